@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Shared by scripts/run and scripts/test: installs the Debian packages that are
+# missing, then configures and builds into build/.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${VELTORA_BUILD_DIR:-$ROOT/build}"
+
+PACKAGES=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev
+          libqt6opengl6-dev libgl1-mesa-dri libglu1-mesa-dev libegl-dev xvfb xauth
+          fonts-dejavu-core fonts-liberation)
+
+install_missing() {
+    local missing=()
+    for p in "${PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
