@@ -1,0 +1,485 @@
+#include "model/Format.h"
+
+#include "model/UserDialogs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace model
+{
+namespace
+{
+
+// A decimal number as digits and the position of the point: the value is
+// 0.d1d2d3... * 10^Point, written "d1...dPoint . dPoint+1..." when Point > 0.
+struct Decimal {
+    bool Negative = false;
+    std::string Digits; // no leading zero unless the value is zero
+    int Point = 0;
+};
+
+Decimal ToDecimal(double value, int significant)
+{
+    Decimal d;
+    if (value == 0.0) {
+        d.Digits = "0";
+        d.Point = 1;
+        return d;
+    }
+    d.Negative = std::signbit(value);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(value));
+    // buf: "d.ddddde+XX"
+    const char *p = buf;
+    while (*p && *p != 'e') {
+        if (*p >= '0' && *p <= '9')
+            d.Digits.push_back(*p);
+        ++p;
+    }
+    const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    d.Point = exponent + 1;
+    return d;
+}
+
+// Rounds half away from zero so that `decimals` digits follow the point.
+void RoundDecimals(Decimal &d, int decimals)
+{
+    const int keep = d.Point + decimals;
+    const int len = static_cast<int>(d.Digits.size());
+    if (keep >= len)
+        return;
+    if (keep < 0) {
+        d.Digits = "0";
+        d.Point = 1;
+        return;
+    }
+    const bool up = d.Digits[static_cast<std::size_t>(keep)] >= '5';
+    d.Digits.resize(static_cast<std::size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.Digits[static_cast<std::size_t>(i)] == '9') {
+            d.Digits[static_cast<std::size_t>(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.Digits[static_cast<std::size_t>(i)];
+        } else {
+            d.Digits.insert(d.Digits.begin(), '1');
+            ++d.Point;
+        }
+    }
+    if (d.Digits.empty()) {
+        d.Digits = "0";
+        d.Point = 1;
+    }
+}
+
+bool IsZero(const Decimal &d)
+{
+    return d.Digits.find_first_not_of('0') == std::string::npos;
+}
+
+char DigitAt(const Decimal &d, int index)
+{
+    if (index < 0 || index >= static_cast<int>(d.Digits.size()))
+        return '0';
+    return d.Digits[static_cast<std::size_t>(index)];
+}
+
+struct Pattern {
+    int IntegerDigits = 1;
+    int Decimals = 0;
+};
+
+Pattern ParsePattern(std::string_view pattern)
+{
+    Pattern p;
+    const auto dot = pattern.find('.');
+    const std::string_view whole = pattern.substr(0, dot);
+    int zeros = 0;
+    for (char c : whole)
+        if (c == '0')
+            ++zeros;
+    p.IntegerDigits = zeros > 0 ? zeros : 1;
+    if (dot != std::string_view::npos) {
+        for (char c : pattern.substr(dot + 1))
+            if (c == '0' || c == '#')
+                ++p.Decimals;
+    }
+    return p;
+}
+
+std::string FormatDecimal(Decimal d, const Pattern &p, char separator)
+{
+    RoundDecimals(d, p.Decimals);
+    std::string out;
+    if (d.Negative && !IsZero(d))
+        out.push_back('-');
+    std::string whole;
+    for (int i = 0; i < d.Point; ++i)
+        whole.push_back(DigitAt(d, i));
+    // Leading zeros of the integer part only come from the pattern.
+    const auto first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? std::string() : whole.substr(first);
+    while (static_cast<int>(whole.size()) < p.IntegerDigits)
+        whole.insert(whole.begin(), '0');
+    out += whole;
+    if (p.Decimals > 0) {
+        out.push_back(separator);
+        for (int j = 0; j < p.Decimals; ++j)
+            out.push_back(DigitAt(d, d.Point + j));
+    }
+    return out;
+}
+
+std::string NonFinite(double value)
+{
+    if (std::isnan(value))
+        return "NaN";
+    return value < 0 ? "-Inf" : "Inf";
+}
+
+std::string FormatWith(double value, int significant, std::string_view pattern, char separator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    return FormatDecimal(ToDecimal(value, significant), ParsePattern(pattern), separator);
+}
+
+std::string GeneralText(double value, int significant, char separator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0.0)
+        return "0";
+    Decimal d = ToDecimal(value, significant);
+    while (d.Digits.size() > 1 && d.Digits.back() == '0')
+        d.Digits.pop_back();
+    const int exponent = d.Point - 1;
+    std::string out = d.Negative ? "-" : "";
+    if (exponent < -4 || exponent >= significant) {
+        out.push_back(d.Digits[0]);
+        if (d.Digits.size() > 1) {
+            out.push_back(separator);
+            out += d.Digits.substr(1);
+        }
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += buf;
+        return out;
+    }
+    if (d.Point <= 0) {
+        out += "0";
+        out.push_back(separator);
+        out.append(static_cast<std::size_t>(-d.Point), '0');
+        out += d.Digits;
+        return out;
+    }
+    for (int i = 0; i < d.Point; ++i)
+        out.push_back(DigitAt(d, i));
+    if (static_cast<int>(d.Digits.size()) > d.Point) {
+        out.push_back(separator);
+        out += d.Digits.substr(static_cast<std::size_t>(d.Point));
+    }
+    return out;
+}
+
+// Scans a number at text[pos]: sign, digits, '.', digits, exponent.
+// Returns the end of the number, or pos when no digit was found; `clean`
+// receives it in the form std::from_chars reads.
+std::size_t ScanNumber(std::string_view text, std::size_t pos, std::string &clean)
+{
+    clean.clear();
+    std::size_t i = pos;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::size_t digits = 0;
+    std::string body;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        body.push_back(text[i++]);
+        ++digits;
+    }
+    if (i < text.size() && text[i] == '.') {
+        std::size_t j = i + 1;
+        std::string frac;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+            frac.push_back(text[j++]);
+            ++digits;
+        }
+        if (digits > 0) {
+            body += ".";
+            body += frac;
+            i = j;
+        }
+    }
+    if (digits == 0)
+        return pos;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+        std::size_t j = i + 1;
+        std::string exp = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            exp.push_back(text[j++]);
+        const std::size_t expStart = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9')
+            exp.push_back(text[j++]);
+        if (j > expStart) {
+            body += exp;
+            i = j;
+        }
+    }
+    clean = (negative ? "-" : "") + body;
+    return i;
+}
+
+bool CleanToDouble(const std::string &clean, double &value)
+{
+    const char *first = clean.data();
+    const char *last = clean.data() + clean.size();
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large a magnitude: let the range checks refuse it.
+        value = clean[0] == '-' ? -HUGE_VAL : HUGE_VAL;
+        return true;
+    }
+    return ec == std::errc() && ptr == last;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string ReplaceAll(std::string text, char from, char to)
+{
+    for (char &c : text)
+        if (c == from)
+            c = to;
+    return text;
+}
+
+std::string FixedFromText(std::string_view text, char separator, std::string_view pattern)
+{
+    const std::string local = LocaleDecimal(text, separator);
+    if (local.empty())
+        return {};
+    double value = 0;
+    if (!ParseTypedNumber(local, separator, value))
+        return {};
+    return FormatWith(value, 15, pattern, separator);
+}
+
+std::string SciText(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return NonFinite(value);
+    if (value == 0.0)
+        return std::string("0") + separator + "00E+00";
+    Decimal d = ToDecimal(value, 15);
+    RoundDecimals(d, 3 - d.Point);
+    const int exponent = d.Point - 1;
+    std::string out = d.Negative ? "-" : "";
+    out.push_back(DigitAt(d, 0));
+    out.push_back(separator);
+    out.push_back(DigitAt(d, 1));
+    out.push_back(DigitAt(d, 2));
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    out += buf;
+    return out;
+}
+
+bool UsableSeparator(char separator)
+{
+    return separator == ',' || separator == '.';
+}
+
+} // namespace
+
+std::string FormatDot(double value, std::string_view pattern)
+{
+    return FormatWith(value, 15, pattern, '.');
+}
+
+std::string FormatDot(float value, std::string_view pattern)
+{
+    return FormatWith(static_cast<double>(value), 7, pattern, '.');
+}
+
+std::string FormatDot(long long value, std::string_view pattern)
+{
+    Decimal d;
+    d.Negative = value < 0;
+    const unsigned long long magnitude = d.Negative ? 0ULL - static_cast<unsigned long long>(value)
+                                                    : static_cast<unsigned long long>(value);
+    d.Digits = std::to_string(magnitude);
+    d.Point = static_cast<int>(d.Digits.size());
+    return FormatDecimal(d, ParsePattern(pattern), '.');
+}
+
+std::string FormatDot3(float value)
+{
+    return FormatDot(value, "0.000");
+}
+std::string FormatDot3(double value)
+{
+    return FormatDot(value, "0.000");
+}
+
+std::string NumberText(float value, char separator)
+{
+    return GeneralText(static_cast<double>(value), 7, separator);
+}
+
+std::string NumberText(double value, char separator)
+{
+    return GeneralText(value, 15, separator);
+}
+
+std::string LocaleDecimal(std::string_view text, char separator)
+{
+    if (separator == ',')
+        return ReplaceAll(std::string(text), '.', ',');
+    if (separator == '.')
+        return ReplaceAll(std::string(text), ',', '.');
+    return {};
+}
+
+std::string LocaleDecimal(float value, char separator)
+{
+    if (!UsableSeparator(separator))
+        return {};
+    return NumberText(value, separator);
+}
+
+std::string LocaleDecimal(double value, char separator)
+{
+    if (!UsableSeparator(separator))
+        return {};
+    return NumberText(value, separator);
+}
+
+std::string FormatFixed2(std::string_view text, char separator)
+{
+    return FixedFromText(text, separator, "0.00");
+}
+
+std::string FormatFixed2(double value, char separator)
+{
+    return FormatFixed2(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatFixed4(std::string_view text, char separator)
+{
+    return FixedFromText(text, separator, "0.0000");
+}
+
+std::string FormatFixed4(double value, char separator)
+{
+    return FormatFixed4(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatSci(std::string_view text, char separator)
+{
+    const std::string local = LocaleDecimal(text, separator);
+    if (local.empty())
+        return {};
+    double value = 0;
+    if (!ParseTypedNumber(local, separator, value))
+        return {};
+    return SciText(value, separator);
+}
+
+std::string FormatSci(double value, char separator)
+{
+    return FormatSci(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatDot2(std::string_view text, char separator)
+{
+    return ReplaceAll(FormatFixed2(text, separator), ',', '.');
+}
+
+std::string FormatDot2(double value, char separator)
+{
+    return ReplaceAll(FormatFixed2(value, separator), ',', '.');
+}
+
+float ParseDot(std::string_view text)
+{
+    std::string s(text);
+    const auto comma = s.find(',');
+    if (comma != std::string::npos)
+        s[comma] = '.';
+    std::size_t i = 0;
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
+    std::string clean;
+    if (ScanNumber(s, i, clean) == i)
+        return 0.0f;
+    double value = 0;
+    if (!CleanToDouble(clean, value))
+        return 0.0f;
+    return static_cast<float>(value);
+}
+
+bool ParseTypedNumber(std::string_view text, char separator, double &value)
+{
+    std::string s(text);
+    // Either separator is accepted: both become the point before scanning.
+    for (char &c : s)
+        if (c == ',' || c == separator)
+            c = '.';
+    std::size_t begin = 0;
+    while (begin < s.size() && IsBlank(s[begin]))
+        ++begin;
+    std::size_t end = s.size();
+    while (end > begin && IsBlank(s[end - 1]))
+        --end;
+    if (begin == end)
+        return false;
+    const std::string_view body(s.data() + begin, end - begin);
+    std::string clean;
+    if (ScanNumber(body, 0, clean) != body.size())
+        return false;
+    double parsed = 0;
+    if (!CleanToDouble(clean, parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+float RoundDigits(double value, std::int16_t digits)
+{
+    const double sign = value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0);
+    const double scale = std::pow(10.0, static_cast<double>(digits));
+    return static_cast<float>(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
+}
+
+bool CheckNumberRange(float &value, std::string &text, float minimum, float maximum, char separator,
+                      const std::string &language, UserDialogs &dialogs)
+{
+    const bool english = language == "ENG";
+    double typed = 0;
+    if (!ParseTypedNumber(text, separator, typed)) {
+        text = NumberText(value, separator);
+        dialogs.Message("Veltora", english ? "Value not valid" : "Valore non Valido",
+                        MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
+    const float t = static_cast<float>(typed);
+    if (minimum <= t && t <= maximum) {
+        value = t;
+        return true;
+    }
+    text = NumberText(value, separator);
+    dialogs.Message("Veltora", english ? "Position not valid" : "Posizione non Valida",
+                    MsgIcon::Warning, MsgButtons::Ok);
+    return false;
+}
+
+} // namespace model

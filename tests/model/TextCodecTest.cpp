@@ -1,0 +1,59 @@
+#include "model/TextCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+
+TEST(TextCodec, RoundTripsEveryByte)
+{
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes.push_back(static_cast<char>(b));
+    EXPECT_EQ(model::Utf8ToCp1252(model::Cp1252ToUtf8(bytes)), bytes);
+}
+
+TEST(TextCodec, MapsItalianAndTypographicCharacters)
+{
+    EXPECT_EQ(model::Cp1252ToUtf8("Unit\xE0 \x80 \x96"), "Unità € –");
+    EXPECT_EQ(model::Utf8ToCp1252("più è ° ²"), "pi\xF9 \xE8 \xB0 \xB2");
+    // Outside Windows-1252: replaced, never dropped.
+    EXPECT_EQ(model::Utf8ToCp1252("α"), "?");
+}
+
+TEST(TextCodec, SplitsLinesAtCrLfLfAndCr)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(model::SplitLines("a\r\nb\nc"), (V{"a", "b", "c"}));
+    EXPECT_EQ(model::SplitLines("a\r\n\r\nb\r\n"), (V{"a", "", "b"}));
+    EXPECT_EQ(model::SplitLines("a\rb"), (V{"a", "b"}));
+    EXPECT_TRUE(model::SplitLines("").empty());
+}
+
+TEST(TextCodec, WritesCrLfAndReadsBack)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "veltora_codec_test.txt").string();
+    ASSERT_TRUE(model::WriteCp1252File(path, "perché\nriga 2\r\n"));
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, "perch\xE9\r\nriga 2\r\n");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(model::ReadCp1252Lines(path, lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"perché", "riga 2"}));
+
+    model::Cp1252Writer w;
+    w.Text("a=");
+    w.Line("è");
+    w.Line();
+    EXPECT_EQ(w.Bytes(), "a=\xE8\r\n\r\n");
+    std::remove(path.c_str());
+    EXPECT_FALSE(model::ReadCp1252Lines(path, lines));
+    EXPECT_TRUE(lines.empty());
+}
+
+} // namespace
