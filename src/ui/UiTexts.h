@@ -111,6 +111,8 @@ struct UiTexts {
     std::vector<std::string> GridButtonTexts = Record(51); // archive editor buttons
     std::vector<std::string> ModelTreeTexts = Record(51);  // model tree
 
+    friend bool operator==(const UiTexts &, const UiTexts &) = default;
+
   private:
     static std::vector<std::string> Record(std::size_t size)
     {
