@@ -25,6 +25,9 @@ struct UiTexts;
 namespace analysis
 {
 
+// Caption of the analysis messages that carry the application's title.
+inline constexpr const char *AppTitle = "Veltora";
+
 struct AnalysisContext {
     model::WallModel &Model;        // panels, gable, bending strips
     model::ArchiveSet &Archives;    // masonry archive for RefreshMasonry
