@@ -1,0 +1,153 @@
+#pragma once
+// Our hazard library: the national hazard grid of NTC 2008 and the
+// recomputation of a site record, under the names the program calls:
+//   _HazardSite_Update      recompute the per-limit-state rows of a record;
+//   _HazardSite_ConvertOld  build a current record from a legacy one;
+//   _HazardSite_Show        the site dialog (src/hazard/gui/SiteDialog.h).
+// The free functions work on one process-wide library that the program loads
+// at start-up with InstallHazardData(<program folder>/Data/hazard); tests
+// build their own HazardLibrary. Without the data files every call reports
+// GridNotInstalled and leaves the record unchanged; nothing else fails.
+//
+// Recomputation (HazardLibrary::Update), per limit state ls = SLO, SLD, SLV,
+// SLC:
+//  1. VR = VN * CU, at least 35 years (NTC 2008 §2.4.3); written back.
+//  2. Standard action: PVR from the record (a value outside 0 < PVR < 100
+//     is replaced by the standard 81, 63, 10, 5 %); TR = -VR / ln(1 - PVR),
+//     rounded to whole years as the code's tables give it (NTC 2008 §3.2.1);
+//     ag, F0, Tc* of the site at TR (SiteCurve.h).
+//  3. Spectral parameters (NTC 2008 §3.2.3.2.1, NTC 2018 Tab. 3.2.IV-VI,
+//     identical in both editions): S = SS * ST with SS from the subsoil
+//     category and F0 * ag, CC from the subsoil and Tc*, TC = CC * Tc*,
+//     TB = TC / 3, TD = 4 ag/g + 1.6.
+//
+// Scaled action (PercentMode 1, ActionPercent p): the action of each limit
+// state is the standard action (PVR 81, 63, 10, 5 %, whatever the record
+// holds) with its ground acceleration scaled by p / 100:
+//  - ag = p/100 * ag_std;
+//  - TR is the return period at which the site's hazard curve reaches that ag,
+//    measured from the standard point: TR = TR_std * T(ag) / T(ag_std), T the
+//    inverse of the site's log-log curve (continued past the ends of the table
+//    along its end segments); PVR = 1 - exp(-VR / TR) is written with it;
+//  - F0 and Tc* are the site's values at that TR (30..2475 years, clamped);
+//  - SS is computed with F0 of the standard action, so S * ag depends on ag
+//    only; where the code's SS * F0 * ag falls as F0 * ag grows (subsoil D,
+//    0.8 < F0 ag/g < 1.0) it is taken as the lowest code value between the
+//    scaled and the standard action below 100 %, and the highest above, so
+//    S * ag never decreases as p grows;
+//  - 100 % gives exactly the standard values; p <= 0 gives ag = 0 and TR = 0.
+// Hence S * ag and TR of every limit state never decrease as p grows.
+//
+// Speed: the site's values at the nine tabulated return periods (the spatial
+// interpolation) are computed once per site and kept in a small cache inside
+// the library, keyed by the site words of the record; a recomputation then
+// costs a few logarithms and allocates nothing.
+
+#include "hazard/HazardData.h"
+#include "hazard/SiteCurve.h"
+#include "seismic/SiteRecords.h"
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace hazard
+{
+
+enum class HazardStatus {
+    Ok,
+    GridNotInstalled,    // data files missing or unreadable
+    NoSite,              // the record holds no site chosen with this library
+    OutsideGrid,         // coordinates outside the grid and off the islands
+    BadCategory,         // soil index not 0..4 or topography index not 0..3
+    UnknownMunicipality, // no municipality of that name in that province
+    NoMunicipalityList,  // comuni.csv missing
+    BadIslandGroup,      // island group not 1..5
+};
+
+// The program's message for a status ("" for Ok); Italian unless `english`.
+std::string StatusMessage(HazardStatus status, bool english = false);
+
+// Where a site is: on the grid (coordinates in 1e-6 degree, exactly as the
+// record keeps them) or on an island group.
+struct SiteLocation {
+    std::int32_t Kind = 0; // fields::KindGrid or fields::KindIsland
+    std::int32_t IslandGroup = 0;
+    std::int32_t LatMicro = 0, LonMicro = 0;
+    bool operator==(const SiteLocation &) const = default;
+};
+
+class HazardLibrary
+{
+  public:
+    HazardLibrary() = default;
+    HazardLibrary(const HazardLibrary &) = delete;
+    HazardLibrary &operator=(const HazardLibrary &) = delete;
+
+    // Reads the data files from `folder`; clears the cache. Not to be called
+    // while another thread uses the library.
+    HazardStatus Load(const std::string &folder);
+    bool Installed() const { return data_.GridLoaded; }
+    const HazardData &Data() const { return data_; }
+    // The file that could not be read by the last Load ("" when it worked).
+    const std::string &LoadError() const { return loadError_; }
+
+    // The site's hazard curve (cached). OutsideGrid for grid coordinates in
+    // no complete cell, BadIslandGroup for a group outside 1..5.
+    HazardStatus Curve(const SiteLocation &site, SiteCurve &curve) const;
+
+    // Recomputes the rows of `record` (see the header comment); soilIndex
+    // 0..4 = A..E, topoIndex 0..3 = T1..T4. On any status but Ok the record
+    // is left unchanged.
+    HazardStatus Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+                        std::int32_t topoIndex) const;
+
+  private:
+    HazardData data_;
+    std::string loadError_;
+
+    struct CacheEntry {
+        bool Used = false;
+        SiteLocation Site;
+        bool Inside = false;
+        SiteCurve Curve;
+    };
+    static constexpr int kCacheSize = 16;
+    mutable std::mutex cacheMutex_;
+    mutable std::array<CacheEntry, kCacheSize> cache_{};
+    mutable int cacheNext_ = 0;
+};
+
+// The site a record holds (see SiteFields.h); false when it holds none.
+bool ReadSiteLocation(const seismic::SiteHazardRecord &record, SiteLocation &site);
+// Writes the site words of `record` (kind, group, coordinates, tag, display
+// coordinates); other bytes are left as they are.
+void WriteSiteLocation(seismic::SiteHazardRecord &record, const SiteLocation &site);
+
+// Standard probabilities of exceedance in the reference period [%]:
+// SLO 81, SLD 63, SLV 10, SLC 5 (NTC 2008 Tab. 3.2.I).
+inline constexpr std::array<double, 4> StandardPVR = {81.0, 63.0, 10.0, 5.0};
+
+// The process-wide library the program uses.
+HazardLibrary &InstalledLibrary();
+// Loads the data of the process-wide library from `folder` (normally
+// "<program folder>/Data/hazard"); call once at start-up.
+HazardStatus InstallHazardData(const std::string &folder);
+
+// --- The calls of the program, on the process-wide library ---
+
+// Recomputes the record for its site, VN, CU, PVR, PercentMode and
+// ActionPercent (HazardLibrary::Update).
+HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+                                std::int32_t topoIndex);
+
+// Builds `record` from a legacy record: the site text, VN, CU, VR, the PVR,
+// TR, ag, F0, Tc* and TD rows and the library's value groups are copied to
+// their current places; the site is located from the legacy coordinates when
+// they are present. Every other byte of `record` is cleared, so a later
+// _HazardSite_Update recomputes the rows for the site when there is one.
+void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
+                            const seismic::LegacySiteRecord &legacy);
+
+} // namespace hazard
