@@ -1,0 +1,34 @@
+#pragma once
+// Mechanism families of the analysis run that the program does not have yet:
+// the tie-rod design and verification run, vertical bending and horizontal
+// bending. Each is a named hook the driver calls in its place in the run;
+// today they do nothing, so a run finds the overturning mechanisms only.
+// When a family lands, its own RunXxxChecks replaces the hook here.
+
+#include "analysis/AnalysisContext.h"
+
+#include <cstdint>
+
+namespace analysis
+{
+
+// Tie-rod design and verification run (before the mechanism families).
+// Hook: does nothing yet.
+void RunTieChecksHook(AnalysisContext &ctx);
+
+// Vertical-bending family. Hook: does nothing yet.
+void RunVerticalBendingChecksHook(AnalysisContext &ctx);
+
+// Horizontal-bending family on the bending strips. Hook: does nothing yet.
+void RunHorizontalBendingChecksHook(AnalysisContext &ctx);
+
+// The block of storeys whose mechanism sets the tie-force multiplier, from the
+// criteria's upper and lower wall numbers (counted from 1, rounded to the
+// nearest integer): first = lower - 1, last = upper - 1. A wall number above
+// the storey count is taken as the top storey, so the block never reaches
+// past the panels; false when either number is not above 0, when there is no
+// storey, or when the lower wall lies above the (limited) upper one.
+bool TieMultiplierBlock(float upperWall, float lowerWall, std::int16_t panelCount,
+                        std::int16_t &first, std::int16_t &last);
+
+} // namespace analysis

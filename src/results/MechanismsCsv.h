@@ -1,0 +1,44 @@
+#pragma once
+// The mechanism results exported as a semicolon-separated text table: for
+// each mechanism a linear block (name, title, 14 values) and a non-linear
+// block (title, 5 values), as the analysis kind allows. Each value line is
+// laid out in print zones of 14 columns: "label;", the value with three
+// decimals and "." ("0.000"), then the description in the user's language.
+// Windows-1252, CR LF line ends.
+
+#include "analysis/MechResult.h"
+
+#include <cstdint>
+#include <string>
+
+namespace seismic
+{
+struct SeismicDesignSet;
+}
+namespace ui
+{
+struct UiTexts;
+}
+
+namespace results
+{
+
+struct MechanismsCsvInput {
+    const analysis::AnalysisState &Analysis;
+    const seismic::SeismicDesignSet &Design; // values in force, the same for every mechanism
+    std::int16_t AnalysisKind;               // 0 linear and non-linear, 1 linear, 2 non-linear
+    const std::string &CodeEdition;          // "NTC08" takes the 2008 labels
+    const ui::UiTexts &Texts;                // ResultTexts for the descriptions
+};
+
+// The text (UTF-8, CR LF) of mechanisms first..last (0-based, inclusive).
+// first > last gives an empty text; indices outside the records end the
+// table there.
+std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last);
+
+// Creates (or replaces) the file at `path` and writes the table into it.
+// False when the file cannot be created or written; the program then says
+// nothing, as the export has always done.
+bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last);
+
+} // namespace results
