@@ -1,0 +1,49 @@
+#pragma once
+// The project file writer: every file is written in the current layout,
+// format version 56, sections 1 to 23.
+
+#include "model/project/ProjectState.h"
+
+#include <string>
+
+namespace model
+{
+
+inline constexpr std::int16_t ProjectFormatVersion = 56;
+
+// What one project file holds, read from the records in memory as they stand.
+struct ProjectFileContent {
+    const WallModel &Wall;
+    const ArchiveSet &Archives;
+    const std::string &CodeEdition;
+    const ui::AnalysisOptions &Options;
+    const seismic::SeismicState &Seismic;
+    Flag AnalysisDone;
+};
+
+ProjectFileContent ContentOf(const ProjectState &state);
+ProjectFileContent ContentOf(const ProjectData &data);
+
+// The bytes of the whole file (Windows-1252, CR LF). Changes nothing.
+std::string ProjectFileBytes(const ProjectFileContent &content);
+
+// The outcome of a save. On failure `Message` says what went wrong, in the
+// language given, and the previous file at that path is untouched.
+struct SaveResult {
+    bool Ok = false;
+    bool CompanionOk = true; // the ".dxa" site file, when one was due
+    std::string Message;
+};
+
+// Writes the project to `path` without ever destroying the file already there:
+// the bytes go to a temporary file in the same folder, which then replaces the
+// old file in one rename. Then the ".dxa" site companion is written beside it
+// (only while NTC input is confirmed). Changes no model state.
+SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
+                            const std::string &language);
+
+// Writes `bytes` to `path` through a temporary file in the same folder and a
+// rename; false (and the old file kept) when any step fails.
+bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error);
+
+} // namespace model

@@ -1,0 +1,23 @@
+#pragma once
+// The site block of a project file (section 17): the whole site hazard
+// record of the confirmed NTC input, or the older record in files up to
+// version 48 and in the old format.
+
+#include "model/project/ProjectGrammar.h"
+#include "seismic/SeismicRecords.h"
+
+namespace model
+{
+
+// The 32 lines of version 56 (fullLayout) or the 28 of versions 49 to 54,
+// which lack the 128 bytes at 3648..3775: those keep what the record held.
+void ReadSiteBlock(ProjectItemReader &in, seismic::SiteHazardRecord &record, bool fullLayout);
+
+// The older record in the item sequence of the seismic defaults file.
+void ReadLegacySiteBlock(ProjectItemReader &in, seismic::LegacySiteRecord &record);
+
+// Rebuilds the current-layout record of a block from its older one, through
+// the hazard library.
+void ConvertLegacySite(seismic::NtcSeismicBlock &block);
+
+} // namespace model
