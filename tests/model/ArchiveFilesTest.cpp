@@ -1,0 +1,258 @@
+#include "model/ArchiveFiles.h"
+#include "model/ArchiveRecords.h"
+#include "model/TextCodec.h"
+#include "model/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A program folder of its own with a Data/recordQVX folder, optionally
+// filled with the shipped archive files.
+class ArchiveFolderFixture : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Root = fs::temp_directory_path() /
+               ("veltora_archives_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Root);
+        fs::create_directories(Root / "Data" / "recordQVX");
+        Session.ProgramFolder = Root.string();
+    }
+    void TearDown() override { fs::remove_all(Root); }
+
+    void CopyShipped()
+    {
+        for (const char *name :
+             {"recordslab", "recordwdoor", "recordtrussb", "recordmas", "recordmas2018"})
+            fs::copy_file(fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / name,
+                          Root / "Data" / "recordQVX" / name, fs::copy_options::overwrite_existing);
+    }
+    void Write(const char *name, const std::string &utf8)
+    {
+        ASSERT_TRUE(model::WriteCp1252File((Root / "Data" / "recordQVX" / name).string(), utf8));
+    }
+
+    fs::path Root;
+    model::Session Session;
+    model::ArchiveSet Archives;
+    model::ScriptedDialogs Dialogs;
+};
+
+TEST_F(ArchiveFolderFixture, ShippedFilesLoadWithoutMessages)
+{
+    CopyShipped();
+    model::LoadArchives(Archives, Session, Dialogs);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+    EXPECT_EQ(Archives.MasonryArchiveCount, 8); // NTC 2018 typologies
+    EXPECT_GE(Archives.SlabArchiveCount, 7);
+    EXPECT_GE(Archives.OpeningArchiveCount, 3);
+    EXPECT_GE(Archives.TieArchiveCount, 1);
+    EXPECT_EQ(Archives.MasonryArchive.size(), 9u);
+    for (std::int16_t i = 0; i < Archives.MasonryArchiveCount; ++i) {
+        const auto &m = Archives.MasonryArchive[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.Id, i + 1);
+        EXPECT_EQ(m.MasonryType, i + 1);
+        EXPECT_GT(m.FMax, m.FMin);
+        EXPECT_GE(m.GammaM, 2.0f);
+    }
+    // Brick masonry with lime mortar, NTC 2018 table C8.5.I: fm 2.6-4.3 N/mm².
+    const auto &brick = Archives.MasonryArchive[6];
+    EXPECT_EQ(brick.Name, "Muratura in mattoni pieni e malta di calce");
+    EXPECT_FLOAT_EQ(brick.FMin, 2600.0f);
+    EXPECT_FLOAT_EQ(brick.FmUsed, 2600.0f); // LC1
+    EXPECT_FLOAT_EQ(brick.UnitWeight, 18.0f);
+    const auto &spare =
+        Archives.OpeningArchive[static_cast<std::size_t>(Archives.OpeningArchiveCount)];
+    EXPECT_EQ(spare.Name, "Apertura Generica");
+    EXPECT_EQ(spare.Id, Archives.OpeningArchiveCount + 1);
+    EXPECT_EQ(Archives.TieArchive[0].RigidPlate, model::True);
+    EXPECT_NE(Archives.TieArchive[0].Name.find("Ø"), std::string::npos);
+
+    Session.CodeEdition = "NTC08";
+    model::ReloadMasonryArchive(Archives, Session, Dialogs);
+    EXPECT_EQ(Archives.MasonryArchiveCount, 11);
+    EXPECT_EQ(Archives.MasonryArchive[0].Id, 1);
+    EXPECT_EQ(Archives.MasonryArchive[5].Name, "Muratura in mattoni pieni e malta di calce");
+    EXPECT_FLOAT_EQ(Archives.MasonryArchive[5].FMin, 2400.0f);
+    EXPECT_TRUE(Dialogs.Messages.empty());
+}
+
+TEST_F(ArchiveFolderFixture, MissingFilesFallBackOnTheDefaultsWithOneMessageEach)
+{
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 4u);
+    for (const auto &m : Dialogs.Messages) {
+        EXPECT_EQ(m.Text, "Archivio non e' stato trovato");
+        EXPECT_EQ(m.Title, "Veltora");
+    }
+    EXPECT_EQ(Archives.SlabArchiveCount, 1);
+    EXPECT_EQ(Archives.SlabArchive[0].Name, "Solaio Generico");
+    EXPECT_EQ(Archives.OpeningArchiveCount, 1);
+    EXPECT_EQ(Archives.OpeningArchive[0].Name, "Apertura Generica");
+    EXPECT_EQ(Archives.OpeningArchive[1].Id, 0); // spare stays blank without the file
+    EXPECT_EQ(Archives.TieArchive[0].Name, "Tirante Generico");
+    EXPECT_EQ(Archives.MasonryArchive[0].Name, "Materiale Generico");
+    EXPECT_EQ(Archives.MasonryArchiveCount, 1);
+}
+
+TEST_F(ArchiveFolderFixture, OnlyTheMissingMasonryFileIsReported)
+{
+    CopyShipped();
+    fs::remove(Root / "Data" / "recordQVX" / "recordmas2018");
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Archives.MasonryArchiveCount, 1);
+    EXPECT_GT(Archives.SlabArchiveCount, 1);
+}
+
+TEST_F(ArchiveFolderFixture, SlabRecordIsCompleted)
+{
+    Write("recordslab", "\"Solai\"\n\"Solaio, prova\", 1, 2.5, 1.0, 2.0, 0.3\n");
+    Write("recordwdoor", "Aperture\r\nA,0,1,1,0\r\nB,1,0.9,2.1,0\r\nC,0,1.2,1.4,0.9\r\n");
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Archives.SlabArchiveCount, 1);
+    const auto &s = Archives.SlabArchive[0];
+    EXPECT_EQ(s.Id, 1);
+    EXPECT_EQ(s.Name, "Solaio, prova");
+    EXPECT_EQ(s.UseCategory, 1);
+    EXPECT_NEAR(s.QuasiPermanentLoad, 4.1f, 1e-6f);
+    EXPECT_EQ(s.SlabKind, 0);
+    EXPECT_FLOAT_EQ(s.JoistHeight, 0.25f);
+    EXPECT_FLOAT_EQ(s.ToppingThickness, 0.05f);
+    EXPECT_FLOAT_EQ(s.JoistSpacing, 0.5f);
+    EXPECT_FLOAT_EQ(s.JoistWidth, 0.1f);
+    ASSERT_EQ(Archives.OpeningArchiveCount, 3);
+    EXPECT_EQ(Archives.OpeningArchive[2].Id, 3);
+    EXPECT_EQ(Archives.OpeningArchive[3].Id, 4);
+    EXPECT_EQ(Archives.OpeningArchive[3].Name, "Apertura Generica");
+}
+
+std::string MasonryLine(const char *name, int type, float fmin, float fmax, int level, int category,
+                        int executionClass, float reduction, const char *flags = "0,0,0,0,0,0,0")
+{
+    return std::string("\"") + name + "\"," + std::to_string(type) + ",20,40," +
+           std::to_string(fmin) + "," + std::to_string(fmax) + ",1000,2000,300,600,18," + flags +
+           "," + std::to_string(level) + "," + std::to_string(category) + "," +
+           std::to_string(executionClass) + "," + std::to_string(reduction) + "\n";
+}
+
+TEST_F(ArchiveFolderFixture, MasonryRecordIsCompletedByTheEditionInForce)
+{
+    const std::string text = "\"Murature\"\n" + MasonryLine("A", 1, 1000, 1800, 0, 2, 0, 0) +
+                             MasonryLine("B", 1, 1000, 1800, 1, 2, 0, 30) +
+                             MasonryLine("C", 7, 1000, 1800, 0, 0, 0, 0, "1,0,0,0,0,0,0");
+    std::vector<model::ArchiveProblem> problems;
+    auto m = model::ParseMasonryArchive(text, "NTC18", problems);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_TRUE(problems.empty());
+    EXPECT_FLOAT_EQ(m[0].GammaM, 2.5f);
+    EXPECT_FLOAT_EQ(m[1].GammaM, 2.0f); // 1.75 raised to 2.0
+    EXPECT_FLOAT_EQ(m[0].FmUsed, 1000.0f);
+    EXPECT_FLOAT_EQ(m[0].FMean, 1400.0f);
+    EXPECT_FLOAT_EQ(m[0].Tau0Used, 20.0f);
+    EXPECT_FLOAT_EQ(m[1].FmUsed, 1400.0f);
+    EXPECT_FLOAT_EQ(m[1].Tau0Used, 30.0f);
+    EXPECT_FLOAT_EQ(m[1].ConfidenceFactor, 1.2f);
+    EXPECT_FLOAT_EQ(m[2].CorrectionFactor, 1.0f); // 2018 column 6, good mortar 1.0
+    m = model::ParseMasonryArchive(text, "NTC08", problems);
+    ASSERT_EQ(m.size(), 3u);
+    EXPECT_FLOAT_EQ(m[2].CorrectionFactor, 1.0f); // outside the 2008 table
+    const std::string first =
+        "\"Murature\"\n" + MasonryLine("A", 1, 1000, 1800, 0, 0, 0, 0, "1,0,0,0,0,0,1");
+    m = model::ParseMasonryArchive(first, "NTC08", problems);
+    EXPECT_FLOAT_EQ(m[0].CorrectionFactor, 3.75f);
+}
+
+struct BadCase {
+    const char *Name;
+    std::string Text; // a slab file
+    std::vector<std::string> Kept;
+    std::vector<int> ProblemLines;
+    std::vector<model::ArchiveFault> Faults;
+};
+
+void PrintTo(const BadCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class BadSlabFiles : public ::testing::TestWithParam<BadCase>
+{
+};
+
+TEST_P(BadSlabFiles, FaultyRecordsAreReportedAndSkipped)
+{
+    const BadCase &c = GetParam();
+    std::vector<model::ArchiveProblem> problems;
+    const auto slabs = model::ParseSlabArchive(c.Text, problems);
+    std::vector<std::string> names;
+    for (const auto &s : slabs)
+        names.push_back(s.Name);
+    EXPECT_EQ(names, c.Kept);
+    for (std::size_t k = 0; k < slabs.size(); ++k)
+        EXPECT_EQ(slabs[k].Id, static_cast<std::int16_t>(k + 1));
+    ASSERT_EQ(problems.size(), c.ProblemLines.size());
+    for (std::size_t k = 0; k < problems.size(); ++k) {
+        EXPECT_EQ(problems[k].Line, c.ProblemLines[k]);
+        EXPECT_EQ(problems[k].Fault, c.Faults[k]);
+    }
+}
+
+using F = model::ArchiveFault;
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSlabFiles,
+    ::testing::Values(
+        BadCase{"Good", "H\nA,0,1,1,2,0.3\nB,1,1,1,2,0.3\n", {"A", "B"}, {}, {}},
+        BadCase{"SpreadOverLines", "H\nA,0,1,\n1,2,0.3\nB,1,1,1,2,0.3\n", {"A", "B"}, {}, {}},
+        BadCase{"TooFewItems",
+                "H\nA,0,1,1,2\nB,1,1,1,2,0.3\nC,1,1,1,2,0.3\n",
+                {"B", "C"},
+                {2},
+                {F::TooFewItems}},
+        BadCase{"NotANumber", "H\nA,0,1,x,2,0.3\nB,1,1,1,2,0.3\n", {"B"}, {2}, {F::NotANumber}},
+        BadCase{"UnquotedComma",
+                "H\nSolaio, prova,0,1,1,2,0.3\nB,1,1,1,2,0.3\n",
+                {"B"},
+                {2},
+                {F::NotANumber}},
+        BadCase{"CategoryOutOfRange",
+                "H\nA,13,1,1,2,0.3\nB,1.5,1,1,2,0.3\nC,12,1,1,2,0.3\n",
+                {"C"},
+                {2, 3},
+                {F::OutOfRange, F::NotANumber}},
+        BadCase{"TooManyItems",
+                "H\nA,0,1,1,2,0.3,9\nB,1,1,1,2,0.3\n",
+                {"A", "B"},
+                {2},
+                {F::TooManyItems}},
+        BadCase{"CutShortByTheEnd", "H\nA,0,1,1,2,0.3\nB,1,1\n", {"A"}, {3}, {F::TooFewItems}},
+        BadCase{"HeadingOnly", "\"Solai, coperture\"\r\n", {}, {}, {}},
+        BadCase{"Empty", "", {}, {}, {}},
+        BadCase{"Overflow", "H\nA,0,1e39,1,2,0.3\n", {}, {2}, {F::NotANumber}}));
+
+TEST_F(ArchiveFolderFixture, BadLinesAreListedInOneWarning)
+{
+    CopyShipped();
+    Write("recordwdoor", "H\nA,0,1,1,0\nB,0,uno,1,0\nC,0,1,1\nD,1,1,2,0\n");
+    Session.UiLanguage = "ENG";
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              "Archive \"recordwdoor\": records skipped because not valid:\n"
+              "line 3: not a number \"uno\"\nline 4: too few items");
+    ASSERT_EQ(Archives.OpeningArchiveCount, 2);
+    EXPECT_EQ(Archives.OpeningArchive[1].Name, "D");
+    EXPECT_EQ(Archives.OpeningArchive[1].Id, 2);
+}
+
+} // namespace
