@@ -1,5 +1,7 @@
 #include "pga/HazardCurve.h"
 
+#include "hazard/SiteFields.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,91 @@ TEST(SpectrumAt, ZeroDenominatorHasNoValue)
 {
     EXPECT_TRUE(std::isnan(pga::SpectrumAt(1.2f, 0.0f, 0.15f, 0.45f, 2.4f, 5, 10, 0.1f)));
     EXPECT_TRUE(std::isnan(pga::SpectrumAt(1.2f, 2.5f, 0.0f, 0.0f, 0.0f, 5, 10, 0.0f)));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(ContainsValue, IgnoresTheSpareSlot)
+{
+    EXPECT_FALSE(pga::ContainsValue({475.0f}, 475.0f));
+    EXPECT_FALSE(pga::ContainsValue({}, 0.0f));
+    EXPECT_TRUE(pga::ContainsValue({30.0f, 475.0f, 0.0f}, 475.0f));
+    EXPECT_FALSE(pga::ContainsValue({30.0f, 475.0f, 0.0f}, 475.00003f));
+}
+
+class HazardCurveTest : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite() { hazard::InstallHazardData(VELTORA_HAZARD_SOURCE_DIR); }
+
+    // A site inside the grid (L'Aquila), soil B, topography T1.
+    static seismic::NtcSeismicBlock Block()
+    {
+        seismic::NtcSeismicBlock b;
+        b.SoilCategory = 2;
+        b.TopoCategory = 1;
+        hazard::SiteLocation site;
+        site.Kind = hazard::fields::KindGrid;
+        site.LatMicro = 42350000;
+        site.LonMicro = 13400000;
+        hazard::WriteSiteLocation(b.Hazard, site);
+        for (int ls = 0; ls < 4; ++ls)
+            b.Hazard.SetPVR(ls, hazard::StandardPVR[ls]);
+        return b;
+    }
+};
+
+TEST_F(HazardCurveTest, SortedCurveOfDistinctReturnPeriods)
+{
+    ASSERT_TRUE(hazard::InstalledLibrary().Installed());
+    seismic::NtcSeismicBlock work = Block();
+    pga::HazardCurveState curve;
+    ASSERT_EQ(pga::HazardCurve(work, curve), hazard::HazardStatus::Ok);
+    const int n = curve.HazardCurveCount + 1;
+    ASSERT_GT(n, 8);
+    ASSERT_LE(n, 32);
+    ASSERT_EQ(curve.HazardCurveTr.size(), static_cast<std::size_t>(n));
+    ASSERT_EQ(curve.HazardCurveAg.size(), static_cast<std::size_t>(n));
+    for (int k = 1; k < n; ++k) {
+        EXPECT_LT(curve.HazardCurveTr[k - 1], curve.HazardCurveTr[k]) << k;
+        EXPECT_LE(curve.HazardCurveAg[k - 1], curve.HazardCurveAg[k]) << k; // hazard grows with TR
+    }
+    // The record is left at the last call: CU 2.0, VN 100.
+    EXPECT_EQ(work.Hazard.CU(), 2.0);
+    EXPECT_EQ(work.Hazard.VN(), 100.0);
+
+    // Every point is the TR and ag of one of the eight site calls: the SLV
+    // point of VN 50, CU 1.0 among them.
+    seismic::NtcSeismicBlock direct = Block();
+    direct.Hazard.SetCU(1.0);
+    direct.Hazard.SetVN(50.0);
+    ASSERT_EQ(hazard::_HazardSite_Update(direct.Hazard, 1, 0), hazard::HazardStatus::Ok);
+    const float tr = static_cast<float>(direct.Hazard.TR(2));
+    bool found = false;
+    for (int k = 0; k < n; ++k) {
+        if (curve.HazardCurveTr[k] == tr) {
+            found = true;
+            EXPECT_EQ(curve.HazardCurveAg[k], static_cast<float>(direct.Hazard.Ag(2)));
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(HazardCurveTest, FailingLibraryCallLeavesNoCurve)
+{
+    seismic::NtcSeismicBlock work; // no site chosen
+    work.SoilCategory = 1;
+    work.TopoCategory = 1;
+    pga::HazardCurveState curve;
+    curve.HazardCurveTr = {30.0f, 475.0f};
+    curve.HazardCurveAg = {0.05f, 0.2f};
+    curve.HazardCurveCount = 1;
+    EXPECT_NE(pga::HazardCurve(work, curve), hazard::HazardStatus::Ok);
+    EXPECT_EQ(curve.HazardCurveCount, -1);
+    EXPECT_TRUE(curve.HazardCurveTr.empty());
 }
 
 } // namespace
