@@ -1,0 +1,373 @@
+#include "analysis/Overturning.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/ModelState.h"
+#include "model/Session.h"
+#include "model/UserDialogs.h"
+#include "seismic/SeismicRecords.h"
+#include "ui/AnalysisOptions.h"
+#include "ui/UiTexts.h"
+
+namespace
+{
+
+// Everything one analysis run reads, built in code.
+struct Fixture {
+    model::WallModel Wall;
+    model::ArchiveSet Archives;
+    model::Session Session;
+    seismic::SeismicState Seismic;
+    ui::AnalysisOptions Options;
+    ui::UiTexts Texts;
+    analysis::AnalysisState State;
+    analysis::NullProgress Progress;
+    model::ScriptedDialogs Dialogs;
+    analysis::AnalysisContext Ctx{Wall,  Archives, Session,  Seismic, Options,
+                                  Texts, State,    Progress, Dialogs};
+
+    explicit Fixture(const char *edition = "NTC08")
+    {
+        Session.CodeEdition = edition;
+        ui::LoadUiTexts(Texts, "ITA", edition);
+        Options.FiniteStrengthOverturning = 0;
+        Seismic.NtcActive = -1;
+        Seismic.NtcInput.BuildingHeight = 10.0f;
+        seismic::SeismicDesignSet &d = Seismic.Design;
+        d.Slv = {10, 475, 0.3f, 0.2f, 2.5f, 0.15f, 0.5f, 2.4f, 1.2f};
+        d.Sld = {63, 50, 0.3f, 0.08f, 2.5f, 0.15f, 0.5f, 1.9f, 1.2f};
+        d.Slc = {5, 975, 0.3f, 0.25f, 2.5f, 0.15f, 0.5f, 2.6f, 1.2f};
+        d.TE = 4.5f;
+        d.TF = 10.0f;
+        d.T1 = 0.3f;
+        d.QSlv = 2.0f;
+        d.QSld = 1.5f;
+        d.XiSld = 5.0f;
+        d.XiSlv = 5.0f;
+        d.Gamma = 1.2f;
+    }
+
+    // Storeys bottom-up, each 3 m high, with the top sentinel above them.
+    void SetStoreys(int count)
+    {
+        Wall.PanelCount = static_cast<std::int16_t>(count);
+        Wall.StoreyPanels.assign(static_cast<std::size_t>(count) + 1, model::StoreyPanel{});
+        for (int k = 0; k <= count; ++k) {
+            model::StoreyPanel &p = Wall.StoreyPanels[static_cast<std::size_t>(k)];
+            p.BaseZ = 3.0f * static_cast<float>(k);
+            if (k == count)
+                break;
+            p.Height = 3.0f;
+            p.Width = 5.0f;
+            p.Thickness = 0.5f;
+            p.SelfWeight = 150.0f;
+            p.CentroidZ = 1.5f;
+            p.Fcd = 1000.0f;
+            p.Masonry.ConfidenceFactor = 1.35f;
+        }
+    }
+
+    analysis::MechResult &Verify(std::int16_t first, std::int16_t last, std::int16_t gable = 0)
+    {
+        analysis::MechResult &mech = State.AppendMechResult();
+        float unused = 0;
+        analysis::CalcOverturning(Ctx, first, last, mech, gable, analysis::OverturningVerify,
+                                  unused);
+        return mech;
+    }
+};
+
+void ExpectRel(float actual, double expected, double rel = 1e-5)
+{
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * rel + 1e-7) << "expected " << expected;
+}
+
+// One storey 3 m × 0.5 m, 150 kN with its centroid at mid-height, hinge on
+// the outer face: Mst = 150·0.25, Mov = 150·1.5, α0 = 1/6, e* = 1,
+// M* = 75²/(g·37.5), a0* = α0·g/1.35. The block tips over the hinge when
+// θ passes atan(0.25/1.5) = 0.16515: 166 steps, d0* = 1.5·sin(0.166).
+TEST(Overturning, OneStoreyExample)
+{
+    Fixture f;
+    f.SetStoreys(1);
+    const analysis::MechResult &m = f.Verify(0, 0);
+    ExpectRel(m.StabilisingMoment, 37.5);
+    ExpectRel(m.OverturningMoment, 225.0);
+    ExpectRel(m.Alpha0, 1.0 / 6.0);
+    ExpectRel(m.MStar, 15.296758);
+    ExpectRel(m.EStar, 1.0);
+    ExpectRel(m.A0Star, 1.2106173);
+    ExpectRel(m.ControlPointHeight, 1.5);
+    EXPECT_EQ(m.PsiZ, 0.0f);
+    EXPECT_EQ(m.ActivationLevel, 0.0f);
+    EXPECT_EQ(m.Kind, analysis::MechOverturningSingle);
+    EXPECT_EQ(m.Name, "Ribaltamento Singola Parete  a quota zero");
+    ASSERT_EQ(m.CurvePointCount(), 166);
+    ExpectRel(m.ACurve[1], 0.1226956);
+    ExpectRel(m.DCurve[1], 0.0015);
+    EXPECT_EQ(m.ACurve[166], 0.0f);
+    ExpectRel(m.DCurve[166], 0.2465985, 2e-5);
+    ExpectRel(m.D0Star, 0.247858);
+    ExpectRel(m.DuStar, 0.0991432);
+    ExpectRel(m.DsStar, 0.4 * 0.0991432);
+    ExpectRel(m.DuSlc(), 0.247858);
+    // Ground-level demands and their ratios to a0*.
+    EXPECT_EQ(m.AccDemandSlvHeight, 0.0f);
+    EXPECT_GT(m.AccDemandSlvGround, 0.0f);
+    ExpectRel(m.AccRatioSlvGround, m.AccDemandSlvGround / 1.2106173);
+    // The non-linear check ran: SLV period at ds* on the curve.
+    EXPECT_GT(m.Ts, 0.0f);
+    EXPECT_GT(m.AsStar, 0.0f);
+    EXPECT_GT(m.AgCapacityLinear, 0.0f);
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+}
+
+TEST(Overturning, FiniteCompressiveStrengthMovesTheHinge)
+{
+    // u = 2·150 / (3·1000·5) = 0.02 m: lever 0.23, α0 = 0.23·150/225.
+    Fixture f;
+    f.SetStoreys(1);
+    f.Options.FiniteStrengthOverturning = -1;
+    const analysis::MechResult &m = f.Verify(0, 0);
+    ExpectRel(m.StabilisingMoment, 34.5);
+    ExpectRel(m.Alpha0, 0.15333333);
+    ExpectRel(m.A0Star, 0.15333333 * 9.806 / 1.35);
+    // The block now tips at atan(0.23/1.5) = 0.15221: 153 steps.
+    EXPECT_EQ(m.CurvePointCount(), 153);
+}
+
+// Storey 1 (0.4 m thick, 0.1 m further in) carries a floor (20 kN on the
+// panel of 30 kN, 0.1 m in) and one side wall (wedge 40 kN at 0.5 m from
+// the facade, 2 m up; floor 10 kN at 1 m).
+void AddUpperStoreyWithSideWall(Fixture &f)
+{
+    model::StoreyPanel &p = f.Wall.StoreyPanels[1];
+    p.Thickness = 0.4f;
+    p.OrthogonalOffset = 0.1f;
+    p.SelfWeight = 120.0f;
+    p.SlabLoadOnPanel = 20.0f;
+    p.SlabLoadTotal = 30.0f;
+    p.SlabEccentricity = 0.1f;
+    model::SideWallRecord wall;
+    wall.WedgeWeight = 40.0f;
+    wall.CentroidX = 0.5f;
+    wall.CentroidZ = 2.0f;
+    wall.SlabLoad = 10.0f;
+    wall.HalfFloorLength = 2.0f;
+    p.SideWallCount = 1;
+    p.SideWalls = {wall};
+}
+
+TEST(Overturning, TwoStoreysWithSideWall)
+{
+    Fixture f;
+    f.SetStoreys(2);
+    AddUpperStoreyWithSideWall(f);
+    analysis::RunOverturningChecks(f.Ctx);
+    ASSERT_EQ(f.State.MechCount, 2);
+
+    // Storey 1 alone, raised: lever arms from its own face.
+    const analysis::MechResult &top = f.State.MechResults[0];
+    EXPECT_EQ(top.FirstPanel, 1);
+    EXPECT_EQ(top.LastPanel, 1);
+    EXPECT_EQ(top.Kind, analysis::MechOverturningOneSideWall);
+    ExpectRel(top.StabilisingMoment, 80.0);
+    ExpectRel(top.OverturningMoment, 350.0);
+    ExpectRel(top.ActivationLevel, 3.0);
+    ExpectRel(top.PsiZ, 0.3);
+    EXPECT_GT(top.AccDemandSlvHeight, 0.0f);
+    EXPECT_EQ(top.Name, "Ribaltamento Singola Parete  con coinvolgimento una delle pareti "
+                        "ortogonali a quota sopra elevata");
+
+    // Both storeys: Mst = 150·0.25 + 120·0.3 + 20·0.4 + 40·1 + 10·1.5,
+    // Mov = 150·1.5 + 120·4.5 + 30·6 + 40·5; the side wall's floor is in the
+    // mass and in Mz but not in N = 330.
+    const analysis::MechResult &all = f.State.MechResults[1];
+    EXPECT_EQ(all.FirstPanel, 0);
+    EXPECT_EQ(all.LastPanel, 1);
+    EXPECT_EQ(all.Kind, analysis::MechOverturningOneSideWall);
+    ExpectRel(all.StabilisingMoment, 136.5);
+    ExpectRel(all.OverturningMoment, 1145.0);
+    ExpectRel(all.Alpha0, 0.11921397);
+    ExpectRel(all.MStar, 27.580445);
+    ExpectRel(all.EStar, 0.8195571);
+    ExpectRel(all.A0Star, 1.056589);
+    ExpectRel(all.ControlPointHeight, 1145.0 / 330.0);
+    EXPECT_EQ(all.PsiZ, 0.0f);
+    EXPECT_GT(all.CurvePointCount(), 1);
+}
+
+TEST(Overturning, Ntc18TakesTotalsInMassAndWeight)
+{
+    // Same wall under NTC 2018: the floor's total is in the mass and Nm = 340;
+    // α0 does not change.
+    Fixture f("NTC18");
+    f.SetStoreys(2);
+    AddUpperStoreyWithSideWall(f);
+    const analysis::MechResult &m = f.Verify(0, 1);
+    ExpectRel(m.Alpha0, 0.11921397);
+    ExpectRel(m.MStar, 28.43498);
+    ExpectRel(m.EStar, 0.8200983);
+}
+
+// Gable 5 m × 2 m × 0.4 m on a one-storey wall: 36 kN at 2/3 m, roof 10 kN
+// on the gable (12 kN total) 0.05 m in, at mid-height; its own masonry
+// (FC 1.2) and strength; offset 0.05 m.
+void AddGable(Fixture &f)
+{
+    f.Wall.RoofKind = 2;
+    f.Wall.StoreyPanels[1].Height = 2.0f; // the pre-processing's sentinel height
+    model::StoreyPanel &g = f.Wall.GablePanel;
+    g.ShapeKind = 2;
+    g.BaseZ = 3.0f;
+    g.Height = 2.0f;
+    g.Width = 5.0f;
+    g.Thickness = 0.4f;
+    g.OrthogonalOffset = 0.05f;
+    g.SelfWeight = 36.0f;
+    g.CentroidZ = 2.0f / 3.0f;
+    g.SlabLoadOnPanel = 10.0f;
+    g.SlabLoadTotal = 12.0f;
+    g.SlabEccentricity = 0.05f;
+    g.Fcd = 1000.0f;
+    g.Masonry.ConfidenceFactor = 1.2f;
+}
+
+TEST(Overturning, GableWithFiniteStrength)
+{
+    Fixture f;
+    f.SetStoreys(1);
+    AddGable(f);
+    f.Options.FiniteStrengthOverturning = -1;
+    analysis::RunOverturningChecks(f.Ctx);
+    ASSERT_EQ(f.State.MechCount, 2);
+    const analysis::MechResult &m = f.State.MechResults[0];
+    EXPECT_EQ(m.FirstPanel, 1);
+    EXPECT_EQ(m.LastPanel, 1);
+    EXPECT_EQ(m.Name, "Ribaltamento Timpano");
+    EXPECT_EQ(m.Kind, analysis::MechOverturningSingle);
+    // u = 2·46/(3·1000·5) from the gable's own strength and length.
+    ExpectRel(m.StabilisingMoment, 11.717867);
+    ExpectRel(m.OverturningMoment, 36.0);
+    ExpectRel(m.Alpha0, 0.3254963);
+    ExpectRel(m.MStar, 4.5341157);
+    ExpectRel(m.EStar, 0.9665552);
+    ExpectRel(m.A0Star, 2.7518835); // FC of the gable
+    ExpectRel(m.PsiZ, 0.3);
+    ExpectRel(m.ActivationLevel, 3.0);
+    ExpectRel(m.ControlPointHeight, 34.0 / 46.0);
+
+    // The storey below is measured against the height under the gable.
+    const analysis::MechResult &storey = f.State.MechResults[1];
+    EXPECT_EQ(storey.FirstPanel, 0);
+    EXPECT_EQ(storey.Name, "Ribaltamento Singola Parete  a quota zero");
+}
+
+TEST(Overturning, RingBeamsStopTheFamily)
+{
+    Fixture f;
+    f.SetStoreys(1);
+    AddGable(f);
+    f.Wall.GablePanel.RingBeam = -1;
+    analysis::RunOverturningChecks(f.Ctx);
+    EXPECT_EQ(f.State.MechCount, 0);
+
+    // Three storeys, ring beam on storey 1 only: storey 2 alone.
+    Fixture g;
+    g.SetStoreys(3);
+    g.Wall.StoreyPanels[1].RingBeam = -1;
+    analysis::RunOverturningChecks(g.Ctx);
+    ASSERT_EQ(g.State.MechCount, 1);
+    EXPECT_EQ(g.State.MechResults[0].FirstPanel, 2);
+
+    // No ring beam: n records, top storey alone first, whole wall last.
+    Fixture h;
+    h.SetStoreys(3);
+    analysis::RunOverturningChecks(h.Ctx);
+    ASSERT_EQ(h.State.MechCount, 3);
+    EXPECT_EQ(h.State.MechResults[0].FirstPanel, 2);
+    EXPECT_EQ(h.State.MechResults[2].FirstPanel, 0);
+    EXPECT_EQ(h.State.MechResults[2].Kind, analysis::MechOverturningMultiple);
+    EXPECT_EQ(h.State.MechResults[2].Name, "Ribaltamento Pareti Multipla  a quota zero");
+}
+
+TEST(Overturning, TieModes)
+{
+    Fixture f;
+    f.SetStoreys(2);
+    analysis::MechResult scratch;
+    float moment = -123.0f;
+    // Mode 2 with an upper storey beyond the wall: the block stops at the top.
+    EXPECT_TRUE(
+        analysis::CalcOverturning(f.Ctx, 0, 6, scratch, 0, analysis::OverturningTieFactor, moment));
+    EXPECT_EQ(scratch.LastPanel, 1);
+    // αreq = FC·e*·max(SLV demands)/g; e* = 1 for two equal storeys.
+    const float alphaReq = 1.35f * scratch.EStar *
+                           std::max(scratch.AccDemandSlvGround, scratch.AccDemandSlvHeight) /
+                           9.806f;
+    ExpectRel(f.State.TieForceMultiplier, alphaReq);
+    EXPECT_EQ(moment, -123.0f);
+    // A lower storey beyond the wall has no block at all.
+    analysis::MechResult none;
+    EXPECT_FALSE(
+        analysis::CalcOverturning(f.Ctx, 5, 6, none, 0, analysis::OverturningTieFactor, moment));
+    EXPECT_EQ(none.Alpha0, 0.0f);
+
+    // Mode 1 with the multiplier just set: m·Mov - Mst, design multiplier m.
+    analysis::MechResult tie;
+    ASSERT_TRUE(
+        analysis::CalcOverturning(f.Ctx, 1, 1, tie, 0, analysis::OverturningTieDesign, moment));
+    ExpectRel(moment, alphaReq * 225.0 - 37.5);
+    ExpectRel(f.Wall.StoreyPanels[1].DesignAlpha, alphaReq);
+
+    // A negative multiplier asks for nothing: the moment stays.
+    f.State.TieForceMultiplier = -1.0f;
+    moment = 5.0f;
+    ASSERT_TRUE(
+        analysis::CalcOverturning(f.Ctx, 1, 1, tie, 0, analysis::OverturningTieDesign, moment));
+    EXPECT_EQ(moment, 5.0f);
+    EXPECT_EQ(f.Wall.StoreyPanels[1].DesignAlpha, 0.0f);
+}
+
+TEST(Overturning, TiesHoldTheBlockAlongTheCurve)
+{
+    // A 60 mm tie at 2.5 m yielding at 1000 kN that never breaks (only the
+    // bar's rupture counts, εu 100 %): the block cannot tip within a quarter
+    // turn, so the record has no mechanism.
+    Fixture f;
+    f.SetStoreys(1);
+    model::TieRecord tie;
+    tie.Y = 2.5f;
+    tie.Diameter = 60.0f;
+    tie.Length = 500.0f;
+    tie.SteelStrength = 354000.0f;
+    tie.SteelModulus = 2.1e8f;
+    tie.UltimateStrain = 1.0f;
+    tie.OnlyChainRupture = -1;
+    tie.YieldForce = 1000.0f;
+    tie.DesignForceLimit = 1000.0f;
+    f.Wall.StoreyPanels[0].TieCount = 1;
+    f.Wall.StoreyPanels[0].Ties = {tie};
+    const analysis::MechResult &m = f.Verify(0, 0);
+    EXPECT_EQ(m.Alpha0, 0.0f);
+    EXPECT_EQ(m.A0Star, 0.0f);
+    EXPECT_EQ(m.CurvePointCount(), 0);
+    EXPECT_EQ(f.State.MechCount, 1);
+}
+
+TEST(Overturning, WeightlessBlockIsNotCalculable)
+{
+    Fixture f;
+    f.SetStoreys(1);
+    f.Wall.StoreyPanels[0].SelfWeight = 0.0f;
+    float unused = 0;
+    analysis::MechResult &m = f.State.AppendMechResult();
+    EXPECT_FALSE(analysis::CalcOverturning(f.Ctx, 0, 0, m, 0, analysis::OverturningVerify, unused));
+    EXPECT_EQ(m.Alpha0, 0.0f);
+    EXPECT_EQ(m.Name, "Ribaltamento Singola Parete ");
+    EXPECT_TRUE(std::isfinite(m.MStar));
+}
+
+} // namespace
