@@ -1,0 +1,443 @@
+#include "hazard/HazardLibrary.h"
+
+#include "HazardTestSupport.h"
+#include "hazard/SiteFields.h"
+#include "hazard/SiteSelection.h"
+#include "model/Format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace hazard
+{
+namespace
+{
+
+using seismic::SiteHazardRecord;
+using test::RealLibrary;
+
+SiteHazardRecord MunicipalityRecord(const char *name, const char *province, double vn = 50.0,
+                                    double cu = 1.0)
+{
+    SiteChoice choice;
+    EXPECT_EQ(FindMunicipalitySite(RealLibrary(), name, province, choice), HazardStatus::Ok)
+        << name;
+    SiteHazardRecord r;
+    FillSiteRecord(RealLibrary(), choice, vn, cu, r);
+    return r;
+}
+
+SiteHazardRecord NodeRecord(std::int32_t id, double vn = 50.0, double cu = 1.0)
+{
+    const GridNode *node = RealLibrary().Data().NodeById(id);
+    EXPECT_NE(node, nullptr);
+    SiteChoice choice;
+    EXPECT_EQ(FindCoordinateSite(RealLibrary(), node->Lat, node->Lon, choice), HazardStatus::Ok);
+    SiteHazardRecord r;
+    FillSiteRecord(RealLibrary(), choice, vn, cu, r);
+    return r;
+}
+
+// VN 50, CU 1: VR 50 years, TR = -50 / ln(1 - PVR) = 30, 50, 475, 975 years
+// (rounded), the tabulated periods of indices 0, 1, 6 and 7, so a site on a
+// node gets the node's table values.
+TEST(HazardUpdate, FourLimitStatesOnANodeForVn50Cu1)
+{
+    SiteHazardRecord r = NodeRecord(10304);
+    ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+    const GridNode *node = RealLibrary().Data().NodeById(10304);
+    const int index[4] = {0, 1, 6, 7};
+    const double tr[4] = {30, 50, 475, 975};
+    const double pvr[4] = {81, 63, 10, 5};
+    EXPECT_EQ(r.VR(), 50.0);
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(r.PVR(ls), pvr[ls]);
+        EXPECT_EQ(r.TR(ls), tr[ls]);
+        EXPECT_EQ(r.Ag(ls), node->Values.Ag[index[ls]]);
+        EXPECT_EQ(r.F0(ls), node->Values.F0[index[ls]]);
+        EXPECT_EQ(r.TcStar(ls), node->Values.TcStar[index[ls]]);
+    }
+}
+
+// CU 1.5 gives VR 75 and TR 45, 75, 712, 1462; CU 0.7 gives VR 35 and TR 21,
+// 35, 332, 682 (SLO below 30 years takes the values of 30 years).
+TEST(HazardUpdate, ReturnPeriodsFollowTheReferencePeriod)
+{
+    struct Case {
+        double cu, vr;
+        double tr[4];
+    };
+    const Case cases[] = {{1.5, 75.0, {45, 75, 712, 1462}},
+                          {0.7, 35.0, {21, 35, 332, 682}},
+                          {2.0, 100.0, {60, 101, 949, 1950}}};
+    for (const auto &c : cases) {
+        SiteHazardRecord r = NodeRecord(10304, 50.0, c.cu);
+        ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+        EXPECT_NEAR(r.VR(), c.vr, 1e-12);
+        for (int ls = 0; ls < 4; ++ls)
+            EXPECT_EQ(r.TR(ls), c.tr[ls]) << c.cu << " " << ls;
+    }
+    SiteHazardRecord r = NodeRecord(10304, 50.0, 0.7);
+    ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+    EXPECT_EQ(r.Ag(0), RealLibrary().Data().NodeById(10304)->Values.Ag[0]);
+}
+
+// Figures of the data's notes: site values at TR 475 (SLV with VN 50, CU 1).
+TEST(HazardUpdate, MunicipalitiesAtTr475)
+{
+    struct Case {
+        const char *name, *province;
+        double ag, f0, tc;
+    };
+    const Case cases[] = {
+        {"L'Aquila", "AQ", 0.261, 2.360, 0.350},
+        {"Roma", "RM", 0.121, 2.626, 0.295},
+        {"Napoli", "NA", 0.168, 2.370, 0.337},
+    };
+    for (const auto &c : cases) {
+        SiteHazardRecord r = MunicipalityRecord(c.name, c.province);
+        ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+        EXPECT_EQ(r.TR(2), 475.0);
+        EXPECT_NEAR(r.Ag(2), c.ag, 0.0005) << c.name;
+        EXPECT_NEAR(r.F0(2), c.f0, 0.0005) << c.name;
+        EXPECT_NEAR(r.TcStar(2), c.tc, 0.0005) << c.name;
+    }
+}
+
+// S, CC, TB, TC, TD worked out by hand from NTC 2008 Tab. 3.2.V-VI at node
+// 10304, SLV: ag 0.2489 g, F0 2.41, Tc* 0.32 s, so F0 ag = 0.599849.
+TEST(HazardUpdate, SoilAndTopographyFactors)
+{
+    struct Case {
+        int soil, topo;
+        double s, cc, tb, tc;
+    };
+    const Case cases[] = {
+        {0, 0, 1.0, 1.0, 0.106666666667, 0.32}, // A, T1
+        {1, 1, 1.39207248, 1.38153753733, 0.147364003982,
+         0.442092011946}, // B, T2: 1.2 (1.40 - 0.40 x)
+        {2, 2, 1.60810872, 1.52928985045, 0.163124250715,
+         0.489372752144}, // C, T3: 1.2 (1.70 - 0.60 x)
+        {3, 3, 2.1003171, 2.20970869121, 0.235702260396,
+         0.707106781187}, // D, T4: 1.4 (2.40 - 1.50 x)
+        {4, 0, 1.3401661, 1.81400236538, 0.193493585641, 0.580480756922}, // E, T1: 2.00 - 1.10 x
+    };
+    for (const auto &c : cases) {
+        SiteHazardRecord r = NodeRecord(10304);
+        ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
+        EXPECT_NEAR(r.S(2), c.s, 1e-9) << c.soil;
+        EXPECT_NEAR(r.GetDouble(fields::RowCC + 16), c.cc, 1e-9) << c.soil;
+        EXPECT_NEAR(r.TB(2), c.tb, 1e-9) << c.soil;
+        EXPECT_NEAR(r.TC(2), c.tc, 1e-9) << c.soil;
+        EXPECT_NEAR(r.TD(2), 4.0 * 0.2489 + 1.6, 1e-12);
+    }
+    // Upper bounds of SS at SLO (F0 ag small): B 1.2, C 1.5, D 1.8, E 1.6.
+    const double upper[] = {1.0, 1.2, 1.5, 1.8, 1.6};
+    for (int soil = 0; soil < 5; ++soil) {
+        SiteHazardRecord r = MunicipalityRecord("Milano", "MI");
+        ASSERT_EQ(RealLibrary().Update(r, soil, 0), HazardStatus::Ok);
+        EXPECT_NEAR(r.S(0), upper[soil], 1e-12);
+    }
+}
+
+TEST(HazardUpdate, IslandSiteTakesItsGroupValues)
+{
+    SiteHazardRecord r = MunicipalityRecord("Cagliari", "CA");
+    ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+    EXPECT_EQ(r.TR(2), 475.0);
+    EXPECT_EQ(r.Ag(2), 0.05);
+    EXPECT_EQ(r.F0(2), 2.88);
+    EXPECT_EQ(r.TcStar(2), 0.34);
+    EXPECT_EQ(r.Ag(0), 0.0186); // TR 30
+    EXPECT_EQ(r.GetInt32(fields::SiteKind), fields::KindIsland);
+    EXPECT_EQ(r.GetInt32(fields::IslandGroup), 1);
+}
+
+TEST(HazardUpdate, RefusesBadCategoriesAndRecordsWithoutASite)
+{
+    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    const SiteHazardRecord before = r;
+    EXPECT_EQ(RealLibrary().Update(r, 5, 0), HazardStatus::BadCategory);
+    EXPECT_EQ(RealLibrary().Update(r, -1, 0), HazardStatus::BadCategory);
+    EXPECT_EQ(RealLibrary().Update(r, 0, 4), HazardStatus::BadCategory);
+    EXPECT_TRUE(r == before);
+
+    SiteHazardRecord empty;
+    empty.SetVN(50.0);
+    empty.SetCU(1.0);
+    const SiteHazardRecord emptyBefore = empty;
+    EXPECT_EQ(RealLibrary().Update(empty, 0, 0), HazardStatus::NoSite);
+    EXPECT_TRUE(empty == emptyBefore);
+    EXPECT_FALSE(StatusMessage(HazardStatus::NoSite).empty());
+}
+
+TEST(HazardUpdate, InvalidProbabilitiesTakeTheStandardOnes)
+{
+    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    for (int ls = 0; ls < 4; ++ls)
+        r.SetPVR(ls, ls == 1 ? 100.0 : 0.0);
+    r.SetVN(0.0); // VR below 35 years is taken as 35
+    ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+    EXPECT_EQ(r.VR(), 35.0);
+    for (int ls = 0; ls < 4; ++ls)
+        EXPECT_EQ(r.PVR(ls), StandardPVR[ls]);
+    EXPECT_EQ(r.TR(2), 332.0);
+}
+
+// The PGA searches step ActionPercent 1, 2, 3 ... and stop on S ag and TR.
+struct ScalingCase {
+    const char *name, *province;
+    int soil, topo;
+    double cu;
+};
+
+class HazardScaling : public ::testing::TestWithParam<ScalingCase>
+{
+};
+
+TEST_P(HazardScaling, SAgAndTrNeverDecreaseAndHundredIsStandard)
+{
+    const ScalingCase &c = GetParam();
+    SiteHazardRecord standard = MunicipalityRecord(c.name, c.province, 50.0, c.cu);
+    ASSERT_EQ(RealLibrary().Update(standard, c.soil, c.topo), HazardStatus::Ok);
+
+    SiteHazardRecord r = standard;
+    r.SetPercentMode(1);
+    double prevSag[4] = {0, 0, 0, 0}, prevTr[4] = {0, 0, 0, 0}, prevPvr[4] = {100, 100, 100, 100};
+    for (int p = 1; p <= 1000; ++p) {
+        r.SetActionPercent(p);
+        ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
+        for (int ls = 0; ls < 4; ++ls) {
+            double sag = r.S(ls) * r.Ag(ls);
+            EXPECT_GE(sag, prevSag[ls] * (1.0 - 1e-13))
+                << c.name << " soil " << c.soil << " ls " << ls << " p " << p;
+            EXPECT_GT(r.TR(ls), prevTr[ls])
+                << c.name << " soil " << c.soil << " ls " << ls << " p " << p;
+            EXPECT_NEAR(r.Ag(ls), standard.Ag(ls) * p / 100.0, 1e-15);
+            // A rarer action has a smaller probability in the same reference period.
+            EXPECT_LE(r.PVR(ls), prevPvr[ls]);
+            EXPECT_GT(r.PVR(ls), 0.0);
+            prevPvr[ls] = r.PVR(ls);
+            prevSag[ls] = sag;
+            prevTr[ls] = r.TR(ls);
+        }
+        if (p == 100) {
+            for (int ls = 0; ls < 4; ++ls) {
+                EXPECT_EQ(r.TR(ls), standard.TR(ls));
+                EXPECT_EQ(r.Ag(ls), standard.Ag(ls));
+                EXPECT_EQ(r.F0(ls), standard.F0(ls));
+                EXPECT_EQ(r.S(ls), standard.S(ls));
+                EXPECT_EQ(r.TC(ls), standard.TC(ls));
+                EXPECT_EQ(r.PVR(ls), standard.PVR(ls));
+            }
+        }
+    }
+    // Restoring call of the searches: PercentMode 0 with the standard PVR.
+    r.SetPercentMode(0);
+    r.SetActionPercent(100);
+    for (int ls = 0; ls < 4; ++ls)
+        r.SetPVR(ls, StandardPVR[ls]);
+    ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
+    EXPECT_TRUE(r == standard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, HazardScaling,
+                         ::testing::Values(ScalingCase{"L'Aquila", "AQ", 3, 3,
+                                                       2.0}, // subsoil D past its dip
+                                           ScalingCase{"L'Aquila", "AQ", 1, 0, 1.0},
+                                           ScalingCase{"Messina", "ME", 3, 0, 1.5},
+                                           ScalingCase{"Milano", "MI", 4, 1, 0.7},
+                                           ScalingCase{"Cagliari", "CA", 2, 2, 1.0},
+                                           ScalingCase{"Roma", "RM", 0, 0, 1.0}));
+
+// Below 100 % a scaled action stays below the standard one and above it it
+// goes beyond, including past the 2475-year end of the table.
+TEST(HazardUpdate, ScaledActionBracketsTheStandardOne)
+{
+    SiteHazardRecord standard = MunicipalityRecord("Napoli", "NA");
+    ASSERT_EQ(RealLibrary().Update(standard, 1, 0), HazardStatus::Ok);
+    SiteHazardRecord r = standard;
+    r.SetPercentMode(1);
+    r.SetActionPercent(50);
+    ASSERT_EQ(RealLibrary().Update(r, 1, 0), HazardStatus::Ok);
+    EXPECT_LT(r.TR(2), standard.TR(2));
+    EXPECT_GT(r.PVR(2), standard.PVR(2));
+    EXPECT_NEAR(r.GetDouble(fields::ActionFactor), 0.5, 0.0);
+    r.SetActionPercent(400);
+    ASSERT_EQ(RealLibrary().Update(r, 1, 0), HazardStatus::Ok);
+    EXPECT_GT(r.TR(2), 2475.0);
+    EXPECT_LT(r.PVR(2), standard.PVR(2));
+    r.SetActionPercent(0);
+    ASSERT_EQ(RealLibrary().Update(r, 1, 0), HazardStatus::Ok);
+    EXPECT_EQ(r.Ag(2), 0.0);
+    EXPECT_EQ(r.TR(2), 0.0);
+}
+
+// The project file writes the record's 64-bit floats with five decimals (one
+// Tc* with six) and its integers and texts exactly; a record reopened that way
+// must give exactly the same recomputation.
+SiteHazardRecord SaveAndReopen(const SiteHazardRecord &in)
+{
+    SiteHazardRecord out = in;
+    auto rewrite = [&](std::size_t offset, const char *pattern) {
+        std::string text = model::FormatDot(in.GetDouble(offset), pattern);
+        out.SetDouble(offset, std::strtod(text.c_str(), nullptr));
+    };
+    for (std::size_t off : {264, 272, 280, 296})
+        rewrite(off, "0.00000");
+    rewrite(288, "0.0000");
+    for (std::size_t off = 344; off <= 552; off += 8)
+        rewrite(off, "0.00000");
+    for (std::size_t off = 588; off < 908; off += 8)
+        rewrite(off, "0.00000");
+    rewrite(724, "0.000000");
+    for (std::size_t off = 3000; off < 3776; off += 8)
+        rewrite(off, "0.00000");
+    rewrite(2992, "0.00000");
+    rewrite(2956, "0.00000");
+    return out;
+}
+
+TEST(HazardUpdate, RecomputationSurvivesSaveAndReopen)
+{
+    struct Case {
+        const char *name, *province;
+        int soil, topo, percentMode, percent;
+    };
+    const Case cases[] = {{"L'Aquila", "AQ", 2, 1, 0, 100},
+                          {"Cagliari", "CA", 3, 0, 0, 100},
+                          {"Roma", "RM", 1, 2, 1, 85}};
+    for (const auto &c : cases) {
+        SiteHazardRecord r = MunicipalityRecord(c.name, c.province, 50.0, 0.7);
+        r.SetPercentMode(c.percentMode);
+        r.SetActionPercent(c.percent);
+        ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
+        SiteHazardRecord reopened = SaveAndReopen(r);
+        ASSERT_EQ(RealLibrary().Update(reopened, c.soil, c.topo), HazardStatus::Ok);
+        for (int ls = 0; ls < 4; ++ls) {
+            EXPECT_EQ(reopened.TR(ls), r.TR(ls)) << c.name;
+            EXPECT_EQ(reopened.Ag(ls), r.Ag(ls)) << c.name;
+            EXPECT_EQ(reopened.F0(ls), r.F0(ls)) << c.name;
+            EXPECT_EQ(reopened.TcStar(ls), r.TcStar(ls)) << c.name;
+            EXPECT_EQ(reopened.S(ls), r.S(ls)) << c.name;
+            EXPECT_EQ(reopened.TC(ls), r.TC(ls)) << c.name;
+        }
+        EXPECT_EQ(reopened.SiteName(), r.SiteName());
+    }
+}
+
+TEST(HazardConvertOld, CopiesTheNamedFieldsAndLocatesTheSite)
+{
+    seismic::LegacySiteRecord legacy;
+    legacy.SetSiteName("Roma");
+    legacy.SetDouble(260, 12.4837); // longitude and latitude of an older library
+    legacy.SetDouble(268, 41.8927);
+    legacy.SetVN(50.0);
+    legacy.SetCU(1.5);
+    legacy.SetVR(75.0);
+    const double tr[4] = {45, 75, 712, 1462};
+    for (int ls = 0; ls < 4; ++ls) {
+        legacy.SetPVR(ls, StandardPVR[ls]);
+        legacy.SetTR(ls, tr[ls]);
+        legacy.SetAg(ls, 0.01 * (ls + 1));
+        legacy.SetF0(ls, 2.5);
+        legacy.SetTcStar(ls, 0.3);
+        legacy.SetTD(ls, 1.7);
+    }
+    legacy.SetDouble(340, 0.123);
+    SiteHazardRecord r;
+    r.Bytes.fill(0x55);
+    _HazardSite_ConvertOld(r, legacy);
+    EXPECT_EQ(r.SiteName(), "Roma");
+    EXPECT_EQ(r.VN(), 50.0);
+    EXPECT_EQ(r.CU(), 1.5);
+    EXPECT_EQ(r.VR(), 75.0);
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(r.PVR(ls), StandardPVR[ls]);
+        EXPECT_EQ(r.TR(ls), tr[ls]);
+        EXPECT_EQ(r.Ag(ls), 0.01 * (ls + 1));
+        EXPECT_EQ(r.TD(ls), 1.7);
+        EXPECT_EQ(r.S(ls), 0.0);
+    }
+    EXPECT_EQ(r.GetDouble(344), 0.123);
+    EXPECT_EQ(r.PercentMode(), 0);
+    EXPECT_EQ(r.Bytes[3775], 0);
+    ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
+    // The same as a site chosen now at those coordinates.
+    SiteChoice choice;
+    ASSERT_EQ(FindCoordinateSite(RealLibrary(), 41.8927, 12.4837, choice), HazardStatus::Ok);
+    SiteHazardRecord fresh;
+    FillSiteRecord(RealLibrary(), choice, 50.0, 1.5, fresh);
+    ASSERT_EQ(RealLibrary().Update(fresh, 0, 0), HazardStatus::Ok);
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(r.TR(ls), tr[ls]);
+        EXPECT_EQ(r.Ag(ls), fresh.Ag(ls));
+        EXPECT_EQ(r.TC(ls), fresh.TC(ls));
+    }
+}
+
+TEST(HazardConvertOld, DefaultsWithoutASiteKeepTheirRows)
+{
+    seismic::LegacySiteRecord legacy;
+    legacy.SetVN(50.0);
+    legacy.SetCU(1.5);
+    legacy.SetVR(75.0);
+    for (int ls = 0; ls < 4; ++ls)
+        legacy.SetPVR(ls, StandardPVR[ls]);
+    SiteHazardRecord r;
+    _HazardSite_ConvertOld(r, legacy);
+    const SiteHazardRecord converted = r;
+    EXPECT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::NoSite);
+    EXPECT_TRUE(r == converted);
+    EXPECT_EQ(r.PVR(3), 5.0);
+}
+
+TEST(HazardData, MissingFilesLeaveTheGridNotInstalled)
+{
+    HazardLibrary library;
+    EXPECT_EQ(library.Load("/nonexistent/hazard"), HazardStatus::GridNotInstalled);
+    EXPECT_FALSE(library.Installed());
+    EXPECT_NE(library.LoadError().find("ntc08_grid.csv"), std::string::npos);
+    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    const SiteHazardRecord before = r;
+    EXPECT_EQ(library.Update(r, 0, 0), HazardStatus::GridNotInstalled);
+    EXPECT_TRUE(r == before);
+    SiteChoice choice;
+    EXPECT_EQ(FindMunicipalitySite(library, "Roma", "RM", choice), HazardStatus::GridNotInstalled);
+    EXPECT_EQ(FindCoordinateSite(library, 41.9, 12.5, choice), HazardStatus::GridNotInstalled);
+    EXPECT_NE(StatusMessage(HazardStatus::GridNotInstalled).find("non è installata"),
+              std::string::npos);
+}
+
+TEST(HazardData, GridWithoutMunicipalitiesStillTakesCoordinates)
+{
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "veltora_hazard_nocomuni";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy_file(fs::path(VELTORA_HAZARD_SOURCE_DIR) / "ntc08_grid.csv", dir / "ntc08_grid.csv");
+    fs::copy_file(fs::path(VELTORA_HAZARD_SOURCE_DIR) / "ntc08_islands.csv",
+                  dir / "ntc08_islands.csv");
+    HazardLibrary library;
+    EXPECT_EQ(library.Load(dir.string()), HazardStatus::Ok);
+    SiteChoice choice;
+    EXPECT_EQ(FindMunicipalitySite(library, "Roma", "RM", choice),
+              HazardStatus::NoMunicipalityList);
+    EXPECT_EQ(FindCoordinateSite(library, 41.8927, 12.4837, choice), HazardStatus::Ok);
+
+    // A damaged grid line: the grid is refused as a whole.
+    {
+        std::ofstream out(dir / "ntc08_grid.csv", std::ios::app);
+        out << "99999,12.0,42.0,0.1\n";
+    }
+    EXPECT_EQ(library.Load(dir.string()), HazardStatus::GridNotInstalled);
+    EXPECT_FALSE(library.Installed());
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace hazard
