@@ -1,0 +1,85 @@
+#include "hazard/gui/SiteDialog.h"
+
+#include "hazard/SiteFields.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace hazard
+{
+namespace
+{
+
+const HazardLibrary &Library()
+{
+    static HazardLibrary *library = [] {
+        auto *lib = new HazardLibrary;
+        lib->Load(VELTORA_BIN_DIR "/Data/hazard");
+        if (!lib->Installed())
+            lib->Load(VELTORA_HAZARD_SOURCE_DIR);
+        return lib;
+    }();
+    return *library;
+}
+
+TEST(SiteDialog, MunicipalityChosenFromTheList)
+{
+    seismic::SiteHazardRecord record;
+    record.SetVN(50.0);
+    record.SetCU(1.5);
+    SiteDialog dialog(Library(), record, false);
+    EXPECT_EQ(dialog.UseClassCombo()->currentIndex(), 2);
+    dialog.NameEdit()->setText("l'aquil");
+    dialog.ProvinceEdit()->setText("aq");
+    ASSERT_EQ(dialog.Matches()->count(), 1);
+    dialog.Matches()->setCurrentRow(0);
+    ASSERT_TRUE(dialog.Choice().has_value());
+    EXPECT_EQ(dialog.Choice()->Name, "L'Aquila");
+    dialog.LifeEdit()->setText("100");
+    dialog.UseClassCombo()->setCurrentIndex(3);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.NominalLife(), 100.0);
+    EXPECT_EQ(dialog.UseCoefficient(), 2.0);
+}
+
+TEST(SiteDialog, NothingChosenIsNotAccepted)
+{
+    seismic::SiteHazardRecord record;
+    SiteDialog dialog(Library(), record, false);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.StatusLabel()->text().isEmpty());
+}
+
+TEST(SiteDialog, CoordinatesOutsideTheGridOfferTheIslandGroups)
+{
+    seismic::SiteHazardRecord record;
+    SiteDialog dialog(Library(), record, false);
+    // Alicudi: an island area, taken directly.
+    dialog.LatEdit()->setText("38,545");
+    dialog.LonEdit()->setText("14.35");
+    dialog.FindButton()->click();
+    ASSERT_TRUE(dialog.Choice().has_value());
+    EXPECT_EQ(dialog.Choice()->Location.IslandGroup, 4);
+
+    // Abroad: the groups are offered but none is accepted for that point.
+    dialog.LatEdit()->setText("48.8566");
+    dialog.LonEdit()->setText("2.3522");
+    dialog.FindButton()->click();
+    EXPECT_FALSE(dialog.Choice().has_value());
+    EXPECT_TRUE(dialog.IslandCombo()->isEnabled());
+    EXPECT_FALSE(dialog.StatusLabel()->text().isEmpty());
+    dialog.IslandCombo()->setCurrentIndex(1);
+    emit dialog.IslandCombo()->activated(1);
+    EXPECT_FALSE(dialog.Choice().has_value());
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+} // namespace hazard
