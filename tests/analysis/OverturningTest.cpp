@@ -265,6 +265,106 @@ TEST(Overturning, GableWithFiniteStrength)
     EXPECT_EQ(storey.Name, "Ribaltamento Singola Parete  a quota zero");
 }
 
+struct KindCase {
+    const char *Name;
+    std::vector<std::int16_t> SideWalls; // side-wall count of each storey, bottom-up
+    std::int16_t First;
+    std::int16_t Kind;
+    const char *Text;
+};
+
+const KindCase kKindCases[] = {
+    {"OneStoreyNone", {0}, 0, 0, "Ribaltamento Singola Parete  a quota zero"},
+    {"OneStoreyTwoSideWalls",
+     {2},
+     0,
+     2,
+     "Ribaltamento Singola Parete  con coinvolgimento una delle pareti ortogonali a quota zero"},
+    {"OneStoreyThreeSideWalls",
+     {3},
+     0,
+     3,
+     "Ribaltamento Singola Parete  con coinvolgimento di entrambe le pareti ortogonali a quota "
+     "zero"},
+    // Four or more side walls leave the kind to the other storeys.
+    {"OneStoreyFourSideWalls", {4}, 0, 0, "Ribaltamento Singola Parete  a quota zero"},
+    {"SeveralStoreysFour", {0, 4}, 0, 1, "Ribaltamento Pareti Multipla  a quota zero"},
+    // Once 3, it stays 3 whatever the storeys above.
+    {"ThreeThenOne",
+     {3, 1},
+     0,
+     3,
+     "Ribaltamento Singola Parete  con coinvolgimento di entrambe le pareti ortogonali a quota "
+     "zero"},
+    {"OneThenThree",
+     {1, 3},
+     0,
+     3,
+     "Ribaltamento Singola Parete  con coinvolgimento di entrambe le pareti ortogonali a quota "
+     "zero"},
+    {"RaisedStorey", {1, 0}, 1, 0, "Ribaltamento Singola Parete  a quota sopra elevata"},
+};
+
+class OverturningKinds : public ::testing::TestWithParam<KindCase>
+{
+};
+
+TEST_P(OverturningKinds, KindAndNameFromSideWalls)
+{
+    const KindCase &c = GetParam();
+    Fixture f;
+    f.SetStoreys(static_cast<int>(c.SideWalls.size()));
+    for (std::size_t k = 0; k < c.SideWalls.size(); ++k) {
+        model::StoreyPanel &p = f.Wall.StoreyPanels[k];
+        p.SideWallCount = c.SideWalls[k];
+        p.SideWalls.assign(static_cast<std::size_t>(c.SideWalls[k]), model::SideWallRecord{});
+    }
+    const analysis::MechResult &m =
+        f.Verify(c.First, static_cast<std::int16_t>(c.SideWalls.size() - 1));
+    EXPECT_EQ(m.Kind, c.Kind);
+    EXPECT_EQ(m.Name, c.Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideWalls, OverturningKinds, ::testing::ValuesIn(kKindCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(Overturning, PitchedRoofThrust)
+{
+    // Pitched roof at the top of a one-storey wall: 20 kN of its own (no
+    // lever), 10 kN of roof load on the wall's mid-plane, 5 kN of thrust at
+    // 3 m. Mst = 37.5 + 10·0.25 - 3·5, Mov = 225 + 10·3, N = 180,
+    // Mz = 225 + 20·3.5 + 10·3.
+    Fixture f;
+    f.SetStoreys(1);
+    f.Wall.RoofKind = 1;
+    model::StoreyPanel &g = f.Wall.GablePanel;
+    g.ShapeKind = 1;
+    g.BaseZ = 3.0f;
+    g.Thickness = 0.5f;
+    g.SelfWeight = 20.0f;
+    g.CentroidZ = 0.5f;
+    g.SlabLoadOnPanel = 10.0f;
+    g.SlabLoadTotal = 10.0f;
+    g.RoofThrust = 5.0f;
+    const analysis::MechResult &m = f.Verify(0, 0);
+    ExpectRel(m.StabilisingMoment, 25.0);
+    ExpectRel(m.OverturningMoment, 255.0);
+    ExpectRel(m.Alpha0, 25.0 / 255.0);
+    ExpectRel(m.ControlPointHeight, 325.0 / 180.0);
+    // The thrust goes on along the curve: the block tips before the one
+    // without roof (166 steps), with a* at the first step
+    // (150·r·cos(φ+θ) + 10·r'·cos(φ'+θ) - 5·r'·sin(φ'+θ)) / Mo(θ) / (FC·e*).
+    EXPECT_LT(m.CurvePointCount(), 166);
+    EXPECT_GT(m.CurvePointCount(), 1);
+    const double th = 0.001;
+    const double ms = 150 * (0.25 * std::cos(th) - 1.5 * std::sin(th)) +
+                      10 * (0.25 * std::cos(th) - 3.0 * std::sin(th)) -
+                      5 * (3.0 * std::cos(th) + 0.25 * std::sin(th));
+    const double mo = 150 * (1.5 * std::cos(th) + 0.25 * std::sin(th)) +
+                      10 * (3.0 * std::cos(th) + 0.25 * std::sin(th));
+    ExpectRel(m.ACurve[1], ms / mo / (1.35 * m.EStar), 2e-5);
+}
+
 TEST(Overturning, RingBeamsStopTheFamily)
 {
     Fixture f;
