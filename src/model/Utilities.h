@@ -1,0 +1,61 @@
+#pragma once
+// Small stateless helpers on lists of numbers, opening lists, paths and
+// the text buffers of the site hazard record.
+
+#include "model/Records.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace seismic
+{
+struct SiteHazardRecord;
+}
+namespace analysis
+{
+struct MechResult;
+}
+
+namespace model
+{
+
+// Extremes over every element; the first of equal extremes wins. 0 for an
+// empty list.
+float MaxOfArray(std::span<const float> values);
+float MinOfArray(std::span<const float> values);
+
+// Index of the first largest value from index 1 on (element 0 is not
+// looked at); 1 when the list has no element after index 0.
+std::int16_t IndexOfMax(std::span<const float> values);
+
+// The elements before the last (a spare) sorted ascending and made unique
+// (exact comparison), followed by one zero spare element.
+void SortUnique(std::vector<float> &values);
+
+// True when an element at an index below i equals value exactly.
+bool OccursBefore(std::span<const float> values, std::int16_t i, float value);
+
+// The elements before the last (a spare) sorted by ascending SillHeight;
+// equal sills keep their order.
+void SortByLevel(std::vector<OpeningType> &openings);
+
+// The text after the last '\' or '/' of a path; the whole path without one.
+std::string FileNameOf(const std::string &path);
+
+// Removes a leading double quote, then a trailing one when it is the first
+// quote left; changes the argument and returns it.
+std::string StripQuotes(std::string &text);
+
+// The SiteName (256 bytes) or LibraryText (2048 bytes) of a hazard record as
+// UTF-8: with cutAtZero the text before the first zero byte (empty when the
+// buffer has no zero byte at all), otherwise every byte, zeros included.
+std::string AnsiBufferText(const seismic::SiteHazardRecord &record, bool cutAtZero);
+std::string AnsiBufferText2048(const seismic::SiteHazardRecord &record, bool cutAtZero);
+
+// True when the hinge of the mechanism lies at or beyond the first
+// coordinate of the second, third and fourth corner of the segment.
+bool InRange(const ClippedOpening &segment, const analysis::MechResult &mechanism);
+
+} // namespace model
