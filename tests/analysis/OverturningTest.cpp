@@ -431,6 +431,46 @@ TEST(Overturning, TieModes)
     EXPECT_EQ(f.Wall.StoreyPanels[1].DesignAlpha, 0.0f);
 }
 
+TEST(Overturning, TieCarriesUntilItsAnchorageFails)
+{
+    // A 20 mm tie 5 m long at 2.5 m, anchorage limit 80 kN: Mst gains
+    // 2.5·80. Along the curve its elastic force E·ε·A (elongation
+    // (2.5·cosθ + 0.5·sinθ)·sinθ) holds the block at the first two steps,
+    // reaches the limit at the third and is gone: the curve then ends like
+    // the wall without tie.
+    Fixture f;
+    f.SetStoreys(1);
+    model::TieRecord tie;
+    tie.Y = 2.5f;
+    tie.Diameter = 20.0f;
+    tie.Length = 500.0f;
+    tie.SteelStrength = 391000.0f;
+    tie.SteelModulus = 2.1e8f;
+    tie.UltimateStrain = 0.05f;
+    tie.YieldForce = 122.83628f;
+    tie.DesignForceLimit = 80.0f;
+    f.Wall.StoreyPanels[0].TieCount = 1;
+    f.Wall.StoreyPanels[0].Ties = {tie};
+    const analysis::MechResult &m = f.Verify(0, 0);
+    ExpectRel(m.StabilisingMoment, 237.5);
+    ExpectRel(m.Alpha0, 237.5 / 225.0);
+    ASSERT_EQ(m.CurvePointCount(), 166);
+    const auto aStar = [](double th, double force) {
+        const double ms = 150 * (0.25 * std::cos(th) - 1.5 * std::sin(th)) +
+                          force * (2.5 * std::cos(th) + 0.5 * std::sin(th));
+        const double mo = 150 * (1.5 * std::cos(th) + 0.25 * std::sin(th));
+        return ms / mo / 1.35;
+    };
+    const auto force = [](double th) {
+        const double elongation = (2.5 * std::cos(th) + 0.5 * std::sin(th)) * std::sin(th);
+        return 2.1e8 * elongation / 5.0 * 3.1415927410125732 * 0.0004 / 4.0;
+    };
+    ExpectRel(m.ACurve[1], aStar(0.001, force(0.001)), 2e-5);
+    ExpectRel(m.ACurve[2], aStar(0.002, force(0.002)), 2e-5);
+    ExpectRel(m.ACurve[3], aStar(0.003, 0.0), 2e-5);
+    ExpectRel(m.D0Star, 0.247858);
+}
+
 TEST(Overturning, TiesHoldTheBlockAlongTheCurve)
 {
     // A 60 mm tie at 2.5 m yielding at 1000 kN that never breaks (only the
