@@ -1,0 +1,88 @@
+#pragma once
+// The small window that logs the progress of an analysis run. It stays open
+// beside the run (modeless, no owner) until the user closes it with any
+// character key, a double click on the log or its close box.
+
+#include "analysis/MechResult.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QPushButton;
+class QTextEdit;
+
+namespace ui
+{
+struct UiTexts;
+}
+
+namespace analysis
+{
+
+class DialogProcess : public QDialog
+{
+    Q_OBJECT
+  public:
+    // texts: the live text table; every line is read from it when written,
+    // the caption once, here.
+    explicit DialogProcess(const ui::UiTexts &texts, QWidget *parent = nullptr);
+
+    void Preproc();        // replaces the log with the preprocessing line
+    void VerRib();         // storey overturning line
+    void VerRibTimp();     // gable overturning line
+    void VerTruss();       // tie-rod run line
+    void VerEsp1();        // vertical bending line
+    void VerEsp2();        // horizontal bending line
+    void EndAnalisi();     // completion line, no line break after it
+    void EndAnalisiFail(); // completion line of a run without mechanisms
+
+    QString LogText() const;
+    QString LastLine() const { return m_lastLine; }
+    QTextEdit *Log() const { return m_log; }
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void Append(int textIndex, bool lineBreak);
+    QString Text(int textIndex) const;
+
+    const ui::UiTexts &m_texts;
+    QTextEdit *m_log = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QString m_lastLine;
+};
+
+// The progress sink of the program: creates the window when it is first
+// needed (again after the user closed it, which discards it) and forwards
+// every line to it.
+class ProgressWindow : public ProgressSink
+{
+  public:
+    explicit ProgressWindow(const ui::UiTexts &texts) : m_texts(texts) {}
+    ~ProgressWindow() override;
+
+    void Show() override;
+    void Preproc() override { Window().Preproc(); }
+    void VerRib() override { Window().VerRib(); }
+    void VerRibTimp() override { Window().VerRibTimp(); }
+    void VerTruss() override { Window().VerTruss(); }
+    void VerEsp1() override { Window().VerEsp1(); }
+    void VerEsp2() override { Window().VerEsp2(); }
+    void EndAnalisi() override { Window().EndAnalisi(); }
+    void EndAnalisiFail() override { Window().EndAnalisiFail(); }
+
+    // The window while it exists, else null.
+    DialogProcess *Current() const { return m_window.data(); }
+
+  private:
+    DialogProcess &Window();
+
+    const ui::UiTexts &m_texts;
+    QPointer<DialogProcess> m_window;
+};
+
+} // namespace analysis
