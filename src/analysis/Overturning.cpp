@@ -71,16 +71,22 @@ struct BlockSums {
     }
 };
 
-float VerticalLoad(const model::StoreyPanel &p, bool seismicWeight)
+// Adds the vertical loads of one storey to N (loads on the panel) and Nm
+// (totals, the seismic weight of NTC 2018), one load at a time.
+void AddVerticalLoads(const model::StoreyPanel &p, float &n, float &nm)
 {
-    float n = p.SelfWeight;
-    n += seismicWeight ? p.SlabLoadTotal : p.SlabLoadOnPanel;
-    n += seismicWeight ? p.DistributedLoadTotal : p.DistributedLoadVertical;
+    n += p.SelfWeight;
+    n += p.SlabLoadOnPanel;
+    n += p.DistributedLoadVertical;
+    nm += p.SelfWeight;
+    nm += p.SlabLoadTotal;
+    nm += p.DistributedLoadTotal;
     const std::size_t walls =
         std::min<std::size_t>(std::max<int>(p.SideWallCount, 0), p.SideWalls.size());
-    for (std::size_t w = 0; w < walls; ++w)
+    for (std::size_t w = 0; w < walls; ++w) {
         n += p.SideWalls[w].WedgeWeight;
-    return n;
+        nm += p.SideWalls[w].WedgeWeight;
+    }
 }
 
 std::size_t TieCount(const model::StoreyPanel &p)
@@ -133,12 +139,13 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     float n = 0.0f, nm = 0.0f;
     for (std::int16_t k = i; k <= j; ++k) {
         const model::StoreyPanel &pk = wall.StoreyPanels[static_cast<std::size_t>(k)];
-        n += VerticalLoad(pk, false);
-        nm += VerticalLoad(pk, true);
+        AddVerticalLoads(pk, n, nm);
     }
     if (roofKind > 0) {
-        n += g.SelfWeight + g.SlabLoadOnPanel;
-        nm += g.SelfWeight + g.SlabLoadTotal;
+        n += g.SelfWeight;
+        n += g.SlabLoadOnPanel;
+        nm += g.SelfWeight;
+        nm += g.SlabLoadTotal;
     }
 
     // 3. Hinge inside the wall by the depth of the compressed zone, with a
