@@ -1,0 +1,157 @@
+#include "analysis/AnalysisRun.h"
+
+#include "analysis/BendingStrips.h"
+#include "analysis/FamilyHooks.h"
+#include "analysis/Overturning.h"
+#include "analysis/PanelProperties.h"
+#include "model/ArchiveLinks.h"
+#include "model/ModelState.h"
+#include "model/ModelTotals.h"
+#include "model/Session.h"
+#include "model/UserDialogs.h"
+#include "seismic/SeismicRecords.h"
+#include "seismic/SeismicSync.h"
+#include "ui/AnalysisOptions.h"
+
+#include <string>
+
+namespace analysis
+{
+
+namespace
+{
+
+constexpr const char *WarningTitle = "Attenzione!";
+
+void ReportInconsistentPanel(AnalysisContext &ctx, int panelNumber)
+{
+    ctx.Dialogs.Message(
+        AppTitle, "Dati Geometrici della Parete " + std::to_string(panelNumber) + " inconsistenti",
+        model::MsgIcon::None, model::MsgButtons::Ok);
+}
+
+} // namespace
+
+bool PreprocessModel(AnalysisContext &ctx)
+{
+    AnalysisState &state = ctx.State;
+    seismic::SeismicState &seismic = ctx.Seismic;
+    model::WallModel &wall = ctx.Model;
+    state.PreprocessOk = 0;
+
+    if (seismic.NtcActive == 0 && seismic.Ec8Active == 0) {
+        ctx.Dialogs.Message(WarningTitle, "Parametri Sismici Assenti. Definire prima Zona Sismica",
+                            model::MsgIcon::Warning, model::MsgButtons::Ok);
+        return false;
+    }
+    if (seismic.NtcActive != 0)
+        seismic::CopyNtcParams(seismic);
+    if (seismic.Ec8Active != 0)
+        seismic::CopyEc8Params(seismic);
+    if (seismic.Design.T1 == 0.0f) {
+        ctx.Dialogs.Message(WarningTitle,
+                            "Periodo proprio della struttura inserito nullo, settare il calcolo "
+                            "automatico o attribuire il valore nella finestra dei parametri "
+                            "sismici.",
+                            model::MsgIcon::Warning, model::MsgButtons::Ok);
+        return false;
+    }
+
+    state.ClearMechResults();
+    ctx.Progress.Show();
+    ctx.Progress.Preproc();
+
+    // Every mechanism driver indexes the top storey and the sentinel above it.
+    if (wall.PanelCount < 1 || static_cast<int>(wall.StoreyPanels.size()) < wall.PanelCount + 1) {
+        ReportInconsistentPanel(ctx, 1);
+        return false;
+    }
+    const int top = wall.PanelCount - 1;
+    if (wall.RoofKind == 2) {
+        wall.GablePanel.MasonryId = wall.StoreyPanels[top].MasonryId;
+        wall.StoreyPanels[wall.PanelCount].Height = wall.GablePanel.Height;
+    }
+    // The design strengths follow the archive as it stands now, with or
+    // without a gable, so a strength edited since the last refresh counts.
+    model::RefreshMasonry(wall, ctx.Archives, ctx.Session, ctx.Dialogs);
+
+    for (int i = 0; i < wall.PanelCount; ++i) {
+        model::StoreyPanel &panel = wall.StoreyPanels[i];
+        if (!CalcPanelProperties(panel, wall, ctx.Options, ctx.Dialogs)) {
+            ReportInconsistentPanel(ctx, i + 1);
+            return false;
+        }
+        // Only the top storey carries the roof's thrust.
+        if (i < top)
+            panel.RoofThrust = 0.0f;
+    }
+    if (wall.RoofKind > 0) {
+        // Shares the top storey's masonry, which has just passed: its result
+        // has nothing left to report.
+        CalcPanelProperties(wall.GablePanel, wall, ctx.Options, ctx.Dialogs);
+    }
+
+    state.PreprocessOk = -1;
+    if (seismic.Design.QSld == 0.0f)
+        seismic.Design.QSld = 1.0f;
+    BuildBendingStripList(wall);
+    ctx.Options.PgaStateFlags[0] = 0; // SLO
+    ctx.Options.PgaStateFlags[3] = 0; // SLC
+    return true;
+}
+
+AnalysisFamilies DefaultAnalysisFamilies()
+{
+    AnalysisFamilies f;
+    f.TieChecks = RunTieChecksHook;
+    // The activation-PGA stage joins the overturning family when it lands.
+    f.Overturning = [](AnalysisContext &ctx) { RunOverturningChecks(ctx); };
+    f.VerticalBending = RunVerticalBendingChecksHook;
+    f.HorizontalBending = RunHorizontalBendingChecksHook;
+    return f;
+}
+
+void RunAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families)
+{
+    model::WallModel &wall = ctx.Model;
+    if (wall.PanelCount >= 1 && static_cast<int>(wall.StoreyPanels.size()) >= wall.PanelCount + 1) {
+        const int restraints = model::CountTies(wall, 1, ctx.Dialogs) +
+                               model::CountTies(wall, 0, ctx.Dialogs) +
+                               model::CountTies(wall, 2, ctx.Dialogs);
+        if (restraints > 0 && families.TieChecks)
+            families.TieChecks(ctx);
+        if (families.Overturning)
+            families.Overturning(ctx);
+        if (families.VerticalBending)
+            families.VerticalBending(ctx);
+        if (families.HorizontalBending)
+            families.HorizontalBending(ctx);
+    }
+    ctx.State.AnalysisDone = -1;
+    if (ctx.State.MechCount == 0)
+        ctx.State.NoMechanismFound = -1;
+}
+
+void RunAnalysis(AnalysisContext &ctx)
+{
+    RunAnalysis(ctx, DefaultAnalysisFamilies());
+}
+
+bool RunKinematicAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families)
+{
+    if (!PreprocessModel(ctx))
+        return false;
+    RunAnalysis(ctx, families);
+    if (ctx.State.MechCount > 0)
+        ctx.Progress.EndAnalisi();
+    else
+        ctx.Progress.EndAnalisiFail();
+    return true;
+}
+
+bool RunKinematicAnalysis(AnalysisContext &ctx)
+{
+    return RunKinematicAnalysis(ctx, DefaultAnalysisFamilies());
+}
+
+} // namespace analysis

@@ -1,0 +1,301 @@
+#pragma once
+// A whole analysis state built in code for the analysis tests, the end-to-end
+// tests and the benchmark: storeys, roof, masonry archive, seismic input.
+
+#include "analysis/AnalysisContext.h"
+#include "model/ModelState.h"
+#include "model/Session.h"
+#include "model/UserDialogs.h"
+#include "seismic/SeismicRecords.h"
+#include "ui/AnalysisOptions.h"
+#include "ui/UiTexts.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace analysis_test
+{
+
+// Records every progress line, in order, by the name of its entry.
+class ProgressLog : public analysis::ProgressSink
+{
+  public:
+    std::vector<std::string> Lines;
+    void Show() override { Lines.push_back("Show"); }
+    void Preproc() override { Lines.push_back("Preproc"); }
+    void VerRib() override { Lines.push_back("VerRib"); }
+    void VerRibTimp() override { Lines.push_back("VerRibTimp"); }
+    void VerTruss() override { Lines.push_back("VerTruss"); }
+    void VerEsp1() override { Lines.push_back("VerEsp1"); }
+    void VerEsp2() override { Lines.push_back("VerEsp2"); }
+    void EndAnalisi() override { Lines.push_back("EndAnalisi"); }
+    void EndAnalisiFail() override { Lines.push_back("EndAnalisiFail"); }
+};
+
+struct Project {
+    model::WallModel Wall;
+    model::ArchiveSet Archives;
+    model::Session Session;
+    seismic::SeismicState Seismic;
+    ui::AnalysisOptions Options;
+    ui::UiTexts Texts;
+    analysis::AnalysisState State;
+    model::ScriptedDialogs Dialogs;
+    ProgressLog Progress;
+
+    analysis::AnalysisContext Context()
+    {
+        return {Wall, Archives, Session, Seismic, Options, Texts, State, Progress, Dialogs};
+    }
+};
+
+// Masonry record Id 1 (solid brick, lime mortar): fm 2400 kN/m², τ0 60 kN/m²,
+// 18 kN/m³, γM 2, FC 1.35 → Fcd 888.9, Fvd 22.22 kN/m².
+inline model::MasonryMaterial BrickMasonry()
+{
+    model::MasonryMaterial m;
+    m.Id = 1;
+    m.Name = "Muratura in mattoni pieni e malta di calce";
+    m.FMin = 2400;
+    m.FMax = 4000;
+    m.Tau0Used = 60;
+    m.UnitWeight = 18;
+    m.GammaM = 2;
+    m.ConfidenceFactor = 1.35f;
+    m.CorrectionFactor = 1;
+    m.KnowledgeLevel = 0;
+    return m;
+}
+
+inline void SetMasonryArchive(Project &p, const model::MasonryMaterial &m)
+{
+    p.Archives.MasonryArchive = {m, model::MasonryMaterial{}};
+    p.Archives.MasonryArchiveCount = 1;
+}
+
+// An NTC 2018 site on soil B, topography T1, VN 50 years, class II.
+inline void SetNtcSite(Project &p)
+{
+    seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    struct Row {
+        double Pvr, Tr, Ag, F0, TcStar, S, Cc;
+    };
+    const Row rows[4] = {{81, 30, 0.079, 2.42, 0.27, 1.2, 1.44},
+                         {63, 50, 0.104, 2.33, 0.28, 1.2, 1.43},
+                         {10, 475, 0.261, 2.36, 0.35, 1.14, 1.36},
+                         {5, 975, 0.334, 2.41, 0.37, 1.08, 1.34}};
+    for (int ls = 0; ls < 4; ++ls) {
+        const Row &r = rows[ls];
+        const double tc = r.Cc * r.TcStar;
+        n.Hazard.SetPVR(ls, r.Pvr);
+        n.Hazard.SetTR(ls, r.Tr);
+        n.Hazard.SetAg(ls, r.Ag);
+        n.Hazard.SetF0(ls, r.F0);
+        n.Hazard.SetTcStar(ls, r.TcStar);
+        n.Hazard.SetTB(ls, tc / 3);
+        n.Hazard.SetTC(ls, tc);
+        n.Hazard.SetTD(ls, 4 * r.Ag + 1.6);
+        n.Hazard.SetS(ls, r.S);
+    }
+    n.Hazard.SetVN(50);
+    n.Hazard.SetCU(1);
+    n.Hazard.SetVR(50);
+    n.SlvSet.S = 1.14f;
+    n.SldSet.S = 1.2f;
+    n.VN = 50;
+    n.UseClass = 2;
+    n.SoilCategory = 2;
+    n.TopoCategory = 1;
+    n.QSlv = 2;
+    n.QSld = 1.5f;
+    n.XiSld = 10 * 1.5f * 1.5f - 5;
+    n.XiSlv = 10 * 2 * 2 - 5;
+    n.TE = 5;
+    n.TF = 10;
+    p.Seismic.NtcActive = -1;
+}
+
+// Sets the building height, period and participation factor from the storeys.
+inline void SetBuildingFromWall(Project &p)
+{
+    seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    const model::WallModel &w = p.Wall;
+    float h = w.StoreyPanels[w.PanelCount].BaseZ;
+    if (w.RoofKind == 2)
+        h += w.GablePanel.Height;
+    n.BuildingHeight = h;
+    n.StoreyCount = w.PanelCount;
+    n.T1 = 0.05f * std::pow(h, 0.75f);
+    n.Gamma = 3.0f * w.PanelCount / (2.0f * w.PanelCount + 1.0f);
+}
+
+// A storey panel on top of the others (bottom-up), masonry record 1; the top
+// sentinel follows it.
+inline model::StoreyPanel &AddStorey(Project &p, float height, float width, float thickness)
+{
+    model::WallModel &w = p.Wall;
+    const float base = w.PanelCount > 0 ? w.StoreyPanels[w.PanelCount - 1].BaseZ +
+                                              w.StoreyPanels[w.PanelCount - 1].Height
+                                        : 0.0f;
+    model::StoreyPanel s;
+    s.Height = height;
+    s.Width = width;
+    s.Thickness = thickness;
+    s.BaseZ = base;
+    s.MasonryId = 1;
+    w.StoreyPanels.resize(static_cast<std::size_t>(w.PanelCount) + 1);
+    w.StoreyPanels[w.PanelCount] = s;
+    ++w.PanelCount;
+    model::StoreyPanel top;
+    top.BaseZ = base + height;
+    top.Thickness = thickness;
+    w.StoreyPanels.push_back(top);
+    return w.StoreyPanels[w.PanelCount - 1];
+}
+
+inline model::OpeningRecord Opening(float x, float sill, float width, float height)
+{
+    model::OpeningRecord o;
+    o.X = x;
+    o.SillHeight = sill;
+    o.Width = width;
+    o.Height = height;
+    return o;
+}
+
+inline void AddOpening(model::StoreyPanel &s, const model::OpeningRecord &o)
+{
+    s.Openings.push_back(o);
+    s.OpeningCount = static_cast<std::int16_t>(s.Openings.size());
+}
+
+// An existing tie-rod, 20 mm bar, 200 mm square plate, steel S235.
+inline model::TieRecord ExistingTie(float x, float y, std::int16_t kind = 0)
+{
+    model::TieRecord t;
+    t.Id = 1;
+    t.TieKind = kind;
+    t.Pretension = 5;
+    t.Diameter = 20;
+    t.Length = 800;
+    t.PlateHeight = 200;
+    t.PlateBase = 200;
+    t.PlateThickness = 20;
+    t.SteelStrength = 235000.0f / 1.05f;
+    t.SteelModulus = 2.1e8f;
+    t.UltimateStrain = 0.05f;
+    t.PlateStrength = 235000;
+    t.X = x;
+    t.Y = y;
+    return t;
+}
+
+inline void AddTie(model::StoreyPanel &s, const model::TieRecord &t)
+{
+    s.Ties.push_back(t);
+    s.TieCount = static_cast<std::int16_t>(s.Ties.size());
+}
+
+// A side-wall wedge at x along the facade, 45° from a 1 m lower base.
+inline model::SideWallRecord SideWall(float x, float height, float thickness)
+{
+    model::SideWallRecord w;
+    w.X = x;
+    w.Height = height;
+    w.LowerBase = 1.0f;
+    w.Angle = 45;
+    w.UpperBase = 1.0f + height;
+    w.Thickness = thickness;
+    w.HalfFloorLength = 2.0f;
+    w.Slab.QuasiPermanentLoad = 4.5f;
+    return w;
+}
+
+inline void AddSideWall(model::StoreyPanel &s, const model::SideWallRecord &w)
+{
+    s.SideWalls.push_back(w);
+    s.SideWallCount = static_cast<std::int16_t>(s.SideWalls.size());
+}
+
+// A floor at the top of the storey: 4.5 kN/m² quasi-permanent, 2.5 m half span.
+inline void SetFloor(model::StoreyPanel &s, float q = 4.5f, float halfSpan = 2.5f)
+{
+    s.Slab.Id = 1;
+    s.Slab.QuasiPermanentLoad = q;
+    s.HalfFloorLength = halfSpan;
+    s.SlabEccentricity = 0.1f;
+}
+
+// Gable on the top storey: ridge at mid-width, timber roof 2 kN/m².
+inline void SetGable(Project &p, float height)
+{
+    model::WallModel &w = p.Wall;
+    const model::StoreyPanel &top = w.StoreyPanels[w.PanelCount - 1];
+    w.RoofKind = 2;
+    model::StoreyPanel &g = w.GablePanel;
+    g = model::StoreyPanel{};
+    g.ShapeKind = 2;
+    g.Height = height;
+    g.Width = top.Width;
+    g.Thickness = top.Thickness;
+    g.BaseZ = top.BaseZ + top.Height;
+    g.RidgePosition = top.Width / 2;
+    g.OrthogonalOffset = top.OrthogonalOffset;
+    g.Slab.QuasiPermanentLoad = 2.0f;
+    g.HalfFloorLength = 2.0f;
+    g.MasonryId = top.MasonryId;
+}
+
+// A one-storey wall on the NTC 2018 site, in Italian.
+inline void BasicProject(Project &p, float height = 3, float width = 5, float thickness = 0.5f)
+{
+    SetMasonryArchive(p, BrickMasonry());
+    p.Session.CodeEdition = "NTC18";
+    p.Session.UiLanguage = "ITA";
+    ui::LoadUiTexts(p.Texts, "ITA", "NTC18");
+    AddStorey(p, height, width, thickness);
+    SetNtcSite(p);
+    SetBuildingFromWall(p);
+}
+
+// Five storeys with windows and doors, floors, two side walls on the lower
+// three storeys, ties under the upper floors and a gable: the realistic wall
+// of the end-to-end tests and of the benchmark.
+inline void FiveStoreyProject(Project &p)
+{
+    SetMasonryArchive(p, BrickMasonry());
+    p.Session.CodeEdition = "NTC18";
+    p.Session.UiLanguage = "ITA";
+    ui::LoadUiTexts(p.Texts, "ITA", "NTC18");
+    const float heights[5] = {3.6f, 3.3f, 3.2f, 3.1f, 3.0f};
+    const float thick[5] = {0.6f, 0.55f, 0.5f, 0.45f, 0.4f};
+    for (int i = 0; i < 5; ++i) {
+        model::StoreyPanel &s = AddStorey(p, heights[i], 9.0f, thick[i]);
+        if (i == 0) {
+            AddOpening(s, Opening(1.0f, 0.0f, 1.2f, 2.4f)); // door
+            AddOpening(s, Opening(4.0f, 0.9f, 1.2f, 1.6f));
+        } else {
+            AddOpening(s, Opening(1.2f, 0.9f, 1.1f, 1.5f));
+            AddOpening(s, Opening(4.0f, 0.9f, 1.1f, 1.5f));
+        }
+        AddOpening(s, Opening(6.8f, 0.9f, 1.1f, 1.5f));
+        SetFloor(s);
+        s.DistributedLoad = i == 4 ? 0.0f : 1.0f;
+        s.LoadEccentricity = 0.05f;
+        s.Bidirectionality = 20;
+        if (i < 3) {
+            AddSideWall(s, SideWall(0.0f, heights[i], 0.45f));
+            AddSideWall(s, SideWall(9.0f, heights[i], 0.45f));
+        }
+        if (i >= 2) {
+            AddTie(s, ExistingTie(2.5f, heights[i] - 0.3f));
+            AddTie(s, ExistingTie(6.5f, heights[i] - 0.3f));
+        }
+    }
+    SetGable(p, 2.0f);
+    SetNtcSite(p);
+    SetBuildingFromWall(p);
+}
+
+} // namespace analysis_test

@@ -1,0 +1,193 @@
+#include "analysis/AnalysisRun.h"
+#include "analysis/FamilyHooks.h"
+
+#include "AnalysisTestModel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using analysis_test::Project;
+
+// Families that only note their turn and append `records` records each.
+analysis::AnalysisFamilies Recording(std::vector<std::string> &calls, int records)
+{
+    auto family = [&calls, records](const char *name) {
+        return [&calls, records, name](analysis::AnalysisContext &ctx) {
+            calls.push_back(name);
+            for (int i = 0; i < records; ++i)
+                ctx.State.AppendMechResult().Name = name;
+        };
+    };
+    analysis::AnalysisFamilies f;
+    f.TieChecks = [&calls](analysis::AnalysisContext &) { calls.push_back("ties"); };
+    f.Overturning = family("overturning");
+    f.VerticalBending = family("vertical");
+    f.HorizontalBending = family("horizontal");
+    return f;
+}
+
+struct RestraintCase {
+    const char *Name;
+    void (*Setup)(Project &);
+    bool TieRun;
+};
+
+class DriverOrder : public ::testing::TestWithParam<RestraintCase>
+{
+};
+
+TEST_P(DriverOrder, TieRunOnlyWithRestraintsThenTheFamiliesInOrder)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    GetParam().Setup(p);
+    std::vector<std::string> calls;
+    auto ctx = p.Context();
+    analysis::RunAnalysis(ctx, Recording(calls, 1));
+    std::vector<std::string> expected{"overturning", "vertical", "horizontal"};
+    if (GetParam().TieRun)
+        expected.insert(expected.begin(), "ties");
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(p.State.AnalysisDone, -1);
+    EXPECT_EQ(p.State.MechCount, 3);
+    EXPECT_EQ(p.State.MechResults.size(), 4u); // the spare after the records
+    EXPECT_EQ(p.State.NoMechanismFound, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DriverOrder,
+    ::testing::Values(
+        RestraintCase{"nothing", [](Project &) {}, false},
+        RestraintCase{"tie_to_verify",
+                      [](Project &p) {
+                          analysis_test::AddTie(p.Wall.StoreyPanels[0],
+                                                analysis_test::ExistingTie(2, 2.7f, 1));
+                      },
+                      true},
+        RestraintCase{"tie_to_design",
+                      [](Project &p) {
+                          analysis_test::AddTie(p.Wall.StoreyPanels[0],
+                                                analysis_test::ExistingTie(2, 2.7f, 2));
+                      },
+                      true},
+        RestraintCase{"ring_beam", [](Project &p) { p.Wall.StoreyPanels[0].RingBeam = -1; }, true},
+        RestraintCase{"gable_ring_beam",
+                      [](Project &p) {
+                          analysis_test::SetGable(p, 1.5f);
+                          p.Wall.GablePanel.RingBeam = -1;
+                      },
+                      true},
+        // Without a gable, the roof panel's ring beam and ties do not count.
+        RestraintCase{"pitched_roof_ring_beam",
+                      [](Project &p) {
+                          p.Wall.RoofKind = 1;
+                          p.Wall.GablePanel.RingBeam = -1;
+                      },
+                      false}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(Driver, EmptyRunSetsNoMechanismFoundWhichALaterRunKeeps)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    std::vector<std::string> calls;
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 0)));
+    EXPECT_EQ(p.State.MechCount, 0);
+    EXPECT_EQ(p.State.NoMechanismFound, -1);
+    EXPECT_EQ(p.State.AnalysisDone, -1);
+    EXPECT_EQ(p.Progress.Lines.back(), "EndAnalisiFail");
+
+    calls.clear();
+    p.Progress.Lines.clear();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 2)));
+    EXPECT_EQ(p.State.MechCount, 6);
+    EXPECT_EQ(p.State.NoMechanismFound, -1);
+    EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc", "EndAnalisi"}));
+}
+
+TEST(Driver, RefusedPreprocessingRunsNothing)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcActive = 0;
+    std::vector<std::string> calls;
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 1)));
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(p.State.AnalysisDone, 0);
+    EXPECT_TRUE(p.Progress.Lines.empty());
+}
+
+TEST(Driver, GableAndThreeStoreysGiveGableThenStoreyBlocksFromTheTop)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    analysis_test::AddStorey(p, 3, 5, 0.5f);
+    analysis_test::AddStorey(p, 3, 5, 0.5f);
+    analysis_test::SetGable(p, 1.5f);
+    analysis_test::SetBuildingFromWall(p);
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc", "VerRibTimp", "VerRib",
+                                                          "VerRib", "VerRib", "EndAnalisi"}));
+    ASSERT_EQ(p.State.MechCount, 4);
+    const int first[] = {3, 2, 1, 0};
+    const int last[] = {3, 2, 2, 2};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.State.MechResults[i].FirstPanel, first[i]) << i;
+        EXPECT_EQ(p.State.MechResults[i].LastPanel, last[i]) << i;
+        EXPECT_GT(p.State.MechResults[i].Alpha0, 0) << i;
+    }
+    EXPECT_EQ(p.State.MechResults[0].Name, "Ribaltamento Timpano");
+    EXPECT_EQ(p.State.MechResults[3].Name, "Ribaltamento Pareti Multipla  a quota zero");
+}
+
+TEST(Driver, RingBeamOnTheTopStoreyLeavesNoOverturning)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    EXPECT_EQ(p.State.MechCount, 0);
+    EXPECT_EQ(p.State.NoMechanismFound, -1);
+    EXPECT_EQ(p.Progress.Lines.back(), "EndAnalisiFail");
+}
+
+struct BlockCase {
+    float Upper, Lower;
+    std::int16_t Panels;
+    bool Ok;
+    std::int16_t First, Last;
+};
+
+class TieBlock : public ::testing::TestWithParam<BlockCase>
+{
+};
+
+TEST_P(TieBlock, NeverReachesPastTheStoreys)
+{
+    const BlockCase &c = GetParam();
+    std::int16_t first = -7, last = -7;
+    EXPECT_EQ(analysis::TieMultiplierBlock(c.Upper, c.Lower, c.Panels, first, last), c.Ok);
+    if (c.Ok) {
+        EXPECT_EQ(first, c.First);
+        EXPECT_EQ(last, c.Last);
+        EXPECT_LT(last, c.Panels);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TieBlock,
+                         ::testing::Values(BlockCase{3, 1, 3, true, 0, 2},
+                                           BlockCase{2.4f, 1.6f, 3, true, 1, 1},
+                                           BlockCase{7, 2, 3, true, 1, 2}, // upper above the top
+                                           BlockCase{1e9f, 1, 5, true, 0, 4},
+                                           BlockCase{7, 5, 3, false, 0, 0}, // lower above the top
+                                           BlockCase{0, 1, 3, false, 0, 0},
+                                           BlockCase{2, 0, 3, false, 0, 0},
+                                           BlockCase{2, 1, 0, false, 0, 0}));
+
+} // namespace

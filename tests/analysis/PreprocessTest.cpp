@@ -1,0 +1,177 @@
+#include "analysis/AnalysisRun.h"
+
+#include "AnalysisTestModel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using analysis_test::Project;
+
+const char *NoSeismicText = "Parametri Sismici Assenti. Definire prima Zona Sismica";
+const char *ZeroPeriodText =
+    "Periodo proprio della struttura inserito nullo, settare il calcolo automatico o attribuire "
+    "il valore nella finestra dei parametri sismici.";
+
+void PutOldRecord(Project &p)
+{
+    p.State.AppendMechResult().Name = "earlier";
+}
+
+TEST(Preprocess, NoConfirmedSeismicInputChangesNothing)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcActive = 0;
+    p.Seismic.NtcInput.T1 = 0; // the first check wins
+    PutOldRecord(p);
+    const float slvAg = p.Seismic.Design.Slv.Ag;
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, NoSeismicText);
+    EXPECT_EQ(p.Dialogs.Messages[0].Title, "Attenzione!");
+    EXPECT_EQ(p.Dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+    EXPECT_EQ(p.State.PreprocessOk, 0);
+    EXPECT_EQ(p.State.MechCount, 1);
+    EXPECT_TRUE(p.Progress.Lines.empty());
+    EXPECT_EQ(p.Seismic.Design.Slv.Ag, slvAg);
+    EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0); // panels untouched
+}
+
+TEST(Preprocess, ZeroPeriodRefreshesTheWorkingSetOnly)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcInput.T1 = 0;
+    PutOldRecord(p);
+    p.State.PreprocessOk = -1;
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, ZeroPeriodText);
+    EXPECT_EQ(p.Dialogs.Messages[0].Title, "Attenzione!");
+    EXPECT_EQ(p.State.PreprocessOk, 0);
+    EXPECT_EQ(p.State.MechCount, 1);
+    EXPECT_TRUE(p.Progress.Lines.empty());
+    EXPECT_FLOAT_EQ(p.Seismic.Design.Slv.Ag, 0.261f); // synchronised before the check
+    EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0);
+}
+
+TEST(Preprocess, NegativePeriodPasses)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcInput.T1 = -0.2f;
+    auto ctx = p.Context();
+    EXPECT_TRUE(analysis::PreprocessModel(ctx));
+}
+
+TEST(Preprocess, InconsistentSecondPanelIsNamedFromOne)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    model::StoreyPanel &second = analysis_test::AddStorey(p, 3, 5, 0.5f);
+    analysis_test::AddOpening(second, analysis_test::Opening(0, 0, 5, 3));
+    PutOldRecord(p);
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, "Dati Geometrici della Parete 2 inconsistenti");
+    EXPECT_EQ(p.Dialogs.Messages[0].Title, "Veltora");
+    EXPECT_EQ(p.Dialogs.Messages[0].Icon, model::MsgIcon::None);
+    EXPECT_EQ(p.State.PreprocessOk, 0);
+    EXPECT_EQ(p.State.MechCount, 0); // erased before the panels were checked
+    EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc"}));
+    EXPECT_GT(p.Wall.StoreyPanels[0].SelfWeight, 0); // the first panel keeps its new values
+}
+
+struct RefusalCase {
+    const char *Name;
+    void (*Spoil)(Project &);
+    std::vector<std::string> Messages;
+};
+
+class PreprocessRefusal : public ::testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(PreprocessRefusal, PanelMessageFollowsTheCheckOwnMessage)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    GetParam().Spoil(p);
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    std::vector<std::string> texts;
+    for (const auto &m : p.Dialogs.Messages)
+        texts.push_back(m.Text);
+    EXPECT_EQ(texts, GetParam().Messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PreprocessRefusal,
+    ::testing::Values(RefusalCase{"side_wall_outside",
+                                  [](Project &p) {
+                                      analysis_test::AddSideWall(
+                                          p.Wall.StoreyPanels[0],
+                                          analysis_test::SideWall(5.01f, 3, 0.4f));
+                                  },
+                                  {"Incongruenza pareti ortogonali",
+                                   "Dati Geometrici della Parete 1 inconsistenti"}},
+                      RefusalCase{"zero_strength",
+                                  [](Project &p) {
+                                      model::MasonryMaterial m = analysis_test::BrickMasonry();
+                                      m.FMin = 0;
+                                      analysis_test::SetMasonryArchive(p, m);
+                                  },
+                                  {"Incongruenza Materiale! Controllare resistenza",
+                                   "Dati Geometrici della Parete 1 inconsistenti"}},
+                      RefusalCase{"no_storey",
+                                  [](Project &p) {
+                                      p.Wall.StoreyPanels = {model::StoreyPanel{}};
+                                      p.Wall.PanelCount = 0;
+                                  },
+                                  {"Dati Geometrici della Parete 1 inconsistenti"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(Preprocess, SuccessPreparesEveryPanelAndTheRunState)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    analysis_test::AddStorey(p, 3, 5, 0.5f);
+    p.Wall.StoreyPanels[0].RoofThrust = 7;
+    p.Wall.StoreyPanels[1].RoofThrust = 9;
+    analysis_test::AddSideWall(p.Wall.StoreyPanels[1], analysis_test::SideWall(0, 3, 0.4f));
+    analysis_test::AddSideWall(p.Wall.StoreyPanels[1], analysis_test::SideWall(2, 3, 0.4f));
+    analysis_test::SetGable(p, 1.5f);
+    p.Wall.GablePanel.MasonryId = 0;
+    p.Seismic.NtcInput.QSld = 0;
+    p.Options.PgaStateFlags = {1, 1, 1, 1, 1, 1};
+    PutOldRecord(p);
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::PreprocessModel(ctx));
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    EXPECT_EQ(p.State.PreprocessOk, -1);
+    EXPECT_EQ(p.State.MechCount, 0);
+    EXPECT_EQ(p.State.MechResults.size(), 1u);
+    EXPECT_FLOAT_EQ(p.Seismic.Design.QSld, 1);
+    EXPECT_EQ(p.Options.PgaStateFlags, (std::array<std::int16_t, 6>{0, 1, 1, 0, 1, 1}));
+    // Design strengths from the archive: 2400 / (2 x 1.35).
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[0].Fcd, 2400 / (2 * 1.35f));
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 15 * 18 * 0.5f);
+    // Only the top storey keeps the roof thrust.
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[0].RoofThrust, 0);
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[1].RoofThrust, 9);
+    // The gable takes the top storey's masonry; the sentinel its height.
+    EXPECT_EQ(p.Wall.GablePanel.MasonryId, 1);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.Masonry.UnitWeight, 18);
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[2].Height, 1.5f);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.SelfWeight, 5 * 1.5f / 2 * 18 * 0.5f);
+    // Strips: the lower panel whole, the upper one cut at 0 and 2 m.
+    EXPECT_EQ(p.Wall.StripCount, 3);
+    EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc"}));
+}
+
+} // namespace
