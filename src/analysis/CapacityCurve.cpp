@@ -129,7 +129,7 @@ void SetMechResult(MechResult &mech, float hingePosition, float secondBlockSize,
     mech.D0Star = d0Star;
 
     const bool ntc18 = codeEdition == "NTC18";
-    // NTC 2018 §C8.7.1.2.1.7: du* = 0.4·d0*, but not beyond a sudden rise of
+    // Circolare 2019 §C8.7.1: du* = 0.4·d0*, but not beyond a sudden rise of
     // the curve (a tie or a restraint taking hold).
     mech.DuStar = 0.4f * d0Star;
     const std::int16_t k = seismic::IndexOfBigStep(aCurve);

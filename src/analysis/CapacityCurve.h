@@ -1,6 +1,6 @@
 #pragma once
 // Capacity curve of a collapse mechanism by finite rotations (non-linear
-// kinematic analysis, NTC 2018 §C8.7.1.2.1.6 / NTC 2008 §C8A.4.2.3): the
+// kinematic analysis, Circolare 2009 §C8A.4.2, Circolare 2019 §C8.7.1): the
 // block is turned in steps of 0.001 rad; at each step the multiplier α that
 // keeps the displaced configuration in equilibrium gives the spectral
 // acceleration a* = α / (FC·e*) [g], the control-point displacement the

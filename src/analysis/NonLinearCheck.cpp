@@ -14,7 +14,7 @@ namespace
 
 constexpr float G = 9.806f;
 constexpr float TwoPi = 6.2831855f;
-// 0.84 × the single-precision 2π, NTC 2018 §C8.7.1.2.1.7.
+// 0.84 × the single-precision 2π (Circolare 2019 §C8.7.1).
 constexpr double SecantFactor18 = 5.2778758049011225;
 
 bool IsSortedByX(const std::vector<float> &x, std::size_t last)
@@ -133,7 +133,7 @@ bool CheckNonLinear(std::int16_t limitState, std::int16_t mode, MechResult &mech
     if (fault)
         return fail();
     // The SLC secant period follows from the SLV one through the ratio of
-    // the displacement capacities (NTC 2018 §C8.7.1.2.1.7).
+    // the displacement capacities (Circolare 2019 §C8.7.1).
     const float c = codeEdition == "NTC18" ? 1.56f : 2.0f;
     const float tsSlc = periodSlc * c / 1.68f;
     mech.TsSlc() = tsSlc;

@@ -1,6 +1,6 @@
 #pragma once
-// Non-linear (capacity-spectrum) check of a mechanism, NTC 2018
-// §C8.7.1.2.1.7 / NTC 2008 §C8A.4.2.3: from the capacity curve of the
+// Non-linear (capacity-spectrum) check of a mechanism, Circolare 2019
+// §C8.7.1 / Circolare 2009 §C8A.4.2: from the capacity curve of the
 // equivalent single-degree-of-freedom system the secant periods of the SLV
 // and SLC checks, and the elastic demand spectra sampled around them (500
 // points each) stored in the mechanism record.

@@ -131,11 +131,11 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     model::StoreyPanel &g = wall.GablePanel;
     const std::int16_t roofKind = wall.RoofKind;
 
-    // 1. Building height of the confirmed seismic input.
+    // Building height of the confirmed seismic input.
     const float hb = ctx.Seismic.NtcActive != 0 ? ctx.Seismic.NtcInput.BuildingHeight
                                                 : ctx.Seismic.Ec8Input.BuildingHeight;
 
-    // 2. Vertical load N and, for NTC 2018, the seismic weight Nm.
+    // Vertical load N and, for NTC 2018, the seismic weight Nm.
     float n = 0.0f, nm = 0.0f;
     for (std::int16_t k = i; k <= j; ++k) {
         const model::StoreyPanel &pk = wall.StoreyPanels[static_cast<std::size_t>(k)];
@@ -148,7 +148,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         nm += g.SlabLoadTotal;
     }
 
-    // 3. Hinge inside the wall by the depth of the compressed zone, with a
+    // Hinge inside the wall by the depth of the compressed zone, with a
     // stress block of 3/2·Fcd·u over the length of the wall.
     const model::StoreyPanel &hingePanel = gable ? g : pi;
     float u = 0.0f;
@@ -157,14 +157,14 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (finiteStrength && hingeDenominator != 0.0f)
         u = 2.0f * n / hingeDenominator;
 
-    // 4. Height of the mechanism.
+    // Height of the mechanism.
     BlockSums s;
     for (std::int16_t k = i; k <= j; ++k)
         s.H += wall.StoreyPanels[static_cast<std::size_t>(k)].Height;
     if (roofKind == 2)
         s.H += g.Height;
 
-    // 5. Storey rows; the kind follows the side walls.
+    // Storey rows; the kind follows the side walls.
     const float baseZ = pi.BaseZ;
     const float baseOffset = pi.OrthogonalOffset;
     std::int16_t kind = mech.Kind;
@@ -212,7 +212,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
             }
         }
 
-        // 6. Roof.
+        // Roof.
         const float zg = g.BaseZ - baseZ;
         const float og = g.OrthogonalOffset - baseOffset - u;
         const float tg = g.Thickness;
@@ -241,7 +241,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         }
     }
 
-    // 8. Kind and name.
+    // Kind and name.
     const ui::UiTexts &texts = ctx.Texts;
     if (kind == MechOverturningSingle && i == j) {
         mech.Name = MechanismText(texts, TextSingleWall);
@@ -258,7 +258,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         mech.Name = MechanismText(texts, TextGable);
     mech.ActivationLevel = baseZ;
 
-    // 7. Linear kinematic analysis (Circolare 2019 eq. C8.7.1.2-C8.7.1.4).
+    // Linear kinematic analysis (Circolare 2009 §C8A.4.1; Circolare 2019 §C8.7.1).
     const float fc = (gable ? g : pi).Masonry.ConfidenceFactor;
     if (degenerate || s.Mov == 0.0f || s.SumPDelta2 == 0.0f)
         return false;
@@ -269,7 +269,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         return false;
     const float a0Star = alpha0 * G / (eStar * fc);
 
-    // 9. Relative elevation of the block's base over the building height;
+    // Relative elevation of the block's base over the building height;
     // with a gable the storeys are measured against the height below it.
     float psiDenominator = hb;
     if (!gable && roofKind == 2)
@@ -289,7 +289,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     mech.OverturningMoment = s.Mov;
     mech.StabilisingMoment = s.Mst;
 
-    // 10. Linear demands, with the level suffix of the name.
+    // Linear demands, with the level suffix of the name.
     seismic::SpectrumContext spectra;
     spectra.CodeEdition = ctx.Session.CodeEdition;
     spectra.Design = &ctx.Seismic.Design;
@@ -302,7 +302,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (gable)
         mech.Name = MechanismText(texts, TextGable);
 
-    // 11. Check ratios, demand over capacity.
+    // Check ratios, demand over capacity.
     if (a0Star != 0.0f) {
         mech.AccRatioSldGround = mech.AccDemandSldGround / a0Star;
         mech.AccRatioSlvGround = mech.AccDemandSlvGround / a0Star;
@@ -310,11 +310,11 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         mech.AccRatioSlvHeight = mech.AccDemandSlvHeight / a0Star;
     }
 
-    // 12. Control point: centroid of the vertical loads.
+    // Control point: centroid of the vertical loads.
     const float zc = s.Mz / n;
     mech.ControlPointHeight = zc;
 
-    // 13. Tie design.
+    // Tie design.
     if (mode == OverturningTieDesign || mode == OverturningTieFactor) {
         const float fct = pi.Masonry.ConfidenceFactor > 0.0f ? pi.Masonry.ConfidenceFactor
                                                              : g.Masonry.ConfidenceFactor;
@@ -340,7 +340,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         return true;
     }
 
-    // 14. Verification: capacity curve by finite rotations.
+    // Verification: capacity curve by finite rotations.
     CurveConstants constants;
     constants.EStar = eStar;
     constants.Fc = fc;

@@ -1,6 +1,6 @@
 #pragma once
-// Out-of-plane overturning of the facade wall (NTC 2018 §C8.7.1.2, Circolare
-// 2019 §C8.7.1.2.1): a block of storey panels from a first storey up to the
+// Out-of-plane overturning of the facade wall (local mechanisms, Circolare
+// 2019 §C8.7.1): a block of storey panels from a first storey up to the
 // top of the wall, or the gable alone, rotating as one rigid body about a
 // horizontal hinge at the outer edge of its base. Linear kinematic analysis
 // (α0, M*, e*, a0*), name and kind of the mechanism, and in the verification
