@@ -1,15 +1,653 @@
 #include "ui/gui/MainForm.h"
 
+#include "analysis/AnalysisRun.h"
+#include "analysis/gui/DialogProcess.h"
+#include "model/ArchiveFiles.h"
+#include "model/Version.h"
+#include "model/project/ProjectCommands.h"
+#include "model/project/ProjectState.h"
+#include "seismic/SeismicDefaults.h"
+#include "ui/CriteriaValidation.h"
+#include "ui/RecentFiles.h"
+#include "ui/ShellCore.h"
+#include "ui/gui/AppSettings.h"
+#include "ui/gui/CommandBar.h"
+#include "ui/gui/CriteriaDialog.h"
+#include "ui/gui/InfoBoxes.h"
+#include "ui/gui/PropertyGrid.h"
+#include "ui/gui/QtDialogs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLocale>
+#include <QMimeData>
 #include <QOpenGLWidget>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
-namespace ui {
+#include <exception>
+#include <filesystem>
+#include <sstream>
 
-MainForm::MainForm(QWidget *parent) : QMainWindow(parent)
+namespace ui
 {
-    setWindowTitle(QStringLiteral("Veltora"));
-    m_picture = new QOpenGLWidget(this);
-    setCentralWidget(m_picture);
-    resize(1024, 720);
+
+namespace
+{
+
+QString Q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// The window's design size, 18690 x 10680 twips at 15 twips a pixel; it
+// never shrinks below 60 % of it.
+constexpr int DesignWidth = 1246;
+constexpr int DesignHeight = 712;
+
+const char *kStandardToolbar = "StandardToolbar";
+const char *kPanelToolbar = "PanelToolbar";
+
+// Default news page; the setting "Settings"/"NewsPage" may name another.
+const char *kNewsPage = "https://www.veltora.it/news";
+
+std::vector<int> VersionNumbers(const std::string &text)
+{
+    std::vector<int> numbers;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, '.')) {
+        try {
+            numbers.push_back(std::stoi(part));
+        } catch (const std::exception &) {
+            numbers.push_back(0);
+        }
+    }
+    numbers.resize(3, 0);
+    return numbers;
+}
+
+} // namespace
+
+MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
+    : QMainWindow(parent), m_options(options), m_state(std::make_unique<AppState>()),
+      m_settings(std::make_unique<AppSettings>(options.SettingsFile)), m_shell(options.OpenUrl)
+{
+    if (options.Dialogs != nullptr) {
+        m_dialogs = options.Dialogs;
+    } else {
+        m_qtDialogs = std::make_unique<QtDialogs>(this);
+        m_dialogs = m_qtDialogs.get();
+    }
+
+    setWindowTitle(QStringLiteral("Veltora "));
+    auto *central = new QWidget(this);
+    auto *row = new QHBoxLayout(central);
+    row->setContentsMargins(8, 4, 8, 4);
+    row->setSpacing(8);
+
+    m_frame2 = new QGroupBox(central);
+    m_tree = new QTreeWidget(m_frame2);
+    m_tree->setHeaderHidden(true);
+    (new QVBoxLayout(m_frame2))->addWidget(m_tree);
+
+    m_frame1 = new QGroupBox(central);
+    m_picture = new QOpenGLWidget(m_frame1);
+    m_picture->setMinimumSize(200, 150);
+    (new QVBoxLayout(m_frame1))->addWidget(m_picture);
+
+    m_frame3 = new QGroupBox(central);
+    auto *pane = new QVBoxLayout(m_frame3);
+    m_frameBar = new QWidget(m_frame3);
+    auto *barLayout = new QHBoxLayout(m_frameBar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    m_grid1 = new PropertyGrid(m_frame3);
+    m_grid2 = new PropertyGrid(m_frame3);
+    m_grid3 = new PropertyGrid(m_frame3);
+    m_grid3->hide();
+    pane->addWidget(m_frameBar);
+    pane->addWidget(m_grid1, 61);
+    pane->addWidget(m_grid2, 39);
+    pane->addWidget(m_grid3, 100);
+
+    // The three frames take 15 %, 59 % and 25 % of the width.
+    row->addWidget(m_frame2, 15);
+    row->addWidget(m_frame1, 59);
+    row->addWidget(m_frame3, 25);
+    setCentralWidget(central);
+
+    m_bars = new CommandBar(this);
+    m_bars->SetStateProvider(
+        [this](int id) { return QueryCommandState(id, StateInputsOf(*m_state)); });
+    connect(m_bars, &CommandBar::Execute, this, &MainForm::ExecuteCommand);
+
+    resize(DesignWidth, DesignHeight);
+    Startup();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::Startup()
+{
+    AppState &s = *m_state;
+    const std::vector<int> version = VersionNumbers(model::BuildVersionText);
+    const VersionTexts texts =
+        MakeVersionTexts(version[0], version[1], version[2], model::ProjectFormatVersion);
+    s.Shell.BuildText = texts.BuildText;
+    setAcceptDrops(true);
+    s.Shell.VersionText = texts.VersionText;
+    s.Session.ModelVersionText = texts.ModelVersionText;
+
+    s.Shell.InfoTimerMs = 10000;
+    if (m_options.ShowSplash) {
+        InfoForm splash(
+            {Q(s.Shell.BuildText), Q(s.Shell.VersionText), Q(s.Session.ModelVersionText)},
+            s.Shell.InfoTimerMs);
+        splash.exec();
+    }
+
+    m_minimumSize = QSize(DesignWidth * 6 / 10, DesignHeight * 6 / 10);
+    setMinimumSize(m_minimumSize);
+
+    DefaultCriteria(s.Options);
+
+    // A stored language other than "ITA" or "ENG" falls back to Italian, so
+    // no caption is ever blank and the Italian entry shows its tick.
+    s.Session.UiLanguage = EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
+    LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+
+    // Folders: temporary files, the user's configuration folder (the
+    // recent-files list) and the program folder (Data/ beside the program).
+    s.Session.TempFolder = QDir::tempPath().toStdString();
+    QString config = m_options.ConfigFolder;
+    if (config.isEmpty())
+        config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    s.Session.UserProfileFolder = config.toStdString();
+    s.Shell.RecentListPath = RecentListPath(s.Session.UserProfileFolder);
+    s.Session.ProgramFolder =
+        (m_options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                           : m_options.ProgramFolder)
+            .toStdString();
+    s.Shell.NewsAddress = m_settings
+                              ->Value(QStringLiteral("Settings"), QStringLiteral("NewsPage"),
+                                      QString::fromLatin1(kNewsPage))
+                              .toStdString();
+
+    InitWorkingState();
+
+    model::LoadArchives(s.Archives, s.Session, *m_dialogs);
+    seismic::ResetSeismicData(s.Seismic, s.Wall, s.Session.ProgramFolder);
+
+    ApplyFrameCaptions();
+    BuildMainMenus();
+    BuildPanelToolbar();
+
+    if (!m_options.CommandLine.isEmpty()) {
+        const std::string path = StripQuotes(m_options.CommandLine.toStdString());
+        model::ProjectState ps = MakeProjectState();
+        model::OpenProjectPath(ps, path);
+        // The caption names the file even when it could not be read.
+        setWindowTitle(Q(MainWindowCaption(path)));
+        FillPanelSelector();
+    }
+
+    m_frameBar->hide();
+    RefreshView();
+}
+
+void MainForm::InitWorkingState()
+{
+    AppState &s = *m_state;
+    const QChar point = QLocale().decimalPoint().at(0);
+    s.Session.DecimalSeparator = point == QLatin1Char(',') ? ',' : '.';
+    s.Shell.ShowSlabs = -1;
+    s.Session.CodeEdition = "NTC18";
+    s.Analysis.NoMechanismFound = 0;
+    s.Analysis.PreprocessOk = 0;
+    s.Shell.EditItemKind = 0;
+    s.Wall.RoofKind = 0;
+    s.Session.ViewMode = 0;
+    s.Shell.ShowAxes = 0;
+    s.Shell.ShowZeroFloor = 1;
+    s.Analysis.ClearMechResults();
+    s.Analysis.TieForceMultiplier = 0;
+    s.Analysis.AnalysisDone = 0;
+    s.Session.EditMode = -1;
+    s.Analysis.CurrentMech = -1;
+    s.Wall.PanelWorkingCopy.clear();
+    s.Session.RecentFiles.assign(RecentFileSlots, std::string());
+    ReadRecentFiles(s.Shell.RecentListPath, s.Session.RecentFiles);
+}
+
+model::ProjectState MainForm::MakeProjectState()
+{
+    AppState &s = *m_state;
+    model::ProjectState ps{
+        s.Wall,     s.Archives, s.Session,  s.Options, s.Seismic,
+        s.Analysis, s.Texts,    *m_dialogs, {},        m_settings->StoredNorm().toStdString()};
+    ps.Hooks.RerunAnalysis = [this]() { RunAnalysisCommand(); };
+    return ps;
+}
+
+analysis::ProgressSink &MainForm::Progress()
+{
+    if (!m_progress) {
+        if (m_options.ShowProgress)
+            m_progress = std::make_unique<analysis::ProgressWindow>(m_state->Texts);
+        else
+            m_progress = std::make_unique<analysis::NullProgress>();
+    }
+    return *m_progress;
+}
+
+void MainForm::ApplyFrameCaptions()
+{
+    const UiTexts &t = m_state->Texts;
+    m_frame2->setTitle(Q(t.ModelTreeTexts[0]));
+    m_frame3->setTitle(Q(t.WallEditFrameCaption));
+}
+
+void MainForm::BuildMainMenus()
+{
+    const UiTexts &t = m_state->Texts;
+    m_bars->BuildMenuBar(MainMenuBar(t, m_state->Session.RecentFiles));
+    m_bars->BuildToolbar(QString::fromLatin1(kStandardToolbar), QStringLiteral("Standard"),
+                         StandardToolbar(t), 32);
+    // Every rebuild leaves the selector on its first entry.
+    m_state->Shell.LevelEntry = 1;
+    FillPanelSelector();
+    m_bars->RefreshStates();
+}
+
+void MainForm::BuildPanelToolbar()
+{
+    QToolBar *bar = m_frameBar->findChild<QToolBar *>(QString::fromLatin1(kPanelToolbar));
+    if (bar == nullptr) {
+        bar = new QToolBar(QStringLiteral("Standard"), m_frameBar);
+        bar->setObjectName(QString::fromLatin1(kPanelToolbar));
+        bar->setMovable(false);
+        m_frameBar->layout()->addWidget(bar);
+    }
+    m_bars->FillToolbar(bar, PanelToolbar(m_state->Texts), 32);
+}
+
+void MainForm::FillPanelSelector()
+{
+    QComboBox *combo = m_bars->PanelSelector();
+    if (combo == nullptr)
+        return;
+    const AppState &s = *m_state;
+    const UiTexts &t = s.Texts;
+    const QSignalBlocker block(combo);
+    combo->clear();
+    combo->addItem(Q(t.MessageTexts[6]));
+    for (int k = 1; k <= s.Wall.PanelCount; ++k)
+        combo->addItem(Q(t.MessageTexts[8]) + QString::number(k));
+    if (s.Wall.RoofKind == 2)
+        combo->addItem(Q(t.MessageTexts[9]));
+    m_state->Shell.LevelEntry = ClampLevelEntry(s.Shell.LevelEntry, LevelCountOf(s.Wall));
+    combo->setCurrentIndex(m_state->Shell.LevelEntry - 1);
+}
+
+int MainForm::LevelEntry() const
+{
+    return m_state->Shell.LevelEntry;
+}
+
+void MainForm::SetLevelEntry(int entry)
+{
+    m_state->Shell.LevelEntry = ClampLevelEntry(entry, LevelCountOf(m_state->Wall));
+    if (QComboBox *combo = m_bars->PanelSelector()) {
+        if (combo->count() != LevelCountOf(m_state->Wall) + 1) {
+            FillPanelSelector();
+        } else {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(m_state->Shell.LevelEntry - 1);
+        }
+    }
+}
+
+void MainForm::SwitchLanguage(int code)
+{
+    if (code == 0)
+        m_settings->StoreLanguage(QStringLiteral("ITA"));
+    else if (code == 1)
+        m_settings->StoreLanguage(QStringLiteral("ENG"));
+    AppState &s = *m_state;
+    s.Session.UiLanguage = EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
+    LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    ApplyFrameCaptions();
+    BuildMainMenus();
+    // The edit panes' toolbar follows the language as well.
+    BuildPanelToolbar();
+}
+
+void MainForm::ExecuteCommand(int id)
+{
+    try {
+        Dispatch(id);
+    } catch (const std::exception &e) {
+        m_dialogs->Message("Veltora", e.what(), model::MsgIcon::Critical, model::MsgButtons::Ok);
+    } catch (...) {
+        m_dialogs->Message("Veltora", "Errore imprevisto", model::MsgIcon::Critical,
+                           model::MsgButtons::Ok);
+    }
+    m_bars->RefreshStates();
+}
+
+void MainForm::ApplyCommandResult(int outcome, const std::string &title)
+{
+    if (static_cast<model::CommandOutcome>(outcome) == model::CommandOutcome::Done)
+        setWindowTitle(Q(title));
+}
+
+void MainForm::Dispatch(int id)
+{
+    AppState &s = *m_state;
+    if (id >= CmdRecentFirst && id <= CmdRecentLast) {
+        OpenRecent(id - CmdRecentFirst);
+        return;
+    }
+    switch (id) {
+    case CmdToggleSlabs:
+        s.Shell.ShowSlabs = s.Shell.ShowSlabs == -1 ? 0 : -1;
+        PanelRefresh();
+        break;
+    case CmdNews:
+        m_shell.OpenWebPage(s.Shell.NewsAddress);
+        break;
+    case CmdNew:
+    case CmdNewTool: {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::NewProject(ps);
+        if (r.Outcome == model::CommandOutcome::Done) {
+            setWindowTitle(QStringLiteral("Veltora "));
+            FillPanelSelector();
+            ViewReset();
+        }
+        break;
+    }
+    case CmdOpen:
+    case CmdOpenTool: {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::OpenProject(ps);
+        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
+        FillPanelSelector();
+        PanelRefresh();
+        break;
+    }
+    case CmdSave:
+    case CmdSaveTool: {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::SaveProject(ps);
+        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
+        break;
+    }
+    case CmdSaveAs:
+    case CmdSaveAsTool: {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::SaveProjectAs(ps);
+        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
+        break;
+    }
+    case CmdExit:
+        close();
+        break;
+    case CmdItalian:
+        SwitchLanguage(0);
+        break;
+    case CmdEnglish:
+        SwitchLanguage(1);
+        break;
+    case CmdViewAxes:
+        s.Shell.ShowAxes = s.Shell.ShowAxes == 1 ? 0 : 1;
+        ViewReset();
+        break;
+    case CmdViewZeroFloor:
+        s.Shell.ShowZeroFloor = s.Shell.ShowZeroFloor == 1 ? 0 : 1;
+        ViewReset();
+        break;
+    case CmdNtc2008:
+        SwitchCodeEdition("NTC08");
+        break;
+    case CmdNtc2018:
+        SwitchCodeEdition("NTC18");
+        break;
+    case CmdManual:
+        m_shell.OpenManual(s.Session.ProgramFolder, s.Texts.MessageTexts[21], *m_dialogs);
+        break;
+    case CmdAbout:
+        ShowAbout();
+        break;
+    case CmdView3d:
+        s.Session.ViewMode = 0;
+        s.Shell.EditItemKind = 0;
+        s.Session.EditMode = -1;
+        ViewReset();
+        break;
+    case CmdFrontView:
+    case CmdSideSection:
+        s.Session.ViewMode = id == CmdFrontView ? 1 : 2;
+        s.Shell.EditItemKind = 0;
+        s.Session.EditMode = -1;
+        RefreshView();
+        break;
+    case CmdRunAnalysis:
+        RunAnalysisCommand();
+        break;
+    case CmdCancelMechanisms:
+        CancelMechanisms();
+        break;
+    case CmdReport:
+        // The report window opens here once it exists; a report it saved is
+        // then shown with the user's program for its type.
+        if (!s.Shell.ReportFilePath.empty())
+            m_shell.OpenDocument(s.Shell.ReportFilePath);
+        s.Shell.ReportFilePath.clear();
+        break;
+    case CmdPanelSelector:
+        if (QComboBox *combo = m_bars->PanelSelector()) {
+            if (combo->currentIndex() >= 0) {
+                SetLevelEntry(combo->currentIndex() + 1);
+                PanelRefresh();
+            }
+        }
+        break;
+    case CmdUpperWall:
+        SetLevelEntry(LevelEntry() + 1);
+        PanelRefresh();
+        break;
+    case CmdLowerWall:
+        SetLevelEntry(LevelEntry() - 1);
+        PanelRefresh();
+        break;
+    case CmdCriteria:
+        ShowCriteria();
+        break;
+    default:
+        // Popups, "Relazione di più pareti", and the commands whose windows
+        // (seismic input, archives, results, PGA, picture saving, DXF, edit
+        // modes) are not part of the program yet: nothing happens.
+        break;
+    }
+}
+
+void MainForm::OpenRecent(int index)
+{
+    AppState &s = *m_state;
+    if (index < 0 || index >= static_cast<int>(s.Session.RecentFiles.size()))
+        return;
+    const std::string path = s.Session.RecentFiles[static_cast<std::size_t>(index)];
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::OpenProjectPath(ps, path);
+        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
+        FillPanelSelector();
+        PanelRefresh();
+        return;
+    }
+    m_dialogs->Message("", "Il modello non e' stato trovato", model::MsgIcon::None,
+                       model::MsgButtons::Ok);
+    s.Session.CurrentProjectPath.clear();
+    RemoveRecentFile(s.Shell.RecentListPath, index, s.Session.RecentFiles);
+    BuildMainMenus();
+}
+
+void MainForm::RunAnalysisCommand()
+{
+    AppState &s = *m_state;
+    analysis::AnalysisContext ctx{s.Wall,  s.Archives, s.Session,  s.Seismic, s.Options,
+                                  s.Texts, s.Analysis, Progress(), *m_dialogs};
+    analysis::RunKinematicAnalysis(ctx);
+    RefreshView();
+}
+
+void MainForm::CancelMechanisms()
+{
+    AppState &s = *m_state;
+    if (s.Analysis.MechCount >= 1) {
+        const model::MsgAnswer answer =
+            m_dialogs->Message("Veltora", s.Texts.MessageTexts[12], model::MsgIcon::Question,
+                               model::MsgButtons::YesNoCancel);
+        if (answer != model::MsgAnswer::Yes)
+            return;
+        s.Analysis.ClearMechResults();
+    }
+    s.Analysis.AnalysisDone = 0;
+    s.Analysis.NoMechanismFound = 0;
+}
+
+void MainForm::SwitchCodeEdition(const char *edition)
+{
+    AppState &s = *m_state;
+    s.Session.CodeEdition = edition;
+    LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    model::ReloadMasonryArchive(s.Archives, s.Session, *m_dialogs);
+    // Results computed under the other edition no longer hold.
+    s.Analysis.ClearMechResults();
+    s.Analysis.AnalysisDone = 0;
+}
+
+void MainForm::ShowCriteria()
+{
+    AppState &s = *m_state;
+    CriteriaDialog dialog(s.Options, s.Texts, s.Wall.PanelCount, s.Wall.RoofKind,
+                          s.Session.DecimalSeparator, *m_dialogs, this);
+    dialog.exec();
+}
+
+void MainForm::ShowAbout()
+{
+    AppState &s = *m_state;
+    InfoAsVeltora about(
+        {Q(s.Shell.BuildText), Q(s.Shell.VersionText), Q(s.Session.ModelVersionText)},
+        s.Shell.InfoTimerMs, this);
+    about.exec();
+}
+
+void MainForm::PanelRefresh()
+{
+    SetLevelEntry(LevelEntry());
+    RefreshView();
+}
+
+void MainForm::ViewReset()
+{
+    m_state->Shell.ViewAzimuth = 0;
+    RefreshView();
+}
+
+void MainForm::RefreshView()
+{
+    m_picture->update();
+}
+
+bool MainForm::ConfirmExit()
+{
+    AppState &s = *m_state;
+    const model::MsgAnswer answer =
+        m_dialogs->Message(s.Texts.MessageTexts[11], s.Texts.MessageTexts[10],
+                           model::MsgIcon::Question, model::MsgButtons::YesNoCancel);
+    if (answer == model::MsgAnswer::Cancel)
+        return false;
+    if (answer == model::MsgAnswer::Yes) {
+        model::ProjectState ps = MakeProjectState();
+        const model::CommandResult r = model::SaveProject(ps);
+        // A Save As that was cancelled, or a save that failed, must not
+        // close the program with the work unsaved.
+        if (r.Outcome != model::CommandOutcome::Done)
+            return false;
+        setWindowTitle(Q(r.Title));
+    }
+    return true;
+}
+
+void MainForm::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (!ConfirmExit()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    event->accept();
+}
+
+void MainForm::FitMainForm()
+{
+    if (!isMinimized()) {
+        if (height() < m_minimumSize.height() || width() < m_minimumSize.width())
+            resize(qMax(width(), m_minimumSize.width()), qMax(height(), m_minimumSize.height()));
+    }
+    // Re-apply the selected level, clamped: a resize never moves it.
+    SetLevelEntry(LevelEntry());
+    RefreshView();
+}
+
+void MainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FitMainForm();
+}
+
+void MainForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainForm::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Only the first file of a drop is shown; nothing is opened.
+    const QUrl &first = urls.first();
+    GotADrop(first.isLocalFile() ? QDir::toNativeSeparators(first.toLocalFile())
+                                 : first.toString());
+}
+
+void MainForm::GotADrop(const QString &path)
+{
+    m_dialogs->Message("", path.toStdString(), model::MsgIcon::None, model::MsgButtons::Ok);
 }
 
 } // namespace ui

@@ -1,23 +1,135 @@
 #pragma once
+// The main window: start-up and shutdown, the menu bar and the toolbars, the
+// command dispatcher, the model tree, the picture box that holds the 3-D view
+// and the editing pane with its property grids.
+
+#include "analysis/MechResult.h"
+#include "model/UserDialogs.h"
+#include "ui/AppState.h"
+#include "ui/gui/ShellServices.h"
 
 #include <QMainWindow>
+#include <QString>
 
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
 class QOpenGLWidget;
+class QTreeWidget;
+class QWidget;
 
-namespace ui {
+namespace model
+{
+struct ProjectState;
+}
 
-// The main window: menus, toolbars, the model tree, the property grids and
-// the picture box that holds the 3-D view.
+namespace ui
+{
+
+class AppSettings;
+class CommandBar;
+class PropertyGrid;
+class QtDialogs;
+
+struct MainFormOptions {
+    bool ShowSplash = true; // false: start without the splash box (tests)
+    QString SettingsFile;   // empty: the user's settings; else an ini file
+    QString ConfigFolder;   // empty: the user's configuration folder (holds "qvx.late")
+    QString ProgramFolder;  // empty: the folder of the program (holds Data/)
+    QString CommandLine;    // a project to open, taken whole as one path
+    model::UserDialogs *Dialogs = nullptr; // null: Qt message boxes and file dialogs
+    UrlOpener OpenUrl;                     // null: the desktop's default programs
+    bool ShowProgress = true;              // false: analysis runs without the progress window
+};
+
 class MainForm : public QMainWindow
 {
     Q_OBJECT
-public:
-    explicit MainForm(QWidget *parent = nullptr);
+  public:
+    explicit MainForm(const MainFormOptions &options = MainFormOptions(),
+                      QWidget *parent = nullptr);
+    ~MainForm() override;
 
+    AppState &state() { return *m_state; }
+    CommandBar *commandBar() const { return m_bars; }
     QOpenGLWidget *picture() const { return m_picture; }
+    QTreeWidget *modelTree() const { return m_tree; }
+    PropertyGrid *panelGrid() const { return m_grid1; }
+    PropertyGrid *roofGrid() const { return m_grid2; }
+    PropertyGrid *sideWallGrid() const { return m_grid3; }
+    QGroupBox *editFrame() const { return m_frame3; }
+    QWidget *frameBar() const { return m_frameBar; }
+    model::UserDialogs &dialogs() { return *m_dialogs; }
+    AppSettings &settings() { return *m_settings; }
 
-private:
+    // Runs a command by its id; a failure inside it is reported, never
+    // thrown out of the window.
+    void ExecuteCommand(int id);
+    // The question asked before the window closes. False keeps the program
+    // open: Cancel, or Yes followed by a save that did not happen.
+    bool ConfirmExit();
+    // A file dropped on the window: its path is shown.
+    void GotADrop(const QString &path);
+    // The panel selector's entry (1 no wall, k + 2 storey k), kept within
+    // the levels of the model.
+    int LevelEntry() const;
+    void SetLevelEntry(int entry);
+    // Keeps the window above its minimum size and re-applies the selected
+    // level, clamped: run on every resize.
+    void FitMainForm();
+    // Menu bar, Standard toolbar and panel toolbar in the loaded language.
+    void BuildMainMenus();
+    void BuildPanelToolbar();
+    // Stores a language (0 Italian, 1 English), reloads the texts and
+    // rebuilds the bars.
+    void SwitchLanguage(int code);
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+  private:
+    void Startup();
+    void InitWorkingState();
+    void Dispatch(int id);
+    void OpenRecent(int index);
+    void RunAnalysisCommand();
+    void CancelMechanisms();
+    void SwitchCodeEdition(const char *edition);
+    void ShowCriteria();
+    void ShowAbout();
+    void PanelRefresh();
+    void ViewReset();
+    void RefreshView();
+    void FillPanelSelector();
+    void ApplyFrameCaptions();
+    void SetCaptionFromPath();
+    void ApplyCommandResult(int outcome, const std::string &title);
+    model::ProjectState MakeProjectState();
+    analysis::ProgressSink &Progress();
+
+    MainFormOptions m_options;
+    std::unique_ptr<AppState> m_state;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<QtDialogs> m_qtDialogs;
+    model::UserDialogs *m_dialogs = nullptr;
+    std::unique_ptr<analysis::ProgressSink> m_progress;
+    ShellServices m_shell;
+    CommandBar *m_bars = nullptr;
+    QGroupBox *m_frame1 = nullptr;
+    QGroupBox *m_frame2 = nullptr;
+    QGroupBox *m_frame3 = nullptr;
+    QWidget *m_frameBar = nullptr;
+    QTreeWidget *m_tree = nullptr;
     QOpenGLWidget *m_picture = nullptr;
+    PropertyGrid *m_grid1 = nullptr;
+    PropertyGrid *m_grid2 = nullptr;
+    PropertyGrid *m_grid3 = nullptr;
+    QSize m_minimumSize;
+    bool m_closing = false;
 };
 
 } // namespace ui

@@ -1,0 +1,476 @@
+#include "ui/gui/PropertyGrid.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPersistentModelIndex>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ui
+{
+
+namespace
+{
+
+enum Role : int {
+    KindRole = Qt::UserRole + 1,
+    IdRole,
+    DescriptionRole,
+    ValueRole,
+    ReadOnlyRole,
+    ChoiceTextsRole,
+    ChoiceCodesRole,
+    CheckBoxRole,
+    SpinRole,
+    SpinMinRole,
+    SpinMaxRole,
+    CategoryRole,
+};
+
+constexpr int CaptionColumn = 0;
+constexpr int ValueColumn = 1;
+
+// QTreeWidget keeps the item of an index to itself; the delegate needs it.
+class PropertyTree : public QTreeWidget
+{
+  public:
+    using QTreeWidget::QTreeWidget;
+    QTreeWidgetItem *ItemAt(const QModelIndex &index) const { return itemFromIndex(index); }
+    QModelIndex IndexOf(QTreeWidgetItem *item, int column) const
+    {
+        return indexFromItem(item, column);
+    }
+};
+
+bool IsCheckBox(const QTreeWidgetItem *item)
+{
+    return PropertyGrid::Kind(item) == PropertyKind::Boolean &&
+           item->data(0, CheckBoxRole).toBool();
+}
+
+} // namespace
+
+// One editor per kind of value: a line for texts, a spin box for whole
+// numbers, a drop-down list for list rows and true/false Boolean rows.
+// Check boxes edit in place. The typed value goes through the grid, never
+// straight into the item, so that FormatValue and ValueChanged see it.
+class PropertyGridDelegate : public QStyledItemDelegate
+{
+  public:
+    PropertyGridDelegate(PropertyGrid *grid, PropertyTree *tree)
+        : QStyledItemDelegate(tree), m_grid(grid), m_tree(tree)
+    {
+    }
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &index) const override
+    {
+        QTreeWidgetItem *item = m_tree->ItemAt(index);
+        if (index.column() != ValueColumn || item == nullptr ||
+            item->data(0, CategoryRole).toBool() || PropertyGrid::IsReadOnly(item))
+            return nullptr;
+        switch (PropertyGrid::Kind(item)) {
+        case PropertyKind::Heading:
+            return nullptr;
+        case PropertyKind::Boolean: {
+            if (IsCheckBox(item))
+                return nullptr;
+            auto *combo = new QComboBox(parent);
+            combo->addItem(QStringLiteral("True"), 1);
+            combo->addItem(QStringLiteral("False"), 0);
+            return combo;
+        }
+        case PropertyKind::List: {
+            auto *combo = new QComboBox(parent);
+            const QStringList texts = item->data(0, ChoiceTextsRole).toStringList();
+            const QVariantList codes = item->data(0, ChoiceCodesRole).toList();
+            for (int i = 0; i < texts.size() && i < codes.size(); ++i)
+                combo->addItem(texts[i], codes[i]);
+            return combo;
+        }
+        case PropertyKind::Number: {
+            auto *spin = new QSpinBox(parent);
+            if (PropertyGrid::HasSpin(item))
+                spin->setRange(PropertyGrid::SpinMinimum(item), PropertyGrid::SpinMaximum(item));
+            else
+                spin->setRange(-32768, 32767);
+            return spin;
+        }
+        case PropertyKind::Text:
+        default:
+            return new QLineEdit(parent);
+        }
+    }
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QTreeWidgetItem *item = m_tree->ItemAt(index);
+        if (item == nullptr)
+            return;
+        const QString value = PropertyGrid::Value(item);
+        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+            const int at = combo->findData(value.toInt());
+            combo->setCurrentIndex(at);
+        } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+            spin->setValue(value.toInt());
+        } else if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setText(value);
+        }
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
+    {
+        QString typed;
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            typed = QString::number(combo->currentData().toInt());
+        else if (auto *spin = qobject_cast<QSpinBox *>(editor))
+            typed = QString::number(spin->value());
+        else if (auto *line = qobject_cast<QLineEdit *>(editor))
+            typed = line->text();
+        // Committed once the editor is gone, so that a handler may rebuild
+        // the whole grid from inside ValueChanged.
+        QPersistentModelIndex where(index);
+        PropertyGrid *grid = m_grid;
+        PropertyTree *tree = m_tree;
+        QTimer::singleShot(0, grid, [grid, tree, where, typed]() {
+            if (!where.isValid())
+                return;
+            QTreeWidgetItem *item = tree->ItemAt(where);
+            if (item != nullptr && typed != PropertyGrid::Value(item))
+                grid->CommitUserValue(item, typed);
+        });
+    }
+
+  private:
+    PropertyGrid *m_grid;
+    PropertyTree *m_tree;
+};
+
+PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
+{
+    auto *tree = new PropertyTree(this);
+    m_tree = tree;
+    m_tree->setColumnCount(2);
+    m_tree->setHeaderHidden(true);
+    m_tree->setRootIsDecorated(true);
+    m_tree->setAlternatingRowColors(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_tree->header()->setStretchLastSection(true);
+    m_tree->setColumnWidth(0, 240);
+    m_delegate = new PropertyGridDelegate(this, tree);
+    m_tree->setItemDelegate(m_delegate);
+
+    m_help = new QLabel(this);
+    m_help->setWordWrap(true);
+    m_help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_help->setMinimumHeight(48);
+    m_help->setFrameShape(QFrame::StyledPanel);
+    m_help->setTextFormat(Qt::PlainText);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(m_help);
+
+    connect(m_tree, &QTreeWidget::itemChanged, this, &PropertyGrid::OnItemChanged);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { OnCurrentChanged(current); });
+}
+
+void PropertyGrid::Clear()
+{
+    ++m_programmatic;
+    m_tree->clear();
+    m_help->clear();
+    --m_programmatic;
+}
+
+QTreeWidgetItem *PropertyGrid::AddCategory(const QString &caption)
+{
+    ++m_programmatic;
+    auto *item = new QTreeWidgetItem(m_tree);
+    item->setText(CaptionColumn, caption);
+    item->setData(0, CategoryRole, true);
+    item->setData(0, KindRole, static_cast<int>(PropertyKind::Heading));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setFirstColumnSpanned(true);
+    QFont font = item->font(0);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setBackground(0, m_tree->palette().alternateBase());
+    --m_programmatic;
+    return item;
+}
+
+QTreeWidgetItem *PropertyGrid::AddItem(QTreeWidgetItem *parent, PropertyKind kind,
+                                       const QString &caption, const QString &value)
+{
+    ++m_programmatic;
+    auto *item = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
+    item->setText(CaptionColumn, caption);
+    item->setData(0, KindRole, static_cast<int>(kind));
+    item->setData(0, IdRole, 0);
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (kind != PropertyKind::Heading)
+        flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    if (kind == PropertyKind::Heading) {
+        item->setFirstColumnSpanned(true);
+        QFont font = item->font(0);
+        font.setItalic(true);
+        item->setFont(0, font);
+    } else {
+        item->setData(0, ValueRole, value);
+    }
+    ShowValue(item);
+    --m_programmatic;
+    return item;
+}
+
+PropertyKind PropertyGrid::Kind(const QTreeWidgetItem *item)
+{
+    return static_cast<PropertyKind>(item->data(0, KindRole).toInt());
+}
+
+int PropertyGrid::Id(const QTreeWidgetItem *item)
+{
+    return item->data(0, IdRole).toInt();
+}
+
+void PropertyGrid::SetId(QTreeWidgetItem *item, int id)
+{
+    item->setData(0, IdRole, static_cast<int>(static_cast<std::int16_t>(id)));
+}
+
+QString PropertyGrid::Caption(const QTreeWidgetItem *item)
+{
+    return item->text(CaptionColumn);
+}
+
+void PropertyGrid::SetCaption(QTreeWidgetItem *item, const QString &caption)
+{
+    ++m_programmatic;
+    item->setText(CaptionColumn, caption);
+    --m_programmatic;
+}
+
+QString PropertyGrid::Description(const QTreeWidgetItem *item)
+{
+    return item->data(0, DescriptionRole).toString();
+}
+
+void PropertyGrid::SetDescription(QTreeWidgetItem *item, const QString &text)
+{
+    item->setData(0, DescriptionRole, text);
+    item->setToolTip(CaptionColumn, text);
+}
+
+QString PropertyGrid::Value(const QTreeWidgetItem *item)
+{
+    return item->data(0, ValueRole).toString();
+}
+
+QString PropertyGrid::ValueText(const QTreeWidgetItem *item)
+{
+    return item->text(ValueColumn);
+}
+
+void PropertyGrid::SetValue(QTreeWidgetItem *item, const QString &value)
+{
+    ++m_programmatic;
+    item->setData(0, ValueRole, value);
+    ShowValue(item);
+    --m_programmatic;
+}
+
+bool PropertyGrid::IsReadOnly(const QTreeWidgetItem *item)
+{
+    return item->data(0, ReadOnlyRole).toBool();
+}
+
+void PropertyGrid::SetReadOnly(QTreeWidgetItem *item, bool readOnly)
+{
+    ++m_programmatic;
+    item->setData(0, ReadOnlyRole, readOnly);
+    Qt::ItemFlags flags = item->flags();
+    flags.setFlag(Qt::ItemIsEditable, !readOnly && Kind(item) != PropertyKind::Heading);
+    flags.setFlag(Qt::ItemIsUserCheckable, !readOnly && IsCheckBox(item));
+    item->setFlags(flags);
+    item->setForeground(ValueColumn,
+                        readOnly ? m_tree->palette().brush(QPalette::Disabled, QPalette::Text)
+                                 : m_tree->palette().text());
+    --m_programmatic;
+}
+
+void PropertyGrid::AddChoice(QTreeWidgetItem *item, const QString &text, int code)
+{
+    ++m_programmatic;
+    QStringList texts = item->data(0, ChoiceTextsRole).toStringList();
+    QVariantList codes = item->data(0, ChoiceCodesRole).toList();
+    texts << text;
+    codes << code;
+    item->setData(0, ChoiceTextsRole, texts);
+    item->setData(0, ChoiceCodesRole, codes);
+    ShowValue(item);
+    --m_programmatic;
+}
+
+void PropertyGrid::SetCheckBoxStyle(QTreeWidgetItem *item, bool on)
+{
+    ++m_programmatic;
+    item->setData(0, CheckBoxRole, on);
+    Qt::ItemFlags flags = item->flags();
+    flags.setFlag(Qt::ItemIsUserCheckable, on && !IsReadOnly(item));
+    flags.setFlag(Qt::ItemIsEditable, !on && !IsReadOnly(item));
+    item->setFlags(flags);
+    ShowValue(item);
+    --m_programmatic;
+}
+
+void PropertyGrid::SetSpinLimits(QTreeWidgetItem *item, int minimum, int maximum)
+{
+    item->setData(0, SpinRole, true);
+    item->setData(0, SpinMinRole, minimum);
+    item->setData(0, SpinMaxRole, maximum);
+}
+
+bool PropertyGrid::HasSpin(const QTreeWidgetItem *item)
+{
+    return item->data(0, SpinRole).toBool();
+}
+
+int PropertyGrid::SpinMinimum(const QTreeWidgetItem *item)
+{
+    return item->data(0, SpinMinRole).toInt();
+}
+
+int PropertyGrid::SpinMaximum(const QTreeWidgetItem *item)
+{
+    return item->data(0, SpinMaxRole).toInt();
+}
+
+void PropertyGrid::SetExpanded(QTreeWidgetItem *item, bool expanded)
+{
+    ++m_programmatic;
+    item->setExpanded(expanded);
+    --m_programmatic;
+}
+
+void PropertyGrid::SetSelected(QTreeWidgetItem *item)
+{
+    ++m_programmatic;
+    m_tree->setCurrentItem(item, CaptionColumn, QItemSelectionModel::ClearAndSelect);
+    --m_programmatic;
+}
+
+QTreeWidgetItem *PropertyGrid::Child(QTreeWidgetItem *item, int position)
+{
+    if (item == nullptr || position < 1 || position > item->childCount())
+        return nullptr;
+    return item->child(position - 1);
+}
+
+int PropertyGrid::RowIndex(const QTreeWidgetItem *item) const
+{
+    int row = 0;
+    for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it, ++row)
+        if (*it == item)
+            return row;
+    return -1;
+}
+
+int PropertyGrid::CategoryCount() const
+{
+    return m_tree->topLevelItemCount();
+}
+
+QTreeWidgetItem *PropertyGrid::Category(int index) const
+{
+    return m_tree->topLevelItem(index);
+}
+
+void PropertyGrid::CommitUserValue(QTreeWidgetItem *item, const QString &typed)
+{
+    if (item == nullptr || IsReadOnly(item) || Kind(item) == PropertyKind::Heading ||
+        item->data(0, CategoryRole).toBool())
+        return;
+    QString text = typed;
+    emit FormatValue(item, text);
+    SetValue(item, text);
+    emit ValueChanged(item);
+}
+
+void PropertyGrid::ShowValue(QTreeWidgetItem *item)
+{
+    const PropertyKind kind = Kind(item);
+    const QString value = Value(item);
+    switch (kind) {
+    case PropertyKind::Heading:
+        break;
+    case PropertyKind::Boolean:
+        if (IsCheckBox(item)) {
+            item->setText(ValueColumn, QString());
+            item->setCheckState(ValueColumn, value.toInt() != 0 ? Qt::Checked : Qt::Unchecked);
+        } else {
+            item->setData(ValueColumn, Qt::CheckStateRole, QVariant());
+            item->setText(ValueColumn,
+                          value.toInt() != 0 ? QStringLiteral("True") : QStringLiteral("False"));
+        }
+        break;
+    case PropertyKind::List: {
+        const QStringList texts = item->data(0, ChoiceTextsRole).toStringList();
+        const QVariantList codes = item->data(0, ChoiceCodesRole).toList();
+        QString shown;
+        for (int i = 0; i < texts.size() && i < codes.size(); ++i)
+            if (codes[i].toString() == value ||
+                (codes[i].toInt() == value.toInt() && !value.isEmpty()))
+                shown = texts[i];
+        item->setText(ValueColumn, shown);
+        break;
+    }
+    default:
+        item->setText(ValueColumn, value);
+        break;
+    }
+}
+
+void PropertyGrid::OnItemChanged(QTreeWidgetItem *item, int column)
+{
+    if (m_programmatic > 0 || column != ValueColumn || !IsCheckBox(item))
+        return;
+    const QString checked =
+        item->checkState(ValueColumn) == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    if (checked == Value(item))
+        return;
+    if (IsReadOnly(item)) {
+        ShowValue(item);
+        return;
+    }
+    CommitUserValue(item, checked);
+}
+
+void PropertyGrid::OnCurrentChanged(QTreeWidgetItem *current)
+{
+    if (current == nullptr) {
+        m_help->clear();
+    } else {
+        const QString description = Description(current);
+        m_help->setText(description.isEmpty()
+                            ? Caption(current)
+                            : Caption(current) + QStringLiteral("\n") + description);
+    }
+    if (m_programmatic == 0 && current != nullptr)
+        emit SelectionChanged(current);
+}
+
+} // namespace ui
