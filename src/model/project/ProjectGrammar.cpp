@@ -115,15 +115,17 @@ void ProjectLineWriter::IntegerLine(long long value)
     EndLine();
 }
 
+// A value that is not finite (an overflow in a derived field) would make
+// the file unreadable: it is stored as 0 so the project can always be opened.
 ProjectLineWriter &ProjectLineWriter::Num(double value, std::string_view pattern)
 {
-    Item(FormatDot(value, pattern));
+    Item(FormatDot(std::isfinite(value) ? value : 0.0, pattern));
     return *this;
 }
 
 ProjectLineWriter &ProjectLineWriter::Num(float value, std::string_view pattern)
 {
-    Item(FormatDot(value, pattern));
+    Item(FormatDot(std::isfinite(value) ? value : 0.0f, pattern));
     return *this;
 }
 
