@@ -45,6 +45,10 @@ std::string FormatDot3(double value);
 // "1E-05" style below 1e-4 and from 1e7 (float) or 1e15 (double) up.
 std::string NumberText(float value, char separator);
 std::string NumberText(double value, char separator);
+template <std::integral T> std::string NumberText(T value, char separator)
+{
+    return NumberText(static_cast<double>(value), separator);
+}
 
 // A number text with either separator brought to the user's: with separator
 // ',' every '.' becomes ','; with '.' every ',' becomes '.'; any other
@@ -52,6 +56,10 @@ std::string NumberText(double value, char separator);
 std::string LocaleDecimal(std::string_view text, char separator);
 std::string LocaleDecimal(float value, char separator);
 std::string LocaleDecimal(double value, char separator);
+template <std::integral T> std::string LocaleDecimal(T value, char separator)
+{
+    return LocaleDecimal(static_cast<double>(value), separator);
+}
 
 // "0.00" / "0.0000" / scientific ("1.23E+03", "-4.50E-02") with the user's
 // separator. A text that is not a number, or an unusable separator, gives an
