@@ -111,9 +111,8 @@ bool NonLinearDemands(const SpectrumContext &ctx, float z, analysis::MechResult 
         mech.DispDemandSlcHeight = 0.0f;
         mech.DispRatioSlcHeight = 0.0f;
     } else {
-        mech.DispDemandSlcHeight = Value(FloorDispDemand(ctx, mech.Ts, mech.TsSlc(), mech.PsiZ,
-                                                         C.Ag, 2, C.F0, C.S, C.TB, C.TC, C.TD),
-                                         ok);
+        mech.DispDemandSlcHeight =
+            Value(FloorDispDemand(ctx, mech, C.Ag, 2, C.F0, C.S, C.TB, C.TC, C.TD), ok);
         mech.DispRatioSlcHeight = Ratio(mech.DispDemandSlcHeight, duSlc, ok);
     }
     return ok;
@@ -199,6 +198,21 @@ float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::i
         return 0.0f;
     }
     return result;
+}
+
+float FloorSDeDamped(const SpectrumContext &ctx, const analysis::MechResult &mech, float ag,
+                     float T, float xi, std::int16_t state, float F0, float S, float TB, float TC,
+                     float TD, bool *fault)
+{
+    return FloorSDeDamped(ctx, mech.PsiZ, ag, T, xi, state, F0, S, TB, TC, TD, fault);
+}
+
+float FloorDispDemand(const SpectrumContext &ctx, const analysis::MechResult &mech, float ag,
+                      std::int16_t state, float F0, float S, float TB, float TC, float TD,
+                      bool *fault)
+{
+    return FloorDispDemand(ctx, mech.Ts, mech.TsSlc(), mech.PsiZ, ag, state, F0, S, TB, TC, TD,
+                           fault);
 }
 
 std::int16_t IndexOfBigStep(const std::vector<float> &curve)

@@ -57,6 +57,15 @@ bool NonLinearDemands(const SpectrumContext &ctx, float z, analysis::MechResult 
 float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::int16_t mode,
                  float a0, float psi, float q, float Gamma, float T1, float Ts, float du);
 
+// FloorSDeDamped and FloorDispDemand (Spectra.h) for a mechanism record:
+// its PsiZ, and its Ts and TsSlc as the periods of the SLV and SLC states.
+float FloorSDeDamped(const SpectrumContext &ctx, const analysis::MechResult &mech, float ag,
+                     float T, float xi, std::int16_t state, float F0, float S, float TB, float TC,
+                     float TD, bool *fault = nullptr);
+float FloorDispDemand(const SpectrumContext &ctx, const analysis::MechResult &mech, float ag,
+                      std::int16_t state, float F0, float S, float TB, float TC, float TD,
+                      bool *fault = nullptr);
+
 // The last index i >= 2 at which curve[i] - curve[i-1] exceeds half the
 // largest value of curve[1..]; -1 when there is none (element 0 takes no
 // part: capacity curves are indexed from 1).

@@ -12,7 +12,9 @@
 // when `fault` is given, sets *fault to true; it never sets it to false.
 // Callers that must report such a fault test the flag or std::isfinite.
 
+#include "model/Session.h"
 #include "seismic/SeismicRecords.h"
+#include "ui/AnalysisOptions.h"
 
 #include <cstdint>
 #include <string_view>
@@ -24,19 +26,26 @@ inline constexpr float GravityAcc = 9.806f; // m/s^2
 inline constexpr float TwoPi = 6.2831855f;
 
 // What the spectrum routines read besides their arguments: the code edition
-// in force ("NTC08", "NTC18"; any other text is Eurocode 8), the working set,
-// the damping of the non-linear checks and the interface language ("ITA" or
-// "ENG", for the texts that the demand routines append).
+// in force ("NTC08", "NTC18"; any other text is Eurocode 8), the working set
+// and the damping of the non-linear checks. The edition text and the set
+// must outlive the context.
 struct SpectrumContext {
     std::string_view CodeEdition = "NTC18";
     const SeismicDesignSet *Design = nullptr; // never null when a routine runs
     float DampingSlv = 8.0f;                  // % (analysis options)
     float DampingSlc = 10.0f;                 // %
-    std::string_view UiLanguage = "ITA";
 
     bool IsNtc() const { return CodeEdition == "NTC08" || CodeEdition == "NTC18"; }
     bool IsNtc18() const { return CodeEdition == "NTC18"; }
 };
+
+// The context of the program's live state.
+inline SpectrumContext MakeSpectrumContext(const model::Session &session,
+                                           const SeismicState &seismic,
+                                           const ui::AnalysisOptions &options)
+{
+    return {session.CodeEdition, &seismic.Design, options.DampingSlv, options.DampingSlc};
+}
 
 // Elastic acceleration spectrum Se(T) [g], 5 % damping. T = 0 selects the
 // working set's T1. NTC 2018 §3.2.3.2.1 eq. 3.2.2 (same in NTC 2008); under
