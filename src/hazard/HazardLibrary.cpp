@@ -3,7 +3,9 @@
 #include "hazard/SiteFields.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <filesystem>
 
 namespace hazard
 {
@@ -315,15 +317,46 @@ HazardLibrary &InstalledLibrary()
     return library;
 }
 
+namespace
+{
+std::atomic<bool> gInstallTried{false};
+std::once_flag gDefaultLoad;
+} // namespace
+
 HazardStatus InstallHazardData(const std::string &folder)
 {
+    gInstallTried = true;
     return InstalledLibrary().Load(folder);
+}
+
+std::string DefaultHazardDataFolder()
+{
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty())
+        return {};
+    return (exe.parent_path() / "Data" / "hazard").string();
+}
+
+const HazardLibrary &ProgramLibrary()
+{
+    HazardLibrary &library = InstalledLibrary();
+    if (!gInstallTried) {
+        std::call_once(gDefaultLoad, [&library] {
+            if (gInstallTried.exchange(true))
+                return;
+            const std::string folder = DefaultHazardDataFolder();
+            if (!folder.empty())
+                library.Load(folder);
+        });
+    }
+    return library;
 }
 
 HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
                                 std::int32_t topoIndex)
 {
-    return InstalledLibrary().Update(record, soilIndex, topoIndex);
+    return ProgramLibrary().Update(record, soilIndex, topoIndex);
 }
 
 void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,

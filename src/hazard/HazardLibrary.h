@@ -129,11 +129,16 @@ void WriteSiteLocation(seismic::SiteHazardRecord &record, const SiteLocation &si
 // SLO 81, SLD 63, SLV 10, SLC 5 (NTC 2008 Tab. 3.2.I).
 inline constexpr std::array<double, 4> StandardPVR = {81.0, 63.0, 10.0, 5.0};
 
-// The process-wide library the program uses.
+// The process-wide library the program uses (as loaded so far).
 HazardLibrary &InstalledLibrary();
 // Loads the data of the process-wide library from `folder` (normally
 // "<program folder>/Data/hazard"); call once at start-up.
 HazardStatus InstallHazardData(const std::string &folder);
+// "<folder of the running program>/Data/hazard", "" when it cannot be found.
+std::string DefaultHazardDataFolder();
+// The process-wide library for the calls below: when InstallHazardData was
+// never called, the first use loads it once from DefaultHazardDataFolder().
+const HazardLibrary &ProgramLibrary();
 
 // --- The calls of the program, on the process-wide library ---
 

@@ -441,3 +441,21 @@ TEST(HazardData, GridWithoutMunicipalitiesStillTakesCoordinates)
 
 } // namespace
 } // namespace hazard
+
+namespace hazard
+{
+namespace
+{
+
+// Without an explicit installation the program's calls load the data from
+// "Data/hazard" beside the running program.
+TEST(HazardData, DefaultFolderIsBesideTheProgram)
+{
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::weakly_canonical(DefaultHazardDataFolder()),
+              fs::weakly_canonical(fs::path(VELTORA_BIN_DIR) / "Data" / "hazard"));
+    EXPECT_TRUE(ProgramLibrary().Installed());
+}
+
+} // namespace
+} // namespace hazard

@@ -317,7 +317,7 @@ void ShowSiteDialog(const HazardLibrary &library, seismic::SiteHazardRecord &rec
 void _HazardSite_Show(seismic::SiteHazardRecord &record, std::int32_t &zoneId, QWidget *parent,
                       bool english)
 {
-    ShowSiteDialog(InstalledLibrary(), record, zoneId, parent, english);
+    ShowSiteDialog(ProgramLibrary(), record, zoneId, parent, english);
 }
 
 } // namespace hazard
