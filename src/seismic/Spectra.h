@@ -34,6 +34,7 @@ struct SpectrumContext {
     const SeismicDesignSet *Design = nullptr; // never null when a routine runs
     float DampingSlv = 8.0f;                  // % (analysis options)
     float DampingSlc = 10.0f;                 // %
+    std::string_view UiLanguage = "ITA";      // "ITA" or "ENG"
 
     bool IsNtc() const { return CodeEdition == "NTC08" || CodeEdition == "NTC18"; }
     bool IsNtc18() const { return CodeEdition == "NTC18"; }
@@ -44,7 +45,8 @@ inline SpectrumContext MakeSpectrumContext(const model::Session &session,
                                            const SeismicState &seismic,
                                            const ui::AnalysisOptions &options)
 {
-    return {session.CodeEdition, &seismic.Design, options.DampingSlv, options.DampingSlc};
+    return {session.CodeEdition, &seismic.Design, options.DampingSlv, options.DampingSlc,
+            session.UiLanguage};
 }
 
 // Elastic acceleration spectrum Se(T) [g], 5 % damping. T = 0 selects the
