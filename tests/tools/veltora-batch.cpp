@@ -1,0 +1,134 @@
+// veltora-batch PROJECT.qvx OUTDIR [--lang ITA|ENG]
+//
+// Headless run of one project, for the end-to-end tests: reads the project as
+// File > Open does, runs the pre-processing and the whole kinematic analysis
+// as the analysis command does, and writes into OUTDIR
+//   mechanisms.csv  the mechanism results of every mechanism,
+//   project.qvx     the project saved again.
+// What the program would show in a message box goes to standard error.
+// Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
+// 3 the pre-processing refused the model, 4 an output file cannot be written.
+
+#include "analysis/AnalysisRun.h"
+#include "model/ArchiveFiles.h"
+#include "model/Folders.h"
+#include "model/StartupModel.h"
+#include "model/project/ProjectReader.h"
+#include "model/project/ProjectWriter.h"
+#include "results/MechanismsCsv.h"
+#include "seismic/SeismicDefaults.h"
+#include "seismic/SeismicSync.h"
+#include "ui/UiTexts.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace
+{
+
+// Shows every message on standard error and answers it with its first
+// button; file dialogs are cancelled.
+class StderrDialogs : public model::ScriptedDialogs
+{
+  public:
+    model::MsgAnswer Message(const std::string &title, const std::string &text, model::MsgIcon icon,
+                             model::MsgButtons buttons) override
+    {
+        std::cerr << title << ": " << text << '\n';
+        return ScriptedDialogs::Message(title, text, icon, buttons);
+    }
+};
+
+int Usage()
+{
+    std::cerr << "usage: veltora-batch PROJECT.qvx OUTDIR [--lang ITA|ENG]\n";
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string projectPath, outDir, language = "ITA";
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--lang") {
+            if (i + 1 >= argc)
+                return Usage();
+            language = argv[++i];
+            if (language != "ITA" && language != "ENG")
+                return Usage();
+        } else if (projectPath.empty()) {
+            projectPath = arg;
+        } else if (outDir.empty()) {
+            outDir = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (projectPath.empty() || outDir.empty())
+        return Usage();
+
+    // Start-up as the program does it: folders, archives beside the program,
+    // the default model and seismic data, the texts of the language.
+    StderrDialogs dialogs;
+    model::Session session;
+    model::FindFolders(session);
+    session.UiLanguage = language;
+    model::WallModel wall;
+    model::ArchiveSet archives;
+    model::LoadArchives(archives, session, dialogs);
+    model::NewModel(wall, archives, session, dialogs);
+    seismic::SeismicState seismicState;
+    seismic::ResetSeismicData(seismicState, wall, session.ProgramFolder);
+    ui::AnalysisOptions options;
+    ui::UiTexts texts;
+    ui::LoadUiTexts(texts, language, session.CodeEdition);
+    analysis::AnalysisState analysisState;
+
+    model::ProjectState project{wall,          archives, session, options, seismicState,
+                                analysisState, texts,    dialogs, {},      {}};
+    project.Hooks.RefreshSeismic = [&] {
+        if (seismicState.NtcActive == -1)
+            seismic::RefreshNtcInputSets(seismicState);
+    };
+    // The analysis a saved project records is run once, below, as the
+    // analysis command runs it.
+
+    const model::ReadResult read = model::ReadProjectFile(project, projectPath);
+    if (read.Outcome != model::ReadOutcome::Opened) {
+        std::cerr << "veltora-batch: cannot read " << projectPath << '\n';
+        return 2;
+    }
+    session.CurrentProjectPath = projectPath;
+    // The texts follow the code edition the project brought.
+    ui::LoadUiTexts(texts, language, session.CodeEdition);
+
+    analysis::NullProgress progress;
+    analysis::AnalysisContext ctx{wall,  archives,      session,  seismicState, options,
+                                  texts, analysisState, progress, dialogs};
+    if (!analysis::RunKinematicAnalysis(ctx)) {
+        std::cerr << "veltora-batch: the pre-processing refused the model\n";
+        return 3;
+    }
+
+    std::error_code ec;
+    std::filesystem::create_directories(outDir, ec);
+    const std::filesystem::path out(outDir);
+    const results::MechanismsCsvInput csv{analysisState, seismicState.Design, options.AnalysisKind,
+                                          session.CodeEdition, texts};
+    const std::string csvPath = (out / "mechanisms.csv").string();
+    if (!results::WriteMechanismsCsv(csvPath, csv, 0, analysisState.MechCount - 1)) {
+        std::cerr << "veltora-batch: cannot write " << csvPath << '\n';
+        return 4;
+    }
+    const std::string qvxPath = (out / "project.qvx").string();
+    const model::SaveResult saved =
+        model::WriteProjectFile(model::ContentOf(project), qvxPath, language);
+    if (!saved.Ok) {
+        std::cerr << "veltora-batch: " << saved.Message << '\n';
+        return 4;
+    }
+    return 0;
+}
