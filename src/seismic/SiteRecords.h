@@ -128,6 +128,19 @@ struct SiteHazardRecord : SiteByteRecord<3776> {
     static constexpr std::size_t OffActionPercent = 2964;
     static constexpr std::size_t OffPercentMode = 2968;
     static constexpr std::size_t OffCompanionReal = 2992; // also written to the .dxa file
+    // The words that belong to the library, stored as they are.
+    static constexpr std::size_t OffLibraryInt0 = 0, OffLibraryInt4 = 4; // 32-bit integers
+    static constexpr std::size_t OffLibraryReal264 = 264, OffLibraryReal272 = 272; // 64-bit floats
+    static constexpr std::size_t OffLibraryInt304 = 304;
+    static constexpr std::size_t OffLibraryInts308 = 308; // 9 x 32-bit integer
+    static constexpr std::size_t OffLibraryReals344 =
+        344;                                              // 27 x 64-bit float, three groups of nine
+    static constexpr std::size_t OffLibraryInts560 = 560; // 7 x 32-bit integer
+    static constexpr std::size_t OffLibraryReal2956 = 2956;   // 64-bit float
+    static constexpr std::size_t OffLibraryInt2972 = 2972;    // 32-bit integer
+    static constexpr std::size_t OffLibraryInts2976 = 2976;   // 4 x 32-bit integer
+    static constexpr std::size_t OffLibraryArrays3000 = 3000; // 27 arrays of 3 x 64-bit float
+    static constexpr std::size_t OffLibraryReals3648 = 3648;  // 16 x 64-bit float
 
     std::string SiteName() const { return GetText(OffSiteName, SiteNameWidth); }
     void SetSiteName(std::string_view ansi) { SetText(OffSiteName, SiteNameWidth, ansi); }
@@ -194,6 +207,20 @@ struct LegacySiteRecord : SiteByteRecord<1244> {
     static constexpr std::size_t OffTcStar = 900;
     static constexpr std::size_t OffAg = 932;
     static constexpr std::size_t OffTD = 1028;
+    // The words that belong to the library, stored as they are.
+    static constexpr std::size_t OffLibraryInt0 = 0;                               // 32-bit integer
+    static constexpr std::size_t OffLibraryReal260 = 260, OffLibraryReal268 = 268; // 64-bit floats
+    static constexpr std::size_t OffLibraryInt300 = 300;
+    static constexpr std::size_t OffLibraryInts304 = 304; // 9 x 32-bit integer
+    static constexpr std::size_t OffLibraryReals340 =
+        340; // 27 x 64-bit float, three groups of nine
+    static constexpr std::size_t OffLibraryArrays556 = 556; // 9 arrays of 3 x 64-bit float
+    static constexpr std::size_t OffLibraryRow836 = 836, OffLibraryRow964 = 964,
+                                 OffLibraryRow996 = 996;
+    static constexpr std::size_t OffLibraryRow1060 = 1060,
+                                 OffLibraryRow1092 = 1092;   // 4 x 64-bit float each
+    static constexpr std::size_t OffLibraryInts1124 = 1124;  // 10 x 32-bit integer
+    static constexpr std::size_t OffLibraryReals1164 = 1164; // 10 x 64-bit float
 
     std::string SiteName() const { return GetText(OffSiteName, SiteNameWidth); }
     void SetSiteName(std::string_view ansi) { SetText(OffSiteName, SiteNameWidth, ansi); }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -147,6 +149,83 @@ TEST(SiteRecords, LegacyFieldsSitAtTheirOffsets)
         EXPECT_EQ(DoubleAt(r.Bytes.data(), 932 + 8 * ls), 5.0 + ls);
         EXPECT_EQ(DoubleAt(r.Bytes.data(), 1028 + 8 * ls), 6.0 + ls);
     }
+}
+
+// The fields of each layout cover every byte exactly once.
+struct Field {
+    std::size_t offset, width;
+};
+
+template <std::size_t N> void ExpectTiling(std::vector<Field> fields)
+{
+    std::sort(fields.begin(), fields.end(), [](Field a, Field b) { return a.offset < b.offset; });
+    std::size_t next = 0;
+    for (const Field &f : fields) {
+        EXPECT_EQ(f.offset, next) << "gap or overlap at " << next;
+        next = f.offset + f.width;
+    }
+    EXPECT_EQ(next, N);
+}
+
+TEST(SiteRecords, NamedOffsetsTileBothLayouts)
+{
+    using H = SiteHazardRecord;
+    ExpectTiling<3776>({{H::OffLibraryInt0, 4},
+                        {H::OffLibraryInt4, 4},
+                        {H::OffSiteName, H::SiteNameWidth},
+                        {H::OffLibraryReal264, 8},
+                        {H::OffLibraryReal272, 8},
+                        {H::OffVN, 8},
+                        {H::OffCU, 8},
+                        {H::OffVR, 8},
+                        {H::OffLibraryInt304, 4},
+                        {H::OffLibraryInts308, 36},
+                        {H::OffLibraryReals344, 216},
+                        {H::OffLibraryInts560, 28},
+                        {H::OffPVR, 32},
+                        {H::OffTR, 32},
+                        {H::OffAg, 32},
+                        {H::OffF0, 32},
+                        {H::OffTcStar, 32},
+                        {H::OffTB, 32},
+                        {H::OffTC, 32},
+                        {H::OffTD, 32},
+                        {H::OffS, 32},
+                        {H::OffLibraryRow, 32},
+                        {H::OffLibraryText, H::LibraryTextWidth},
+                        {H::OffLibraryReal2956, 8},
+                        {H::OffActionPercent, 4},
+                        {H::OffPercentMode, 4},
+                        {H::OffLibraryInt2972, 4},
+                        {H::OffLibraryInts2976, 16},
+                        {H::OffCompanionReal, 8},
+                        {H::OffLibraryArrays3000, 648},
+                        {H::OffLibraryReals3648, 128}});
+    using L = LegacySiteRecord;
+    ExpectTiling<1244>({{L::OffLibraryInt0, 4},
+                        {L::OffSiteName, L::SiteNameWidth},
+                        {L::OffLibraryReal260, 8},
+                        {L::OffLibraryReal268, 8},
+                        {L::OffVN, 8},
+                        {L::OffCU, 8},
+                        {L::OffVR, 8},
+                        {L::OffLibraryInt300, 4},
+                        {L::OffLibraryInts304, 36},
+                        {L::OffLibraryReals340, 216},
+                        {L::OffLibraryArrays556, 216},
+                        {L::OffPVR, 32},
+                        {L::OffTR, 32},
+                        {L::OffLibraryRow836, 32},
+                        {L::OffF0, 32},
+                        {L::OffTcStar, 32},
+                        {L::OffAg, 32},
+                        {L::OffLibraryRow964, 32},
+                        {L::OffLibraryRow996, 32},
+                        {L::OffTD, 32},
+                        {L::OffLibraryRow1060, 32},
+                        {L::OffLibraryRow1092, 32},
+                        {L::OffLibraryInts1124, 40},
+                        {L::OffLibraryReals1164, 80}});
 }
 
 } // namespace
