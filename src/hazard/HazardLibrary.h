@@ -14,9 +14,10 @@
 //  1. VR = VN * CU, at least 35 years (NTC 2008 §2.4.3); written back.
 //  2. Standard action: PVR from the record (a value outside 0 < PVR < 100
 //     is replaced by the standard 81, 63, 10, 5 %); TR = -VR / ln(1 - PVR),
-//     rounded to whole years as the code's tables give it (NTC 2008 §3.2.1);
+//     rounded to whole years (30, 50, 475, 975 years for VR = 50, the
+//     tabulated periods, so a site on a node gets the node's values);
 //     ag, F0, Tc* of the site at TR (SiteCurve.h).
-//  3. Spectral parameters (NTC 2008 §3.2.3.2.1, NTC 2018 Tab. 3.2.IV-VI,
+//  3. Spectral parameters (NTC 2008 §3.2.3.2.1, Tab. 3.2.V-VI; NTC 2018 Tab. 3.2.IV-V,
 //     identical in both editions): S = SS * ST with SS from the subsoil
 //     category and F0 * ag, CC from the subsoil and Tc*, TC = CC * Tc*,
 //     TB = TC / 3, TD = 4 ag/g + 1.6.
