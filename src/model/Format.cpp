@@ -399,6 +399,26 @@ std::string FormatSci(double value, char separator)
     return FormatSci(LocaleDecimal(value, separator), separator);
 }
 
+std::string FormatFixed2(float value, char separator)
+{
+    return FormatFixed2(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatFixed4(float value, char separator)
+{
+    return FormatFixed4(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatSci(float value, char separator)
+{
+    return FormatSci(LocaleDecimal(value, separator), separator);
+}
+
+std::string FormatDot2(float value, char separator)
+{
+    return ReplaceAll(FormatFixed2(value, separator), ',', '.');
+}
+
 std::string FormatDot2(std::string_view text, char separator)
 {
     return ReplaceAll(FormatFixed2(text, separator), ',', '.');

@@ -66,14 +66,35 @@ template <std::integral T> std::string LocaleDecimal(T value, char separator)
 // empty text.
 std::string FormatFixed2(std::string_view text, char separator);
 std::string FormatFixed2(double value, char separator);
+std::string FormatFixed2(float value, char separator);
 std::string FormatFixed4(std::string_view text, char separator);
 std::string FormatFixed4(double value, char separator);
+std::string FormatFixed4(float value, char separator);
 std::string FormatSci(std::string_view text, char separator);
 std::string FormatSci(double value, char separator);
+std::string FormatSci(float value, char separator);
 
 // FormatFixed2 with every comma then replaced by a point.
 std::string FormatDot2(std::string_view text, char separator);
 std::string FormatDot2(double value, char separator);
+std::string FormatDot2(float value, char separator);
+
+template <std::integral T> std::string FormatFixed2(T value, char separator)
+{
+    return FormatFixed2(static_cast<double>(value), separator);
+}
+template <std::integral T> std::string FormatFixed4(T value, char separator)
+{
+    return FormatFixed4(static_cast<double>(value), separator);
+}
+template <std::integral T> std::string FormatSci(T value, char separator)
+{
+    return FormatSci(static_cast<double>(value), separator);
+}
+template <std::integral T> std::string FormatDot2(T value, char separator)
+{
+    return FormatDot2(static_cast<double>(value), separator);
+}
 
 // The number at the start of a text, after its first comma became a point:
 // leading blanks skipped, optional sign, digits, optional decimals and

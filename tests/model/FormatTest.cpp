@@ -107,6 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{99950.0, '.', "99950.00", "99950.0000", "1.00E+05", "99950.00"},
                       LocaleCase{1.5, ';', "", "", "", ""}));
 
+TEST(FormatFixed, FloatsAreReadAsTheyAreShown)
+{
+    // 2.675f is 2.67499995...: shown as 2.675 it rounds to 2.68.
+    EXPECT_EQ(model::FormatFixed2(2.675f, ','), "2,68");
+    EXPECT_EQ(model::FormatDot2(2.675f, ','), "2.68");
+    EXPECT_EQ(model::FormatFixed4(0.00001f, '.'), "0.0000");
+    EXPECT_EQ(model::FormatSci(12345.0f, ','), "1,23E+04");
+    EXPECT_EQ(model::FormatFixed2(3, '.'), "3.00");
+}
+
 TEST(FormatFixed, AcceptsTextTypedWithEitherSeparator)
 {
     EXPECT_EQ(model::FormatFixed2("2,345", ','), "2,35");
