@@ -196,6 +196,11 @@ struct ScalingCase {
     double cu;
 };
 
+void PrintTo(const ScalingCase &c, std::ostream *os)
+{
+    *os << c.name << " soil " << c.soil << " topo " << c.topo << " CU " << c.cu;
+}
+
 class HazardScaling : public ::testing::TestWithParam<ScalingCase>
 {
 };
