@@ -1,6 +1,7 @@
 #include "ui/gui/MainForm.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QSurfaceFormat>
 
 int main(int argc, char **argv)
@@ -16,7 +17,14 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Veltora"));
     QApplication::setOrganizationName(QStringLiteral("VELTORA"));
 
-    ui::MainForm window;
+    // The whole command line is one project path: a path with blanks may
+    // come unquoted, split into several arguments.
+    ui::MainFormOptions options;
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    options.CommandLine = args.join(QLatin1Char(' '));
+
+    ui::MainForm window(options);
     window.show();
     return app.exec();
 }

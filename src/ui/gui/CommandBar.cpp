@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,6 +153,10 @@ void CommandBar::FillToolbar(QToolBar *toolbar, const std::vector<BarControl> &c
             menu->deleteLater();
     }
     toolbar->setIconSize(QSize(iconSize, iconSize));
+    // Tight spacing, so that the 26 controls of the Standard toolbar fit
+    // the window's design width with their 32-pixel pictures.
+    if (toolbar->layout() != nullptr)
+        toolbar->layout()->setSpacing(0);
 
     for (const BarControl &control : controls) {
         if (control.GroupStart && !toolbar->actions().isEmpty())
@@ -161,7 +166,7 @@ void CommandBar::FillToolbar(QToolBar *toolbar, const std::vector<BarControl> &c
             auto *combo = new QComboBox(toolbar);
             combo->setProperty(kIdProperty, control.Id);
             combo->setToolTip(Q(StripAccessKeys(control.Caption)));
-            combo->setMinimumContentsLength(14);
+            combo->setMinimumContentsLength(10);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             QAction *action = toolbar->addWidget(combo);
             action->setProperty(kIdProperty, control.Id);

@@ -163,9 +163,11 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    m_tree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
-    m_tree->header()->setStretchLastSection(true);
-    m_tree->setColumnWidth(0, 240);
+    // Caption and value share the width; long captions show whole in the
+    // help area below and in their tooltips.
+    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tree->setTextElideMode(Qt::ElideRight);
     m_delegate = new PropertyGridDelegate(this, tree);
     m_tree->setItemDelegate(m_delegate);
 

@@ -1,12 +1,457 @@
 #include "ui/gui/MainForm.h"
 
+#include "ui/RecentFiles.h"
+#include "ui/gui/AppSettings.h"
+#include "ui/gui/CommandBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QOpenGLWidget>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
 
-TEST(MainForm, HoldsAnOpenGLPictureBox)
+#include <filesystem>
+#include <fstream>
+
+namespace
 {
-    ui::MainForm form;
+
+struct MainFormFixture : ::testing::Test {
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    std::vector<QUrl> opened;
+
+    ui::MainFormOptions Options(const QString &storedLanguage = QString())
+    {
+        ui::MainFormOptions o;
+        o.ShowSplash = false;
+        o.ShowProgress = false;
+        o.SettingsFile = dir.filePath("settings.ini");
+        o.ConfigFolder = dir.filePath("config");
+        o.ProgramFolder = QStringLiteral(VELTORA_BIN_DIR);
+        o.Dialogs = &dialogs;
+        o.OpenUrl = [this](const QUrl &url) {
+            opened.push_back(url);
+            return true;
+        };
+        if (!storedLanguage.isNull()) {
+            QSettings ini(o.SettingsFile, QSettings::IniFormat);
+            ini.setValue("LANG_USING/Message", storedLanguage);
+        }
+        return o;
+    }
+
+    static QStringList TopMenus(ui::MainForm &form)
+    {
+        QStringList captions;
+        for (QAction *a : form.menuBar()->actions())
+            captions << a->text();
+        return captions;
+    }
+    static QStringList FileMenu(ui::MainForm &form)
+    {
+        QStringList captions;
+        QMenu *file = form.menuBar()->actions().at(0)->menu();
+        for (QAction *a : file->actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return captions;
+    }
+    static bool Checked(ui::MainForm &form, int id)
+    {
+        QAction *a = form.commandBar()->FindControl(id);
+        return a != nullptr && a->isChecked();
+    }
+};
+
+TEST_F(MainFormFixture, HoldsAnOpenGLPictureBox)
+{
+    ui::MainForm form(Options());
     form.show();
     ASSERT_NE(form.picture(), nullptr);
     EXPECT_TRUE(form.picture()->isVisible());
 }
+
+TEST_F(MainFormFixture, StartsInItalianWithTheDefaultState)
+{
+    ui::MainForm form(Options());
+    form.show();
+    QApplication::processEvents();
+    EXPECT_EQ(form.state().Session.UiLanguage, "ITA");
+    EXPECT_EQ(form.state().Session.CodeEdition, "NTC18");
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferenze", "Dati Struttura", "&Manuale",
+                                           "&Info su Veltora...", "News Veltora"}));
+    // No recent files: the File menu ends with "&Esci".
+    EXPECT_EQ(FileMenu(form), (QStringList{"Nuovo", "&Apri", "&Salva", "&Salva con Nome",
+                                           "&Importa da DXF", "-", "&Esci"}));
+    EXPECT_EQ(form.state().Options.DampingSlv, 8.0f);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    ASSERT_NE(form.commandBar()->PanelSelector(), nullptr);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "Nessuna Parete");
+    EXPECT_EQ(form.editFrame()->title(), "Gestione Parete");
+    EXPECT_FALSE(form.frameBar()->isVisible());
+}
+
+TEST_F(MainFormFixture, UnknownStoredLanguageFallsBackToItalian)
+{
+    for (const char *stored : {"eng", "FRA", ""}) {
+        ui::MainForm form(Options(QString::fromLatin1(stored)));
+        EXPECT_EQ(form.state().Session.UiLanguage, "ITA") << stored;
+        EXPECT_EQ(TopMenus(form).at(1), "&Preferenze") << stored;
+        EXPECT_TRUE(Checked(form, ui::CmdItalian)) << stored;
+        EXPECT_FALSE(Checked(form, ui::CmdEnglish)) << stored;
+    }
+}
+
+TEST_F(MainFormFixture, LanguageSwitchRebuildsTheBarsAndStoresTheSetting)
+{
+    ui::MainForm form(Options("ITA"));
+    form.ExecuteCommand(ui::CmdEnglish);
+    QApplication::processEvents();
+    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferences", "Structure Data", "&Guide",
+                                           "&Info on Veltora...", "News Veltora"}));
+    EXPECT_EQ(form.settings().StoredLanguage(), "ENG");
+    EXPECT_TRUE(Checked(form, ui::CmdEnglish));
+    EXPECT_FALSE(Checked(form, ui::CmdItalian));
+    EXPECT_EQ(form.commandBar()->FindControl(ui::CmdSaveTool)->text(), "&Save");
+    EXPECT_EQ(form.commandBar()->FindControl(ui::CmdAddElement)->text(), "Add Element");
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdRunOptimised).first()->text(),
+              "Esegui Analisi Cinematica Ottimizzata");
+    EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "No walls");
+
+    form.ExecuteCommand(ui::CmdItalian);
+    QApplication::processEvents();
+    EXPECT_EQ(TopMenus(form).at(1), "&Preferenze");
+    EXPECT_EQ(form.settings().StoredLanguage(), "ITA");
+}
+
+TEST_F(MainFormFixture, CommandStatesFollowTheState)
+{
+    ui::MainForm form(Options());
+    QAction *optimised = form.commandBar()->FindControl(ui::CmdRunOptimised);
+    ASSERT_NE(optimised, nullptr);
+    EXPECT_FALSE(optimised->isEnabled());
+    EXPECT_TRUE(Checked(form, ui::CmdNtc2018));
+    EXPECT_FALSE(Checked(form, ui::CmdNtc2008));
+    EXPECT_TRUE(Checked(form, ui::CmdView3d));
+    EXPECT_TRUE(Checked(form, ui::CmdViewZeroFloor));
+    EXPECT_FALSE(Checked(form, ui::CmdViewAxes));
+    EXPECT_FALSE(Checked(form, ui::CmdSeismicNtc));
+    EXPECT_TRUE(Checked(form, ui::CmdToggleSlabs));
+
+    form.ExecuteCommand(ui::CmdToggleSlabs);
+    form.ExecuteCommand(ui::CmdViewAxes);
+    form.ExecuteCommand(ui::CmdFrontView);
+    EXPECT_FALSE(Checked(form, ui::CmdToggleSlabs));
+    EXPECT_TRUE(Checked(form, ui::CmdViewAxes));
+    EXPECT_TRUE(Checked(form, ui::CmdFrontView));
+    EXPECT_FALSE(Checked(form, ui::CmdView3d));
+
+    form.state().Analysis.AnalysisDone = -1;
+    form.state().Analysis.AppendMechResult();
+    form.commandBar()->RefreshStates();
+    EXPECT_TRUE(optimised->isEnabled());
+    // A code-edition switch discards the results.
+    form.ExecuteCommand(ui::CmdNtc2008);
+    EXPECT_EQ(form.state().Session.CodeEdition, "NTC08");
+    EXPECT_EQ(form.state().Analysis.MechCount, 0);
+    EXPECT_EQ(form.state().Analysis.AnalysisDone, 0);
+    EXPECT_FALSE(optimised->isEnabled());
+    EXPECT_TRUE(Checked(form, ui::CmdNtc2008));
+    EXPECT_EQ(form.state().Texts.NtcFormTexts[23], "Fattori di Struttura");
+}
+
+TEST_F(MainFormFixture, EveryToolbarButtonHasAnIconAndATooltip)
+{
+    ui::MainForm form(Options());
+    const QList<QToolBar *> bars = form.findChildren<QToolBar *>();
+    ASSERT_EQ(bars.size(), 2);
+    int buttons = 0;
+    for (QToolBar *bar : bars) {
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator() || ui::ControlId(a) == ui::CmdPanelSelector)
+                continue;
+            ++buttons;
+            EXPECT_FALSE(a->icon().isNull()) << ui::ControlId(a);
+            EXPECT_FALSE(a->toolTip().isEmpty()) << ui::ControlId(a);
+            EXPECT_FALSE(a->toolTip().contains('&')) << ui::ControlId(a);
+        }
+    }
+    EXPECT_EQ(buttons, 25 + 3);
+    EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 12)),
+              ui::CmdPanelSelector);
+    EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 25)),
+              ui::CmdToggleSlabs);
+}
+
+TEST_F(MainFormFixture, ExitQuestionCancelKeepsTheWindowOpen)
+{
+    ui::MainForm form(Options());
+    form.show();
+    dialogs.Answers = {model::MsgAnswer::Cancel};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Uscita da Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Text, "Vuoi salvare prima di uscire?");
+    EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
+    EXPECT_TRUE(form.picture()->isVisible());
+}
+
+TEST_F(MainFormFixture, YesThenCancelledSaveAsKeepsTheProgramOpen)
+{
+    ui::MainForm form(Options("ENG"));
+    form.show();
+    dialogs.Answers = {model::MsgAnswer::Yes}; // no file answer: Save As cancelled
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dialogs.Messages.at(0).Title, "Exit from Veltora");
+    EXPECT_EQ(dialogs.FileTitles.size(), 1u);
+}
+
+TEST_F(MainFormFixture, YesSavesThenCloses)
+{
+    const std::string path = dir.filePath("casa rossa.qvx").toStdString();
+    ui::MainForm form(Options());
+    form.show();
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    dialogs.FileAnswers = {path};
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(std::filesystem::exists(path));
+    // The saved project heads the recent-files list.
+    std::vector<std::string> recent;
+    ui::ReadRecentFiles(ui::RecentListPath(dir.filePath("config").toStdString()), recent);
+    EXPECT_EQ(recent[0], path);
+}
+
+TEST_F(MainFormFixture, NoClosesWithoutSaving)
+{
+    ui::MainForm form(Options());
+    form.show();
+    dialogs.Answers = {model::MsgAnswer::No};
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(dialogs.FileTitles.empty());
+}
+
+TEST_F(MainFormFixture, SavedProjectsReopenFromTheFileMenu)
+{
+    const std::string path = dir.filePath("torre.qvx").toStdString();
+    {
+        ui::MainForm form(Options());
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdSave);
+        EXPECT_EQ(form.windowTitle(), "Veltora torre.qvx");
+        EXPECT_EQ(form.state().Session.CurrentProjectPath, path);
+    }
+    // The next start lists it in the File menu.
+    ui::MainForm form(Options());
+    EXPECT_EQ(FileMenu(form).mid(6), (QStringList{"&Esci", "-", "torre.qvx"}));
+    form.state().Session.CurrentProjectPath.clear();
+    form.ExecuteCommand(ui::CmdRecentFirst);
+    EXPECT_EQ(form.state().Session.CurrentProjectPath, path);
+    EXPECT_EQ(form.windowTitle(), "Veltora torre.qvx");
+
+    // A project that has gone away is reported and leaves the list.
+    std::filesystem::remove(path);
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRecentFirst);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Il modello non e' stato trovato");
+    EXPECT_TRUE(form.state().Session.CurrentProjectPath.empty());
+    EXPECT_TRUE(form.state().Session.RecentFiles[0].empty());
+    EXPECT_EQ(FileMenu(form).last(), "&Esci");
+}
+
+TEST_F(MainFormFixture, CommandLineProjectIsOpenedAndNamedInTheCaption)
+{
+    const std::string path = dir.filePath("casa rossa.qvx").toStdString();
+    {
+        ui::MainForm form(Options());
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    ui::MainFormOptions o = Options();
+    o.CommandLine = QStringLiteral("\"%1\"").arg(QString::fromStdString(path));
+    ui::MainForm form(o);
+    EXPECT_EQ(form.windowTitle(), "Veltora casa rossa.qvx");
+    EXPECT_EQ(form.state().Session.CurrentProjectPath, path);
+}
+
+TEST_F(MainFormFixture, ResizeNeverMovesTheSelectedLevel)
+{
+    ui::MainForm form(Options());
+    form.show();
+    model::WallModel &wall = form.state().Wall;
+    wall.PanelCount = 3;
+    wall.StoreyPanels.resize(4);
+    form.SetLevelEntry(3);
+    EXPECT_EQ(form.LevelEntry(), 3);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->count(), 4);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "Parete 2");
+    for (int i = 0; i < 3; ++i) {
+        form.resize(1000 + 40 * i, 700);
+        QApplication::processEvents();
+        EXPECT_EQ(form.LevelEntry(), 3);
+    }
+    // Out-of-range entries are clamped, never left pointing past the top.
+    form.SetLevelEntry(9);
+    EXPECT_EQ(form.LevelEntry(), 4);
+    form.ExecuteCommand(ui::CmdUpperWall);
+    EXPECT_EQ(form.LevelEntry(), 4);
+    form.SetLevelEntry(1);
+    form.ExecuteCommand(ui::CmdLowerWall);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    // A model that lost panels pulls the selection back.
+    form.SetLevelEntry(4);
+    wall.PanelCount = 1;
+    wall.StoreyPanels.resize(2);
+    form.resize(1100, 720);
+    QApplication::processEvents();
+    EXPECT_EQ(form.LevelEntry(), 2);
+    // The window keeps 60 % of its design size.
+    form.resize(200, 100);
+    QApplication::processEvents();
+    EXPECT_GE(form.width(), 747);
+    EXPECT_GE(form.height(), 427);
+}
+
+TEST_F(MainFormFixture, DroppedFileShowsOnlyTheFirstPath)
+{
+    ui::MainForm form(Options());
+    form.show();
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile("/tmp/a.qvx"), QUrl::fromLocalFile("/tmp/b.qvx"),
+                   QUrl::fromLocalFile("/tmp/c.qvx")});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "/tmp/a.qvx");
+    EXPECT_TRUE(opened.empty()); // nothing is opened
+    delete data;
+}
+
+TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
+{
+    // Without a manual the user is told, with the program's title.
+    QTemporaryDir program;
+    QDir(program.path()).mkpath("Data");
+    std::filesystem::copy(VELTORA_BIN_DIR "/Data", program.filePath("Data").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    ui::MainFormOptions o = Options("ENG");
+    o.ProgramFolder = program.path();
+    ui::MainForm form(o);
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdManual);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Text, "Manual under construction ... Contact assistance");
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Information);
+
+    QDir(program.path()).mkpath("Help");
+    std::ofstream(program.filePath("Help/Veltora.pdf").toStdString()) << "%PDF";
+    form.ExecuteCommand(ui::CmdManual);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_EQ(opened[0].toLocalFile(), program.filePath("Help/Veltora.pdf"));
+
+    form.ExecuteCommand(ui::CmdNews);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].scheme(), "https");
+
+    // A news address that is not a web page is never handed over.
+    form.state().Shell.NewsAddress = "file:///etc/passwd";
+    form.ExecuteCommand(ui::CmdNews);
+    form.state().Shell.NewsAddress = "calc.exe";
+    form.ExecuteCommand(ui::CmdNews);
+    EXPECT_EQ(opened.size(), 2u);
+
+    // A saved report opens as a file URL, once.
+    const QString report = program.filePath("relazione.rtf");
+    std::ofstream(report.toStdString()) << "{\\rtf1}";
+    form.state().Shell.ReportFilePath = report.toStdString();
+    form.ExecuteCommand(ui::CmdReport);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2], QUrl::fromLocalFile(report));
+    EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
+}
+
+TEST_F(MainFormFixture, CancelMechanismsAsksOnlyWhenThereAreSome)
+{
+    ui::MainForm form(Options());
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.NoMechanismFound = -1;
+    form.ExecuteCommand(ui::CmdCancelMechanisms);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(a.AnalysisDone, 0);
+    EXPECT_EQ(a.NoMechanismFound, 0);
+
+    a.AppendMechResult();
+    a.AnalysisDone = -1;
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdCancelMechanisms);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Text, "Eliminare i Cinematismi salvati?");
+    EXPECT_EQ(a.MechCount, 1);
+    EXPECT_EQ(a.AnalysisDone, -1);
+
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    form.ExecuteCommand(ui::CmdCancelMechanisms);
+    EXPECT_EQ(a.MechCount, 0);
+    EXPECT_EQ(a.AnalysisDone, 0);
+}
+
+TEST_F(MainFormFixture, AnalysisCommandRunsThePreprocessing)
+{
+    ui::MainForm form(Options());
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    // No confirmed seismic input: the pre-processing refuses and says so.
+    EXPECT_EQ(form.state().Analysis.PreprocessOk, 0);
+    EXPECT_EQ(form.state().Analysis.AnalysisDone, 0);
+    ASSERT_FALSE(dialogs.Messages.empty());
+    EXPECT_NE(dialogs.Messages[0].Text.find("Parametri Sismici Assenti"), std::string::npos);
+}
+
+TEST_F(MainFormFixture, NewAfterANewModelAsksNothing)
+{
+    ui::MainForm form(Options());
+    form.state().Session.CurrentProjectPath = "/tmp/x.qvx";
+    form.ExecuteCommand(ui::CmdNewTool);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+    EXPECT_TRUE(form.state().Session.CurrentProjectPath.empty());
+}
+
+// Pictures of the window in both languages, for a person to look at.
+TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(QString::fromLatin1(language)));
+        form.show();
+        QApplication::processEvents();
+        const QFontInfo font(form.menuBar()->font());
+        EXPECT_FALSE(font.family().isEmpty());
+        const QPixmap shot = form.grab();
+        EXPECT_FALSE(shot.isNull());
+        shot.save(QStringLiteral("/tmp/veltora-main-%1.png").arg(QString::fromLatin1(language)));
+    }
+}
+
+} // namespace
