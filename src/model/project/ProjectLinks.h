@@ -16,20 +16,9 @@ MasonryMaterial LinkMasonry(const ArchiveSet &archives, std::int16_t id);
 OpeningType LinkOpening(const ArchiveSet &archives, std::int16_t id);
 TieType LinkTie(const ArchiveSet &archives, std::int16_t id);
 
-// A side wall takes the height of its panel, and its upper base follows from
-// the wedge angle: UpperBase = LowerBase + Height x tan(Angle).
-void UpdateSideWallHeight(SideWallRecord &sideWall, const StoreyPanel &panel);
-
 // Side walls of files up to version 49: the panel's legacy code (0 none,
 // 1 at its end, 2 at its start, 3 both) and legacy fields become records.
 // Any other code builds none and counts as 0.
 void BuildSideWallList(StoreyPanel &panel);
-
-// The panels' masonry copies and design strengths from the masonry archive.
-void RefreshPanelMasonry(WallModel &wall, ArchiveSet &archives);
-
-// The top sentinel from the top storey panel; a gable takes the masonry of
-// the top storey panel.
-void RefreshTopSentinel(WallModel &wall, ArchiveSet &archives);
 
 } // namespace model

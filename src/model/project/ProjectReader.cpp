@@ -1,8 +1,12 @@
 #include "model/project/ProjectReader.h"
 
 #include "model/ArchiveFiles.h"
+#include "model/ArchiveLinks.h"
+#include "model/PanelList.h"
 #include "model/project/OldProjectReader.h"
 #include "model/project/ProjectLinks.h"
+#include "seismic/DesignSpectrum.h"
+#include "seismic/SeismicSync.h"
 
 #include <fstream>
 #include <iterator>
@@ -41,26 +45,21 @@ std::string MessageText(const ui::UiTexts &texts, std::size_t entry)
 
 // The clearing step of a read: no panels, no roof, no confirmed seismic
 // input, the archives reloaded from their files (masonry for the code edition
-// in force before the read). The gable starts cleared too: nothing of the
-// previous project may ride along into this one.
+// in force before the read). The gable, the bending strips and the working
+// copy start empty too: nothing of the previous project rides along.
 void ClearForRead(ProjectData &d, const ProjectState &state)
 {
-    d.Wall.StoreyPanels.assign(1, StoreyPanel{});
-    d.Wall.PanelCount = 0;
-    d.Wall.RoofKind = 0;
+    ClearModel(d.Wall, d.Archives, d.Seismic, state.Session, state.Dialogs);
     d.Wall.GablePanel = StoreyPanel{};
     d.Wall.BendingStrips.clear();
     d.Wall.StripCount = 0;
     d.Wall.PanelWorkingCopy.clear();
     d.Wall.EditedPanelIndex = 0;
-    d.Seismic.NtcActive = False;
-    d.Seismic.Ec8Active = False;
-    Session session = state.Session;
-    LoadArchives(d.Archives, session, state.Dialogs);
 }
 
-// The seismic values a file does not carry, derived after its last section.
-void DeriveSeismic(seismic::SeismicState &s)
+} // namespace
+
+void DeriveSeismicAfterRead(seismic::SeismicState &s, pga::HazardCurveState &curve)
 {
     seismic::SeismicDesignSet &d = s.Design;
     seismic::NtcSeismicBlock &n = s.NtcInput;
@@ -85,12 +84,23 @@ void DeriveSeismic(seismic::SeismicState &s)
     n.TE = d.TE;
     n.TF = d.TF;
     s.NtcInputWork = n;
+    seismic::CopyHazardParams(s);
+    curve = pga::HazardCurveState{};
+    if (s.NtcActive == True) {
+        (void)pga::HazardCurve(s.NtcInputWork, curve);
+        (void)seismic::BuildSpectrumPoints(s);
+        seismic::RefreshNtcInputSets(s);
+    }
 }
+
+namespace
+{
 
 // Makes the data read the live project. Everything of the previous project
 // that the file does not carry goes: analysis results and run flags, the
-// bending strips, the working copy.
-void TakeOver(ProjectState &state, ProjectData &&d, const std::string &versionText)
+// bending strips, the working copy, the hazard curve.
+void TakeOver(ProjectState &state, ProjectData &&d, pga::HazardCurveState &&curve,
+              const std::string &versionText)
 {
     state.Wall = std::move(d.Wall);
     state.Archives = std::move(d.Archives);
@@ -100,6 +110,8 @@ void TakeOver(ProjectState &state, ProjectData &&d, const std::string &versionTe
     state.Options = d.Options;
     state.Seismic = std::move(d.Seismic);
     state.Analysis = analysis::AnalysisState{};
+    if (state.HazardCurve)
+        *state.HazardCurve = std::move(curve);
 }
 
 std::string VersionText(std::int16_t version)
@@ -182,13 +194,12 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes)
             ProjectData data{state.Wall,    state.Archives, state.Session.CodeEdition,
                              state.Options, state.Seismic,  state.Analysis.AnalysisDone};
             ReadOldProjectFile(bytes, data, state);
-            TakeOver(state, std::move(data), VersionText(info.Version));
+            pga::HazardCurveState curve;
+            TakeOver(state, std::move(data), std::move(curve), VersionText(info.Version));
         } catch (const ProjectReadError &e) {
             return Fail(state, e, result);
         }
         result.Outcome = ReadOutcome::Opened;
-        if (state.Hooks.RefreshSeismic)
-            state.Hooks.RefreshSeismic();
         if (state.Hooks.ShowNtc2008Window)
             state.Hooks.ShowNtc2008Window();
         return result;
@@ -198,17 +209,18 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes)
                      state.Options, state.Seismic,  False};
     try {
         ClearForRead(data, state);
-        ReadProjectSections(in, data, info, state.Dialogs);
+        ReadProjectSections(in, data, info, state.Session, state.Dialogs);
     } catch (const ProjectReadError &e) {
         return Fail(state, e, result);
     }
-    DeriveSeismic(data.Seismic);
-    RefreshTopSentinel(data.Wall, data.Archives);
-    TakeOver(state, std::move(data), VersionText(info.Version));
+    pga::HazardCurveState curve;
+    DeriveSeismicAfterRead(data.Seismic, curve);
+    UpdateTopSentinel(data.Wall);
+    if (data.Wall.RoofKind == 2)
+        RefreshMasonry(data.Wall, data.Archives, state.Session, state.Dialogs);
+    TakeOver(state, std::move(data), std::move(curve), VersionText(info.Version));
     result.Outcome = ReadOutcome::Opened;
     result.AnalysisFlag = info.AnalysisRun == 1;
-    if (state.Hooks.RefreshSeismic)
-        state.Hooks.RefreshSeismic();
     if (result.AnalysisFlag && state.Hooks.RerunAnalysis)
         state.Hooks.RerunAnalysis();
     return result;

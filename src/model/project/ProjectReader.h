@@ -63,7 +63,13 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes);
 // reader placed after the version item. `data` must already be cleared as a
 // read requires. Throws ProjectReadError on any fault.
 void ReadProjectSections(ProjectItemReader &in, ProjectData &data, ReadInfo &info,
-                         UserDialogs &dialogs);
+                         const Session &session, UserDialogs &dialogs);
+
+// The seismic values a file does not carry, derived after its last section:
+// the site rows of SLV and SLD into the working set, T1, damping, TE and TF
+// into the blocks, the working NTC block, and while NTC input is confirmed
+// the site hazard curve, the spectrum points and the input sets.
+void DeriveSeismicAfterRead(seismic::SeismicState &seismic, pga::HazardCurveState &curve);
 
 // The text of a failed read: "Error file", then on a second line what was
 // wrong and where, in the language given ("ITA" or "ENG").

@@ -1,8 +1,10 @@
 // Sections 2 to 23 of project files of versions 46 to 56, with the branches
 // of the older layouts.
 
+#include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
 #include "model/CodeTables.h"
+#include "model/SideWalls.h"
 #include "model/project/ProjectLinks.h"
 #include "model/project/ProjectReader.h"
 #include "model/project/SiteBlockReader.h"
@@ -285,7 +287,7 @@ void ReadSideWalls(ProjectItemReader &in, ProjectData &d)
         }
         s.Slab = LinkSlab(d.Archives, p.Slab.Id);
         s.HalfFloorLength = p.HalfFloorLength;
-        UpdateSideWallHeight(s, p);
+        UpdateSideWall(s, 0, p, p);
         p.SideWalls.push_back(s);
         p.SideWallCount = static_cast<std::int16_t>(p.SideWalls.size());
     }
@@ -580,7 +582,7 @@ void ReadSpectrum(ProjectItemReader &in, std::int16_t &ready, std::vector<float>
 } // namespace
 
 void ReadProjectSections(ProjectItemReader &in, ProjectData &d, ReadInfo &info,
-                         UserDialogs &dialogs)
+                         const Session &session, UserDialogs &dialogs)
 {
     const std::int16_t v = info.Version;
     if (v >= 47) {
@@ -602,7 +604,7 @@ void ReadProjectSections(ProjectItemReader &in, ProjectData &d, ReadInfo &info,
     ReadMasonryArchive(in, d.Archives);
 
     ReadPanels(in, d, v);
-    RefreshPanelMasonry(d.Wall, d.Archives);
+    RefreshMasonry(d.Wall, d.Archives, session, dialogs);
     if (v >= 50)
         ReadSideWalls(in, d);
     else

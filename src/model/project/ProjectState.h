@@ -7,6 +7,7 @@
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
+#include "pga/HazardCurve.h"
 #include "seismic/SeismicRecords.h"
 #include "ui/AnalysisOptions.h"
 #include "ui/UiTexts.h"
@@ -34,10 +35,6 @@ struct ProjectHooks {
     // After a project whose file records a completed analysis has been read:
     // run the pre-processing and, when it passes, the whole analysis.
     std::function<void()> RerunAnalysis;
-    // After a project has been read and taken over: rebuild what follows
-    // from the confirmed NTC input (site hazard curve, spectrum points, the
-    // input sets shown by the windows).
-    std::function<void()> RefreshSeismic;
     // After a file of the old format (versions 1 to 45) has been read: the
     // NTC 2008 seismic input window, where the user completes the input.
     std::function<void()> ShowNtc2008Window;
@@ -56,6 +53,9 @@ struct ProjectState {
     // The per-user setting "NORM_USING" that old-format files consult for
     // their code edition; empty when it is absent (nothing writes it).
     std::string NormUsingSetting;
+    // The site hazard curve of the confirmed NTC input, rebuilt after a read;
+    // none in tests that do not need it.
+    pga::HazardCurveState *HazardCurve = nullptr;
 };
 
 } // namespace model
