@@ -59,6 +59,9 @@ inline model::MasonryMaterial BrickMasonry()
     m.Name = "Muratura in mattoni pieni e malta di calce";
     m.FMin = 2400;
     m.FMax = 4000;
+    m.Tau0Min = 60;
+    m.Tau0Max = 92;
+    m.Tau0Mean = 76;
     m.Tau0Used = 60;
     m.UnitWeight = 18;
     m.GammaM = 2;
@@ -296,6 +299,73 @@ inline void FiveStoreyProject(Project &p)
     SetGable(p, 2.0f);
     SetNtcSite(p);
     SetBuildingFromWall(p);
+}
+
+// Puts every opening, tie-rod and floor type the model uses into the
+// archives, with identifiers from 1, and links the model to them, as a
+// project built in the program always is; side walls take their panel's
+// floor, as the project file keeps them. Call before saving a project.
+inline void LinkArchives(Project &p)
+{
+    model::ArchiveSet &a = p.Archives;
+    std::vector<model::OpeningType> openings;
+    std::vector<model::TieType> ties;
+    std::vector<model::SlabType> slabs;
+    auto slabId = [&](model::SlabType &s) {
+        s.G1k = s.QuasiPermanentLoad;
+        s.G2k = s.Qk = s.Psi2 = 0;
+        for (const auto &k : slabs)
+            if (k.QuasiPermanentLoad == s.QuasiPermanentLoad)
+                return s.Id = k.Id;
+        s.Id = static_cast<std::int16_t>(slabs.size() + 1);
+        s.Name = "Solaio " + std::to_string(s.Id);
+        slabs.push_back(s);
+        return s.Id;
+    };
+    auto openingId = [&](model::OpeningRecord &o) {
+        for (const auto &k : openings)
+            if (k.Width == o.Width && k.Height == o.Height && k.SillHeight == o.SillHeight &&
+                k.Kind == o.Kind)
+                return o.Id = k.Id;
+        o.Id = static_cast<std::int16_t>(openings.size() + 1);
+        o.Name = "Apertura " + std::to_string(o.Id);
+        openings.push_back(static_cast<const model::OpeningType &>(o));
+        return o.Id;
+    };
+    auto tieId = [&](model::TieRecord &t) {
+        for (const auto &k : ties)
+            if (k.TieKind == t.TieKind && k.Diameter == t.Diameter && k.PlateBase == t.PlateBase &&
+                k.Pretension == t.Pretension && k.Length == t.Length)
+                return t.Id = k.Id;
+        t.Id = static_cast<std::int16_t>(ties.size() + 1);
+        t.Name = "Tirante " + std::to_string(t.Id);
+        ties.push_back(static_cast<const model::TieType &>(t));
+        return t.Id;
+    };
+    auto panel = [&](model::StoreyPanel &s) {
+        slabId(s.Slab);
+        for (auto &o : s.Openings)
+            openingId(o);
+        for (auto &t : s.Ties)
+            tieId(t);
+        for (auto &w : s.SideWalls) {
+            w.Slab = s.Slab;
+            w.HalfFloorLength = s.HalfFloorLength;
+            w.Height = s.Height;
+        }
+    };
+    for (int i = 0; i < p.Wall.PanelCount; ++i)
+        panel(p.Wall.StoreyPanels[i]);
+    panel(p.Wall.GablePanel);
+    a.OpeningArchive = openings;
+    a.OpeningArchive.push_back(model::OpeningType{});
+    a.OpeningArchiveCount = static_cast<std::int16_t>(openings.size());
+    a.TieArchive = ties;
+    a.TieArchive.push_back(model::TieType{});
+    a.TieArchiveCount = static_cast<std::int16_t>(ties.size());
+    a.SlabArchive = slabs;
+    a.SlabArchive.push_back(model::SlabType{});
+    a.SlabArchiveCount = static_cast<std::int16_t>(slabs.size());
 }
 
 } // namespace analysis_test

@@ -17,7 +17,6 @@
 #include "model/project/ProjectWriter.h"
 #include "results/MechanismsCsv.h"
 #include "seismic/SeismicDefaults.h"
-#include "seismic/SeismicSync.h"
 #include "ui/UiTexts.h"
 
 #include <filesystem>
@@ -87,14 +86,16 @@ int main(int argc, char **argv)
     ui::LoadUiTexts(texts, language, session.CodeEdition);
     analysis::AnalysisState analysisState;
 
-    model::ProjectState project{wall,          archives, session, options, seismicState,
-                                analysisState, texts,    dialogs, {},      {}};
-    project.Hooks.RefreshSeismic = [&] {
-        if (seismicState.NtcActive == -1)
-            seismic::RefreshNtcInputSets(seismicState);
-    };
+    model::ProjectState project{.Wall = wall,
+                                .Archives = archives,
+                                .Session = session,
+                                .Options = options,
+                                .Seismic = seismicState,
+                                .Analysis = analysisState,
+                                .Texts = texts,
+                                .Dialogs = dialogs};
     // The analysis a saved project records is run once, below, as the
-    // analysis command runs it.
+    // analysis command runs it (no RerunAnalysis hook).
 
     const model::ReadResult read = model::ReadProjectFile(project, projectPath);
     if (read.Outcome != model::ReadOutcome::Opened) {

@@ -1,0 +1,76 @@
+// The whole kinematic analysis of a realistic wall: five storeys with doors
+// and windows, floors, side walls on the lower three storeys, tie-rods under
+// the upper floors and a gable. Pre-processing, then every mechanism family
+// (overturning of the gable and of the five storey blocks, each with its
+// capacity curve and non-linear check), without the activation-PGA searches.
+
+#include "analysis/AnalysisRun.h"
+#include "model/project/ProjectReader.h"
+#include "model/project/ProjectWriter.h"
+#include "seismic/SeismicSync.h"
+
+#include "../tests/analysis/AnalysisTestModel.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace
+{
+
+void BM_KinematicAnalysis(benchmark::State &state)
+{
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    auto ctx = p.Context();
+    for (auto _ : state) {
+        p.Progress.Lines.clear();
+        const bool ok = analysis::RunKinematicAnalysis(ctx);
+        benchmark::DoNotOptimize(ok);
+        benchmark::DoNotOptimize(p.State.MechResults.data());
+    }
+    if (p.State.MechCount != 6 || !p.Dialogs.Messages.empty())
+        state.SkipWithError("the wall did not give its six overturning mechanisms");
+    state.counters["mechanisms"] = p.State.MechCount;
+}
+BENCHMARK(BM_KinematicAnalysis)->Unit(benchmark::kMicrosecond);
+
+// The same wall read from its project file first, as File > Open does.
+void BM_ReadAndAnalyse(benchmark::State &state)
+{
+    analysis_test::Project source;
+    analysis_test::FiveStoreyProject(source);
+    analysis_test::LinkArchives(source);
+    seismic::CopyNtcParams(source.Seismic);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "veltora_bench_five.qvx").string();
+    model::ProjectFileContent content{source.Wall,    source.Archives, source.Session.CodeEdition,
+                                      source.Options, source.Seismic,  source.State.AnalysisDone};
+    if (!model::WriteProjectFile(content, path, "ITA").Ok) {
+        state.SkipWithError("cannot write the project file");
+        return;
+    }
+    analysis_test::Project p;
+    analysis_test::BasicProject(p);
+    model::ProjectState project{.Wall = p.Wall,
+                                .Archives = p.Archives,
+                                .Session = p.Session,
+                                .Options = p.Options,
+                                .Seismic = p.Seismic,
+                                .Analysis = p.State,
+                                .Texts = p.Texts,
+                                .Dialogs = p.Dialogs};
+    auto ctx = p.Context();
+    for (auto _ : state) {
+        const model::ReadResult r = model::ReadProjectFile(project, path);
+        const bool ok =
+            r.Outcome == model::ReadOutcome::Opened && analysis::RunKinematicAnalysis(ctx);
+        benchmark::DoNotOptimize(ok);
+    }
+    std::filesystem::remove(path);
+    if (p.State.MechCount != 6)
+        state.SkipWithError("the wall read back did not give its six mechanisms");
+}
+BENCHMARK(BM_ReadAndAnalyse)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,226 @@
+// End-to-end runs of the headless driver on small projects written with the
+// project file writer: read, pre-process, analyse, export, save.
+
+#include "analysis/AnalysisRun.h"
+#include "model/TextCodec.h"
+#include "model/project/ProjectWriter.h"
+#include "results/MechanismsCsv.h"
+#include "seismic/SeismicSync.h"
+
+#include "analysis/AnalysisTestModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using analysis_test::Project;
+
+fs::path ToolPath()
+{
+    return fs::path(VELTORA_BIN_DIR) / "veltora-batch";
+}
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+std::vector<std::string> CsvLines(const std::string &bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = bytes.find("\r\n", start)) != std::string::npos) {
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+class Batch : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (!fs::exists(ToolPath()))
+            GTEST_SKIP() << "veltora-batch is not built";
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() / (std::string("veltora_e2e_") + info->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        if (!m_dir.empty())
+            fs::remove_all(m_dir);
+    }
+
+    fs::path Save(Project &p, const std::string &name)
+    {
+        const fs::path path = m_dir / name;
+        analysis_test::LinkArchives(p);
+        // Confirming the input in its window brings the working set up to
+        // date; the file keeps the period there.
+        if (p.Seismic.NtcActive == -1)
+            seismic::CopyNtcParams(p.Seismic);
+        model::ProjectFileContent content{p.Wall,    p.Archives, p.Session.CodeEdition,
+                                          p.Options, p.Seismic,  p.State.AnalysisDone};
+        const model::SaveResult r = model::WriteProjectFile(content, path.string(), "ITA");
+        EXPECT_TRUE(r.Ok) << r.Message;
+        return path;
+    }
+
+    // Runs the tool; returns its exit status, with its standard error in `err`.
+    int Run(const fs::path &project, const fs::path &out, const std::string &extra = {})
+    {
+        const fs::path errPath = m_dir / "stderr.txt";
+        const std::string cmd = "\"" + ToolPath().string() + "\" \"" + project.string() + "\" \"" +
+                                out.string() + "\" " + extra + " 2> \"" + errPath.string() + "\"";
+        const int status = std::system(cmd.c_str());
+        m_err = ReadAll(errPath);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path m_dir;
+    std::string m_err;
+};
+
+// One storey 3 m high, 0.5 m thick, 150 kN with its centroid at 1.5 m,
+// hinge on the outer face, FC 1.35, NTC 2008: α0 = 37.5 / 225 = 0.16667,
+// M* = 15.297 kN/g, e* = 1, a0* = 1.2106 m/s² (0.123 g), du* = 0.09914 m.
+void OneStoreyExample(Project &p)
+{
+    model::MasonryMaterial m = analysis_test::BrickMasonry();
+    m.UnitWeight = 20;
+    analysis_test::SetMasonryArchive(p, m);
+    p.Session.CodeEdition = "NTC08";
+    ui::LoadUiTexts(p.Texts, "ITA", "NTC08");
+    analysis_test::AddStorey(p, 3, 5, 0.5f);
+    analysis_test::SetNtcSite(p);
+    analysis_test::SetBuildingFromWall(p);
+    p.Options.FiniteStrengthOverturning = 0;
+}
+
+TEST_F(Batch, OneStoreyOverturningByHand)
+{
+    Project p;
+    OneStoreyExample(p);
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(Run(Save(p, "one.qvx"), out), 0) << m_err;
+    const auto lines = CsvLines(ReadAll(out / "mechanisms.csv"));
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[0], "Ribaltamento Singola Parete  a quota zero");
+    EXPECT_EQ(lines[3].substr(0, 20), "alfao;        0.167;");
+    EXPECT_EQ(lines[4].substr(0, 21), "M*;           15.297;");
+    EXPECT_EQ(lines[5].substr(0, 20), "e*;           1.000;");
+    EXPECT_EQ(lines[6].substr(0, 20), "Psiz;         0.000;");
+    EXPECT_EQ(lines[7].substr(0, 20), "ao*;          0.123;");
+    EXPECT_EQ(lines[20].substr(0, 34), "Quota CP [m]:;              1.500;");
+    EXPECT_EQ(lines[22].substr(0, 20), "du*;          0.099;");
+    EXPECT_TRUE(m_err.empty()) << m_err;
+    ASSERT_TRUE(fs::exists(out / "project.qvx"));
+}
+
+TEST_F(Batch, FiveStoreyWallRoundTripsThroughTheSavedProject)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p);
+    const fs::path first = m_dir / "first";
+    ASSERT_EQ(Run(Save(p, "five.qvx"), first), 0) << m_err;
+    const std::string csv = ReadAll(first / "mechanisms.csv");
+    const auto lines = CsvLines(csv);
+    // Gable, then the blocks from storeys 4, 3, ... 0 up to the top, 28 lines each.
+    ASSERT_EQ(lines.size(), 6u * 28u);
+    EXPECT_EQ(lines[0], "Ribaltamento Timpano");
+    EXPECT_EQ(lines[28], "Ribaltamento Singola Parete  a quota sopra elevata");
+    EXPECT_EQ(lines[5 * 28], "Ribaltamento Singola Parete  con coinvolgimento una delle pareti "
+                             "ortogonali a quota zero");
+
+    // The saved project records the analysis and gives the same results again.
+    const fs::path second = m_dir / "second";
+    ASSERT_EQ(Run(first / "project.qvx", second), 0) << m_err;
+    EXPECT_EQ(ReadAll(second / "mechanisms.csv"), csv);
+    EXPECT_EQ(ReadAll(second / "project.qvx"), ReadAll(first / "project.qvx"));
+}
+
+TEST_F(Batch, ReadProjectGivesTheResultsOfTheModelInMemory)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p);
+    const fs::path saved = Save(p, "five.qvx");
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    const results::MechanismsCsvInput csv{p.State, p.Seismic.Design, p.Options.AnalysisKind,
+                                          p.Session.CodeEdition, p.Texts};
+    const std::string expected =
+        model::Utf8ToCp1252(results::MechanismsCsvText(csv, 0, p.State.MechCount - 1));
+    ASSERT_EQ(Run(saved, m_dir / "out"), 0) << m_err;
+    // The file keeps the working seismic set to five decimals, so a value may
+    // move by one unit of its third decimal; everything else is identical.
+    const auto got = CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv"));
+    const auto want = CsvLines(expected);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::size_t a = got[i].find(';'), b = want[i].find(';');
+        if (a == std::string::npos || a != b) {
+            EXPECT_EQ(got[i], want[i]) << "line " << i;
+            continue;
+        }
+        const std::size_t a2 = got[i].find(';', a + 1), b2 = want[i].find(';', b + 1);
+        EXPECT_EQ(got[i].substr(0, a), want[i].substr(0, b)) << "line " << i;
+        EXPECT_NEAR(std::stod(got[i].substr(a + 1, a2 - a - 1)),
+                    std::stod(want[i].substr(b + 1, b2 - b - 1)), 0.0011)
+            << "line " << i;
+        EXPECT_EQ(got[i].substr(a2), want[i].substr(b2)) << "line " << i;
+    }
+}
+
+TEST_F(Batch, EnglishDescriptions)
+{
+    Project p;
+    OneStoreyExample(p);
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(Run(Save(p, "one.qvx"), out, "--lang ENG"), 0) << m_err;
+    const auto lines = CsvLines(ReadAll(out / "mechanisms.csv"));
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[0], "Overturning Single Wall  at zero");
+    EXPECT_EQ(lines[3].substr(28), "Collapse multiplier of horizontal loads");
+}
+
+TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)
+{
+    Project p;
+    OneStoreyExample(p);
+    p.Seismic.NtcActive = 0;
+    EXPECT_EQ(Run(Save(p, "noseismic.qvx"), m_dir / "a"), 3);
+    EXPECT_NE(m_err.find("Attenzione!: Parametri Sismici Assenti. Definire prima Zona Sismica"),
+              std::string::npos)
+        << m_err;
+    EXPECT_FALSE(fs::exists(m_dir / "a" / "mechanisms.csv"));
+
+    Project q;
+    OneStoreyExample(q);
+    analysis_test::AddOpening(q.Wall.StoreyPanels[0], analysis_test::Opening(0, 0, 5, 3));
+    EXPECT_EQ(Run(Save(q, "void.qvx"), m_dir / "b"), 3);
+    EXPECT_NE(m_err.find("Dati Geometrici della Parete 1 inconsistenti"), std::string::npos)
+        << m_err;
+
+    {
+        std::ofstream junk(m_dir / "junk.qvx", std::ios::binary);
+        junk << "not a project\r\n";
+    }
+    EXPECT_EQ(Run(m_dir / "junk.qvx", m_dir / "c"), 2);
+    EXPECT_NE(m_err.find("Error file"), std::string::npos) << m_err;
+    EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d"), 2);
+    EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d", "--lang XX"), 1);
+}
+
+} // namespace
