@@ -93,6 +93,21 @@ TEST(ProjectCommands, AFailedSaveSaysSoKeepsWhatWasThereAndIsNotRecent)
     EXPECT_EQ(ws.P.Session.CurrentProjectPath, ws.Path("old.qvx"));
 }
 
+TEST(ProjectCommands, AFailedSaveLeavesThePreviousFileIntact)
+{
+    Workspace ws("save-keeps-old");
+    // A name of 250 bytes exists, but no temporary file can be made beside
+    // it (its name would pass the file system's 255-byte limit), so the
+    // save fails before anything touches the old file.
+    const std::string path = ws.Path(std::string(246, 'w') + ".qvx");
+    projecttest::WriteBytes(path, "the previous project");
+    ws.P.Session.CurrentProjectPath = path;
+    EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Failed);
+    EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+    EXPECT_EQ(ws.P.Session.RecentFiles[0], "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
+}
+
 TEST(ProjectCommands, OpenReadsTheChosenFile)
 {
     Workspace ws("open");
