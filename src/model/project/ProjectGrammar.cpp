@@ -149,6 +149,11 @@ ProjectLineWriter &ProjectLineWriter::Int32(std::int32_t value)
 
 ProjectLineWriter &ProjectLineWriter::Text(std::string_view utf8)
 {
+    // Blanks that open a name cannot be told from the zone spaces before it
+    // and would be lost on reading; they are left out, so the file reads back
+    // as written.
+    while (!utf8.empty() && (utf8.front() == ' ' || utf8.front() == '\t'))
+        utf8.remove_prefix(1);
     Item(Utf8ToCp1252(WithoutLineBreaks(utf8)));
     return *this;
 }

@@ -41,7 +41,8 @@ class ProjectLineWriter
     ProjectLineWriter &FlagItem(Flag flag);       // "1" for -1, "0" otherwise
     ProjectLineWriter &Int32(std::int32_t value); // " 5 " form of the site block
     // The last item of a line (an archive record's Name). CR and LF in the
-    // text become spaces, so the line structure of the file always holds.
+    // text become spaces, so the line structure of the file always holds;
+    // leading blanks are left out (a reader could not keep them).
     ProjectLineWriter &Text(std::string_view utf8);
     void EndLine();
 

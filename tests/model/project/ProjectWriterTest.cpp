@@ -152,6 +152,23 @@ TEST(ProjectWriter, SectionsInOrderWithTheirLayout)
     EXPECT_EQ(b.substr(b.size() - 26), "RSL SLD\r\n0             1\r\n");
 }
 
+TEST(ProjectWriter, NamesReadBackAsWritten)
+{
+    TestProject first;
+    projecttest::BuildSample(first);
+    first.Archives.SlabArchive[0].Name = "  Solaio, con virgola\r\nsu due righe  ";
+    first.Archives.OpeningArchive[0].Name = "Porta, doppia";
+    first.Archives.TieArchive[0].Name = "";
+    const std::string written = first.Bytes();
+    TestProject second;
+    ASSERT_EQ(ReadProjectBytes(second.State, written).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(second.Archives.SlabArchive[0].Name, "Solaio, con virgola  su due righe  ");
+    EXPECT_EQ(second.Archives.OpeningArchive[0].Name, "Porta, doppia");
+    EXPECT_EQ(second.Archives.TieArchive[0].Name, "");
+    EXPECT_EQ(second.Archives.TieArchive[1].Name, first.Archives.TieArchive[1].Name);
+    EXPECT_EQ(FirstDifference(second.Bytes(), written), "");
+}
+
 TEST(ProjectWriter, FlagsWriteOneOnlyForTrue)
 {
     TestProject p;
