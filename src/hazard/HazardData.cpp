@@ -235,6 +235,14 @@ std::string FoldSearchText(const std::string &utf8)
             out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
             continue;
         }
+        // The typographic apostrophe (U+2019, E2 80 99) as typed by word
+        // processors: the names use the plain one.
+        if (c == 0xE2 && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0x80 &&
+            static_cast<unsigned char>(utf8[i + 2]) == 0x99) {
+            out.push_back('\'');
+            i += 2;
+            continue;
+        }
         // Two-byte sequences of the Latin-1 letters: C3 80..BF.
         if (c == 0xC3 && i + 1 < utf8.size()) {
             unsigned char d = static_cast<unsigned char>(utf8[i + 1]);

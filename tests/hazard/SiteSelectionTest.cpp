@@ -31,6 +31,8 @@ TEST(SiteSelection, SearchByNamePrefixIgnoresCaseAndAccents)
               (std::vector<std::string>{"Agliè TO", "Aglientu SS"}));
     EXPECT_EQ(Names(SearchMunicipalities(data, "l'aqu", "")),
               (std::vector<std::string>{"L'Aquila AQ"}));
+    EXPECT_EQ(Names(SearchMunicipalities(data, "L\u2019AQUILA", "")),
+              (std::vector<std::string>{"L'Aquila AQ"}));
     // Five names occur in two provinces: the province tells them apart.
     EXPECT_EQ(Names(SearchMunicipalities(data, "castro", "")).size() >= 2, true);
     auto castro = Names(SearchMunicipalities(data, "Castro", "le"));
