@@ -59,6 +59,26 @@ TEST(Preprocess, ZeroPeriodRefreshesTheWorkingSetOnly)
     EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0);
 }
 
+TEST(Preprocess, Eurocode8InputIsCopiedBeforeThePeriodCheck)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcActive = 0;
+    p.Seismic.Ec8Active = -1;
+    p.Seismic.Ec8Input.T1 = 0;
+    p.Seismic.Design.T1 = 0.3f; // left from an earlier run: the copy replaces it
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, ZeroPeriodText);
+
+    p.Dialogs.Messages.clear();
+    p.Seismic.Ec8Input.T1 = 0.25f;
+    EXPECT_TRUE(analysis::PreprocessModel(ctx));
+    EXPECT_FLOAT_EQ(p.Seismic.Design.T1, 0.25f);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+}
+
 TEST(Preprocess, NegativePeriodPasses)
 {
     Project p;
