@@ -13,7 +13,7 @@
 #include "model/ArchiveFiles.h"
 #include "model/Folders.h"
 #include "model/StartupModel.h"
-#include "model/project/ProjectReader.h"
+#include "model/project/ProjectCommands.h"
 #include "model/project/ProjectWriter.h"
 #include "results/MechanismsCsv.h"
 #include "seismic/SeismicDefaults.h"
@@ -97,12 +97,12 @@ int main(int argc, char **argv)
     // The analysis a saved project records is run once, below, as the
     // analysis command runs it (no RerunAnalysis hook).
 
-    const model::ReadResult read = model::ReadProjectFile(project, projectPath);
-    if (read.Outcome != model::ReadOutcome::Opened) {
+    // File > Open, with the project's path as the answer of its file dialog.
+    dialogs.FileAnswers.push_back(projectPath);
+    if (model::OpenProject(project).Outcome != model::CommandOutcome::Done) {
         std::cerr << "veltora-batch: cannot read " << projectPath << '\n';
         return 2;
     }
-    session.CurrentProjectPath = projectPath;
     // The texts follow the code edition the project brought.
     ui::LoadUiTexts(texts, language, session.CodeEdition);
 
