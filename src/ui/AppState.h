@@ -6,6 +6,7 @@
 #include "analysis/MechResult.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
+#include "pga/HazardCurve.h"
 #include "seismic/SeismicRecords.h"
 #include "ui/AnalysisOptions.h"
 #include "ui/Commands.h"
@@ -39,6 +40,7 @@ struct AppState {
     model::Session Session;
     AnalysisOptions Options;
     seismic::SeismicState Seismic;
+    pga::HazardCurveState HazardCurve;
     analysis::AnalysisState Analysis;
     UiTexts Texts;
     ShellState Shell;

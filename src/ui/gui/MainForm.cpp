@@ -3,6 +3,9 @@
 #include "analysis/AnalysisRun.h"
 #include "analysis/gui/DialogProcess.h"
 #include "model/ArchiveFiles.h"
+#include "model/Folders.h"
+#include "model/PanelList.h"
+#include "model/StartupModel.h"
 #include "model/Version.h"
 #include "model/project/ProjectCommands.h"
 #include "model/project/ProjectState.h"
@@ -167,17 +170,15 @@ void MainForm::Startup()
 
     // Folders: temporary files, the user's configuration folder (the
     // recent-files list) and the program folder (Data/ beside the program).
-    s.Session.TempFolder = QDir::tempPath().toStdString();
+    model::FindFolders(s.Session);
     QString config = m_options.ConfigFolder;
     if (config.isEmpty())
         config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     s.Session.UserProfileFolder = config.toStdString();
     s.Shell.RecentListPath = RecentListPath(s.Session.UserProfileFolder);
-    s.Session.ProgramFolder =
-        (m_options.ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                           : m_options.ProgramFolder)
-            .toStdString();
+    if (!m_options.ProgramFolder.isEmpty())
+        s.Session.ProgramFolder = m_options.ProgramFolder.toStdString();
     s.Shell.NewsAddress = m_settings
                               ->Value(QStringLiteral("Settings"), QStringLiteral("NewsPage"),
                                       QString::fromLatin1(kNewsPage))
@@ -186,6 +187,7 @@ void MainForm::Startup()
     InitWorkingState();
 
     model::LoadArchives(s.Archives, s.Session, *m_dialogs);
+    model::NewModel(s.Wall, s.Archives, s.Session, *m_dialogs);
     seismic::ResetSeismicData(s.Seismic, s.Wall, s.Session.ProgramFolder);
 
     ApplyFrameCaptions();
@@ -208,8 +210,7 @@ void MainForm::Startup()
 void MainForm::InitWorkingState()
 {
     AppState &s = *m_state;
-    const QChar point = QLocale().decimalPoint().at(0);
-    s.Session.DecimalSeparator = point == QLatin1Char(',') ? ',' : '.';
+    s.Session.DecimalSeparator = model::ReadLocaleSeparators();
     s.Shell.ShowSlabs = -1;
     s.Session.CodeEdition = "NTC18";
     s.Analysis.NoMechanismFound = 0;
@@ -473,6 +474,21 @@ void MainForm::Dispatch(int id)
         break;
     case CmdCriteria:
         ShowCriteria();
+        break;
+    case CmdAddWall:
+    case CmdDeleteWall: {
+        const model::LevelSelector selector = model::EditStoreyPanels(
+            s.Wall, s.Archives, s.Session,
+            id == CmdAddWall ? model::PanelEdit::AddOnTop : model::PanelEdit::RemoveSelected,
+            static_cast<std::int16_t>(LevelEntry()), *m_dialogs);
+        m_state->Shell.LevelEntry = selector.Current;
+        FillPanelSelector();
+        PanelRefresh();
+        break;
+    }
+    case CmdReflectWall:
+        model::MirrorAllPanels(s.Wall);
+        RefreshView();
         break;
     default:
         // Popups, "Relazione di più pareti", and the commands whose windows

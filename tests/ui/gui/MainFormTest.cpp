@@ -97,7 +97,9 @@ TEST_F(MainFormFixture, StartsInItalianWithTheDefaultState)
                                            "&Importa da DXF", "-", "&Esci"}));
     EXPECT_EQ(form.state().Options.DampingSlv, 8.0f);
     EXPECT_EQ(form.LevelEntry(), 1);
+    EXPECT_EQ(form.state().Wall.PanelCount, 1);
     ASSERT_NE(form.commandBar()->PanelSelector(), nullptr);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->count(), 2);
     EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "Nessuna Parete");
     EXPECT_EQ(form.editFrame()->title(), "Gestione Parete");
     EXPECT_FALSE(form.frameBar()->isVisible());
@@ -429,14 +431,54 @@ TEST_F(MainFormFixture, AnalysisCommandRunsThePreprocessing)
     EXPECT_NE(dialogs.Messages[0].Text.find("Parametri Sismici Assenti"), std::string::npos);
 }
 
-TEST_F(MainFormFixture, NewAfterANewModelAsksNothing)
+TEST_F(MainFormFixture, NewAsksBeforeEmptyingAModelWithPanels)
 {
     ui::MainForm form(Options());
+    ASSERT_EQ(form.state().Wall.PanelCount, 1); // the start-up wall
     form.state().Session.CurrentProjectPath = "/tmp/x.qvx";
+    form.setWindowTitle("Veltora x.qvx");
+
+    dialogs.Answers = {model::MsgAnswer::Cancel};
     form.ExecuteCommand(ui::CmdNewTool);
-    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(form.state().Wall.PanelCount, 1);
+    EXPECT_EQ(form.windowTitle(), "Veltora x.qvx");
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Vuoi salvare prima di uscire?");
+
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdNew);
+    EXPECT_EQ(form.state().Wall.PanelCount, 0);
     EXPECT_EQ(form.windowTitle(), "Veltora ");
     EXPECT_TRUE(form.state().Session.CurrentProjectPath.empty());
+    EXPECT_EQ(form.commandBar()->PanelSelector()->count(), 1);
+
+    // Without panels nothing is asked.
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdNew);
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+TEST_F(MainFormFixture, WallsAreAddedAndRemovedThroughTheSelector)
+{
+    ui::MainForm form(Options());
+    form.ExecuteCommand(ui::CmdAddWall);
+    EXPECT_EQ(form.state().Wall.PanelCount, 2);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->count(), 3);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    form.ExecuteCommand(ui::CmdUpperWall);
+    form.ExecuteCommand(ui::CmdUpperWall);
+    form.ExecuteCommand(ui::CmdUpperWall);
+    EXPECT_EQ(form.LevelEntry(), 3);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "Parete 2");
+    form.ExecuteCommand(ui::CmdDeleteWall);
+    EXPECT_EQ(form.state().Wall.PanelCount, 1);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    // With no wall selected, removing warns and removes nothing.
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdDeleteWall);
+    EXPECT_EQ(form.state().Wall.PanelCount, 1);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Nessuna parete selezionata da rimuovere");
 }
 
 // Pictures of the window in both languages, for a person to look at.
