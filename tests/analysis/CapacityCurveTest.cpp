@@ -100,6 +100,18 @@ TEST(TieForceAtDisp, TieIndexBeyondThePanelGivesNothing)
     EXPECT_EQ(analysis::TieForceAtDisp(wall, 0, 1, 0.005f, 0), 0.0f);
 }
 
+TEST(TieForceAtDisp, ElasticForceKeepsTheDiameterInSinglePrecision)
+{
+    // 12 mm bar 5 m long at 3 mm: E·ε·π·(d/1000)²/4 with d/1000 a 32-bit
+    // value (0.012f) and only the area in 64 bits gives 14.2502661 kN; a
+    // diameter widened before the division gives 14.2502651.
+    model::WallModel wall = MakeTiedWall();
+    model::TieRecord &tie = wall.StoreyPanels[0].Ties[0];
+    tie.Diameter = 12.0f;
+    tie.DesignForceLimit = 1000.0f;
+    EXPECT_EQ(analysis::TieForceAtDisp(wall, 0, 0, 0.003f, 0), 0x1.c8022ep+3f);
+}
+
 TEST(ZeroCrossing, InterpolatesOntoTheAxis)
 {
     EXPECT_NEAR(analysis::ZeroCrossing(0.10f, 3.0f, 0.11f, -1.0f), 0.1075f, 1e-7);
