@@ -360,12 +360,6 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
             mo = static_cast<float>(mo + static_cast<double>(load.Overturning * load.Point.R) *
                                              std::sin(angle));
         }
-        if (s.ThrustLoad >= 0) {
-            const CurveLoad &load = s.Loads[static_cast<std::size_t>(s.ThrustLoad)];
-            const double angle = load.Point.Phi + theta;
-            ms = static_cast<float>(ms -
-                                    static_cast<double>(s.Thrust * load.Point.R) * std::sin(angle));
-        }
         for (const CurveTie &tie : s.Ties) {
             const double angle = tie.Point.Phi + theta;
             const float elongation =
@@ -373,6 +367,14 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
             const float force = TieForceAtDisp(wall, tie.Panel, tie.Index, elongation, 0);
             ms =
                 static_cast<float>(ms + static_cast<double>(force * tie.Point.R) * std::sin(angle));
+        }
+        // The pitched roof pushes outwards at its load point; its thrust is
+        // taken off after the loads and the tie-rods.
+        if (s.ThrustLoad >= 0) {
+            const CurveLoad &load = s.Loads[static_cast<std::size_t>(s.ThrustLoad)];
+            const double angle = load.Point.Phi + theta;
+            ms = static_cast<float>(ms -
+                                    static_cast<double>(s.Thrust * load.Point.R) * std::sin(angle));
         }
         r.Ms = ms;
         r.Mo = mo;

@@ -38,8 +38,9 @@ enum OverturningMode : std::int16_t {
 // to the top storey.
 // Returns false when the block cannot be analysed (no storey in range, a
 // block without weight or without overturning moment, a zero height, a zero
-// confidence factor or strength, a building height below a raised block, or
-// a capacity curve that does not end within a quarter turn): the record then
+// confidence factor or strength, a zero building height (or height below the
+// gable) under a raised block, or a capacity curve that does not end within a
+// quarter turn): the record then
 // keeps Alpha0 = 0, its name and kind, and requiredMoment and the model stay
 // unchanged.
 bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last, MechResult &mech,

@@ -471,6 +471,90 @@ TEST(Overturning, TieCarriesUntilItsAnchorageFails)
     ExpectRel(m.D0Star, 0.247858);
 }
 
+// Two storeys under a gable, NTC 2018, finite strength: storey 0 carries a
+// floor (20 kN on the panel, 30 total), a distributed load (5 vertical, 8
+// total) and a 20 mm tie at 2.5 m whose anchorage gives at 80 kN; storey 1
+// carries a side wall; the gable (base 6 m, 2 m high, 0.15 m out) has a tie
+// of the same bar at 1 m limited to 60 kN. N = 381, Nm = 396,
+// u = 2·381/(3·1000·5), H = 3 + 3 + 2. Expected values worked out from the
+// load table in double precision.
+TEST(Overturning, TwoStoreysUnderGableWithTiesNtc18)
+{
+    Fixture f("NTC18");
+    f.SetStoreys(2);
+    f.Options.FiniteStrengthOverturning = -1;
+    f.Seismic.NtcInput.BuildingHeight = 8.0f;
+    model::TieRecord tie;
+    tie.Diameter = 20.0f;
+    tie.Length = 500.0f;
+    tie.SteelStrength = 391000.0f;
+    tie.SteelModulus = 2.1e8f;
+    tie.UltimateStrain = 0.05f;
+    tie.YieldForce = 122.83628f;
+
+    model::StoreyPanel &p0 = f.Wall.StoreyPanels[0];
+    p0.SlabLoadOnPanel = 20.0f;
+    p0.SlabLoadTotal = 30.0f;
+    p0.SlabEccentricity = 0.1f;
+    p0.DistributedLoadVertical = 5.0f;
+    p0.DistributedLoadTotal = 8.0f;
+    p0.LoadEccentricity = 0.05f;
+    tie.Y = 2.5f;
+    tie.DesignForceLimit = 80.0f;
+    p0.TieCount = 1;
+    p0.Ties = {tie};
+
+    model::StoreyPanel &p1 = f.Wall.StoreyPanels[1];
+    p1.Thickness = 0.4f;
+    p1.OrthogonalOffset = 0.1f;
+    p1.SelfWeight = 120.0f;
+    model::SideWallRecord wall;
+    wall.WedgeWeight = 40.0f;
+    wall.CentroidX = 0.5f;
+    wall.CentroidZ = 2.0f;
+    wall.SlabLoad = 10.0f;
+    wall.HalfFloorLength = 2.0f;
+    p1.SideWallCount = 1;
+    p1.SideWalls = {wall};
+
+    AddGable(f);
+    f.Wall.StoreyPanels[1].Height = 3.0f; // AddGable takes index 1 for the top sentinel
+    f.Wall.StoreyPanels[2].Height = 2.0f;
+    model::StoreyPanel &g = f.Wall.GablePanel;
+    g.BaseZ = 6.0f;
+    g.OrthogonalOffset = 0.15f;
+    tie.Y = 1.0f;
+    tie.DesignForceLimit = 60.0f;
+    g.TieCount = 1;
+    g.Ties = {tie};
+
+    const analysis::MechResult &m = f.Verify(0, 1);
+    EXPECT_EQ(m.Kind, analysis::MechOverturningOneSideWall);
+    // Mst includes 2.5·80 and 7·60 of the two ties.
+    ExpectRel(m.StabilisingMoment, 753.2372);
+    ExpectRel(m.OverturningMoment, 1403.0);
+    ExpectRel(m.Alpha0, 0.53687612);
+    ExpectRel(m.MStar, 32.641803);
+    ExpectRel(m.EStar, 0.80829678); // g·M*/Nm
+    ExpectRel(m.A0Star, 4.8246005); // FC of storey 0
+    ExpectRel(m.ControlPointHeight, 3.7007874);
+    // Along the curve both ties pull elastically at the first two steps;
+    // at the third the storey tie reaches its 80 kN and lets go.
+    ASSERT_EQ(m.CurvePointCount(), 95);
+    ExpectRel(m.ACurve[1], 0.13998118, 2e-5);
+    ExpectRel(m.ACurve[2], 0.19296274, 2e-5);
+    ExpectRel(m.ACurve[3], 0.08424372, 2e-5);
+    ExpectRel(m.DCurve[1], 0.0045269144, 2e-5);
+    EXPECT_EQ(m.ACurve[95], 0.0f);
+    ExpectRel(m.DCurve[95], 0.42587127, 2e-5);
+    ExpectRel(m.D0Star, 0.42941035, 2e-5);
+    // NTC 2018 without a big rise of the curve: du* = ds* = 0.4·d0*,
+    // SLC capacity 0.6·d0*.
+    ExpectRel(m.DuStar, 0.17176414, 2e-5);
+    ExpectRel(m.DsStar, 0.17176414, 2e-5);
+    ExpectRel(m.DuSlc(), 0.25764621, 2e-5);
+}
+
 TEST(Overturning, TiesHoldTheBlockAlongTheCurve)
 {
     // A 60 mm tie at 2.5 m yielding at 1000 kN that never breaks (only the
