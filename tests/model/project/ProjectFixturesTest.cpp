@@ -181,6 +181,24 @@ TEST(ProjectFixtures, Version48)
     EXPECT_FLOAT_EQ(p.Seismic.Design.QSld, 1.5f);
 }
 
+TEST(ProjectFixtures, Version48SideWallCountBelowThePanelsDropsTheTopPanel)
+{
+    std::string bytes = projecttest::ReadBytes(Fixture("v48.qvx"));
+    const std::string header = "CARATTERISTICHE GEOMETRICHE AMMORSAMENTI\r\n 2 \r\n";
+    const std::size_t at = bytes.find(header);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + header.size() - 5, 3, " 1 ");
+    // The line of the second panel is then read as the start of section 10:
+    // drop it too, as a file written that way would not have it.
+    const std::size_t line = bytes.find("\r\n", at + header.size()) + 2;
+    bytes.erase(line, bytes.find("\r\n", line) + 2 - line);
+    TestProject p;
+    ASSERT_EQ(ReadProjectBytes(p.State, bytes).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(p.Wall.PanelCount, 1);
+    EXPECT_EQ(p.Wall.StoreyPanels.size(), 2u);
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[1].BaseZ, 3.2f); // the sentinel on the remaining panel
+}
+
 TEST(ProjectFixtures, Version46)
 {
     TestProject p;
