@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace hazard
 {
@@ -116,15 +117,46 @@ std::string UpperProvince(const std::string &province)
     return out;
 }
 
+// Distance [m] from the point to the area of an island group, 0 inside it.
+double DistanceToGroupArea(double lat, double lon, int group)
+{
+    double best = std::numeric_limits<double>::infinity();
+    if (group == 1) {
+        const double clat = std::clamp(lat, kSardiniaLatMin, kSardiniaLatMax);
+        const double clon = std::clamp(lon, kSardiniaLonMin, kSardiniaLonMax);
+        best = (clat == lat && clon == lon) ? 0.0 : GreatCircleDistance(lat, lon, clat, clon);
+    }
+    for (const auto &a : kIslandAreas) {
+        if (a.Group != group)
+            continue;
+        const double d = GreatCircleDistance(lat, lon, a.Lat, a.Lon) - a.RadiusKm * 1000.0;
+        best = std::min(best, std::max(0.0, d));
+    }
+    return best;
+}
+
 bool InIslandGroupArea(double lat, double lon, int group)
 {
-    if (group == 1 && lat >= kSardiniaLatMin && lat <= kSardiniaLatMax && lon >= kSardiniaLonMin &&
-        lon <= kSardiniaLonMax)
-        return true;
-    for (const auto &a : kIslandAreas)
-        if (a.Group == group && GreatCircleDistance(lat, lon, a.Lat, a.Lon) <= a.RadiusKm * 1000.0)
-            return true;
-    return false;
+    return DistanceToGroupArea(lat, lon, group) == 0.0;
+}
+
+// The island group nearest to a point outside the grid, when its area is
+// within kOffshoreMarginKm: coordinates read off a map may fall a little
+// outside the areas above. 0 when none is that near.
+constexpr double kOffshoreMarginKm = 15.0;
+
+int NearbyIslandGroup(double lat, double lon)
+{
+    int group = 0;
+    double best = kOffshoreMarginKm * 1000.0;
+    for (int g = 1; g <= 5; ++g) {
+        const double d = DistanceToGroupArea(lat, lon, g);
+        if (d <= best) {
+            best = d;
+            group = g;
+        }
+    }
+    return group;
 }
 
 std::int32_t Micro(double degrees)
@@ -223,15 +255,14 @@ HazardStatus FindCoordinateSite(const HazardLibrary &library, double lat, double
 {
     if (!library.Installed())
         return HazardStatus::GridNotInstalled;
+    choice = SiteChoice{};
+    if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90.0 ||
+        std::fabs(lon) > 180.0)
+        return HazardStatus::OutsideGrid;
     SiteChoice c;
     c.Name = CoordinateText(lat, lon);
     c.Location.LatMicro = Micro(lat);
     c.Location.LonMicro = Micro(lon);
-    if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90.0 ||
-        std::fabs(lon) > 180.0) {
-        choice = c;
-        return HazardStatus::OutsideGrid;
-    }
     if (int group = IslandGroupAt(lat, lon); group > 0) {
         c.Location.Kind = fields::KindIsland;
         c.Location.IslandGroup = group;
@@ -241,6 +272,8 @@ HazardStatus FindCoordinateSite(const HazardLibrary &library, double lat, double
     c.Location.Kind = fields::KindGrid;
     SiteCurve curve;
     HazardStatus st = library.Curve(c.Location, curve);
+    if (st == HazardStatus::OutsideGrid)
+        c.Location.IslandGroup = NearbyIslandGroup(lat, lon);
     choice = c;
     return st;
 }
@@ -252,7 +285,8 @@ HazardStatus ChooseIslandGroup(const HazardLibrary &library, double lat, double 
         return HazardStatus::GridNotInstalled;
     if (group < 1 || group > 5)
         return HazardStatus::BadIslandGroup;
-    if (!InIslandGroupArea(lat, lon, group))
+    if (!std::isfinite(lat) || !std::isfinite(lon) ||
+        DistanceToGroupArea(lat, lon, group) > kOffshoreMarginKm * 1000.0)
         return HazardStatus::OutsideGrid;
     SiteChoice c;
     c.Name = CoordinateText(lat, lon);

@@ -47,13 +47,15 @@ HazardStatus FindMunicipalitySite(const HazardLibrary &library, const std::strin
                                   const std::string &province, SiteChoice &choice);
 
 // The site at (lat, lon) in decimal degrees (see the header comment).
-// Returns OutsideGrid, with choice.Location.IslandGroup set to the proposed
-// group (0 when none), for a point in no grid cell and no island area.
+// A point in no grid cell and no island area gives OutsideGrid, with
+// choice.Location.IslandGroup set to the group to propose: the nearest one
+// whose area lies within 15 km (coordinates read off a map may fall just
+// outside the areas), 0 when none does and the site is to be refused.
 HazardStatus FindCoordinateSite(const HazardLibrary &library, double lat, double lon,
                                 SiteChoice &choice);
 
 // An island group chosen in the dialog for coordinates outside the grid.
-// Refused (OutsideGrid) unless the point lies within that group's area.
+// Refused (OutsideGrid) unless the group's area lies within 15 km.
 HazardStatus ChooseIslandGroup(const HazardLibrary &library, double lat, double lon, int group,
                                SiteChoice &choice);
 

@@ -129,15 +129,28 @@ TEST(SiteSelection, CoordinatesOnIslandsOnTheGridOrRefused)
               HazardStatus::OutsideGrid);
 }
 
-TEST(SiteSelection, IslandGroupChoiceMustMatchThePoint)
+TEST(SiteSelection, IslandGroupIsProposedNearTheIslandsAndRefusedFarFromThem)
 {
+    // West of Alicudi, just beyond its area and far from the grid.
     SiteChoice choice;
-    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.35, 4, choice), HazardStatus::Ok);
+    EXPECT_EQ(FindCoordinateSite(RealLibrary(), 38.545, 14.29, choice), HazardStatus::OutsideGrid);
     EXPECT_EQ(choice.Location.IslandGroup, 4);
-    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.35, 5, choice),
+    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 4, choice), HazardStatus::Ok);
+    EXPECT_EQ(choice.Location.Kind, fields::KindIsland);
+    EXPECT_EQ(choice.Location.IslandGroup, 4);
+    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 5, choice), HazardStatus::OutsideGrid);
+    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 1, choice),
               HazardStatus::OutsideGrid);
-    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 48.8566, 2.3522, 1, choice),
+
+    // Abroad and in the open sea nothing is proposed or accepted.
+    EXPECT_EQ(FindCoordinateSite(RealLibrary(), 48.8566, 2.3522, choice),
               HazardStatus::OutsideGrid);
+    EXPECT_EQ(choice.Location.IslandGroup, 0);
+    EXPECT_EQ(FindCoordinateSite(RealLibrary(), 38.0, 17.8, choice), HazardStatus::OutsideGrid);
+    EXPECT_EQ(choice.Location.IslandGroup, 0);
+    for (int group = 1; group <= 5; ++group)
+        EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 48.8566, 2.3522, group, choice),
+                  HazardStatus::OutsideGrid);
     EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 40.0, 9.0, 6, choice), HazardStatus::BadIslandGroup);
 }
 

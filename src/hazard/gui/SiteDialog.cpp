@@ -222,12 +222,25 @@ void SiteDialog::FindCoordinates()
     typedLon_ = lon;
     SiteChoice c;
     HazardStatus st = FindCoordinateSite(library_, lat, lon, c);
+    if (st == HazardStatus::OutsideGrid && c.Location.IslandGroup > 0) {
+        // Outside the grid but near the islands of Tabella 2: the groups are
+        // offered, the nearest one chosen; the user may pick another.
+        islandCombo_->setEnabled(true);
+        const int index = islandCombo_->findData(c.Location.IslandGroup);
+        islandCombo_->setCurrentIndex(index);
+        IslandChosen(index);
+        if (choice_)
+            statusLabel_->setText(
+                Tr("Il sito è fuori dal reticolo di riferimento: vale il gruppo di "
+                   "isole della Tabella 2 scelto qui sotto.",
+                   "The site lies outside the reference grid: the island group of "
+                   "Table 2 chosen below applies."));
+        return;
+    }
     if (st == HazardStatus::OutsideGrid) {
-        // Outside the grid: the island groups are offered; the one whose area
-        // holds the point is proposed. A point near none of them is refused.
+        // Far from the grid and from every island: refused, never extrapolated.
         choice_.reset();
         ShowStatus(st);
-        islandCombo_->setEnabled(true);
     } else {
         ShowStatus(st);
         if (st == HazardStatus::Ok)

@@ -67,16 +67,21 @@ TEST(SiteDialog, CoordinatesOutsideTheGridOfferTheIslandGroups)
     ASSERT_TRUE(dialog.Choice().has_value());
     EXPECT_EQ(dialog.Choice()->Location.IslandGroup, 4);
 
-    // Abroad: the groups are offered but none is accepted for that point.
+    // Just off Alicudi, outside the grid: the nearest island group is offered and taken.
+    dialog.LatEdit()->setText("38.545");
+    dialog.LonEdit()->setText("14.29");
+    dialog.FindButton()->click();
+    EXPECT_TRUE(dialog.IslandCombo()->isEnabled());
+    ASSERT_TRUE(dialog.Choice().has_value());
+    EXPECT_EQ(dialog.Choice()->Location.IslandGroup, 4);
+
+    // Abroad: refused, with the program's message, and nothing to accept.
     dialog.LatEdit()->setText("48.8566");
     dialog.LonEdit()->setText("2.3522");
     dialog.FindButton()->click();
     EXPECT_FALSE(dialog.Choice().has_value());
-    EXPECT_TRUE(dialog.IslandCombo()->isEnabled());
-    EXPECT_FALSE(dialog.StatusLabel()->text().isEmpty());
-    dialog.IslandCombo()->setCurrentIndex(1);
-    emit dialog.IslandCombo()->activated(1);
-    EXPECT_FALSE(dialog.Choice().has_value());
+    EXPECT_FALSE(dialog.IslandCombo()->isEnabled());
+    EXPECT_TRUE(dialog.StatusLabel()->text().contains("fuori dal reticolo"));
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
