@@ -138,7 +138,8 @@ TEST(SiteSelection, IslandGroupIsProposedNearTheIslandsAndRefusedFarFromThem)
     EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 4, choice), HazardStatus::Ok);
     EXPECT_EQ(choice.Location.Kind, fields::KindIsland);
     EXPECT_EQ(choice.Location.IslandGroup, 4);
-    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 5, choice), HazardStatus::OutsideGrid);
+    EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 5, choice),
+              HazardStatus::OutsideGrid);
     EXPECT_EQ(ChooseIslandGroup(RealLibrary(), 38.545, 14.29, 1, choice),
               HazardStatus::OutsideGrid);
 
