@@ -86,6 +86,11 @@ void DeriveSeismicAfterRead(seismic::SeismicState &s, pga::HazardCurveState &cur
     s.NtcInputWork = n;
     seismic::CopyHazardParams(s);
     curve = pga::HazardCurveState{};
+    // The design-spectrum curves of the previous project must not survive.
+    s.DesignCurveSlvPeriods = {};
+    s.DesignCurveSlvValues = {};
+    s.DesignCurveSldPeriods = {};
+    s.DesignCurveSldValues = {};
     if (s.NtcActive == True) {
         (void)pga::HazardCurve(s.NtcInputWork, curve);
         (void)seismic::BuildSpectrumPoints(s);
