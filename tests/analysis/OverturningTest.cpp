@@ -431,6 +431,40 @@ TEST(Overturning, TieModes)
     EXPECT_EQ(f.Wall.StoreyPanels[1].DesignAlpha, 0.0f);
 }
 
+TEST(Overturning, GableTieDesignLeavesItsOwnTiesOut)
+{
+    // The gable of AddGable with a tie of 50 kN at 1 m, mode 1 with no
+    // multiplier set. Without the tie: Mst = 36·0.25 + 10·0.3 = 12,
+    // Mov = 36·2/3 + 12·1 = 36; e* = 8.5²/(1.625·46). The SLV demand at
+    // ground 0.2·g·1.2/2 exceeds the one at height 0.6·g·0.3·1.2/2, so
+    // αreq = 1.2·e*·0.12 with the gable's FC (the top sentinel has none).
+    Fixture f;
+    f.SetStoreys(1);
+    AddGable(f);
+    model::TieRecord tie;
+    tie.Y = 1.0f;
+    tie.DesignForceLimit = 50.0f;
+    f.Wall.GablePanel.TieCount = 1;
+    f.Wall.GablePanel.Ties = {tie};
+    analysis::MechResult scratch;
+    float moment = 0.0f;
+    ASSERT_TRUE(
+        analysis::CalcOverturning(f.Ctx, 1, 1, scratch, 1, analysis::OverturningTieDesign, moment));
+    ExpectRel(scratch.StabilisingMoment, 12.0);
+    ExpectRel(scratch.OverturningMoment, 36.0);
+    const double eStar = 8.5 * 8.5 / (1.625 * 46.0);
+    ExpectRel(scratch.EStar, eStar);
+    const double alphaReq = 1.2 * eStar * 0.12;
+    ExpectRel(moment, alphaReq * 36.0 - 12.0, 2e-5);
+    ExpectRel(f.Wall.GablePanel.DesignAlpha, alphaReq);
+    ExpectRel(f.Wall.StoreyPanels[1].DesignAlpha, alphaReq);
+    EXPECT_EQ(f.Wall.StoreyPanels[0].DesignAlpha, 0.0f);
+
+    // In verification the tie is in: Mst = 12 + 1·50.
+    const analysis::MechResult &m = f.Verify(1, 1, 1);
+    ExpectRel(m.StabilisingMoment, 62.0);
+}
+
 TEST(Overturning, TieCarriesUntilItsAnchorageFails)
 {
     // A 20 mm tie 5 m long at 2.5 m, anchorage limit 80 kN: Mst gains
