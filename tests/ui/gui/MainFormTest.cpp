@@ -481,6 +481,31 @@ TEST_F(MainFormFixture, WallsAreAddedAndRemovedThroughTheSelector)
     EXPECT_EQ(dialogs.Messages[0].Text, "Nessuna parete selezionata da rimuovere");
 }
 
+TEST_F(MainFormFixture, AnalysisRunsWithItsProgressWindow)
+{
+    ui::MainFormOptions o = Options();
+    o.ShowProgress = true;
+    ui::MainForm form(o);
+    seismic::SeismicState &seismic = form.state().Seismic;
+    seismic.NtcInput = seismic.NtcInputWork; // the default site, confirmed
+    seismic.NtcInput.T1 = 0.2f;              // s, as typed in the seismic window
+    seismic.NtcActive = -1;
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(form.state().Analysis.PreprocessOk, -1);
+    EXPECT_EQ(form.state().Analysis.AnalysisDone, -1);
+    EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdRunOptimised)->isEnabled());
+    QWidget *progress = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("analysis::DialogProcess") && w->isVisible())
+            progress = w;
+    EXPECT_NE(progress, nullptr);
+    if (progress != nullptr)
+        progress->close();
+}
+
 // Pictures of the window in both languages, for a person to look at.
 TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
 {
