@@ -223,4 +223,32 @@ TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)
     EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d", "--lang XX"), 1);
 }
 
+// The project fixtures of every format version are analysed, and their
+// saved copies open and analyse again; a file of the current version gives
+// the same results from its saved copy. (The older hand-written fixtures
+// carry values that a save normalises, such as the building height written
+// twice with two values, so their copies may give other results.) The
+// old-format file lacks the period until the NTC 2008 window completes its
+// input, so the pre-processing refuses it.
+TEST_F(Batch, ProjectFixturesOfEveryVersion)
+{
+    const fs::path data = fs::path(VELTORA_TEST_DIR) / "model" / "project" / "data";
+    if (!fs::exists(data / "v56.qvx"))
+        GTEST_SKIP() << "no project fixtures";
+    for (const char *name : {"v56.qvx", "v55.qvx", "v48.qvx", "v46.qvx"}) {
+        SCOPED_TRACE(name);
+        const fs::path first = m_dir / (std::string(name) + ".1");
+        ASSERT_EQ(Run(data / name, first), 0) << m_err;
+        const std::string csv = ReadAll(first / "mechanisms.csv");
+        EXPECT_FALSE(csv.empty());
+        const fs::path second = m_dir / (std::string(name) + ".2");
+        ASSERT_EQ(Run(first / "project.qvx", second), 0) << m_err;
+        if (std::string(name) == "v56.qvx")
+            EXPECT_EQ(ReadAll(second / "mechanisms.csv"), csv);
+    }
+    EXPECT_EQ(Run(data / "old45.qvx", m_dir / "old"), 3);
+    EXPECT_NE(m_err.find("Periodo proprio della struttura inserito nullo"), std::string::npos)
+        << m_err;
+}
+
 } // namespace
