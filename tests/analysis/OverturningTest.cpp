@@ -124,6 +124,45 @@ TEST(Overturning, OneStoreyExample)
     EXPECT_TRUE(f.Dialogs.Messages.empty());
 }
 
+struct SecantCase {
+    const char *Edition;
+    double Ds, As, Ts, AuSlc, TsSlc;
+};
+
+// The one-storey example's curve is a* = cot(φ + θ)/1.35, d* = 1.5·sin θ,
+// interpolated linearly between the steps. NTC 2008: ds = 0.16·d0*, and the
+// SLC capacity d0* lies beyond the last point, so a* = 0 there and TsSlc = 0.
+// NTC 2018: ds = 0.4·d0*, SLC at 0.6·d0*, periods 0.84·2π·√(d/(a·g)) and
+// TsSlc = T'·1.56/1.68.
+const SecantCase kSecantCases[] = {
+    {"NTC08", 0.039657280, 0.103410301, 1.24254889, 0.0, 0.0},
+    {"NTC18", 0.099143200, 0.073577596, 1.95646408, 0.048842704, 2.73089984},
+};
+
+class OverturningSecant : public ::testing::TestWithParam<SecantCase>
+{
+};
+
+TEST_P(OverturningSecant, NonLinearStageOfOneStorey)
+{
+    const SecantCase &c = GetParam();
+    Fixture f(c.Edition);
+    f.SetStoreys(1);
+    const analysis::MechResult &m = f.Verify(0, 0);
+    ExpectRel(m.DsStar, c.Ds, 2e-5);
+    ExpectRel(m.AsStar, c.As, 2e-5);
+    ExpectRel(m.Ts, c.Ts, 2e-5);
+    EXPECT_EQ(m.SlvPeriodCopy(), m.Ts);
+    ExpectRel(m.AuSlc(), c.AuSlc, 2e-5);
+    ExpectRel(m.TsSlc(), c.TsSlc, 2e-5);
+    EXPECT_EQ(m.SlcPeriodCopy(), m.TsSlc());
+    // a*(ds) > 0: the SLV demand curve starts at ag·S.
+    ExpectRel(m.SeSlv(0), 0.24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OverturningSecant, ::testing::ValuesIn(kSecantCases),
+                         [](const auto &info) { return std::string(info.param.Edition); });
+
 TEST(Overturning, FiniteCompressiveStrengthMovesTheHinge)
 {
     // u = 2·150 / (3·1000·5) = 0.02 m: lever 0.23, α0 = 0.23·150/225.
