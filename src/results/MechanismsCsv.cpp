@@ -2,6 +2,7 @@
 
 #include "model/Format.h"
 #include "model/TextCodec.h"
+#include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
 #include "ui/UiTexts.h"
 
@@ -122,6 +123,15 @@ bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, i
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
     return static_cast<bool>(f);
+}
+
+bool SaveMechanismsCsv(model::UserDialogs &dialogs, const MechanismsCsvInput &in, int first,
+                       int last)
+{
+    const std::string name = dialogs.SaveFileName("", "File (*.csv)|*.csv", "", "csv");
+    if (name.empty() || name == "*.csv")
+        return false;
+    return WriteMechanismsCsv(name, in, first, last);
 }
 
 } // namespace results

@@ -15,6 +15,10 @@ namespace seismic
 {
 struct SeismicDesignSet;
 }
+namespace model
+{
+class UserDialogs;
+}
 namespace ui
 {
 struct UiTexts;
@@ -40,5 +44,13 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
 // False when the file cannot be created or written; the program then says
 // nothing, as the export has always done.
 bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last);
+
+// The export command: asks for the file on a save dialog (filter
+// "File (*.csv)|*.csv", default extension "csv", no initial name) and writes
+// the table there. Cancel, an empty name or "*.csv" writes nothing; a file
+// that cannot be written is not reported either. Returns whether a file was
+// written.
+bool SaveMechanismsCsv(model::UserDialogs &dialogs, const MechanismsCsvInput &in, int first,
+                       int last);
 
 } // namespace results

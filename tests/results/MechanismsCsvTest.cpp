@@ -1,6 +1,7 @@
 #include "results/MechanismsCsv.h"
 
 #include "model/TextCodec.h"
+#include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
 #include "ui/UiTexts.h"
 
@@ -180,6 +181,25 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_FALSE(
         results::WriteMechanismsCsv((dir / "no" / "such" / "x.csv").string(), f.Input(0), 0, 0));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MechanismsCsv, ExportAsksForTheFileAndWritesNothingOnCancel)
+{
+    CsvFixture f;
+    const auto dir = std::filesystem::temp_directory_path() / "veltora_csv_save_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "all.csv").string();
+    model::ScriptedDialogs d;
+    EXPECT_FALSE(results::SaveMechanismsCsv(d, f.Input(0), 0, 1)); // cancelled
+    d.FileAnswers = {"*.csv"};
+    EXPECT_FALSE(results::SaveMechanismsCsv(d, f.Input(0), 0, 1));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    d.FileAnswers = {path};
+    EXPECT_TRUE(results::SaveMechanismsCsv(d, f.Input(1), 0, 1));
+    EXPECT_EQ(std::filesystem::file_size(path),
+              model::Utf8ToCp1252(results::MechanismsCsvText(f.Input(1), 0, 1)).size());
+    EXPECT_TRUE(d.Messages.empty());
     std::filesystem::remove_all(dir);
 }
 
