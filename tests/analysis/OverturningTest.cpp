@@ -163,6 +163,28 @@ TEST_P(OverturningSecant, NonLinearStageOfOneStorey)
 INSTANTIATE_TEST_SUITE_P(Editions, OverturningSecant, ::testing::ValuesIn(kSecantCases),
                          [](const auto &info) { return std::string(info.param.Edition); });
 
+TEST(Overturning, Ec8TakesItsBuildingHeightAndStoresNoDemandCurves)
+{
+    // Eurocode 8 input confirmed, the Italian one not: ψ(Z) of the raised
+    // storey is 3 / 12 from the EC8 building height; du*, ds* and the SLC
+    // capacity follow the 2008 rules; the periods are computed but the
+    // demand curves are left as they were.
+    Fixture f("EC8");
+    f.SetStoreys(2);
+    f.Seismic.NtcActive = 0;
+    f.Seismic.Ec8Active = -1;
+    f.Seismic.Ec8Input.BuildingHeight = 12.0f;
+    const analysis::MechResult &m = f.Verify(1, 1);
+    ExpectRel(m.PsiZ, 0.25);
+    ExpectRel(m.DuStar, 0.4 * m.D0Star);
+    ExpectRel(m.DsStar, 0.16 * m.D0Star);
+    EXPECT_EQ(m.DuSlc(), m.D0Star);
+    ExpectRel(m.Ts, 1.24254889, 2e-5); // the one-storey curve, 2π
+    EXPECT_EQ(m.SeSlv(0), 0.0f);
+    EXPECT_EQ(m.SdeSlv(499), 0.0f);
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+}
+
 TEST(Overturning, FiniteCompressiveStrengthMovesTheHinge)
 {
     // u = 2·150 / (3·1000·5) = 0.02 m: lever 0.23, α0 = 0.23·150/225.
