@@ -1,6 +1,7 @@
 #include "ui/ShellCore.h"
 
 #include "model/ModelState.h"
+#include "model/UserDialogs.h"
 
 #include <algorithm>
 #include <cctype>
@@ -79,6 +80,27 @@ bool IsWebAddress(const std::string &address)
     // No blanks or control characters: an address, not a command line.
     return std::none_of(address.begin(), address.end(),
                         [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+bool CopyFileChecked(const std::string &existing, const std::string &target,
+                     model::UserDialogs &dialogs)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    // Through a temporary beside the target, so that a failed copy never
+    // leaves half a file in place of a good one.
+    const fs::path temp = fs::path(target).string() + ".part";
+    bool ok = fs::is_regular_file(existing, ec) &&
+              fs::copy_file(existing, temp, fs::copy_options::overwrite_existing, ec) && !ec;
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        dialogs.Message("", "Error copying file", model::MsgIcon::Warning, model::MsgButtons::Ok);
+    }
+    return ok;
 }
 
 } // namespace ui

@@ -9,7 +9,8 @@
 namespace model
 {
 struct WallModel;
-}
+class UserDialogs;
+} // namespace model
 
 namespace ui
 {
@@ -48,5 +49,11 @@ std::string FindManual(const std::string &programFolder);
 // Only http and https addresses (with a host) are handed to the desktop as
 // web pages; anything else (file:, javascript:, a command line) is refused.
 bool IsWebAddress(const std::string &address);
+
+// Copies existing to target, replacing target. True on success; on failure
+// warns "Error copying file" (exclamation icon, no title of its own) and
+// returns false, leaving an existing target as it was.
+bool CopyFileChecked(const std::string &existing, const std::string &target,
+                     model::UserDialogs &dialogs);
 
 } // namespace ui

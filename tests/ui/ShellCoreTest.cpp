@@ -1,6 +1,7 @@
 #include "ui/ShellCore.h"
 
 #include "model/ModelState.h"
+#include "model/UserDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,31 @@ TEST(ShellCore, ManualIsLookedForInTheHelpFolder)
     EXPECT_EQ(ui::FindManual(dir.string()), (dir / "Help" / "Veltora.pdf").string());
     std::ofstream(dir / "Help" / "MANUALE_Veltora.pdf") << "x";
     EXPECT_EQ(ui::FindManual(dir.string()), (dir / "Help" / "MANUALE_Veltora.pdf").string());
+    fs::remove_all(dir);
+}
+
+TEST(ShellCore, CopyReplacesTheTargetOrWarns)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "veltora-copy-test";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "a.rtf") << "new";
+    std::ofstream(dir / "b.rtf") << "old";
+    model::ScriptedDialogs dialogs;
+    EXPECT_TRUE(ui::CopyFileChecked((dir / "a.rtf").string(), (dir / "b.rtf").string(), dialogs));
+    std::ifstream in(dir / "b.rtf");
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "new");
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    EXPECT_FALSE(
+        ui::CopyFileChecked((dir / "missing.rtf").string(), (dir / "b.rtf").string(), dialogs));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error copying file");
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+    EXPECT_TRUE(fs::exists(dir / "b.rtf"));
     fs::remove_all(dir);
 }
 

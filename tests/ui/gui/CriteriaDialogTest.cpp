@@ -155,6 +155,16 @@ TEST_F(CriteriaFixture, OkWritesEveryOptionAndOrdersTheWalls)
     EXPECT_TRUE(dialogs.Messages.empty());
 }
 
+// Pictures of both tabs, for a person to look at.
+TEST_F(CriteriaFixture, Pictures)
+{
+    ui::CriteriaDialog dialog(options, texts, 3, 0, ',', dialogs);
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save("/tmp/veltora-criteria-1.png"));
+    dialog.tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(dialog.grab().save("/tmp/veltora-criteria-2.png"));
+}
+
 TEST_F(CriteriaFixture, ClosingWithoutOkChangesNothing)
 {
     const ui::AnalysisOptions before = options;

@@ -57,6 +57,17 @@ TEST(InfoBoxes, AboutShowsTheVersionsInASerifFont)
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
 
+// Pictures of both boxes, for a person to look at.
+TEST(InfoBoxes, Pictures)
+{
+    ui::InfoForm splash(kTexts, 10000);
+    splash.show();
+    EXPECT_TRUE(splash.grab().save("/tmp/veltora-splash.png"));
+    ui::InfoAsVeltora about(kTexts, 10000);
+    about.show();
+    EXPECT_TRUE(about.grab().save("/tmp/veltora-about.png"));
+}
+
 TEST(QtDialogs, FilterPairsBecomeQtFilters)
 {
     EXPECT_EQ(ui::QtFileFilter("File (*.qvx)|*.qvx"), "File (*.qvx)");
