@@ -55,7 +55,7 @@ float TieForceAtDisp(const model::WallModel &model, std::int16_t panel, std::int
         // The bar diameter in m is a 32-bit value; only the area is formed
         // in 64 bits.
         const double diameter = static_cast<double>(t.Diameter / 1000.0f);
-        const double area = PiD * diameter * diameter / 4.0; // m²
+        const double area = PiD * (diameter * diameter) / 4.0; // m²
         force = static_cast<float>(static_cast<double>(t.SteelModulus * strain) * area);
     } else if (strain >= t.UltimateStrain) {
         force = 0.0f; // the bar has broken
