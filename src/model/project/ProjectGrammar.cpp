@@ -373,8 +373,17 @@ void ProjectItemReader::RawField(std::uint8_t *field, std::size_t size)
         Fail(ReadFault::Truncated, "the file ends before the last item");
     const std::size_t start = Pos_;
     const std::size_t fixedEnd = start + size;
-    const bool byLength =
+    // Taken by length when a line end follows the field's bytes, unless those
+    // bytes are a short line of text followed by further lines (a line end
+    // inside and no NUL padding: a file written by hand).
+    bool byLength =
         fixedEnd <= Bytes_.size() && (fixedEnd == Bytes_.size() || IsLineEndChar(Bytes_[fixedEnd]));
+    if (byLength) {
+        const std::string_view span = Bytes_.substr(start, size);
+        const bool lineEndInside = span.find_first_of("\r\n") != std::string_view::npos;
+        const bool padded = span.find('\0') != std::string_view::npos;
+        byLength = !lineEndInside || padded;
+    }
     std::size_t end = start;
     if (byLength) {
         end = fixedEnd;

@@ -112,8 +112,9 @@ class ProjectItemReader
 
     // A raw field of `size` bytes written as a whole line. The usual line
     // holds exactly `size` bytes before its line end and is taken by length,
-    // whatever bytes it holds; a shorter line fills the rest of the field
-    // with 0, and characters past `size` on a longer line are ignored.
+    // whatever bytes it holds (a line break inside a NUL-padded field
+    // included); a shorter line fills the rest of the field with 0, and
+    // characters past `size` on a longer line are ignored.
     void RawField(std::uint8_t *field, std::size_t size);
 
     bool AtEnd() const { return Pos_ >= Bytes_.size(); }

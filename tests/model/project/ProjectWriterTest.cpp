@@ -112,15 +112,17 @@ TEST(ProjectGrammar, NumbersAreChecked)
 
 TEST(ProjectGrammar, RawFieldsAreReadByLength)
 {
-    // A field holding a line break is still taken whole by its length; a
-    // shorter line fills the rest of the field with zeros.
-    std::string text = std::string("ab\ncd") + "\r\n" + "xy\r\n" + "42\r\n";
+    // A padded field holding a line break is still taken whole by its
+    // length; a shorter line fills the rest of the field with zeros, also
+    // when a line end happens to stand where the full field would end.
+    std::string text = std::string("a\nb\0\0", 5) + "\r\n" + "xy\r\n12\r\n" + "42\r\n";
     ProjectItemReader in(text);
-    std::uint8_t first[5] = {}, second[5] = {9, 9, 9, 9, 9};
+    std::uint8_t first[5] = {}, second[6] = {9, 9, 9, 9, 9, 9};
     in.RawField(first, 5);
-    in.RawField(second, 5);
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(first), 5), "ab\ncd");
-    EXPECT_EQ(std::string(reinterpret_cast<char *>(second), 5), std::string("xy\0\0\0", 5));
+    in.RawField(second, 6);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(first), 5), std::string("a\nb\0\0", 5));
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(second), 6), std::string("xy\0\0\0\0", 6));
+    EXPECT_EQ(in.Int16(), 12);
     EXPECT_EQ(in.Int16(), 42);
 }
 
