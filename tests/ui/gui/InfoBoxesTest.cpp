@@ -2,8 +2,9 @@
 #include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -14,28 +15,42 @@ namespace
 
 const ui::InfoTexts kTexts{"Build 201.0.56", "(versione 1.0.0)", "Versione Modello v.56"};
 
+// Spins the event loop until the box has closed, for at most five seconds.
+bool ClosesWithin5s(QDialog &box)
+{
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    if (box.isVisible())
+        loop.exec();
+    return !box.isVisible();
+}
+
 TEST(InfoBoxes, SplashClosesByItselfAfterItsDelay)
 {
     ui::InfoForm splash(kTexts, 50);
     EXPECT_EQ(splash.timer()->interval(), 50);
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(splash.exec(), QDialog::Accepted);
-    EXPECT_LT(clock.elapsed(), 5000);
+    splash.show();
+    EXPECT_TRUE(ClosesWithin5s(splash));
+    EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
 
-TEST(InfoBoxes, SplashClosesAtAClick)
+TEST(InfoBoxes, SplashClosesAtAClickOrAKey)
 {
-    ui::InfoForm splash(kTexts, 10000);
-    QTimer::singleShot(20, &splash, [&splash]() {
-        QMouseEvent click(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&splash, &click);
-    });
-    QElapsedTimer clock;
-    clock.start();
-    splash.exec();
-    EXPECT_LT(clock.elapsed(), 5000);
+    for (bool click : {true, false}) {
+        ui::InfoForm splash(kTexts, 10000);
+        splash.show();
+        if (click) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&splash, &press);
+        } else {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+            QApplication::sendEvent(&splash, &key);
+        }
+        EXPECT_FALSE(splash.isVisible()) << click;
+        EXPECT_EQ(splash.result(), QDialog::Accepted) << click;
+    }
 }
 
 TEST(InfoBoxes, AboutShowsTheVersionsInASerifFont)
