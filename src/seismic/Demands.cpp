@@ -70,8 +70,9 @@ bool LinearDemands(const SpectrumContext &ctx, const ui::UiTexts &texts, float z
     if (ctx.IsNtc18()) {
         // NTC 2018: damping correction of the floor spectrum; the SLV value
         // also takes the SLD behaviour factor with 5 % damping.
-        sldHeight *= std::sqrt(1.0f + 0.0004f * d.XiSld * d.XiSld);
-        slvHeight = Ratio(slvHeight, d.QSld, ok) * std::sqrt(1.0f + 0.0004f * 5.0f * 5.0f);
+        // The damping is squared before it is scaled: 0.0004 (xi^2).
+        sldHeight *= std::sqrt(1.0f + 0.0004f * (d.XiSld * d.XiSld));
+        slvHeight = Ratio(slvHeight, d.QSld, ok) * std::sqrt(1.0f + 0.0004f * (5.0f * 5.0f));
     }
     mech.AccDemandSldHeight = sldHeight;
     mech.AccDemandSlvHeight = slvHeight;

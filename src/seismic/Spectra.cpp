@@ -226,7 +226,7 @@ float FloorSDeDamped(const SpectrumContext &ctx, float psiZ, float ag, float T, 
     if (!std::isfinite(eta) || !(xi > 0.0f))
         return Checked(Undefined, fault);
     const float shape = pga::SpectrumAt(S, F0, TB, TC, TD, d.TE, d.TF, T);
-    const float Sa = shape * ag * psiZ * d.Gamma * eta * std::sqrt(1.0f + 0.0004f * xi * xi);
+    const float Sa = shape * ag * psiZ * d.Gamma * eta * std::sqrt(1.0f + 0.0004f * (xi * xi));
     // Amplification of the floor spectrum, Circolare 2019 §C7.2.3.
     const float A = std::pow(xi / 100.0f, -0.5f) * 1.1f * eta;
     float t = 1.0f;

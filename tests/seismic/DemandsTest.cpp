@@ -121,6 +121,22 @@ TEST(LinearDemands, QSld1AndXi5ScaleBothHeightsBySqrt101)
     ExpectNear(a.AccDemandSlvHeight, b.AccDemandSlvHeight * std::sqrt(1.01));
 }
 
+// NTC 2018 damping term of the SLD demand at height: the damping is squared
+// before it is scaled, 0.0004 x (23 x 23) = 0.2116, so the factor is the
+// 32-bit sqrt(1.2116) = 1.10072696 (scaling 23 first and then multiplying by
+// 23 again rounds to 1.10072708).
+TEST(LinearDemands, Ntc18DampingFactorSquaresTheDampingFirst)
+{
+    SeismicDesignSet d = ReferenceSet();
+    d.XiSld = 23.0f;
+    SpectrumContext ntc18{"NTC18", &d};
+    SpectrumContext ntc08{"NTC08", &d};
+    analysis::MechResult a = Mechanism(), b = Mechanism();
+    LinearDemands(ntc18, Texts("ITA"), 1.0f, a);
+    LinearDemands(ntc08, Texts("ITA"), 1.0f, b);
+    EXPECT_EQ(a.AccDemandSldHeight, b.AccDemandSldHeight * 1.10072696f);
+}
+
 // A zero behaviour factor is refused at input; should one reach the demands
 // all the same, the quotient is reported instead of becoming infinite.
 TEST(LinearDemands, ZeroBehaviourFactorIsReportedNotDivided)

@@ -196,6 +196,17 @@ INSTANTIATE_TEST_SUITE_P(Branches, FloorSDeDampedTest,
                                            DampedCase{0.3f, 5.0f, 0, 0.0},
                                            DampedCase{0.3f, 5.0f, 3, 0.0}));
 
+// The damping term sqrt(1 + 0.0004 xi^2) squares xi first: with xi = 28.5 on
+// the plateau at T = T1 = 0.3 (t = 1) the 32-bit result is 0.00569762895;
+// scaling xi before squaring it gives 0.00569762802.
+TEST(FloorSDeDamped, DampingTermSquaresTheDampingFirst)
+{
+    SeismicDesignSet d = ReferenceSet();
+    SpectrumContext ctx{"NTC18", &d};
+    EXPECT_EQ(FloorSDeDamped(ctx, 0.5f, 0.2f, 0.3f, 28.5f, 1, 2.5f, 1.2f, 0.15f, 0.45f, 2.4f),
+              0.00569762895f);
+}
+
 TEST(FloorDispDemand, TakesTheLargerValueAbovePeriodBand)
 {
     SeismicDesignSet d = ReferenceSet();
