@@ -131,6 +131,11 @@ TEST_F(MainFormFixture, LanguageSwitchRebuildsTheBarsAndStoresTheSetting)
     EXPECT_EQ(form.commandBar()->FindControls(ui::CmdRunOptimised).first()->text(),
               "Esegui Analisi Cinematica Ottimizzata");
     EXPECT_EQ(form.commandBar()->PanelSelector()->currentText(), "No walls");
+    // The old bars are gone: one control per id and bar, no stale ones.
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdSave).size(), 1);
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdSaveTool).size(), 1);
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdPanelSelector).size(), 1);
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdSeismicNtc).size(), 2); // menu and toolbar
 
     form.ExecuteCommand(ui::CmdItalian);
     QApplication::processEvents();
