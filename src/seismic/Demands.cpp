@@ -174,7 +174,8 @@ float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::i
                 ok = false;
             } else {
                 const float r = Ts / T1;
-                const float R = std::sqrt((1.0f - r) * (1.0f - r) + 0.02f * r);
+                // 0.02 Ts / T1 formed left to right, as in the floor spectrum.
+                const float R = std::sqrt((1.0f - r) * (1.0f - r) + 0.02f * Ts / T1);
                 const double w1 = T1 / TwoPiD;
                 float w, e;
                 if (Ts > TE && Ts <= TF) {

@@ -173,7 +173,8 @@ float FloorSpectrumSD(const SpectrumContext &ctx, float Ts, float psi, bool *fau
     const float divisor = ctx.IsNtc18() ? 1.0f / eta : 1.0f;
     const float SDe1 = SDeAtT1(ctx.IsNtc(), v.Ag, v.F0, v.S, v.TB, v.TC, v.TD, d.TE, d.TF, d.T1);
     const float r = Ts / d.T1;
-    const float den2 = (1.0f - r) * (1.0f - r) + 0.02f * r;
+    // 0.02 Ts / T1 is formed left to right, as the resonance term is written.
+    const float den2 = (1.0f - r) * (1.0f - r) + 0.02f * Ts / d.T1;
     if (!(den2 > 0.0f))
         return Checked(Undefined, fault);
     const float D = SDe1 * (r * r) * psi * d.Gamma / std::sqrt(den2);

@@ -267,6 +267,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CapacityCase{"negative psi", 1, 2.0f, -0.5f, 2.0f, 1.2f, 0.3f, 0.6f, 0.05f,
                                    0.0}));
 
+// Non-linear at height, Ts = 0.44 s, T1 = 0.3 s, psi 1, Gamma 1.2: the height
+// value governs and R = sqrt((1 - Ts/T1)^2 + 0.02 Ts / T1) forms 0.02 Ts
+// before dividing by T1; the 32-bit capacity is 0.143574104 g (0.02 x (Ts /
+// T1) gives 0.143574089).
+TEST(CapacityAg, ResonanceTermIsFormedLeftToRight)
+{
+    SeismicDesignSet d = ReferenceSet();
+    SpectrumContext ctx{"NTC18", &d};
+    model::ScriptedDialogs dialogs;
+    EXPECT_EQ(CapacityAg(ctx, dialogs, 2, 2.0f, 1.0f, 2.0f, 1.2f, 0.3f, 0.44f, 0.05f),
+              0.143574104f);
+}
+
 TEST(CapacityAg, ValuesWithoutMeaningShowTheMessageAndGiveZero)
 {
     struct Case {

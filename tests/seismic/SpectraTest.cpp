@@ -156,6 +156,16 @@ TEST(FloorSpectrumSD, SlvDemandAtHeightByEdition)
     ExpectNear(FloorSpectrumSD(ntc18, 0.6f, 0.5f), 0.027685271144523627);
 }
 
+// The resonance term sqrt((1 - Ts/T1)^2 + 0.02 Ts / T1) forms 0.02 Ts first
+// and divides by T1 after: with Ts = 0.4 and T1 = 0.3 the 32-bit demand is
+// 0.0385447368 (0.02 x (Ts / T1) gives 0.0385447405).
+TEST(FloorSpectrumSD, ResonanceTermIsFormedLeftToRight)
+{
+    SeismicDesignSet d = ReferenceSet();
+    SpectrumContext ntc08{"NTC08", &d};
+    EXPECT_EQ(FloorSpectrumSD(ntc08, 0.4f, 0.5f), 0.0385447368f);
+}
+
 TEST(FloorSpectrumSD, UsesDisplacementTailBetweenTEAndTFUnderNtc)
 {
     SeismicDesignSet d = ReferenceSet();
