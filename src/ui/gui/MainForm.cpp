@@ -200,7 +200,7 @@ void MainForm::Startup()
         model::OpenProjectPath(ps, path);
         // The caption names the file even when it could not be read.
         setWindowTitle(Q(MainWindowCaption(path)));
-        FillPanelSelector();
+        AfterProjectRead();
     }
 
     m_frameBar->hide();
@@ -352,6 +352,16 @@ void MainForm::ApplyCommandResult(int outcome, const std::string &title)
         setWindowTitle(Q(title));
 }
 
+void MainForm::AfterProjectRead()
+{
+    // A project brings its own code edition: the edition-dependent texts
+    // follow it.
+    AppState &s = *m_state;
+    LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    FillPanelSelector();
+    PanelRefresh();
+}
+
 void MainForm::Dispatch(int id)
 {
     AppState &s = *m_state;
@@ -383,8 +393,7 @@ void MainForm::Dispatch(int id)
         model::ProjectState ps = MakeProjectState();
         const model::CommandResult r = model::OpenProject(ps);
         ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
-        FillPanelSelector();
-        PanelRefresh();
+        AfterProjectRead();
         break;
     }
     case CmdSave:
@@ -509,8 +518,7 @@ void MainForm::OpenRecent(int index)
         model::ProjectState ps = MakeProjectState();
         const model::CommandResult r = model::OpenProjectPath(ps, path);
         ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
-        FillPanelSelector();
-        PanelRefresh();
+        AfterProjectRead();
         return;
     }
     m_dialogs->Message("", "Il modello non e' stato trovato", model::MsgIcon::None,

@@ -108,6 +108,7 @@ class MainForm : public QMainWindow
     void ApplyFrameCaptions();
     void SetCaptionFromPath();
     void ApplyCommandResult(int outcome, const std::string &title);
+    void AfterProjectRead();
     model::ProjectState MakeProjectState();
     analysis::ProgressSink &Progress();
 

@@ -294,6 +294,32 @@ TEST_F(MainFormFixture, CommandLineProjectIsOpenedAndNamedInTheCaption)
     ui::MainForm form(o);
     EXPECT_EQ(form.windowTitle(), "Veltora casa rossa.qvx");
     EXPECT_EQ(form.state().Session.CurrentProjectPath, path);
+    EXPECT_EQ(form.state().Wall.PanelCount, 1);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->count(), 2);
+}
+
+TEST_F(MainFormFixture, OpenedProjectBringsItsCodeEdition)
+{
+    const std::string path = dir.filePath("vecchia.qvx").toStdString();
+    {
+        ui::MainForm form(Options());
+        form.ExecuteCommand(ui::CmdNtc2008);
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    ui::MainForm form(Options());
+    ASSERT_EQ(form.state().Session.CodeEdition, "NTC18");
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdOpen);
+    EXPECT_EQ(form.windowTitle(), "Veltora vecchia.qvx");
+    EXPECT_EQ(form.state().Session.CodeEdition, "NTC08");
+    EXPECT_EQ(form.state().Texts.NtcFormTexts[23], "Fattori di Struttura");
+    EXPECT_TRUE(Checked(form, ui::CmdNtc2008));
+    EXPECT_FALSE(Checked(form, ui::CmdNtc2018));
+    // A cancelled open changes nothing.
+    form.ExecuteCommand(ui::CmdOpen);
+    EXPECT_EQ(form.windowTitle(), "Veltora vecchia.qvx");
 }
 
 TEST_F(MainFormFixture, ResizeNeverMovesTheSelectedLevel)
