@@ -142,10 +142,9 @@ float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::i
         return std::isfinite(r) ? r : 0.0f;
     };
     // EN 1998-1 Annex A: interpolation of the displacement spectrum between
-    // TE and TF.
-    auto tailFactor = [&](float T) -> double {
-        return F0 + static_cast<double>(T - TE) / (TF - TE) * (1.0f - F0);
-    };
+    // TE and TF, in 32-bit like every value of the routine; only the 2 pi of
+    // the squared period ratios is a 64-bit constant.
+    auto tailFactor = [&](float T) -> float { return F0 + (T - TE) / (TF - TE) * (1.0f - F0); };
 
     float result = 0.0f;
     // The shapes at Ts and T1 are evaluated first: a fault there is reported
@@ -177,18 +176,17 @@ float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::i
                 // 0.02 Ts / T1 formed left to right, as in the floor spectrum.
                 const float R = std::sqrt((1.0f - r) * (1.0f - r) + 0.02f * Ts / T1);
                 const double w1 = T1 / TwoPiD;
+                const double periods = static_cast<double>(r * r) * (w1 * w1);
+                const float dR = dd * R;
                 float w, e;
                 if (Ts > TE && Ts <= TF) {
                     const double ws = Ts / TwoPiD;
                     w = quotient(dd, ws * ws * tailFactor(Ts) * shape(Ts, 1));
-                    e = quotient(static_cast<double>(dd) * R, static_cast<double>(r * r) * w1 * w1 *
-                                                                  tailFactor(T1) * shape(T1, 1) *
-                                                                  psi * Gamma);
+                    e = quotient(dR, periods * tailFactor(T1) * shape(T1, 1) * psi * Gamma);
                 } else {
                     const float ws = Ts / TwoPi;
                     w = quotient(dd, ws * ws * shape(Ts, 0));
-                    e = quotient(static_cast<double>(dd) * R,
-                                 static_cast<double>(r * r) * w1 * w1 * shape(T1, 0) * psi * Gamma);
+                    e = quotient(dR, periods * shape(T1, 0) * psi * Gamma);
                 }
                 result = (w >= e) ? e : w;
             }

@@ -280,6 +280,34 @@ TEST(CapacityAg, ResonanceTermIsFormedLeftToRight)
               0.143574104f);
 }
 
+// Every value of the non-linear inversion is 32-bit but the 2 pi of the
+// squared period ratios (6.283185308): the Annex A factor F0 + (T - TE) /
+// (TF - TE) (1 - F0) and the product du* R are rounded to 32 bits before they
+// meet it. Hand-worked 32-bit results (a0* 2 m/s^2, q 2, T1 0.3 s, du* 0.05 m).
+TEST(CapacityAg, NonLinearInversionKeepsItsFactorsIn32Bit)
+{
+    struct Case {
+        const char *What;
+        float Psi, Gamma, Ts;
+        float Expected;
+    };
+    const Case cases[] = {
+        // 64-bit Annex A factors give 0.108533822 and 0.00652107364.
+        {"ground, TE < Ts <= TF", 0.0f, 1.2f, 8.5f, 0.108533815f},
+        {"height, TE < Ts <= TF", 1.0f, 1.2f, 7.0f, 0.0065210741f},
+        // du* R in 64 bits gives 0.0760531425.
+        {"height, Ts below TE", 1.0f, 1.5f, 0.29f, 0.0760531351f},
+    };
+    for (const Case &c : cases) {
+        SeismicDesignSet d = ReferenceSet();
+        SpectrumContext ctx{"NTC18", &d};
+        model::ScriptedDialogs dialogs;
+        EXPECT_EQ(CapacityAg(ctx, dialogs, 2, 2.0f, c.Psi, 2.0f, c.Gamma, 0.3f, c.Ts, 0.05f),
+                  c.Expected)
+            << c.What;
+    }
+}
+
 TEST(CapacityAg, ValuesWithoutMeaningShowTheMessageAndGiveZero)
 {
     struct Case {
