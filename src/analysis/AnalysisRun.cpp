@@ -86,6 +86,10 @@ bool PreprocessModel(AnalysisContext &ctx)
             panel.RoofThrust = 0.0f;
     }
     if (wall.RoofKind > 0) {
+        // The roof panel is the shape its roof kind names (a gable is a
+        // triangle, a pitched roof has no wall weight); a panel read from an
+        // old project or left from an earlier roof may still carry another.
+        wall.GablePanel.ShapeKind = wall.RoofKind;
         // Shares the top storey's masonry, which has just passed: its result
         // has nothing left to report.
         CalcPanelProperties(wall.GablePanel, wall, ctx.Options, ctx.Dialogs);

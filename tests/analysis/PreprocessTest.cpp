@@ -194,4 +194,21 @@ TEST(Preprocess, SuccessPreparesEveryPanelAndTheRunState)
     EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc"}));
 }
 
+// The roof panel takes its shape from the roof kind, whatever shape its record
+// carries (an old-format project leaves the gable's at 0): a 5 m x 1.5 m gable
+// weighs its triangle, not the rectangle around it.
+TEST(Preprocess, RoofPanelTakesTheShapeOfTheRoofKind)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    analysis_test::SetGable(p, 1.5f);
+    p.Wall.GablePanel.ShapeKind = 0;
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::PreprocessModel(ctx));
+    EXPECT_EQ(p.Wall.GablePanel.ShapeKind, 2);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.SelfWeight, 5 * 1.5f / 2 * 18 * 0.5f);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.CentroidZ, 0.5f);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.RoofThrust, 0);
+}
+
 } // namespace
