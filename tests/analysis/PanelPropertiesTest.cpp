@@ -80,6 +80,49 @@ TEST(PanelProperties, OpeningsCoveringThePanelFailWithoutAMessage)
     EXPECT_TRUE(d.Messages.empty());
 }
 
+// Worked by hand: 3 m x 6 m storey with a door (x 1, 1 x 2 m, on the base)
+// and a window (x 3.5, 1.5 x 1.2 m, sill 0.9), floor at 90° with 20 %
+// bidirectionality. Net area 18 - 2 - 1.8 = 14.2 m²; first moments about the
+// base 27 - 2 - 2.7 = 22.3 m³ and about the left edge 54 - 3 - 7.65 =
+// 43.35 m³. Floor 2.5 m x 6 kN/m² x 6 m = 90 kN, 20 % of it on the facade.
+TEST(PanelProperties, TwoOpeningsAndAFloorSpanningAlongTheFacade)
+{
+    model::StoreyPanel p = Storey(3, 6);
+    model::OpeningRecord door, window;
+    door.X = 1;
+    door.Width = 1;
+    door.Height = 2;
+    window.X = 3.5f;
+    window.Width = 1.5f;
+    window.Height = 1.2f;
+    window.SillHeight = 0.9f;
+    p.Openings = {door, window};
+    p.OpeningCount = 2;
+    p.HalfFloorLength = 2.5f;
+    p.Slab.QuasiPermanentLoad = 6;
+    p.SlabDirection = 1;
+    p.Bidirectionality = 20;
+    p.DistributedLoad = 3;
+    p.SideWalls = {Wall(0), Wall(6)};
+    p.SideWallCount = 2;
+    p.SideWalls[0].Slab.QuasiPermanentLoad = 5;
+    p.SideWalls[1].Slab.QuasiPermanentLoad = 5;
+    model::ScriptedDialogs d;
+    ASSERT_TRUE(Calc(p, d));
+    EXPECT_NEAR(p.CentroidZ, 22.3 / 14.2, 2e-6);
+    EXPECT_NEAR(p.CentroidX, 43.35 / 14.2, 2e-6);
+    EXPECT_NEAR(p.SelfWeight, 14.2 * 18 * 0.5, 1e-4);
+    EXPECT_FLOAT_EQ(p.SlabLoadTotal, 90);
+    EXPECT_FLOAT_EQ(p.SlabLoadOnPanel, 18);
+    EXPECT_FLOAT_EQ(p.DistributedLoadTotal, 18);
+    EXPECT_FLOAT_EQ(p.DistributedLoadVertical, 18);
+    // The side walls at the two ends take 80 % of their own floors, each over
+    // half the length plus nothing beyond its end: o = 2 x 5 x 0.8 = 8 kN/m.
+    EXPECT_FLOAT_EQ(p.SideWalls[0].SlabShare, 80);
+    EXPECT_FLOAT_EQ(p.SideWalls[0].SlabLoad, 8 * 3);
+    EXPECT_FLOAT_EQ(p.SideWalls[1].SlabLoad, 8 * 3);
+}
+
 struct SlabCase {
     std::int16_t Direction;
     float Bidirectionality;
