@@ -224,12 +224,15 @@ TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)
 }
 
 // The project fixtures of every format version are analysed, and their
-// saved copies open and analyse again; a file of the current version gives
-// the same results from its saved copy. (The older hand-written fixtures
-// carry values that a save normalises, such as the building height written
-// twice with two values, so their copies may give other results.) The
-// old-format file lacks the period until the NTC 2008 window completes its
-// input, so the pre-processing refuses it.
+// saved copies open and analyse again. A file of the current version gives
+// the same results from its saved copy. The older fixtures (55, 48, 46) have
+// the second storey's base 0.1 m below the top of the first: files before
+// version 52 keep such an overlap, the current version raises the base to the
+// top of the storey below, so the copy's upper storey and gable stand 0.1 m
+// higher and their results move (the gable's ψ goes from 5.9 / 6.0 to 1).
+// From the first copy on, save and open change nothing. The old-format file
+// lacks the period until the NTC 2008 window completes its input, so the
+// pre-processing refuses it.
 TEST_F(Batch, ProjectFixturesOfEveryVersion)
 {
     const fs::path data = fs::path(VELTORA_TEST_DIR) / "model" / "project" / "data";
@@ -243,6 +246,11 @@ TEST_F(Batch, ProjectFixturesOfEveryVersion)
         EXPECT_FALSE(csv.empty());
         const fs::path second = m_dir / (std::string(name) + ".2");
         ASSERT_EQ(Run(first / "project.qvx", second), 0) << m_err;
+        const fs::path third = m_dir / (std::string(name) + ".3");
+        ASSERT_EQ(Run(second / "project.qvx", third), 0) << m_err;
+        EXPECT_EQ(ReadAll(third / "mechanisms.csv"), ReadAll(second / "mechanisms.csv"));
+        EXPECT_EQ(ReadAll(third / "project.qvx"), ReadAll(second / "project.qvx"));
+        EXPECT_EQ(CsvLines(csv).front(), "Ribaltamento Timpano");
         if (std::string(name) == "v56.qvx")
             EXPECT_EQ(ReadAll(second / "mechanisms.csv"), csv);
     }
