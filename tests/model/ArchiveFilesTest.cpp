@@ -86,6 +86,71 @@ TEST_F(ArchiveFolderFixture, ShippedFilesLoadWithoutMessages)
     EXPECT_TRUE(Dialogs.Messages.empty());
 }
 
+// Ranges of one typology in the units of the archive files: τ0, fm, E, G
+// in kN/m², unit weight in kN/m³.
+struct MasonryRow {
+    float Tau0Min, Tau0Max, FMin, FMax, EMin, EMax, GMin, GMax, UnitWeight;
+};
+
+// NTC 2008, Circolare 617/2009 table C8A.2.1 (fm, τ0 in N/cm², E, G in N/mm²).
+constexpr MasonryRow Table2008[] = {
+    {20, 32, 1000, 1800, 690000, 1050000, 230000, 350000, 19},
+    {35, 51, 2000, 3000, 1020000, 1440000, 340000, 480000, 20},
+    {56, 74, 2600, 3800, 1500000, 1980000, 500000, 660000, 21},
+    {28, 42, 1400, 2400, 900000, 1260000, 300000, 420000, 16},
+    {90, 120, 6000, 8000, 2400000, 3200000, 780000, 940000, 22},
+    {60, 92, 2400, 4000, 1200000, 1800000, 400000, 600000, 18},
+    {240, 320, 5000, 8000, 3500000, 5600000, 875000, 1400000, 15},
+    {300, 400, 4000, 6000, 3600000, 5400000, 1080000, 1620000, 12},
+    {100, 130, 3000, 4000, 2700000, 3600000, 810000, 1080000, 11},
+    {95, 125, 1500, 2000, 1200000, 1600000, 300000, 400000, 12},
+    {180, 240, 3000, 4400, 2400000, 3520000, 600000, 880000, 14},
+};
+
+// NTC 2018, Circolare 7/2019 table C8.5.I (fm, τ0, E, G in N/mm²); the soft
+// stone rows, 13 to 16 kN/m³ in the table, carry the upper value.
+constexpr MasonryRow Table2018[] = {
+    {18, 32, 1000, 2000, 690000, 1050000, 230000, 350000, 19},
+    {35, 51, 2000, 3000, 1020000, 1440000, 340000, 480000, 20},
+    {56, 74, 2600, 3800, 1500000, 1980000, 500000, 660000, 21},
+    {28, 42, 1400, 2200, 900000, 1260000, 300000, 420000, 16},
+    {40, 80, 2000, 3200, 1200000, 1620000, 400000, 500000, 16},
+    {90, 120, 5800, 8200, 2400000, 3200000, 800000, 1067000, 22},
+    {50, 130, 2600, 4300, 1200000, 1800000, 400000, 600000, 18},
+    {80, 170, 5000, 8000, 3500000, 5600000, 875000, 1400000, 15},
+};
+
+template <std::size_t N>
+void ExpectTable(const model::ArchiveSet &archives, const MasonryRow (&table)[N])
+{
+    ASSERT_EQ(archives.MasonryArchiveCount, static_cast<std::int16_t>(N));
+    for (std::size_t i = 0; i < N; ++i) {
+        SCOPED_TRACE("typology " + std::to_string(i + 1));
+        const model::MasonryMaterial &m = archives.MasonryArchive[i];
+        const MasonryRow &r = table[i];
+        EXPECT_EQ(m.MasonryType, static_cast<std::int16_t>(i + 1));
+        EXPECT_EQ(m.Tau0Min, r.Tau0Min);
+        EXPECT_EQ(m.Tau0Max, r.Tau0Max);
+        EXPECT_EQ(m.FMin, r.FMin);
+        EXPECT_EQ(m.FMax, r.FMax);
+        EXPECT_EQ(m.EMin, r.EMin);
+        EXPECT_EQ(m.EMax, r.EMax);
+        EXPECT_EQ(m.GMin, r.GMin);
+        EXPECT_EQ(m.GMax, r.GMax);
+        EXPECT_EQ(m.UnitWeight, r.UnitWeight);
+    }
+}
+
+TEST_F(ArchiveFolderFixture, ShippedMasonryFilesHoldTheCodeTables)
+{
+    CopyShipped();
+    model::LoadArchives(Archives, Session, Dialogs);
+    ExpectTable(Archives, Table2018);
+    Session.CodeEdition = "NTC08";
+    model::ReloadMasonryArchive(Archives, Session, Dialogs);
+    ExpectTable(Archives, Table2008);
+}
+
 TEST_F(ArchiveFolderFixture, MissingFilesFallBackOnTheDefaultsWithOneMessageEach)
 {
     model::LoadArchives(Archives, Session, Dialogs);
