@@ -117,8 +117,7 @@ std::vector<RawRecord> ReadRecords(const std::string &text, const std::vector<Fi
             const Item &it = items[pos + 1 + k];
             double v = 0;
             if (!ParseTypedNumber(it.Text, '.', v) || it.Text.find(',') != std::string::npos ||
-                !std::isfinite(static_cast<float>(v)) ||
-                (layout[k].Integer && v != std::floor(v))) {
+                !std::isfinite(NarrowToFloat(v)) || (layout[k].Integer && v != std::floor(v))) {
                 bad = pos + 1 + k;
                 fault = ArchiveFault::NotANumber;
                 break;
@@ -158,7 +157,7 @@ std::int16_t I16(double v)
 }
 float F32(double v)
 {
-    return static_cast<float>(v);
+    return NarrowToFloat(v);
 }
 
 const std::vector<Field> &SlabLayout()

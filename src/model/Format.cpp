@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace model
 {
@@ -429,6 +430,19 @@ std::string FormatDot2(double value, char separator)
     return ReplaceAll(FormatFixed2(value, separator), ',', '.');
 }
 
+float NarrowToFloat(double value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!(std::fabs(value) > largest))
+        return static_cast<float>(value);
+    // Round to nearest: within half a unit of the last place (2^103) of the
+    // largest float the value is that float, beyond it an infinity.
+    const float magnitude = std::fabs(value) < largest + std::ldexp(1.0, 103)
+                                ? std::numeric_limits<float>::max()
+                                : std::numeric_limits<float>::infinity();
+    return value < 0 ? -magnitude : magnitude;
+}
+
 float ParseDot(std::string_view text)
 {
     std::string s(text);
@@ -444,7 +458,7 @@ float ParseDot(std::string_view text)
     double value = 0;
     if (!CleanToDouble(clean, value))
         return 0.0f;
-    return static_cast<float>(value);
+    return NarrowToFloat(value);
 }
 
 bool ParseTypedNumber(std::string_view text, char separator, double &value)
@@ -477,7 +491,7 @@ float RoundDigits(double value, std::int16_t digits)
 {
     const double sign = value > 0 ? 1.0 : (value < 0 ? -1.0 : 0.0);
     const double scale = std::pow(10.0, static_cast<double>(digits));
-    return static_cast<float>(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
+    return NarrowToFloat(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
 }
 
 bool CheckNumberRange(float &value, std::string &text, float minimum, float maximum, char separator,
@@ -491,7 +505,7 @@ bool CheckNumberRange(float &value, std::string &text, float minimum, float maxi
                         MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
-    const float t = static_cast<float>(typed);
+    const float t = NarrowToFloat(typed);
     if (minimum <= t && t <= maximum) {
         value = t;
         return true;

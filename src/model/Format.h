@@ -96,6 +96,11 @@ template <std::integral T> std::string FormatDot2(T value, char separator)
     return FormatDot2(static_cast<double>(value), separator);
 }
 
+// A 64-bit value as a 32-bit float, rounded to nearest; a magnitude beyond
+// the float range becomes an infinity (a plain conversion is undefined
+// there), so the range checks refuse it.
+float NarrowToFloat(double value);
+
 // The number at the start of a text, after its first comma became a point:
 // leading blanks skipped, optional sign, digits, optional decimals and
 // exponent (E or D). 0 when the text does not begin with a number.

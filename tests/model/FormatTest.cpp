@@ -254,7 +254,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"abc", ',', false, 2.5f, "2,5", "Valore non Valido"},
                       RangeCase{"", '.', false, 2.5f, "2.5", "Valore non Valido"},
                       RangeCase{"1,2,3", ',', false, 2.5f, "2,5", "Valore non Valido"},
-                      RangeCase{"1e400", '.', false, 2.5f, "2.5", "Posizione non Valida"}));
+                      RangeCase{"1e400", '.', false, 2.5f, "2.5", "Posizione non Valida"},
+                      RangeCase{"-1e39", '.', false, 2.5f, "2.5", "Posizione non Valida"}));
+
+TEST(NarrowToFloat, BeyondTheFloatRangeGivesInfinity)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(model::NarrowToFloat(0.1), 0.1f);
+    EXPECT_EQ(model::NarrowToFloat(-1e39), -inf);
+    EXPECT_EQ(model::NarrowToFloat(1e300), inf);
+    // Within half a unit of its last place a value still rounds to the largest float.
+    EXPECT_EQ(model::NarrowToFloat(static_cast<double>(largest) + std::ldexp(1.0, 102)), largest);
+    EXPECT_EQ(model::NarrowToFloat(static_cast<double>(largest) + std::ldexp(1.0, 103)), inf);
+    EXPECT_TRUE(std::isnan(model::NarrowToFloat(std::nan(""))));
+    EXPECT_EQ(model::ParseDot("1e39"), inf);
+}
 
 TEST(CheckNumberRange, WarnsInEnglish)
 {
