@@ -45,6 +45,26 @@ std::vector<std::string> CsvLines(const std::string &bytes)
     return lines;
 }
 
+// The file keeps the working seismic set to five decimals, so a value may
+// move by one unit of its third decimal; everything else is identical.
+void ExpectSameResults(const std::vector<std::string> &got, const std::vector<std::string> &want)
+{
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const std::size_t a = got[i].find(';'), b = want[i].find(';');
+        if (a == std::string::npos || a != b) {
+            EXPECT_EQ(got[i], want[i]) << "line " << i;
+            continue;
+        }
+        const std::size_t a2 = got[i].find(';', a + 1), b2 = want[i].find(';', b + 1);
+        EXPECT_EQ(got[i].substr(0, a), want[i].substr(0, b)) << "line " << i;
+        EXPECT_NEAR(std::stod(got[i].substr(a + 1, a2 - a - 1)),
+                    std::stod(want[i].substr(b + 1, b2 - b - 1)), 0.0011)
+            << "line " << i;
+        EXPECT_EQ(got[i].substr(a2), want[i].substr(b2)) << "line " << i;
+    }
+}
+
 class Batch : public ::testing::Test
 {
   protected:
@@ -163,24 +183,65 @@ TEST_F(Batch, ReadProjectGivesTheResultsOfTheModelInMemory)
     const std::string expected =
         model::Utf8ToCp1252(results::MechanismsCsvText(csv, 0, p.State.MechCount - 1));
     ASSERT_EQ(Run(saved, m_dir / "out"), 0) << m_err;
-    // The file keeps the working seismic set to five decimals, so a value may
-    // move by one unit of its third decimal; everything else is identical.
-    const auto got = CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv"));
-    const auto want = CsvLines(expected);
-    ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        const std::size_t a = got[i].find(';'), b = want[i].find(';');
-        if (a == std::string::npos || a != b) {
-            EXPECT_EQ(got[i], want[i]) << "line " << i;
-            continue;
-        }
-        const std::size_t a2 = got[i].find(';', a + 1), b2 = want[i].find(';', b + 1);
-        EXPECT_EQ(got[i].substr(0, a), want[i].substr(0, b)) << "line " << i;
-        EXPECT_NEAR(std::stod(got[i].substr(a + 1, a2 - a - 1)),
-                    std::stod(want[i].substr(b + 1, b2 - b - 1)), 0.0011)
-            << "line " << i;
-        EXPECT_EQ(got[i].substr(a2), want[i].substr(b2)) << "line " << i;
+    ExpectSameResults(CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv")), CsvLines(expected));
+}
+
+// A wall under Eurocode 8, its per-state spectra entered by hand: the results
+// of the saved and reopened project are those of the model in memory.
+TEST_F(Batch, Eurocode8ProjectGivesTheResultsOfTheModelInMemory)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p);
+    seismic::Ec8SeismicBlock &e = p.Seismic.Ec8Input;
+    e.Zone = 2;
+    e.SoilCategory = 2;
+    e.ImportanceClass = 2;
+    e.SpectrumType = 1;
+    e.ImportanceFactor = 1;
+    e.AgR = 0.25f;
+    e.FactorV = 0.4f;
+    e.F0 = 2.5f;
+    e.BuildingHeight = p.Seismic.NtcInput.BuildingHeight;
+    e.StoreyCount = p.Seismic.NtcInput.StoreyCount;
+    e.Gamma = p.Seismic.NtcInput.Gamma;
+    e.T1 = p.Seismic.NtcInput.T1;
+    e.QSlv = 2;
+    e.TE = 4.5f;
+    e.TF = 10;
+    e.LimitStateSpectra = 1;
+    e.StateOverride = 1;
+    const float ag[4] = {0.06f, 0.1f, 0.25f, 0.32f};
+    for (int ls = 0; ls < 4; ++ls) {
+        e.StateAg[ls] = ag[ls];
+        e.StateS[ls] = 1.2f;
+        e.StateF0[ls] = 2.5f;
+        e.StateTB[ls] = 0.15f;
+        e.StateTC[ls] = 0.5f;
+        e.StateTD[ls] = 2;
     }
+    e.S = 1.2f;
+    e.TB = 0.15f;
+    e.TC = 0.5f;
+    e.TD = 2;
+    p.Seismic.NtcActive = 0;
+    p.Seismic.Ec8Active = -1;
+    p.Session.CodeEdition = "EC8";
+    ui::LoadUiTexts(p.Texts, "ITA", "EC8");
+    // Confirming the input brings the working set up to date; the file keeps
+    // the period and the slab values there.
+    seismic::CopyEc8Params(p.Seismic);
+    const fs::path saved = Save(p, "ec8.qvx");
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_GT(p.State.MechCount, 0);
+    const results::MechanismsCsvInput csv{p.State, p.Seismic.Design, p.Options.AnalysisKind,
+                                          p.Session.CodeEdition, p.Texts};
+    const std::string expected =
+        model::Utf8ToCp1252(results::MechanismsCsvText(csv, 0, p.State.MechCount - 1));
+    ASSERT_EQ(Run(saved, m_dir / "out"), 0) << m_err;
+    EXPECT_TRUE(m_err.empty()) << m_err;
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    ExpectSameResults(CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv")), CsvLines(expected));
 }
 
 TEST_F(Batch, EnglishDescriptions)
