@@ -153,8 +153,9 @@ std::string ReadErrorText(const ProjectReadError &error, const std::string &lang
 {
     const bool english = language == "ENG";
     std::string text = "Error file\n";
-    text += english ? "Line " : "Riga ";
-    text += std::to_string(error.Line) + ": " + FaultText(error.Fault, english);
+    if (error.Line > 0)
+        text += (english ? "Line " : "Riga ") + std::to_string(error.Line) + ": ";
+    text += FaultText(error.Fault, english);
     if (error.what() && *error.what())
         text += std::string(" (") + error.what() + ")";
     return text + ".";

@@ -141,6 +141,7 @@ TEST(ProjectReader, AMissingFileChangesNothing)
     Loaded l;
     const ReadResult r = ReadProjectFile(l.P.State, "/nonexistent/folder/wall.qvx");
     EXPECT_EQ(r.Outcome, ReadOutcome::Failed);
+    EXPECT_EQ(r.Message, "Error file\nthe file cannot be opened (/nonexistent/folder/wall.qvx).");
     l.ExpectUnchanged();
 }
 
