@@ -387,4 +387,31 @@ void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
         WriteSiteLocation(record, site);
 }
 
+bool CompleteSpectralRows(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+                          std::int32_t topoIndex)
+{
+    if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)
+        return false;
+    const SoilRule &soil = kSoil[static_cast<std::size_t>(soilIndex)];
+    const double st = kTopo[static_cast<std::size_t>(topoIndex)];
+    for (int ls = 0; ls < 4; ++ls) {
+        StateValues v{};
+        v.Ag = record.Ag(ls);
+        v.F0 = record.F0(ls);
+        v.TcStar = record.TcStar(ls);
+        if (!(v.Ag > 0.0 && v.F0 > 0.0 && v.TcStar > 0.0))
+            continue;
+        if (record.S(ls) != 0.0 || record.TB(ls) != 0.0 || record.TC(ls) != 0.0)
+            continue;
+        FinishSpectrum(v, soil, st, SoilSS(soil, v.F0 * v.Ag));
+        record.SetS(ls, v.S);
+        record.SetTB(ls, v.TB);
+        record.SetTC(ls, v.TC);
+        record.SetRow(fields::RowCC, ls, v.CC);
+        if (record.TD(ls) == 0.0)
+            record.SetTD(ls, v.TD);
+    }
+    return true;
+}
+
 } // namespace hazard

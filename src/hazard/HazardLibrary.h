@@ -156,4 +156,14 @@ HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t 
 void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
                             const seismic::LegacySiteRecord &legacy);
 
+// Completes the spectral rows that a converted legacy record lacks (it holds
+// ag, F0 and Tc* but no S, TB or TC until a recomputation, which needs a site
+// the grid knows): for every limit state with ag, F0 and Tc* above 0 and S,
+// TB and TC all 0, writes S = SS * ST, CC, TC and TB by the code formulas of
+// HazardLibrary::Update for subsoil soilIndex 0..4 and topography topoIndex
+// 0..3, and TD = 4 ag/g + 1.6 where the row holds none. Needs no grid data.
+// Returns false, leaving the record unchanged, for a category out of range.
+bool CompleteSpectralRows(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+                          std::int32_t topoIndex);
+
 } // namespace hazard

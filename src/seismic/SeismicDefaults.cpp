@@ -273,6 +273,8 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     Ec8StateAccelerations(ec8);
     // 8.
     hazard::_HazardSite_ConvertOld(ntc.Hazard, legacy);
+    // The legacy record has no S, TB, TC: derive them for subsoil A, T1.
+    (void)hazard::CompleteSpectralRows(ntc.Hazard, ntc.SoilCategory - 1, ntc.TopoCategory - 1);
 }
 
 } // namespace seismic

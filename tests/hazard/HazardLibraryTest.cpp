@@ -402,6 +402,65 @@ TEST(HazardConvertOld, DefaultsWithoutASiteKeepTheirRows)
     EXPECT_EQ(r.PVR(3), 5.0);
 }
 
+// A converted record without S, TB and TC gets those the recomputation would
+// give from the same ag, F0 and Tc*, for every subsoil and topography.
+class HazardCompleteRows : public ::testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(HazardCompleteRows, MatchTheRecomputation)
+{
+    const auto [soil, topo] = GetParam();
+    SiteHazardRecord full = MunicipalityRecord("L'Aquila", "AQ", 50.0, 1.5);
+    ASSERT_EQ(RealLibrary().Update(full, soil, topo), HazardStatus::Ok);
+    SiteHazardRecord bare;
+    for (int ls = 0; ls < 4; ++ls) {
+        bare.SetAg(ls, full.Ag(ls));
+        bare.SetF0(ls, full.F0(ls));
+        bare.SetTcStar(ls, full.TcStar(ls));
+    }
+    ASSERT_TRUE(CompleteSpectralRows(bare, soil, topo));
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_DOUBLE_EQ(bare.S(ls), full.S(ls)) << ls;
+        EXPECT_DOUBLE_EQ(bare.TB(ls), full.TB(ls)) << ls;
+        EXPECT_DOUBLE_EQ(bare.TC(ls), full.TC(ls)) << ls;
+        EXPECT_DOUBLE_EQ(bare.TD(ls), full.TD(ls)) << ls;
+        EXPECT_DOUBLE_EQ(bare.GetDouble(fields::RowCC + 8 * ls),
+                         full.GetDouble(fields::RowCC + 8 * ls));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SoilAndTopography, HazardCompleteRows,
+                         ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2},
+                                           std::pair{3, 3}, std::pair{4, 0}));
+
+TEST(HazardCompleteRowsOnly, LeavesRowsThatHaveValuesOrLackAg)
+{
+    SiteHazardRecord r;
+    for (int ls = 0; ls < 4; ++ls) {
+        r.SetAg(ls, 0.1);
+        r.SetF0(ls, 2.5);
+        r.SetTcStar(ls, 0.3);
+    }
+    r.SetTD(2, 2.2); // a TD of the file stays
+    r.SetS(1, 1.3);  // a row with values stays as it is
+    r.SetAg(3, 0.0); // no action, nothing to derive
+    const SiteHazardRecord before = r;
+    EXPECT_FALSE(CompleteSpectralRows(r, 5, 0));
+    EXPECT_FALSE(CompleteSpectralRows(r, 0, -1));
+    EXPECT_TRUE(r == before);
+    ASSERT_TRUE(CompleteSpectralRows(r, 1, 1)); // B, T2: SS 1.2 (1.4 - 0.4 * 0.25 capped), ST 1.2
+    EXPECT_DOUBLE_EQ(r.S(0), 1.2 * 1.2);
+    EXPECT_NEAR(r.TC(0), 1.1 * std::pow(0.3, -0.2) * 0.3, 1e-12);
+    EXPECT_NEAR(r.TB(0), r.TC(0) / 3.0, 1e-12);
+    EXPECT_NEAR(r.TD(0), 4.0 * 0.1 + 1.6, 1e-12);
+    EXPECT_EQ(r.TD(2), 2.2);
+    EXPECT_EQ(r.S(1), 1.3);
+    EXPECT_EQ(r.TB(1), 0.0);
+    EXPECT_EQ(r.S(3), 0.0);
+    EXPECT_EQ(r.TD(3), 0.0);
+}
+
 TEST(HazardData, MissingFilesLeaveTheGridNotInstalled)
 {
     HazardLibrary library;

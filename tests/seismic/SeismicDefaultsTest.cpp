@@ -178,6 +178,23 @@ TEST(ResetSeismicData, ReadsTheDefaultsFileIntoTheLegacyRecord)
     EXPECT_EQ(s.NtcInputWork.UseClass, 1);
 }
 
+TEST(ResetSeismicData, DefaultSiteGetsItsSpectralRows)
+{
+    // The defaults file has ag, F0 and Tc* but no S, TB, TC: those of
+    // subsoil A and topography T1 (S 1, TC = Tc*) are derived.
+    ProgramFolder folder;
+    folder.WriteSismFE(SismFeText("\"Assisi, PG\""));
+    SeismicState s;
+    ResetSeismicData(s, OneStorey(0.0f, 6.0f), folder.Path());
+    const SiteHazardRecord &h = s.NtcInputWork.Hazard;
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(h.S(ls), 1.0) << ls;
+        EXPECT_DOUBLE_EQ(h.TC(ls), h.TcStar(ls)) << ls;
+        EXPECT_DOUBLE_EQ(h.TB(ls), h.TcStar(ls) / 3.0) << ls;
+        EXPECT_EQ(h.TD(ls), s.NtcInputWork.Legacy.TD(ls)) << ls; // the file's TD stays
+    }
+}
+
 TEST(ParseSismFE, SiteTextIsCutAt256AndZeroPadded)
 {
     LegacySiteRecord l;

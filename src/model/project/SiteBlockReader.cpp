@@ -98,6 +98,12 @@ void ReadLegacySiteBlock(ProjectItemReader &in, seismic::LegacySiteRecord &r)
 void ConvertLegacySite(seismic::NtcSeismicBlock &block)
 {
     hazard::_HazardSite_ConvertOld(block.Hazard, block.Legacy);
+    // The older record has no S, TB or TC rows and the converted one gets
+    // them only from a recomputation, which this reader never runs on the
+    // committed block: derive them from its ag, F0 and Tc* for the block's
+    // categories (read before the site block), or every demand ag S is 0.
+    (void)hazard::CompleteSpectralRows(block.Hazard, block.SoilCategory - 1,
+                                       block.TopoCategory - 1);
 }
 
 } // namespace model

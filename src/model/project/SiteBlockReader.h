@@ -17,7 +17,8 @@ void ReadSiteBlock(ProjectItemReader &in, seismic::SiteHazardRecord &record, boo
 void ReadLegacySiteBlock(ProjectItemReader &in, seismic::LegacySiteRecord &record);
 
 // Rebuilds the current-layout record of a block from its older one, through
-// the hazard library.
+// the hazard library, and completes its S, TB and TC rows for the block's
+// subsoil and topography categories.
 void ConvertLegacySite(seismic::NtcSeismicBlock &block);
 
 } // namespace model

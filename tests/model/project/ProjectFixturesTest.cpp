@@ -221,6 +221,36 @@ TEST(ProjectFixtures, Version46)
     EXPECT_EQ(p.Seismic.RslSldPeriods.size(), 2u);
 }
 
+// The older site record carries ag, F0 and Tc* but no S, TB or TC: the
+// reader derives them for the block's subsoil and topography, so the linear
+// demands (ag S) of these files are not 0.
+class ProjectFixturesLegacySite : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(ProjectFixturesLegacySite, SpectralRowsAreDerived)
+{
+    TestProject p;
+    Open(p, GetParam());
+    const seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    const seismic::SiteHazardRecord &h = n.Hazard;
+    for (int ls = 0; ls < 4; ++ls) {
+        if (h.Ag(ls) == 0.0)
+            continue;
+        EXPECT_GE(h.S(ls), 1.0) << ls;
+        EXPECT_GT(h.TC(ls), 0.0) << ls;
+        EXPECT_NEAR(h.TB(ls), h.TC(ls) / 3.0, 1e-12) << ls;
+        EXPECT_GT(h.TD(ls), 1.6) << ls;
+    }
+    EXPECT_GT(h.Ag(seismic::StateSlv), 0.0);
+    EXPECT_GE(n.SlvSet.S, 1.0f);
+    EXPECT_GE(n.SldSet.S, 1.0f);
+    EXPECT_GE(p.Seismic.NtcInputWork.SlvSet.S, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ProjectFixturesLegacySite,
+                         ::testing::Values("v48.qvx", "v46.qvx"));
+
 TEST(ProjectFixtures, OldFormatVersion45)
 {
     TestProject p;
