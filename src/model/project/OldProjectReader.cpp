@@ -572,6 +572,7 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
     // record refreshed, the slab loads. The roof sits on the wall.
     WallModel &w = d.Wall;
     UpdateTopSentinel(w);
+    w.GablePanel.ShapeKind = w.RoofKind; // the drawings and the analysis read the shape here
     if (w.RoofKind != 0) {
         w.GablePanel.Width = w.StoreyPanels[0].Width;
         w.GablePanel.BaseZ = r.Top().BaseZ + r.Top().Height;

@@ -284,6 +284,7 @@ TEST(ProjectFixtures, OldFormatVersion45)
                             "1");
     EXPECT_FLOAT_EQ(p0.SlabDepth, 0.25f);
     EXPECT_EQ(w.RoofKind, 2);
+    EXPECT_EQ(w.GablePanel.ShapeKind, 2); // the gable's shape is the roof kind
     EXPECT_EQ(w.GablePanel.Slab.Name, "Solaio Copertura");
     EXPECT_FLOAT_EQ(w.GablePanel.Thickness, 0.4f);
     EXPECT_FLOAT_EQ(w.GablePanel.SlabEccentricity, 0.3f - 0.2f);
