@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisRun.h"
 #include "analysis/gui/DialogProcess.h"
+#include "hazard/HazardLibrary.h"
 #include "model/ArchiveFiles.h"
 #include "model/Folders.h"
 #include "model/PanelList.h"
@@ -184,6 +185,7 @@ void MainForm::Startup()
                                       QString::fromLatin1(kNewsPage))
                               .toStdString();
 
+    InstallHazardLibrary();
     InitWorkingState();
 
     model::LoadArchives(s.Archives, s.Session, *m_dialogs);
@@ -197,10 +199,10 @@ void MainForm::Startup()
     if (!m_options.CommandLine.isEmpty()) {
         const std::string path = StripQuotes(m_options.CommandLine.toStdString());
         model::ProjectState ps = MakeProjectState();
-        model::OpenProjectPath(ps, path);
+        const model::CommandResult r = model::OpenProjectPath(ps, path);
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         // The caption names the file even when it could not be read.
         setWindowTitle(Q(MainWindowCaption(path)));
-        AfterProjectRead();
     }
 
     m_frameBar->hide();
@@ -230,13 +232,38 @@ void MainForm::InitWorkingState()
     ReadRecentFiles(s.Shell.RecentListPath, s.Session.RecentFiles);
 }
 
+void MainForm::InstallHazardLibrary()
+{
+    // The national hazard grid beside the program. Without it the program
+    // still runs (the seismic input cannot then locate a site): the user is
+    // told once, here.
+    AppState &s = *m_state;
+    const std::string folder =
+        (std::filesystem::path(s.Session.ProgramFolder) / "Data" / "hazard").string();
+    const hazard::HazardStatus status = hazard::InstallHazardData(folder);
+    if (status != hazard::HazardStatus::Ok)
+        m_dialogs->Message("Veltora", hazard::StatusMessage(status, s.Session.UiLanguage == "ENG"),
+                           model::MsgIcon::Warning, model::MsgButtons::Ok);
+}
+
 model::ProjectState MainForm::MakeProjectState()
 {
     AppState &s = *m_state;
     model::ProjectState ps{
         s.Wall,     s.Archives, s.Session,  s.Options, s.Seismic,
         s.Analysis, s.Texts,    *m_dialogs, {},        m_settings->StoredNorm().toStdString()};
-    ps.Hooks.RerunAnalysis = [this]() { RunAnalysisCommand(); };
+    // A read rebuilds the site hazard curve of the confirmed input here.
+    ps.HazardCurve = &s.HazardCurve;
+    // A project that records a completed analysis is analysed again at the
+    // end of its read: the texts, selector and view follow the new project
+    // first, so the run and its progress window speak its code edition.
+    ps.Hooks.RerunAnalysis = [this]() {
+        AfterProjectRead();
+        RunAnalysisCommand();
+    };
+    // The NTC 2008 input window that completes an old-format project's
+    // seismic input is not part of the program yet: the hook stays empty and
+    // the user confirms the input with the seismic commands.
     return ps;
 }
 
@@ -355,11 +382,25 @@ void MainForm::ApplyCommandResult(int outcome, const std::string &title)
 void MainForm::AfterProjectRead()
 {
     // A project brings its own code edition: the edition-dependent texts
-    // follow it.
+    // follow it. The selector is rebuilt for the new model and left on
+    // "No walls", as after every read.
     AppState &s = *m_state;
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    ApplyFrameCaptions();
+    s.Shell.LevelEntry = 1;
     FillPanelSelector();
-    PanelRefresh();
+    m_bars->RefreshStates();
+    ViewReset();
+}
+
+void MainForm::ApplyOpenResult(int outcome, const std::string &title)
+{
+    // A cancelled or failed open left the model, the path and the title as
+    // they were.
+    if (static_cast<model::CommandOutcome>(outcome) != model::CommandOutcome::Done)
+        return;
+    AfterProjectRead();
+    setWindowTitle(Q(title));
 }
 
 void MainForm::Dispatch(int id)
@@ -382,6 +423,9 @@ void MainForm::Dispatch(int id)
         model::ProjectState ps = MakeProjectState();
         const model::CommandResult r = model::NewProject(ps);
         if (r.Outcome == model::CommandOutcome::Done) {
+            // The empty model has no confirmed site: the previous project's
+            // hazard curve must not serve its PGA searches.
+            s.HazardCurve = pga::HazardCurveState{};
             setWindowTitle(QStringLiteral("Veltora "));
             FillPanelSelector();
             ViewReset();
@@ -392,8 +436,7 @@ void MainForm::Dispatch(int id)
     case CmdOpenTool: {
         model::ProjectState ps = MakeProjectState();
         const model::CommandResult r = model::OpenProject(ps);
-        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
-        AfterProjectRead();
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         break;
     }
     case CmdSave:
@@ -517,8 +560,7 @@ void MainForm::OpenRecent(int index)
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
         model::ProjectState ps = MakeProjectState();
         const model::CommandResult r = model::OpenProjectPath(ps, path);
-        ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
-        AfterProjectRead();
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         return;
     }
     m_dialogs->Message("", "Il modello non e' stato trovato", model::MsgIcon::None,

@@ -109,6 +109,8 @@ class MainForm : public QMainWindow
     void SetCaptionFromPath();
     void ApplyCommandResult(int outcome, const std::string &title);
     void AfterProjectRead();
+    void ApplyOpenResult(int outcome, const std::string &title);
+    void InstallHazardLibrary();
     model::ProjectState MakeProjectState();
     analysis::ProgressSink &Progress();
 

@@ -1,0 +1,369 @@
+// The File and analysis commands of the main window on real project files:
+// New, Save As, Open, the analysis with its progress window, Save of an
+// analysed project and its re-analysis when reopened, the exit question.
+
+#include "ui/gui/MainForm.h"
+
+#include "analysis/gui/DialogProcess.h"
+#include "hazard/HazardLibrary.h"
+#include "hazard/SiteFields.h"
+#include "pga/HazardCurve.h"
+#include "seismic/SeismicSync.h"
+#include "ui/RecentFiles.h"
+#include "ui/gui/CommandBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+
+std::string FileText(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ProjectWorkflow : ::testing::Test {
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+
+    ui::MainFormOptions Options(const QString &language = QStringLiteral("ITA"))
+    {
+        ui::MainFormOptions o;
+        o.ShowSplash = false;
+        o.ShowProgress = true;
+        o.SettingsFile = dir.filePath("settings.ini");
+        o.ConfigFolder = dir.filePath("config");
+        o.ProgramFolder = QStringLiteral(VELTORA_BIN_DIR);
+        o.Dialogs = &dialogs;
+        o.OpenUrl = [](const QUrl &) { return true; };
+        QSettings ini(o.SettingsFile, QSettings::IniFormat);
+        ini.setValue("LANG_USING/Message", language);
+        return o;
+    }
+
+    std::string Path(const char *name) const { return dir.filePath(name).toStdString(); }
+
+    std::vector<std::string> RecentList() const
+    {
+        std::vector<std::string> recent;
+        ui::ReadRecentFiles(ui::RecentListPath(dir.filePath("config").toStdString()), recent);
+        return recent;
+    }
+
+    // What the NTC seismic window does when the user confirms a site (L'Aquila,
+    // on the grid), use class II, subsoil B, topography T1, q 2 (SLV) and 1
+    // (SLD) and a typed period of 0.2 s: the library recomputes the working
+    // block, the block becomes the confirmed input and the site hazard curve
+    // is rebuilt.
+    static void ConfirmSeismicInput(ui::AppState &s)
+    {
+        seismic::NtcSeismicBlock &work = s.Seismic.NtcInputWork;
+        const model::WallModel &wall = s.Wall;
+        ASSERT_GT(wall.PanelCount, 0);
+        const model::StoreyPanel &top = wall.StoreyPanels[wall.PanelCount - 1];
+        work.StoreyCount = wall.PanelCount;
+        work.BuildingHeight = top.BaseZ + top.Height; // m
+        work.GammaAuto = 1;
+        work.Gamma = 3.0f * work.StoreyCount / (2.0f * work.StoreyCount + 1.0f);
+        work.UseClass = 2;
+        work.SoilCategory = 2;
+        work.TopoCategory = 1;
+        work.VN = 50.0f;
+        work.QSlv = 2.0f;
+        work.QSld = 1.0f;
+        work.XiSld = 5.0f;
+        work.T1Auto = 0;
+        work.TE = 5.0f;  // s, subsoil B
+        work.TF = 10.0f; // s
+        hazard::SiteLocation site;
+        site.Kind = hazard::fields::KindGrid;
+        site.LatMicro = 42350000;
+        site.LonMicro = 13400000;
+        hazard::WriteSiteLocation(work.Hazard, site);
+        work.Hazard.SetVN(50.0);
+        work.Hazard.SetCU(1.0);
+        for (int ls = 0; ls < 4; ++ls)
+            work.Hazard.SetPVR(ls, hazard::StandardPVR[static_cast<std::size_t>(ls)]);
+        ASSERT_EQ(
+            hazard::_HazardSite_Update(work.Hazard, work.SoilCategory - 1, work.TopoCategory - 1),
+            hazard::HazardStatus::Ok);
+        seismic::CopyHazardParams(s.Seismic); // the window's SLV and SLD rows
+        work.T1 = 0.2f;                       // s
+        s.Seismic.NtcInput = work;
+        s.Seismic.NtcActive = -1;
+        ASSERT_EQ(pga::HazardCurve(s.Seismic.NtcInputWork, s.HazardCurve),
+                  hazard::HazardStatus::Ok);
+    }
+
+    static analysis::DialogProcess *VisibleProgress()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<analysis::DialogProcess *>(w); p && p->isVisible())
+                return p;
+        return nullptr;
+    }
+    static void CloseProgress()
+    {
+        if (analysis::DialogProcess *p = VisibleProgress())
+            p->close();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
+{
+    const std::string path = Path("casa rossa.qvx");
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+
+    // New on the start-up wall, without saving it: an empty model.
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdNew);
+    ASSERT_EQ(s.Wall.PanelCount, 0);
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(s.Wall.PanelCount, 1);
+    s.Wall.StoreyPanels[0].Height = 3.4f; // m, an edit that must survive the file
+
+    // Save As into the temporary folder; the recent list is not touched.
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdSaveAsTool);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(form.windowTitle(), "Veltora casa rossa.qvx");
+    EXPECT_EQ(s.Session.CurrentProjectPath, path);
+    EXPECT_TRUE(RecentList().empty() || RecentList()[0].empty());
+
+    // Empty the model again, then open the file: the wall comes back, the
+    // selector lists it and stands on "Nessuna Parete".
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdNewTool);
+    ASSERT_EQ(s.Wall.PanelCount, 0);
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdOpenTool);
+    ASSERT_EQ(s.Wall.PanelCount, 1);
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[0].Height, 3.4f);
+    EXPECT_EQ(form.windowTitle(), "Veltora casa rossa.qvx");
+    EXPECT_EQ(s.Session.CurrentProjectPath, path);
+    QComboBox *selector = form.commandBar()->PanelSelector();
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->count(), 2);
+    EXPECT_EQ(selector->currentIndex(), 0);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    // Every read leaves the selector on "Nessuna Parete", whatever was
+    // selected before.
+    form.SetLevelEntry(2);
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdOpen);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    EXPECT_EQ(selector->currentIndex(), 0);
+
+    // No confirmed seismic input: the pre-processing refuses, says why and
+    // runs nothing.
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text.rfind("Parametri Sismici Assenti", 0), 0u)
+        << dialogs.Messages[0].Text;
+    EXPECT_EQ(s.Analysis.PreprocessOk, 0);
+    EXPECT_EQ(s.Analysis.AnalysisDone, 0);
+    EXPECT_EQ(s.Analysis.MechCount, 0);
+    EXPECT_EQ(VisibleProgress(), nullptr);
+
+    // With the seismic input confirmed the analysis runs to its mechanisms
+    // and the progress window ends with its completion line.
+    ConfirmSeismicInput(s);
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(s.Analysis.PreprocessOk, -1);
+    EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+    ASSERT_GT(s.Analysis.MechCount, 0);
+    analysis::DialogProcess *progress = VisibleProgress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->LastLine().toStdString(), s.Texts.ProgressTexts.at(3));
+    EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdRunOptimised)->isEnabled());
+    const int mechanisms = s.Analysis.MechCount;
+    const float firstAlpha = s.Analysis.MechResults[0].Alpha0;
+    const std::vector<float> curveTr = s.HazardCurve.HazardCurveTr;
+    ASSERT_GT(s.HazardCurve.HazardCurveCount, 0);
+    CloseProgress();
+
+    // Save writes the analysed project to its file and heads the recent list.
+    form.ExecuteCommand(ui::CmdSave);
+    EXPECT_NE(FileText(path).find("Check Analisi\r\n1\r\n"), std::string::npos);
+    ASSERT_FALSE(RecentList().empty());
+    EXPECT_EQ(RecentList()[0], path);
+
+    // Reopened in a new session, the project is analysed again on reading
+    // and its site hazard curve is rebuilt from the confirmed site.
+    ui::MainForm second(Options());
+    second.show();
+    ui::AppState &t = second.state();
+    ASSERT_EQ(t.HazardCurve.HazardCurveCount, -1);
+    dialogs.Messages.clear();
+    second.ExecuteCommand(ui::CmdRecentFirst);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(second.windowTitle(), "Veltora casa rossa.qvx");
+    EXPECT_EQ(t.Seismic.NtcActive, -1);
+    EXPECT_EQ(t.Analysis.AnalysisDone, -1);
+    ASSERT_EQ(t.Analysis.MechCount, mechanisms);
+    EXPECT_EQ(t.Analysis.MechResults[0].Alpha0, firstAlpha);
+    EXPECT_EQ(t.HazardCurve.HazardCurveTr, curveTr);
+    EXPECT_NE(VisibleProgress(), nullptr);
+    EXPECT_EQ(second.LevelEntry(), 1);
+    EXPECT_TRUE(second.commandBar()->FindControl(ui::CmdSeismicNtc)->isChecked());
+    CloseProgress();
+}
+
+TEST_F(ProjectWorkflow, FailedOpenChangesNothing)
+{
+    const std::string bad = Path("rotto.qvx");
+    std::ofstream(bad, std::ios::binary) << "non e' un progetto\r\n";
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+    s.Session.CurrentProjectPath = Path("casa.qvx");
+    form.setWindowTitle("Veltora casa.qvx");
+    form.SetLevelEntry(2);
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {bad};
+    form.ExecuteCommand(ui::CmdOpen);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+    EXPECT_EQ(form.windowTitle(), "Veltora casa.qvx");
+    EXPECT_EQ(s.Session.CurrentProjectPath, Path("casa.qvx"));
+    EXPECT_EQ(s.Wall.PanelCount, 1);
+    EXPECT_EQ(form.LevelEntry(), 2);
+}
+
+TEST_F(ProjectWorkflow, NewForgetsTheSiteHazardCurve)
+{
+    ui::MainForm form(Options());
+    ConfirmSeismicInput(form.state());
+    ASSERT_GT(form.state().HazardCurve.HazardCurveCount, 0);
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdNew);
+    EXPECT_EQ(form.state().Seismic.NtcActive, 0);
+    EXPECT_EQ(form.state().HazardCurve.HazardCurveCount, -1);
+    EXPECT_TRUE(form.state().HazardCurve.HazardCurveTr.empty());
+}
+
+TEST_F(ProjectWorkflow, ExitQuestionOnAModifiedProject)
+{
+    const std::string path = Path("torre.qvx");
+    ui::MainForm form(Options("ENG"));
+    form.show();
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string saved = FileText(path);
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(form.state().Wall.PanelCount, 2);
+
+    // Cancel: the window and the modified model stay.
+    dialogs.Messages.clear();
+    dialogs.Answers = {model::MsgAnswer::Cancel};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Exit from Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Text, "Do you want to save before exiting?");
+    EXPECT_EQ(FileText(path), saved);
+
+    // Yes: the modified model goes to its file, without a dialog, and the
+    // window closes.
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    EXPECT_TRUE(form.close());
+    EXPECT_TRUE(dialogs.FileTitles.size() == 1u); // only the Save As above
+    EXPECT_NE(FileText(path), saved);
+    ui::MainFormOptions o = Options("ENG");
+    o.CommandLine = QString::fromStdString(path);
+    ui::MainForm reopened(o);
+    EXPECT_EQ(reopened.state().Wall.PanelCount, 2);
+    EXPECT_EQ(reopened.commandBar()->PanelSelector()->count(), 3);
+}
+
+TEST_F(ProjectWorkflow, MissingHazardDataIsToldOnceAndTheProgramStarts)
+{
+    QTemporaryDir program;
+    std::filesystem::create_directories(program.filePath("Data").toStdString());
+    std::filesystem::copy(VELTORA_BIN_DIR "/Data/recordQVX",
+                          program.filePath("Data/recordQVX").toStdString(),
+                          std::filesystem::copy_options::recursive);
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainFormOptions o = Options(QString::fromLatin1(language));
+        o.ProgramFolder = program.path();
+        dialogs.Messages.clear();
+        ui::MainForm form(o);
+        ASSERT_EQ(dialogs.Messages.size(), 1u) << language;
+        EXPECT_EQ(dialogs.Messages[0].Text,
+                  hazard::StatusMessage(hazard::HazardStatus::GridNotInstalled,
+                                        std::string(language) == "ENG"));
+        EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+        EXPECT_EQ(form.state().Wall.PanelCount, 1);
+        EXPECT_FALSE(hazard::InstalledLibrary().Installed());
+    }
+    // With the data beside the program nothing is said and the grid is in.
+    dialogs.Messages.clear();
+    ui::MainForm form(Options());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(hazard::InstalledLibrary().Installed());
+}
+
+// Pictures of the window on an opened, analysed project, in both languages,
+// and of the progress window, for a person to look at.
+TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
+{
+    const std::string path = Path("palazzo.qvx");
+    {
+        ui::MainForm form(Options());
+        form.ExecuteCommand(ui::CmdAddWall);
+        ConfirmSeismicInput(form.state());
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        CloseProgress();
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdSaveAs);
+    }
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(QString::fromLatin1(language)));
+        form.show();
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdOpen);
+        ASSERT_EQ(form.state().Analysis.AnalysisDone, -1);
+        form.SetLevelEntry(2);
+        QApplication::processEvents();
+        const QFontInfo font(form.menuBar()->font());
+        EXPECT_FALSE(font.family().isEmpty());
+        form.grab().save(
+            QStringLiteral("/tmp/veltora-project-%1.png").arg(QString::fromLatin1(language)));
+        if (analysis::DialogProcess *p = VisibleProgress()) {
+            QApplication::processEvents();
+            EXPECT_FALSE(QFontInfo(p->Log()->font()).family().isEmpty());
+            p->grab().save(
+                QStringLiteral("/tmp/veltora-progress-%1.png").arg(QString::fromLatin1(language)));
+        } else {
+            ADD_FAILURE() << "no progress window after reopening an analysed project";
+        }
+        CloseProgress();
+    }
+}
+
+} // namespace
