@@ -232,11 +232,7 @@ void ReadMasonryBlock(OldReader &r)
             m.Name = m.Name + ": " + nameLine;
             if (m.KnowledgeLevel < 0 || m.KnowledgeLevel > 2)
                 in.Fail(ReadFault::OutOfRange, "knowledge level outside 0..2");
-            m.ConfidenceFactor = ConfidenceFactors[static_cast<std::size_t>(m.KnowledgeLevel)];
-            m.FMean = (m.FMin + m.FMax) / 2.0f;
-            m.Tau0Mean = (m.Tau0Min + m.Tau0Max) / 2.0f;
-            m.FmUsed = m.KnowledgeLevel != 0 ? m.FMean : m.FMin;
-            m.Tau0Used = m.KnowledgeLevel != 0 ? m.Tau0Mean : m.Tau0Min;
+            DeriveMasonryStrengths(m);
         }
         // The 2008 rule: the file is read under "NTC08".
         m.CorrectionFactor =
@@ -389,12 +385,7 @@ void ReadSeismicBlocks(OldReader &r, std::int16_t t1Flag, std::int16_t gammaFlag
     seismic::NtcSeismicBlock &n = s.NtcInput;
 
     r.Skip(); // block 24
-    d.Slv.Ag = in.Real();
-    d.Slv.F0 = in.Real();
-    d.Slv.S = in.Real();
-    d.Slv.TB = in.Real();
-    d.Slv.TC = in.Real();
-    d.Slv.TD = in.Real();
+    ReadSpectralRow(in, d.Slv);
     d.TE = in.Real();
     d.TF = in.Real();
     d.QSlv = in.Real();
@@ -416,12 +407,7 @@ void ReadSeismicBlocks(OldReader &r, std::int16_t t1Flag, std::int16_t gammaFlag
     if (r.Version >= 11) // block 26
         d.T1 = in.Real();
     r.Skip(); // block 27
-    d.Sld.Ag = in.Real();
-    d.Sld.F0 = in.Real();
-    d.Sld.S = in.Real();
-    d.Sld.TB = in.Real();
-    d.Sld.TC = in.Real();
-    d.Sld.TD = in.Real();
+    ReadSpectralRow(in, d.Sld);
     ReadLegacySiteBlock(in, n.Legacy); // block 28
 
     n.Zone = s.Ec8Input.Zone;
@@ -494,13 +480,7 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
     seismic::SeismicState &s = d.Seismic;
     if (r.Version >= 21) { // block 6: local seismic response
         r.Title();
-        s.NtcInput.RslActive = in.Int16();
-        s.RslSlvFitS = in.Real();
-        s.RslSlvFitTB = in.Real();
-        s.RslSlvFitTC = in.Real();
-        s.RslSldFitS = in.Real();
-        s.RslSldFitTB = in.Real();
-        s.RslSldFitTC = in.Real();
+        ReadRslFit(in, s);
     }
     if (r.Version >= 23) { // block 7: Eurocode 8
         seismic::Ec8SeismicBlock &e = s.Ec8Input;
@@ -572,7 +552,7 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
     // record refreshed, the slab loads. The roof sits on the wall.
     WallModel &w = d.Wall;
     UpdateTopSentinel(w);
-    w.GablePanel.ShapeKind = w.RoofKind; // the drawings and the analysis read the shape here
+    w.GablePanel.ShapeKind = w.RoofKind; // the roof panel always has the shape of its kind
     if (w.RoofKind != 0) {
         w.GablePanel.Width = w.StoreyPanels[0].Width;
         w.GablePanel.BaseZ = r.Top().BaseZ + r.Top().Height;

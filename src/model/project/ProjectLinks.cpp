@@ -1,6 +1,7 @@
 #include "model/project/ProjectLinks.h"
 
 #include "model/ArchiveLinks.h"
+#include "model/CodeTables.h"
 #include "model/SideWalls.h"
 
 namespace model
@@ -35,6 +36,15 @@ OpeningType LinkOpening(const ArchiveSet &a, std::int16_t id)
 TieType LinkTie(const ArchiveSet &a, std::int16_t id)
 {
     return At(a.TieArchive, IndexOfArchiveId(a, ArchiveTies, id));
+}
+
+void DeriveMasonryStrengths(MasonryMaterial &m)
+{
+    m.ConfidenceFactor = ConfidenceFactors[static_cast<std::size_t>(m.KnowledgeLevel)];
+    m.FMean = (m.FMin + m.FMax) / 2.0f;
+    m.Tau0Mean = (m.Tau0Min + m.Tau0Max) / 2.0f;
+    m.FmUsed = m.KnowledgeLevel != 0 ? m.FMean : m.FMin;
+    m.Tau0Used = m.KnowledgeLevel != 0 ? m.Tau0Mean : m.Tau0Min;
 }
 
 void BuildSideWallList(StoreyPanel &p)

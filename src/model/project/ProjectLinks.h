@@ -16,6 +16,12 @@ MasonryMaterial LinkMasonry(const ArchiveSet &archives, std::int16_t id);
 OpeningType LinkOpening(const ArchiveSet &archives, std::int16_t id);
 TieType LinkTie(const ArchiveSet &archives, std::int16_t id);
 
+// The values a masonry record read from a file derives from its knowledge
+// level (0..2, checked by the caller): the confidence factor of that level
+// (Circolare 2019 Tab. C8.5.IV), the mean strengths and the strengths used (the
+// minimum at LC1, the mean otherwise).
+void DeriveMasonryStrengths(MasonryMaterial &m);
+
 // Side walls of files up to version 49: the panel's legacy code (0 none,
 // 1 at its end, 2 at its start, 3 both) and legacy fields become records.
 // Any other code builds none and counts as 0.

@@ -198,11 +198,7 @@ void ReadMasonryArchive(ProjectItemReader &in, ArchiveSet &a)
         m.ExecutionClass = RangedInt(in, 0, 1, "masonry execution class");
         m.GammaM = in.Real();
         m.Name = in.RestOfLine();
-        m.ConfidenceFactor = ConfidenceFactors[static_cast<std::size_t>(m.KnowledgeLevel)];
-        m.FMean = (m.FMin + m.FMax) / 2.0f;
-        m.Tau0Mean = (m.Tau0Min + m.Tau0Max) / 2.0f;
-        m.FmUsed = m.KnowledgeLevel != 0 ? m.FMean : m.FMin;
-        m.Tau0Used = m.KnowledgeLevel != 0 ? m.Tau0Mean : m.Tau0Min;
+        DeriveMasonryStrengths(m);
     }
     a.MasonryArchive[n] = DefaultMasonry();
 }
@@ -516,24 +512,14 @@ void ReadDesignSet(ProjectItemReader &in, seismic::SeismicState &s, std::int16_t
 {
     seismic::SeismicDesignSet &d = s.Design;
     Header(in);
-    d.Slv.Ag = in.Real();
-    d.Slv.F0 = in.Real();
-    d.Slv.S = in.Real();
-    d.Slv.TB = in.Real();
-    d.Slv.TC = in.Real();
-    d.Slv.TD = in.Real();
+    ReadSpectralRow(in, d.Slv);
     d.TE = in.Real();
     d.TF = in.Real();
     d.Gamma = in.Real();
     d.QSlv = in.Real();
     d.T1 = in.Real();
     Header(in);
-    d.Sld.Ag = in.Real();
-    d.Sld.F0 = in.Real();
-    d.Sld.S = in.Real();
-    d.Sld.TB = in.Real();
-    d.Sld.TC = in.Real();
-    d.Sld.TD = in.Real();
+    ReadSpectralRow(in, d.Sld);
     if (v >= 47) {
         const float q = in.Real();
         d.QSld = q > 0.0f ? q : 1.0f;
@@ -631,13 +617,7 @@ void ReadProjectSections(ProjectItemReader &in, ProjectData &d, ReadInfo &info,
 
     Header(in);
     seismic::SeismicState &s = d.Seismic;
-    ntc.RslActive = in.Int16();
-    s.RslSlvFitS = in.Real();
-    s.RslSlvFitTB = in.Real();
-    s.RslSlvFitTC = in.Real();
-    s.RslSldFitS = in.Real();
-    s.RslSldFitTB = in.Real();
-    s.RslSldFitTC = in.Real();
+    ReadRslFit(in, s);
 
     Header(in);
     info.AnalysisRun = in.Int16();

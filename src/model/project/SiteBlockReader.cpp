@@ -95,6 +95,27 @@ void ReadLegacySiteBlock(ProjectItemReader &in, seismic::LegacySiteRecord &r)
     LegacyReals(in, r, 1164, 1236);
 }
 
+void ReadSpectralRow(ProjectItemReader &in, seismic::LimitStateParams &row)
+{
+    row.Ag = in.Real();
+    row.F0 = in.Real();
+    row.S = in.Real();
+    row.TB = in.Real();
+    row.TC = in.Real();
+    row.TD = in.Real();
+}
+
+void ReadRslFit(ProjectItemReader &in, seismic::SeismicState &s)
+{
+    s.NtcInput.RslActive = in.Int16();
+    s.RslSlvFitS = in.Real();
+    s.RslSlvFitTB = in.Real();
+    s.RslSlvFitTC = in.Real();
+    s.RslSldFitS = in.Real();
+    s.RslSldFitTB = in.Real();
+    s.RslSldFitTC = in.Real();
+}
+
 void ConvertLegacySite(seismic::NtcSeismicBlock &block)
 {
     hazard::_HazardSite_ConvertOld(block.Hazard, block.Legacy);

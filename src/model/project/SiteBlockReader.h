@@ -16,6 +16,14 @@ void ReadSiteBlock(ProjectItemReader &in, seismic::SiteHazardRecord &record, boo
 // The older record in the item sequence of the seismic defaults file.
 void ReadLegacySiteBlock(ProjectItemReader &in, seismic::LegacySiteRecord &record);
 
+// The six spectral values ag, F0, S, TB, TC, TD of one limit state, in the
+// order both file layouts store them.
+void ReadSpectralRow(ProjectItemReader &in, seismic::LimitStateParams &row);
+
+// The local-response flag of the NTC input and the six fit values (S, TB, TC
+// of SLV, then of SLD), in the order both file layouts store them.
+void ReadRslFit(ProjectItemReader &in, seismic::SeismicState &state);
+
 // Rebuilds the current-layout record of a block from its older one, through
 // the hazard library, and completes its S, TB and TC rows for the block's
 // subsoil and topography categories.
