@@ -244,7 +244,7 @@ std::string_view ProjectItemReader::NumberToken()
     return token;
 }
 
-double ProjectItemReader::Real64()
+std::string ProjectItemReader::NumberText()
 {
     const int line = Line_;
     std::string_view token = NumberToken();
@@ -252,12 +252,31 @@ double ProjectItemReader::Real64()
     if (!NumberSyntax(token, text))
         throw ProjectReadError(ReadFault::NotANumber, line,
                                "\"" + Cp1252ToUtf8(token.substr(0, 40)) + "\" is not a number");
+    return text;
+}
+
+namespace
+{
+
+// A number out of range with a negative exponent is an underflow: it reads
+// as 0.
+bool NegativeExponent(const std::string &text)
+{
+    const auto e = text.find('e');
+    return e != std::string::npos && text.size() > e + 1 && text[e + 1] == '-';
+}
+
+} // namespace
+
+double ProjectItemReader::Real64()
+{
+    const int line = Line_;
+    const std::string text = NumberText();
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Underflow reads as 0; overflow does not fit any field.
-        const auto e = text.find('e');
-        if (e != std::string::npos && text.size() > e + 1 && text[e + 1] == '-')
+        if (NegativeExponent(text))
             return 0.0;
         throw ProjectReadError(ReadFault::OutOfRange, line, "a number is too large");
     }
@@ -269,11 +288,7 @@ double ProjectItemReader::Real64()
 float ProjectItemReader::Real()
 {
     const int line = Line_;
-    std::string_view token = NumberToken();
-    std::string text;
-    if (!NumberSyntax(token, text))
-        throw ProjectReadError(ReadFault::NotANumber, line,
-                               "\"" + Cp1252ToUtf8(token.substr(0, 40)) + "\" is not a number");
+    const std::string text = NumberText();
     float value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
@@ -282,8 +297,7 @@ float ProjectItemReader::Real()
         if (r.ec == std::errc() && std::isfinite(wide) &&
             std::fabs(wide) <= std::numeric_limits<float>::max())
             return static_cast<float>(wide);
-        const auto e = text.find('e');
-        if (e != std::string::npos && text.size() > e + 1 && text[e + 1] == '-')
+        if (NegativeExponent(text))
             return 0.0f;
         throw ProjectReadError(ReadFault::OutOfRange, line, "a number does not fit a 32-bit real");
     }

@@ -124,6 +124,9 @@ class ProjectItemReader
 
   private:
     std::string_view NumberToken();
+    // The next number item in the form from_chars reads; NotANumber when
+    // it is not a number.
+    std::string NumberText();
     void SkipBlanks();
     void SkipBlanksAndLineEnds();
     bool AtLineEnd() const;

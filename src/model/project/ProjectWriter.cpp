@@ -27,6 +27,20 @@ template <class T> std::size_t CountOf(const std::vector<T> &list, std::int16_t 
     return std::min(list.size(), static_cast<std::size_t>(std::max<std::int16_t>(count, 0)));
 }
 
+// The lines a section writes for the items of the n storey panels: each
+// list up to its count. The model's CountPanelItems sums the counts alone;
+// the count line must match the lines that follow it even where a count
+// exceeds its list, or a reader would take the next section for items.
+template <class T>
+std::size_t PanelItemTotal(const WallModel &m, std::size_t n, std::vector<T> StoreyPanel::*list,
+                           std::int16_t StoreyPanel::*count)
+{
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        total += CountOf(m.StoreyPanels[i].*list, m.StoreyPanels[i].*count);
+    return total;
+}
+
 void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
 {
     w.TextLine(SectionOpeningArchive);
@@ -101,11 +115,9 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
     }
 
     // Side walls: the panel fields of items 7 to 9 ride on every wall line.
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        total += CountOf(m.StoreyPanels[i].SideWalls, m.StoreyPanels[i].SideWallCount);
     w.TextLine(SectionSideWalls);
-    w.IntegerLine(static_cast<long long>(total));
+    w.IntegerLine(static_cast<long long>(
+        PanelItemTotal(m, n, &StoreyPanel::SideWalls, &StoreyPanel::SideWallCount)));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.SideWalls, p.SideWallCount);
@@ -119,11 +131,9 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
         }
     }
 
-    total = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        total += CountOf(m.StoreyPanels[i].Openings, m.StoreyPanels[i].OpeningCount);
     w.TextLine(SectionOpenings);
-    w.IntegerLine(static_cast<long long>(total));
+    w.IntegerLine(static_cast<long long>(
+        PanelItemTotal(m, n, &StoreyPanel::Openings, &StoreyPanel::OpeningCount)));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.Openings, p.OpeningCount);
@@ -136,11 +146,9 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
 
     const StoreyPanel &g = m.GablePanel;
     const std::size_t gableTies = CountOf(g.Ties, g.TieCount);
-    total = gableTies;
-    for (std::size_t i = 0; i < n; ++i)
-        total += CountOf(m.StoreyPanels[i].Ties, m.StoreyPanels[i].TieCount);
     w.TextLine(SectionTies);
-    w.IntegerLine(static_cast<long long>(total));
+    w.IntegerLine(static_cast<long long>(
+        gableTies + PanelItemTotal(m, n, &StoreyPanel::Ties, &StoreyPanel::TieCount)));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.Ties, p.TieCount);
