@@ -104,6 +104,21 @@ template <std::size_t N> struct SiteByteRecord {
             p[i] = 0;
     }
 
+    // Element ls (0 SLO .. 3 SLC) of the row of four 64-bit floats at
+    // rowOffset; another ls reads 0 and writes nothing.
+    double Row(std::size_t rowOffset, int ls) const
+    {
+        if (ls < 0 || ls >= SiteLimitStateCount)
+            return 0.0;
+        return GetDouble(rowOffset + 8 * static_cast<std::size_t>(ls));
+    }
+    void SetRow(std::size_t rowOffset, int ls, double v)
+    {
+        if (ls < 0 || ls >= SiteLimitStateCount)
+            return;
+        SetDouble(rowOffset + 8 * static_cast<std::size_t>(ls), v);
+    }
+
     bool operator==(const SiteByteRecord &) const = default;
 };
 
@@ -179,19 +194,6 @@ struct SiteHazardRecord : SiteByteRecord<3776> {
     void SetActionPercent(std::int32_t v) { SetInt32(OffActionPercent, v); }
     std::int32_t PercentMode() const { return GetInt32(OffPercentMode); }
     void SetPercentMode(std::int32_t v) { SetInt32(OffPercentMode, v); }
-
-    double Row(std::size_t rowOffset, int ls) const
-    {
-        if (ls < 0 || ls >= SiteLimitStateCount)
-            return 0.0;
-        return GetDouble(rowOffset + 8 * static_cast<std::size_t>(ls));
-    }
-    void SetRow(std::size_t rowOffset, int ls, double v)
-    {
-        if (ls < 0 || ls >= SiteLimitStateCount)
-            return;
-        SetDouble(rowOffset + 8 * static_cast<std::size_t>(ls), v);
-    }
 };
 
 // The same library record in the layout of old project files (version 48
@@ -244,19 +246,6 @@ struct LegacySiteRecord : SiteByteRecord<1244> {
     void SetAg(int ls, double v) { SetRow(OffAg, ls, v); }
     double TD(int ls) const { return Row(OffTD, ls); }
     void SetTD(int ls, double v) { SetRow(OffTD, ls, v); }
-
-    double Row(std::size_t rowOffset, int ls) const
-    {
-        if (ls < 0 || ls >= SiteLimitStateCount)
-            return 0.0;
-        return GetDouble(rowOffset + 8 * static_cast<std::size_t>(ls));
-    }
-    void SetRow(std::size_t rowOffset, int ls, double v)
-    {
-        if (ls < 0 || ls >= SiteLimitStateCount)
-            return;
-        SetDouble(rowOffset + 8 * static_cast<std::size_t>(ls), v);
-    }
 };
 
 static_assert(sizeof(SiteHazardRecord) == 3776);
