@@ -234,6 +234,39 @@ TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
     CloseProgress();
 }
 
+TEST_F(ProjectWorkflow, StartupWallIsAnalysedOnceTheSeismicInputIsConfirmed)
+{
+    ui::MainForm form(Options("ENG"));
+    ui::AppState &s = form.state();
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Parametri Sismici Assenti. Definire prima Zona Sismica");
+    EXPECT_EQ(VisibleProgress(), nullptr);
+
+    ConfirmSeismicInput(s);
+    // The start-up storey is held at its top by a ring beam: it cannot
+    // overturn, and the run says it found no mechanism.
+    ASSERT_NE(s.Wall.StoreyPanels[0].RingBeam, 0);
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+    ASSERT_NE(VisibleProgress(), nullptr);
+    EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(7));
+    EXPECT_EQ(VisibleProgress()->windowTitle().toStdString(), s.Texts.ProgressTexts.at(0));
+
+    // Without it the storey overturns: one mechanism, in English.
+    s.Wall.StoreyPanels[0].RingBeam = 0;
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    for (const auto &m : dialogs.Messages)
+        if (&m != &dialogs.Messages[0])
+            ADD_FAILURE() << m.Title << ": " << m.Text;
+    ASSERT_EQ(s.Analysis.MechCount, 1);
+    EXPECT_GT(s.Analysis.MechResults[0].Alpha0, 0.0f);
+    ASSERT_NE(VisibleProgress(), nullptr);
+    EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(3));
+    CloseProgress();
+}
+
 TEST_F(ProjectWorkflow, FailedOpenChangesNothing)
 {
     const std::string bad = Path("rotto.qvx");
@@ -337,7 +370,10 @@ TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
         ui::MainForm form(Options());
         form.ExecuteCommand(ui::CmdAddWall);
         ConfirmSeismicInput(form.state());
+        for (model::StoreyPanel &p : form.state().Wall.StoreyPanels)
+            p.RingBeam = 0; // free tops: every storey can overturn
         form.ExecuteCommand(ui::CmdRunAnalysis);
+        ASSERT_GT(form.state().Analysis.MechCount, 0);
         CloseProgress();
         dialogs.FileAnswers = {path};
         form.ExecuteCommand(ui::CmdSaveAs);
@@ -348,6 +384,7 @@ TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
         dialogs.FileAnswers = {path};
         form.ExecuteCommand(ui::CmdOpen);
         ASSERT_EQ(form.state().Analysis.AnalysisDone, -1);
+        ASSERT_GT(form.state().Analysis.MechCount, 0);
         form.SetLevelEntry(2);
         QApplication::processEvents();
         const QFontInfo font(form.menuBar()->font());
