@@ -10,7 +10,13 @@ namespace model
 
 // A copy of the archive record whose Id is `id` (the first of records
 // 0..count-1 that has it), or of record 0 when none has it; an archive with
-// no record gives its spare element.
+// no record gives its spare element. The lookup is the model's
+// IndexOfArchiveId; these only copy the record it names. The model's other
+// routines do not fit a reader: FindTieTypeById and FindOpeningTypeById take
+// the last match and give an empty record for an unknown Id, and
+// RelinkArchives relinks only what RoofKind and the counts reach, while a
+// file links every record it names as it is read (the gable's slab and
+// masonry whatever the roof kind, the gable's ties, the side walls' slabs).
 SlabType LinkSlab(const ArchiveSet &archives, std::int16_t id);
 MasonryMaterial LinkMasonry(const ArchiveSet &archives, std::int16_t id);
 OpeningType LinkOpening(const ArchiveSet &archives, std::int16_t id);
