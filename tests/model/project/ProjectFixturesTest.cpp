@@ -346,6 +346,23 @@ TEST(ProjectFixtures, OldFormatCodeEditionFromTheUserSetting)
     EXPECT_EQ(p.Session.CodeEdition, "NTC18");
 }
 
+// The gable of the project open before is not carried into an old file's
+// model: its ties, loads and offsets would belong to another building.
+TEST(ProjectFixtures, OldFormatForgetsThePreviousGable)
+{
+    TestProject p;
+    p.Wall.GablePanel.TieCount = 1;
+    p.Wall.GablePanel.Ties.resize(2);
+    p.Wall.GablePanel.DistributedLoad = 9.0f;
+    p.Wall.GablePanel.CoplanarOffset = 0.7f;
+    Open(p, "old45.qvx");
+    EXPECT_EQ(p.Wall.GablePanel.TieCount, 0);
+    EXPECT_TRUE(p.Wall.GablePanel.Ties.empty());
+    EXPECT_EQ(p.Wall.GablePanel.DistributedLoad, 0.0f);
+    EXPECT_EQ(p.Wall.GablePanel.CoplanarOffset, 0.0f);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.Width, p.Wall.StoreyPanels[0].Width); // set on the wall
+}
+
 // A saved fixture opens and saves again to the same bytes. Files older than
 // version 52 may hold overlapping panels, which the first reopening of the
 // saved file rests on each other; from then on the bytes stay.
