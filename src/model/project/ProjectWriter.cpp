@@ -41,11 +41,17 @@ std::size_t PanelItemTotal(const WallModel &m, std::size_t n, std::vector<T> Sto
     return total;
 }
 
+// A section that starts with the number of its item lines.
+void CountedSection(ProjectLineWriter &w, const char *header, std::size_t count)
+{
+    w.TextLine(header);
+    w.IntegerLine(static_cast<long long>(count));
+}
+
 void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
 {
-    w.TextLine(SectionOpeningArchive);
     const std::size_t nOpen = CountOf(a.OpeningArchive, a.OpeningArchiveCount);
-    w.IntegerLine(static_cast<long long>(nOpen));
+    CountedSection(w, SectionOpeningArchive, nOpen);
     for (std::size_t i = 0; i < nOpen; ++i) {
         const OpeningType &o = a.OpeningArchive[i];
         w.Int(o.Id).Int(o.Kind).Num(o.Width, P3).Num(o.Height, P3).Num(o.SillHeight, P3);
@@ -53,15 +59,13 @@ void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
     }
 
     const std::size_t nSlab = CountOf(a.SlabArchive, a.SlabArchiveCount);
-    w.TextLine(SectionSlabArchive);
-    w.IntegerLine(static_cast<long long>(nSlab));
+    CountedSection(w, SectionSlabArchive, nSlab);
     for (std::size_t i = 0; i < nSlab; ++i) {
         const SlabType &s = a.SlabArchive[i];
         w.Int(s.Id).Int(s.UseCategory).Num(s.G1k, P3).Num(s.G2k, P3).Num(s.Qk, P3);
         w.Num(s.Psi2, P3).Text(s.Name).EndLine();
     }
-    w.TextLine(SectionSlabBuildUp);
-    w.IntegerLine(static_cast<long long>(nSlab));
+    CountedSection(w, SectionSlabBuildUp, nSlab);
     for (std::size_t i = 0; i < nSlab; ++i) {
         const SlabType &s = a.SlabArchive[i];
         w.Int(s.SlabKind).Num(s.JoistHeight, P3).Num(s.ToppingThickness, P3);
@@ -69,8 +73,7 @@ void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
     }
 
     const std::size_t nTie = CountOf(a.TieArchive, a.TieArchiveCount);
-    w.TextLine(SectionTieArchive);
-    w.IntegerLine(static_cast<long long>(nTie));
+    CountedSection(w, SectionTieArchive, nTie);
     for (std::size_t i = 0; i < nTie; ++i) {
         const TieType &t = a.TieArchive[i];
         // The file's own order: plate base before plate height, ultimate
@@ -83,8 +86,7 @@ void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
     }
 
     const std::size_t nMas = CountOf(a.MasonryArchive, a.MasonryArchiveCount);
-    w.TextLine(SectionMasonryArchive);
-    w.IntegerLine(static_cast<long long>(nMas));
+    CountedSection(w, SectionMasonryArchive, nMas);
     for (std::size_t i = 0; i < nMas; ++i) {
         const MasonryMaterial &m = a.MasonryArchive[i];
         w.Int(m.Id).Int(m.MasonryType).Num(m.Tau0Min, P3).Num(m.Tau0Max, P3);
@@ -100,8 +102,7 @@ void WriteArchives(ProjectLineWriter &w, const ArchiveSet &a)
 void WritePanels(ProjectLineWriter &w, const WallModel &m)
 {
     const std::size_t n = CountOf(m.StoreyPanels, m.PanelCount);
-    w.TextLine(SectionPanels);
-    w.IntegerLine(static_cast<long long>(n));
+    CountedSection(w, SectionPanels, n);
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         w.Num(p.Height, P3).Num(p.Width, P3).Num(p.Thickness, P3).Num(p.BaseZ, P3);
@@ -115,9 +116,8 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
     }
 
     // Side walls: the panel fields of items 7 to 9 ride on every wall line.
-    w.TextLine(SectionSideWalls);
-    w.IntegerLine(static_cast<long long>(
-        PanelItemTotal(m, n, &StoreyPanel::SideWalls, &StoreyPanel::SideWallCount)));
+    CountedSection(w, SectionSideWalls,
+                   PanelItemTotal(m, n, &StoreyPanel::SideWalls, &StoreyPanel::SideWallCount));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.SideWalls, p.SideWallCount);
@@ -131,9 +131,8 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
         }
     }
 
-    w.TextLine(SectionOpenings);
-    w.IntegerLine(static_cast<long long>(
-        PanelItemTotal(m, n, &StoreyPanel::Openings, &StoreyPanel::OpeningCount)));
+    CountedSection(w, SectionOpenings,
+                   PanelItemTotal(m, n, &StoreyPanel::Openings, &StoreyPanel::OpeningCount));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.Openings, p.OpeningCount);
@@ -146,9 +145,8 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
 
     const StoreyPanel &g = m.GablePanel;
     const std::size_t gableTies = CountOf(g.Ties, g.TieCount);
-    w.TextLine(SectionTies);
-    w.IntegerLine(static_cast<long long>(
-        gableTies + PanelItemTotal(m, n, &StoreyPanel::Ties, &StoreyPanel::TieCount)));
+    CountedSection(w, SectionTies,
+                   gableTies + PanelItemTotal(m, n, &StoreyPanel::Ties, &StoreyPanel::TieCount));
     for (std::size_t i = 0; i < n; ++i) {
         const StoreyPanel &p = m.StoreyPanels[i];
         const std::size_t k = CountOf(p.Ties, p.TieCount);
