@@ -206,9 +206,11 @@ TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
     ASSERT_GT(s.HazardCurve.HazardCurveCount, 0);
     CloseProgress();
 
-    // Save writes the analysed project to its file and heads the recent list.
+    // Save writes the analysed project to its file, with the site companion
+    // file beside it, and heads the recent list.
     form.ExecuteCommand(ui::CmdSave);
     EXPECT_NE(FileText(path).find("Check Analisi\r\n1\r\n"), std::string::npos);
+    EXPECT_EQ(FileText(Path("casa rossa.dxa")).size(), 3796u);
     ASSERT_FALSE(RecentList().empty());
     EXPECT_EQ(RecentList()[0], path);
 
@@ -265,6 +267,48 @@ TEST_F(ProjectWorkflow, StartupWallIsAnalysedOnceTheSeismicInputIsConfirmed)
     ASSERT_NE(VisibleProgress(), nullptr);
     EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(3));
     CloseProgress();
+}
+
+// Project files of every format generation open through the File menu: the
+// caption names the file, the selector lists the storeys (and the gable) and
+// stands on its first entry, the ticks follow the file's code edition.
+TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
+{
+    for (const char *name : {"old45.qvx", "v46.qvx", "v48.qvx", "v55.qvx", "v56.qvx"}) {
+        SCOPED_TRACE(name);
+        const std::string source = std::string(VELTORA_TEST_DIR) + "/model/project/data/" + name;
+        const std::string path = Path(name);
+        std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+        ui::MainForm form(Options());
+        ui::AppState &s = form.state();
+        form.SetLevelEntry(2);
+        dialogs.Messages.clear();
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdOpen);
+        for (const auto &m : dialogs.Messages)
+            EXPECT_NE(m.Icon, model::MsgIcon::Critical) << m.Text;
+        EXPECT_EQ(form.windowTitle().toStdString(), std::string("Veltora ") + name);
+        EXPECT_EQ(s.Session.CurrentProjectPath, path);
+        ASSERT_GT(s.Wall.PanelCount, 0);
+        const int levels = s.Wall.PanelCount + (s.Wall.RoofKind == 2 ? 1 : 0);
+        EXPECT_EQ(form.commandBar()->PanelSelector()->count(), levels + 1);
+        EXPECT_EQ(form.LevelEntry(), 1);
+        const QAction *ntc08 = form.commandBar()->FindControl(ui::CmdNtc2008);
+        const QAction *ntc18 = form.commandBar()->FindControl(ui::CmdNtc2018);
+        EXPECT_EQ(ntc08->isChecked(), s.Session.CodeEdition == "NTC08");
+        EXPECT_EQ(ntc18->isChecked(), s.Session.CodeEdition == "NTC18");
+        EXPECT_EQ(form.commandBar()->FindControl(ui::CmdSeismicNtc)->isChecked(),
+                  s.Seismic.NtcActive == -1);
+        // A file that records a completed analysis was analysed again.
+        if (FileText(path).find("Check Analisi\r\n1\r\n") != std::string::npos)
+            EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+        // The site hazard curve of a confirmed input is rebuilt on reading;
+        // an old-format file gets its input completed (and its curve) in the
+        // NTC 2008 input window instead.
+        if (s.Seismic.NtcActive == -1 && std::string(name) != "old45.qvx")
+            EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
+        CloseProgress();
+    }
 }
 
 TEST_F(ProjectWorkflow, FailedOpenChangesNothing)
