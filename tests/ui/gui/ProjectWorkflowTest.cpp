@@ -378,6 +378,25 @@ TEST_F(ProjectWorkflow, ExitQuestionOnAModifiedProject)
     EXPECT_EQ(reopened.commandBar()->PanelSelector()->count(), 3);
 }
 
+TEST_F(ProjectWorkflow, YesToTheExitQuestionWithAFailedSaveKeepsTheProgramOpen)
+{
+    ui::MainForm form(Options());
+    form.show();
+    form.state().Session.CurrentProjectPath = Path("manca/casa.qvx"); // folder gone
+    form.setWindowTitle("Veltora casa.qvx");
+    dialogs.Messages.clear();
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    ASSERT_EQ(dialogs.Messages.size(), 2u);
+    EXPECT_EQ(dialogs.Messages[1].Icon, model::MsgIcon::Critical);
+    EXPECT_EQ(form.windowTitle(), "Veltora casa.qvx");
+    EXPECT_TRUE(dialogs.FileTitles.empty());
+    // No: the program closes without writing.
+    dialogs.Answers = {model::MsgAnswer::No};
+    EXPECT_TRUE(form.close());
+}
+
 TEST_F(ProjectWorkflow, MissingHazardDataIsToldOnceAndTheProgramStarts)
 {
     QTemporaryDir program;
