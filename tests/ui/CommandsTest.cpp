@@ -203,3 +203,124 @@ TEST(CommandCaptions, AccessKeysStrippedForTooltips)
 }
 
 } // namespace
+
+// Every control of the Standard toolbar: id, type, group start and caption
+// in both languages, position by position.
+TEST(StandardToolbar, EveryPositionInBothLanguages)
+{
+    using T = ui::ControlType;
+    struct Pos {
+        int Id;
+        T Type;
+        bool Group;
+        const char *Ita;
+        const char *Eng;
+    };
+    const Pos expected[] = {
+        {1018, T::Button, false, "Nuovo", "New"},
+        {1019, T::Button, false, "&Apri", "&Open"},
+        {1020, T::Button, false, "&Salva", "&Save"},
+        {1021, T::Button, false, "&Salva con Nome", "&Save with name"},
+        {1005, T::Button, false, "&Importa da DXF", "&Import from DXF"},
+        {1022, T::SplitButton, true, "&Archivi", "&archives"},
+        {1027, T::SplitButton, true, "&Viste", "&Views"},
+        {1031, T::Button, true, "Aggiungi parete", "Add wall"},
+        {1032, T::Button, false, "Elimina parete", "Delete wall"},
+        {1100, T::Button, false, "Parete Superiore", "Upper Wall"},
+        {1101, T::Button, false, "Parete Inferiore", "Lower Wall"},
+        {1040, T::ComboBox, false, "Parete Selezionata", "Selected Wall"},
+        {1096, T::Button, true, "Edita Aperture", "Aperture Management"},
+        {1097, T::Button, true, "Edita Tiranti", "Tie management"},
+        {3340, T::Button, true, "Edita Pareti di Ammorsamento", "Edita Pareti di Ammorsamento"},
+        {1033, T::SplitButton, true, "Parametri sismici",
+         "Seismic parameters and level of knowledge"},
+        {1034, T::SplitButton, true, "Progetto e verifica dei tiranti e cinematismi",
+         "Design and verification of the tie rods and kinematisms"},
+        {1035, T::Button, false, "Annulla il calcolo dei cinematismi",
+         "Cancel the kinematics calculation"},
+        {2630, T::Button, true, "Report Cinematismi", "Kinematism Report"},
+        {2631, T::Button, false, "Report Analisi Tiranti", "Truss Analysis Report"},
+        {1038, T::Button, false, "Istogrammi delle PGA", "PGA histograms"},
+        {1036, T::Button, false, "Relazione di calcolo", "Calculation report"},
+        {1037, T::Button, false, "Relazione di più pareti", "Relationship of multiple walls"},
+        {1039, T::Button, false, "Salva immagine", "Save image"},
+        {1, T::Button, false, "Nascondi/Visualizza Solai", "Hide / Show Slabs"},
+        {3344, T::Button, false, "Specchia Parete", "Reflect Wall"},
+    };
+    for (const char *lang : {"ITA", "ENG"}) {
+        const bool ita = std::string(lang) == "ITA";
+        const auto bar = ui::StandardToolbar(Texts(lang));
+        ASSERT_EQ(bar.size(), std::size(expected));
+        for (std::size_t i = 0; i < bar.size(); ++i) {
+            const Pos &p = expected[i];
+            EXPECT_EQ(bar[i].Id, p.Id) << "position " << i + 1;
+            EXPECT_EQ(bar[i].Type, p.Type) << "position " << i + 1;
+            EXPECT_EQ(bar[i].GroupStart, p.Group) << "position " << i + 1;
+            EXPECT_EQ(bar[i].Caption, ita ? p.Ita : p.Eng) << lang << " position " << i + 1;
+        }
+    }
+}
+
+// Entries of the split buttons and the menu popups, with their captions.
+TEST(CommandBars, EntryCaptionsInBothLanguages)
+{
+    struct Entry {
+        int Id;
+        const char *Ita;
+        const char *Eng;
+    };
+    const Entry entries[] = {
+        {1001, "Nuovo", "New"},
+        {1002, "&Apri", "&Open"},
+        {1003, "&Salva", "&Save"},
+        {1004, "&Salva con Nome", "&Save with name"},
+        {1005, "&Importa da DXF", "&Import from DXF"},
+        {1006, "&Esci", "&Esci"},
+        {1007, "&Lingua", "&Language"},
+        {1008, "&Italiano", "&Italian"},
+        {1009, "&Inglese", "&English"},
+        {1010, "&Opzioni di Visualizzazione", "&Display Options"},
+        {1011, "&Visualizza Assi", "&view Axes"},
+        {1012, "&Visualizza Piano Zero", "&view Zero floor"},
+        {1013, "&Normativa di Riferimento", "&Reference Regulations"},
+        {1015, "NTC 2008   Circ.n.617/2009", "NTC 2008"},
+        {3318, "NTC 2018   Circ.n.7/2019", "NTC 2018"},
+        {1102, "Dati Struttura", "Structure Data"},
+        {2635, "Criterio di Progetto", "Project Criteria"},
+        {1033, "Parametri sismici", "Seismic parameters and level of knowledge"},
+        {3319, "Parametri sismici NTC", "Seismic parameters and level of knowledge NTC"},
+        {1014, "Parametri sismici EC8", "Seismic parameters and level of knowledge EC8"},
+        {1016, "&Manuale", "&Guide"},
+        {1017, "&Info su Veltora...", "&Info on Veltora..."},
+        {2, "News Veltora", "News Veltora"},
+        {1023, "Materiali Muratura", "Materials: masonry"},
+        {1024, "Tiranti e Capochiave", "Tie rods and keyholes"},
+        {1025, "Solai e Coperture", "Slabs and roofs"},
+        {1026, "Finestre e Porte", "Windows and doors"},
+        {1028, "&Modello 3D", "&3D"},
+        {1029, "Prospetto Frontale", "&prospectus"},
+        {1030, "Sezione Laterale", "&side"},
+        {3342, "Esegui Analisi Cinematica Ottimizzata", "Esegui Analisi Cinematica Ottimizzata"},
+        {3316, "Rimuovi Elemento", "Remove Element"},
+        {3317, "&Archivi", "&archives"},
+        {3308, "Cinematismo Successivo", "Following Cinematism"},
+        {3309, "Visualizza Risultati Cinematismo", "View Cinematism Results"},
+        {3310, "Esporta Risultati Cinematismo", "Export Cinematism Results"},
+        {3311, "Esporta Risultati di Tutti i Cinematismi", "Export Results of All Cinematisms"},
+        {3312, "Salva Immagine Cinematismo", "Save Cinematism Image"},
+        {3313, "Salva Curva Capacità-Domanda", "Save Capacity-Demand Curve"},
+        {3314, "Esporta Risultati Non Lineari Cinematismo", "Export Cinematism Non-Linear Results"},
+    };
+    for (const char *lang : {"ITA", "ENG"}) {
+        const bool ita = std::string(lang) == "ITA";
+        const ui::UiTexts t = Texts(lang);
+        std::vector<ui::BarControl> all = ui::MainMenuBar(t, {});
+        for (auto bars : {ui::StandardToolbar(t), ui::PanelToolbar(t), ui::ResultToolbar(t)})
+            all.insert(all.end(), bars.begin(), bars.end());
+        for (const Entry &e : entries) {
+            const ui::BarControl *c = FindIn(all, e.Id);
+            ASSERT_NE(c, nullptr) << e.Id;
+            EXPECT_EQ(c->Caption, ita ? e.Ita : e.Eng) << lang << " " << e.Id;
+        }
+    }
+}
