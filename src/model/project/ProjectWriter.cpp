@@ -1,6 +1,7 @@
 #include "model/project/ProjectWriter.h"
 
 #include "model/project/ProjectGrammar.h"
+#include "model/project/ProjectReader.h"
 #include "model/project/ProjectSections.h"
 #include "pga/SiteHazardFile.h"
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace model
 {
@@ -406,11 +408,57 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
     return true;
 }
 
+std::string CountBeyondReadLimits(const ProjectFileContent &c)
+{
+    auto over = [](std::size_t n, int limit, const char *what) {
+        return n > static_cast<std::size_t>(limit)
+                   ? std::string(what) + ": " + std::to_string(n) + " > " + std::to_string(limit)
+                   : std::string();
+    };
+    const auto panelCount = static_cast<std::size_t>(std::max<int>(c.Wall.PanelCount, 0));
+    std::string why = over(panelCount, MaxPanelCount, "storey panels");
+    const std::pair<std::size_t, const char *> archives[] = {
+        {static_cast<std::size_t>(std::max<int>(c.Archives.MasonryArchiveCount, 0)),
+         "masonry archive"},
+        {static_cast<std::size_t>(std::max<int>(c.Archives.TieArchiveCount, 0)), "tie archive"},
+        {static_cast<std::size_t>(std::max<int>(c.Archives.SlabArchiveCount, 0)), "slab archive"},
+        {static_cast<std::size_t>(std::max<int>(c.Archives.OpeningArchiveCount, 0)),
+         "opening archive"},
+    };
+    for (const auto &[n, what] : archives)
+        if (why.empty())
+            why = over(n, MaxArchiveCount, what);
+    auto panelItems = [&](const StoreyPanel &p) {
+        if (why.empty())
+            why = over(static_cast<std::size_t>(std::max<int>(p.OpeningCount, 0)), MaxItemsPerPanel,
+                       "openings of a panel");
+        if (why.empty())
+            why = over(static_cast<std::size_t>(std::max<int>(p.TieCount, 0)), MaxItemsPerPanel,
+                       "ties of a panel");
+        if (why.empty())
+            why = over(static_cast<std::size_t>(std::max<int>(p.SideWallCount, 0)),
+                       MaxItemsPerPanel, "side walls of a panel");
+    };
+    for (std::size_t i = 0; i < panelCount && i < c.Wall.StoreyPanels.size(); ++i)
+        panelItems(c.Wall.StoreyPanels[i]);
+    panelItems(c.Wall.GablePanel);
+    if (why.empty() && c.Seismic.RslSlvReady == 1)
+        why = over(c.Seismic.RslSlvPeriods.size(), MaxSpectrumPoints, "SLV spectrum points");
+    if (why.empty() && c.Seismic.RslSldReady == 1)
+        why = over(c.Seismic.RslSldPeriods.size(), MaxSpectrumPoints, "SLD spectrum points");
+    return why;
+}
+
 SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
                             const std::string &language)
 {
     SaveResult result;
     std::string error;
+    const std::string beyond = CountBeyondReadLimits(content);
+    if (!beyond.empty()) {
+        result.Message = SaveFailedText(language, path, beyond);
+        return result;
+    }
     if (!ReplaceFileAtomically(path, ProjectFileBytes(content), error)) {
         result.Message = SaveFailedText(language, path, error);
         return result;

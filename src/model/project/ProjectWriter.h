@@ -27,6 +27,12 @@ ProjectFileContent ContentOf(const ProjectData &data);
 // The bytes of the whole file (Windows-1252, CR LF). Changes nothing.
 std::string ProjectFileBytes(const ProjectFileContent &content);
 
+// The first count of the content beyond what the reader accepts (panels,
+// archive records, items of a panel, local-response points), as a short text;
+// empty when every count is within. A save refuses such a model, so no save
+// ever leaves a file that cannot be opened again.
+std::string CountBeyondReadLimits(const ProjectFileContent &content);
+
 // The outcome of a save. On failure `Message` says what went wrong, in the
 // language given, and the previous file at that path is untouched.
 struct SaveResult {

@@ -108,6 +108,32 @@ TEST(ProjectCommands, AFailedSaveLeavesThePreviousFileIntact)
     EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
 }
 
+TEST(ProjectCommands, AModelTheReaderWouldRefuseIsNotSaved)
+{
+    // A local-response spectrum longer than the reader accepts would make a
+    // file that saves but never opens again: the save is refused instead and
+    // the file already there stays as it was.
+    Workspace ws("save-beyond-limits");
+    const std::string path = ws.Path("wall.qvx");
+    projecttest::WriteBytes(path, "the previous project");
+    ws.P.Session.CurrentProjectPath = path;
+    seismic::SeismicState &s = ws.P.Seismic;
+    s.RslSlvReady = 1;
+    s.RslSlvPeriods.assign(MaxSpectrumPoints + 1, 0.1f);
+    s.RslSlvValues.assign(MaxSpectrumPoints + 1, 0.2f);
+    EXPECT_EQ(CountBeyondReadLimits(ContentOf(ws.P.State)), "SLV spectrum points: 20001 > 20000");
+    EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Failed);
+    EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+    EXPECT_EQ(ws.P.Session.RecentFiles[0], "");
+
+    s.RslSlvPeriods.resize(MaxSpectrumPoints);
+    s.RslSlvValues.resize(MaxSpectrumPoints);
+    EXPECT_EQ(CountBeyondReadLimits(ContentOf(ws.P.State)), "");
+    ASSERT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Done);
+    TestProject reopened;
+    EXPECT_EQ(ReadProjectFile(reopened.State, path).Outcome, ReadOutcome::Opened);
+}
+
 TEST(ProjectCommands, OpenReadsTheChosenFile)
 {
     Workspace ws("open");
