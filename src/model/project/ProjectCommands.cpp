@@ -66,9 +66,12 @@ CommandResult SaveProjectAs(ProjectState &state)
         Caption(state.Texts.SaveAsCaption), ProjectFileFilter, "", "qvx"));
     if (name.empty())
         return Finish(state, CommandOutcome::Cancelled);
+    // The chosen name stays current even when the write fails, so the next
+    // Save tries that file again and never falls back on the file the user
+    // meant to leave untouched.
+    state.Session.CurrentProjectPath = name;
     if (!Write(state, name))
         return Finish(state, CommandOutcome::Failed);
-    state.Session.CurrentProjectPath = name;
     return Finish(state, CommandOutcome::Done);
 }
 

@@ -86,11 +86,15 @@ TEST(ProjectCommands, AFailedSaveSaysSoKeepsWhatWasThereAndIsNotRecent)
     EXPECT_EQ(ws.P.Session.RecentFiles[0], "");
     EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
 
-    // Save As into a folder that does not exist keeps the current path.
+    // Save As into a folder that does not exist takes the chosen name, so
+    // the next Save tries it again instead of overwriting the old file.
+    projecttest::WriteBytes(ws.Path("old.qvx"), "the original");
     ws.P.Session.CurrentProjectPath = ws.Path("old.qvx");
     ws.P.Dialogs.FileAnswers.push_back(ws.Path("missing/wall.qvx"));
     EXPECT_EQ(SaveProjectAs(ws.P.State).Outcome, CommandOutcome::Failed);
-    EXPECT_EQ(ws.P.Session.CurrentProjectPath, ws.Path("old.qvx"));
+    EXPECT_EQ(ws.P.Session.CurrentProjectPath, ws.Path("missing/wall.qvx"));
+    EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Failed);
+    EXPECT_EQ(projecttest::ReadBytes(ws.Path("old.qvx")), "the original");
 }
 
 TEST(ProjectCommands, AFailedSaveLeavesThePreviousFileIntact)
