@@ -8,6 +8,8 @@
 #include "model/UserDialogs.h"
 #include "ui/UiTexts.h"
 
+#include "seismic/ReferenceSite.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,14 +22,7 @@ namespace
 
 SeismicDesignSet ReferenceSet()
 {
-    SeismicDesignSet d;
-    d.Slv = {10, 475, 0.3f, 0.2f, 2.5f, 0.15f, 0.45f, 2.4f, 1.2f};
-    d.Sld = {63, 50, 0.25f, 0.08f, 2.4f, 0.12f, 0.36f, 1.92f, 1.5f};
-    d.Slc = {5, 975, 0.32f, 0.25f, 2.45f, 0.16f, 0.48f, 2.6f, 1.15f};
-    d.TE = 5.0f;
-    d.TF = 10.0f;
-    d.T1 = 0.3f;
-    d.Gamma = 1.2f;
+    SeismicDesignSet d = seismictest::ReferenceSet();
     d.QSlv = 2.0f;
     d.QSld = 1.5f;
     d.XiSld = 17.5f; // 10 x 1.5^2 - 5

@@ -170,6 +170,18 @@ void Wave(QPainter &p, const QColor &c)
     p.drawPath(wave);
 }
 
+// A masonry block tipping about its toe: the picture of a mechanism.
+void TiltingBlock(QPainter &p)
+{
+    p.setPen(Pen(kInk, 1.2));
+    p.setBrush(kMasonry);
+    p.save();
+    p.translate(8, 28);
+    p.rotate(-14);
+    p.drawRect(QRectF(0, -20, 8, 20));
+    p.restore();
+}
+
 void Export(QPainter &p, bool many)
 {
     if (many) {
@@ -314,13 +326,7 @@ const QHash<QString, Painter> &Painters()
         {QStringLiteral("seismic"), [](QPainter &p) { Wave(p, kRed); }},
         {QStringLiteral("analysis"),
          [](QPainter &p) {
-             p.setPen(Pen(kInk, 1.2));
-             p.setBrush(kMasonry);
-             p.save();
-             p.translate(8, 28);
-             p.rotate(-14);
-             p.drawRect(QRectF(0, -20, 8, 20));
-             p.restore();
+             TiltingBlock(p);
              p.setPen(Pen(kInk, 1.4));
              p.drawLine(QPointF(3, 28), QPointF(18, 28));
              p.setPen(Qt::NoPen);
@@ -331,13 +337,7 @@ const QHash<QString, Painter> &Painters()
          }},
         {QStringLiteral("cancelcalc"),
          [](QPainter &p) {
-             p.setPen(Pen(kInk, 1.2));
-             p.setBrush(kMasonry);
-             p.save();
-             p.translate(8, 28);
-             p.rotate(-14);
-             p.drawRect(QRectF(0, -20, 8, 20));
-             p.restore();
+             TiltingBlock(p);
              p.setPen(Pen(kRed, 3.2));
              p.drawLine(QPointF(18, 15), QPointF(29, 26));
              p.drawLine(QPointF(29, 15), QPointF(18, 26));
