@@ -5,8 +5,8 @@
 // capacity curve and non-linear check), without the activation-PGA searches.
 
 #include "analysis/AnalysisRun.h"
-#include "model/project/ProjectReader.h"
-#include "model/project/ProjectWriter.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
 #include "seismic/SeismicSync.h"
 
 #include "../tests/analysis/AnalysisTestModel.h"
@@ -44,27 +44,27 @@ void BM_ReadAndAnalyse(benchmark::State &state)
     seismic::CopyNtcParams(source.Seismic);
     const std::string path =
         (std::filesystem::temp_directory_path() / "veltora_bench_five.qvx").string();
-    model::ProjectFileContent content{source.Wall,    source.Archives, source.Session.CodeEdition,
-                                      source.Options, source.Seismic,  source.State.AnalysisDone};
-    if (!model::WriteProjectFile(content, path, "ITA").Ok) {
+    project::ProjectFileContent content{source.Wall,    source.Archives, source.Session.CodeEdition,
+                                        source.Options, source.Seismic,  source.State.AnalysisDone};
+    if (!project::WriteProjectFile(content, path, "ITA").Ok) {
         state.SkipWithError("cannot write the project file");
         return;
     }
     analysis_test::Project p;
     analysis_test::BasicProject(p);
-    model::ProjectState project{.Wall = p.Wall,
-                                .Archives = p.Archives,
-                                .Session = p.Session,
-                                .Options = p.Options,
-                                .Seismic = p.Seismic,
-                                .Analysis = p.State,
-                                .Texts = p.Texts,
-                                .Dialogs = p.Dialogs};
+    project::ProjectState project{.Wall = p.Wall,
+                                  .Archives = p.Archives,
+                                  .Session = p.Session,
+                                  .Options = p.Options,
+                                  .Seismic = p.Seismic,
+                                  .Analysis = p.State,
+                                  .Texts = p.Texts,
+                                  .Dialogs = p.Dialogs};
     auto ctx = p.Context();
     for (auto _ : state) {
-        const model::ReadResult r = model::ReadProjectFile(project, path);
+        const project::ReadResult r = project::ReadProjectFile(project, path);
         const bool ok =
-            r.Outcome == model::ReadOutcome::Opened && analysis::RunKinematicAnalysis(ctx);
+            r.Outcome == project::ReadOutcome::Opened && analysis::RunKinematicAnalysis(ctx);
         benchmark::DoNotOptimize(ok);
     }
     std::filesystem::remove(path);

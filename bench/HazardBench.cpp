@@ -21,18 +21,18 @@ const hazard::HazardLibrary &Library()
     return *library;
 }
 
-seismic::SiteHazardRecord SiteRecord()
+hazard::SiteHazardRecord SiteRecord()
 {
     hazard::SiteChoice choice;
     hazard::FindMunicipalitySite(Library(), "L'Aquila", "AQ", choice);
-    seismic::SiteHazardRecord record;
+    hazard::SiteHazardRecord record;
     hazard::FillSiteRecord(Library(), choice, 50.0, 1.0, record);
     return record;
 }
 
 void BM_HazardUpdateStandard(benchmark::State &state)
 {
-    seismic::SiteHazardRecord record = SiteRecord();
+    hazard::SiteHazardRecord record = SiteRecord();
     if (Library().Update(record, 2, 1) != hazard::HazardStatus::Ok)
         state.SkipWithError("grid not installed");
     for (auto _ : state) {
@@ -44,7 +44,7 @@ BENCHMARK(BM_HazardUpdateStandard);
 
 void BM_HazardUpdateScaled(benchmark::State &state)
 {
-    seismic::SiteHazardRecord record = SiteRecord();
+    hazard::SiteHazardRecord record = SiteRecord();
     record.SetPercentMode(1);
     if (Library().Update(record, 3, 0) != hazard::HazardStatus::Ok)
         state.SkipWithError("grid not installed");

@@ -3,8 +3,8 @@
 // was, and a project it has read must be written back as a file that reads
 // again to the same bytes.
 
-#include "model/project/ProjectReader.h"
-#include "model/project/ProjectWriter.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -17,22 +17,22 @@ struct FuzzProject {
     model::WallModel Wall;
     model::ArchiveSet Archives;
     model::Session Session;
-    ui::AnalysisOptions Options;
+    model::AnalysisOptions Options;
     seismic::SeismicState Seismic;
     analysis::AnalysisState Analysis;
-    ui::UiTexts Texts;
+    texts::UiTexts Texts;
     model::ScriptedDialogs Dialogs;
-    model::ProjectState State{Wall,     Archives, Session, Options, Seismic,
-                              Analysis, Texts,    Dialogs, {},      {}};
+    project::ProjectState State{Wall,     Archives, Session, Options, Seismic,
+                                Analysis, Texts,    Dialogs, {},      {}};
     FuzzProject()
     {
         // No archive folder: every clearing step loads the default records,
         // which keeps each run free of file reads.
         Session.ProgramFolder = "/nonexistent-veltora-fuzz";
         Session.UiLanguage = "ENG";
-        ui::LoadUiTexts(Texts, "ENG", "NTC18");
+        texts::LoadUiTexts(Texts, "ENG", "NTC18");
     }
-    std::string Bytes() const { return model::ProjectFileBytes(model::ContentOf(State)); }
+    std::string Bytes() const { return project::ProjectFileBytes(project::ContentOf(State)); }
 };
 
 } // namespace
@@ -42,19 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     FuzzProject p;
     const std::string before = p.Bytes();
-    const model::ReadResult r = model::ReadProjectBytes(p.State, bytes);
-    if (r.Outcome != model::ReadOutcome::Opened) {
+    const project::ReadResult r = project::ReadProjectBytes(p.State, bytes);
+    if (r.Outcome != project::ReadOutcome::Opened) {
         if (p.Bytes() != before)
             std::abort(); // a refused file changed the project
         return 0;
     }
     const std::string first = p.Bytes();
     FuzzProject again;
-    if (model::ReadProjectBytes(again.State, first).Outcome != model::ReadOutcome::Opened)
+    if (project::ReadProjectBytes(again.State, first).Outcome != project::ReadOutcome::Opened)
         std::abort(); // the writer wrote a file the reader refuses
     const std::string second = again.Bytes();
     FuzzProject third;
-    if (model::ReadProjectBytes(third.State, second).Outcome != model::ReadOutcome::Opened)
+    if (project::ReadProjectBytes(third.State, second).Outcome != project::ReadOutcome::Opened)
         std::abort();
     if (third.Bytes() != second)
         std::abort(); // save -> open -> save is not stable

@@ -5,22 +5,23 @@
 
 #include "analysis/MechResult.h"
 
+namespace texts
+{
+struct UiTexts;
+}
+
 namespace model
 {
 struct WallModel;
 struct ArchiveSet;
 struct Session;
 class UserDialogs;
+struct AnalysisOptions;
 } // namespace model
 namespace seismic
 {
 struct SeismicState;
 }
-namespace ui
-{
-struct AnalysisOptions;
-struct UiTexts;
-} // namespace ui
 
 namespace analysis
 {
@@ -29,15 +30,15 @@ namespace analysis
 inline constexpr const char *AppTitle = "Veltora";
 
 struct AnalysisContext {
-    model::WallModel &Model;        // panels, gable, bending strips
-    model::ArchiveSet &Archives;    // masonry archive for RefreshMasonry
-    model::Session &Session;        // CodeEdition, UiLanguage
-    seismic::SeismicState &Seismic; // NtcInput/Ec8Input, SeismicDesignSet
-    ui::AnalysisOptions &Options;   // design criteria
-    const ui::UiTexts &Texts;       // mechanism names, in the language in force
-    AnalysisState &State;           // mechanism results and run flags
-    ProgressSink &Progress;         // the progress window, or nothing
-    model::UserDialogs &Dialogs;    // message boxes
+    model::WallModel &Model;         // panels, gable, bending strips
+    model::ArchiveSet &Archives;     // masonry archive for RefreshMasonry
+    model::Session &Session;         // CodeEdition, UiLanguage
+    seismic::SeismicState &Seismic;  // NtcInput/Ec8Input, SeismicDesignSet
+    model::AnalysisOptions &Options; // design criteria
+    const texts::UiTexts &Texts;     // mechanism names, in the language in force
+    AnalysisState &State;            // mechanism results and run flags
+    ProgressSink &Progress;          // the progress window, or nothing
+    model::UserDialogs &Dialogs;     // message boxes
 };
 
 } // namespace analysis

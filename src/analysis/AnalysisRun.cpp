@@ -4,6 +4,7 @@
 #include "analysis/FamilyHooks.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
+#include "model/AnalysisOptions.h"
 #include "model/ArchiveLinks.h"
 #include "model/ModelState.h"
 #include "model/ModelTotals.h"
@@ -11,7 +12,6 @@
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
 #include "seismic/SeismicSync.h"
-#include "ui/AnalysisOptions.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/Demands.h"
 #include "model/ModelState.h"
-#include "seismic/Demands.h"
 
 namespace analysis
 {
@@ -134,7 +134,7 @@ void SetMechResult(MechResult &mech, float hingePosition, float secondBlockSize,
     // Circolare 2019 §C8.7.1: du* = 0.4·d0*, but not beyond a sudden rise of
     // the curve (a tie or a restraint taking hold).
     mech.DuStar = 0.4f * d0Star;
-    const std::int16_t k = seismic::IndexOfBigStep(aCurve);
+    const std::int16_t k = analysis::IndexOfBigStep(aCurve);
     const float cap = (k > 2 && static_cast<std::size_t>(k) < dCurve.size())
                           ? dCurve[static_cast<std::size_t>(k)]
                           : 0.0f;

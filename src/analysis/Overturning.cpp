@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "analysis/CapacityCurve.h"
+#include "analysis/Demands.h"
 #include "analysis/NonLinearCheck.h"
+#include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
-#include "seismic/Demands.h"
-#include "ui/AnalysisOptions.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 namespace analysis
 {
@@ -28,7 +28,7 @@ constexpr std::size_t TextGable = 7;
 constexpr std::size_t TextBothSideWalls = 8;
 constexpr std::size_t TextOneSideWall = 9;
 
-std::string MechanismText(const ui::UiTexts &texts, std::size_t index)
+std::string MechanismText(const texts::UiTexts &texts, std::size_t index)
 {
     return index < texts.MechanismTexts.size() ? texts.MechanismTexts[index] : std::string();
 }
@@ -96,7 +96,7 @@ std::size_t TieCount(const model::StoreyPanel &p)
 
 void ReportSeismicDataError(AnalysisContext &ctx)
 {
-    ctx.Dialogs.Message(AppTitle, std::string(seismic::SeismicDataErrorText),
+    ctx.Dialogs.Message(AppTitle, std::string(analysis::SeismicDataErrorText),
                         model::MsgIcon::Critical, model::MsgButtons::Ok);
 }
 
@@ -242,7 +242,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     }
 
     // Kind and name.
-    const ui::UiTexts &texts = ctx.Texts;
+    const texts::UiTexts &texts = ctx.Texts;
     if (kind == MechOverturningSingle && i == j) {
         mech.Name = MechanismText(texts, TextSingleWall);
     } else if (kind == MechOverturningSingle) {
@@ -297,7 +297,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     spectra.DampingSlc = ctx.Options.DampingSlc;
     spectra.UiLanguage = ctx.Session.UiLanguage;
     float level = baseZ;
-    if (!seismic::LinearDemands(spectra, texts, level, mech))
+    if (!analysis::LinearDemands(spectra, texts, level, mech))
         ReportSeismicDataError(ctx);
     if (gable)
         mech.Name = MechanismText(texts, TextGable);
@@ -394,7 +394,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (mech.Alpha0 > 0.0f)
         CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
                        ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
-    if (!seismic::NonLinearDemands(spectra, level, mech))
+    if (!analysis::NonLinearDemands(spectra, level, mech))
         ReportSeismicDataError(ctx);
 
     // Capacity ground accelerations [g] of the linear and the non-linear
@@ -402,11 +402,12 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     // SLV capacities over the SLV soil factor.
     if (a0Star > 0.0f) {
         const seismic::SeismicDesignSet &set = ctx.Seismic.Design;
-        mech.AgCapacityLinear = seismic::CapacityAg(spectra, ctx.Dialogs, 1, a0Star, psiZ, set.QSlv,
-                                                    set.Gamma, set.T1, mech.Ts, mech.DuStar);
+        mech.AgCapacityLinear =
+            analysis::CapacityAg(spectra, ctx.Dialogs, 1, a0Star, psiZ, set.QSlv, set.Gamma, set.T1,
+                                 mech.Ts, mech.DuStar);
         mech.AgCapacityNonLinear =
-            seismic::CapacityAg(spectra, ctx.Dialogs, 2, a0Star, psiZ, set.QSlv, set.Gamma, set.T1,
-                                mech.Ts, mech.DuStar);
+            analysis::CapacityAg(spectra, ctx.Dialogs, 2, a0Star, psiZ, set.QSlv, set.Gamma, set.T1,
+                                 mech.Ts, mech.DuStar);
         if (pga) {
             pga(mech);
             const float soil = set.Slv.S;

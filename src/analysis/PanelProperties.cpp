@@ -157,7 +157,7 @@ bool CheckSideWalls(model::StoreyPanel &p)
 }
 
 bool CalcPanelProperties(model::StoreyPanel &panel, const model::WallModel &model,
-                         const ui::AnalysisOptions &options, model::UserDialogs &dialogs)
+                         const model::AnalysisOptions &options, model::UserDialogs &dialogs)
 {
     switch (panel.ShapeKind) {
     case 1:

@@ -6,8 +6,8 @@
 //
 // Lengths m, forces kN, line loads kN/m, floor loads kN/m², strengths kN/m².
 
+#include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
-#include "ui/AnalysisOptions.h"
 
 #include <vector>
 
@@ -30,7 +30,7 @@ namespace analysis
 // be model.GablePanel itself). Fields computed before a failure keep their
 // new values. Every tie-rod of the panel gets its capacities (CalcTieCapacity).
 bool CalcPanelProperties(model::StoreyPanel &panel, const model::WallModel &model,
-                         const ui::AnalysisOptions &options, model::UserDialogs &dialogs);
+                         const model::AnalysisOptions &options, model::UserDialogs &dialogs);
 
 // Wedge weight, centroid, floor share and floor load of every side wall;
 // false at the first side wall with X outside 0 .. Width or with a wedge

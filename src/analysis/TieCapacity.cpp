@@ -20,7 +20,7 @@ bool IsCircularForCapacity(const model::TieType &tie)
 } // namespace
 
 void CalcTieCapacity(model::TieRecord &tie, float t, float fcd, float fvd,
-                     const ui::AnalysisOptions &options)
+                     const model::AnalysisOptions &options)
 {
     const float b = tie.PlateBase / 1000.0f; // plate side or diameter, m
     const float d = tie.Diameter;            // bar diameter, mm

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/AnalysisOptions.h"
 #include "model/Records.h"
-#include "ui/AnalysisOptions.h"
 
 namespace analysis
 {
@@ -25,7 +25,7 @@ namespace analysis
 // plate of diameter PlateBase. A plate base of 0 carries nothing (plate
 // bending limit 0); a bar length of 0 has no defined stiffness (0).
 void CalcTieCapacity(model::TieRecord &tie, float t, float fcd, float fvd,
-                     const ui::AnalysisOptions &options);
+                     const model::AnalysisOptions &options);
 
 // A closed polygon (mm) with its section properties about its centroid.
 struct SectionPolygon {

@@ -198,7 +198,7 @@ HazardStatus HazardLibrary::Curve(const SiteLocation &site, SiteCurve &curve) co
     return HazardStatus::Ok;
 }
 
-HazardStatus HazardLibrary::Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                                    std::int32_t topoIndex) const
 {
     if (!Installed())
@@ -280,7 +280,7 @@ HazardStatus HazardLibrary::Update(seismic::SiteHazardRecord &record, std::int32
     return HazardStatus::Ok;
 }
 
-bool ReadSiteLocation(const seismic::SiteHazardRecord &record, SiteLocation &site)
+bool ReadSiteLocation(const hazard::SiteHazardRecord &record, SiteLocation &site)
 {
     if (record.GetInt32(fields::Tag) == fields::RecordTag) {
         site = SiteLocation{};
@@ -300,7 +300,7 @@ bool ReadSiteLocation(const seismic::SiteHazardRecord &record, SiteLocation &sit
                              record.GetDouble(fields::LonDegrees), site);
 }
 
-void WriteSiteLocation(seismic::SiteHazardRecord &record, const SiteLocation &site)
+void WriteSiteLocation(hazard::SiteHazardRecord &record, const SiteLocation &site)
 {
     record.SetInt32(fields::Tag, fields::RecordTag);
     record.SetInt32(fields::SiteKind, site.Kind);
@@ -353,19 +353,19 @@ const HazardLibrary &ProgramLibrary()
     return library;
 }
 
-HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+HazardStatus _HazardSite_Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                                 std::int32_t topoIndex)
 {
     return ProgramLibrary().Update(record, soilIndex, topoIndex);
 }
 
-void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
-                            const seismic::LegacySiteRecord &legacy)
+void _HazardSite_ConvertOld(hazard::SiteHazardRecord &record,
+                            const hazard::LegacySiteRecord &legacy)
 {
-    record = seismic::SiteHazardRecord{};
-    record.SetText(seismic::SiteHazardRecord::OffSiteName, seismic::SiteHazardRecord::SiteNameWidth,
-                   legacy.GetRawText(seismic::LegacySiteRecord::OffSiteName,
-                                     seismic::LegacySiteRecord::SiteNameWidth));
+    record = hazard::SiteHazardRecord{};
+    record.SetText(hazard::SiteHazardRecord::OffSiteName, hazard::SiteHazardRecord::SiteNameWidth,
+                   legacy.GetRawText(hazard::LegacySiteRecord::OffSiteName,
+                                     hazard::LegacySiteRecord::SiteNameWidth));
     record.SetVN(legacy.VN());
     record.SetCU(legacy.CU());
     record.SetVR(legacy.VR());
@@ -387,7 +387,7 @@ void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
         WriteSiteLocation(record, site);
 }
 
-bool CompleteSpectralRows(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+bool CompleteSpectralRows(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                           std::int32_t topoIndex)
 {
     if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)

@@ -46,7 +46,7 @@
 
 #include "hazard/HazardData.h"
 #include "hazard/SiteCurve.h"
-#include "seismic/SiteRecords.h"
+#include "hazard/SiteRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -101,7 +101,7 @@ class HazardLibrary
     // Recomputes the rows of `record` (see the header comment); soilIndex
     // 0..4 = A..E, topoIndex 0..3 = T1..T4. On any status but Ok the record
     // is left unchanged.
-    HazardStatus Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+    HazardStatus Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                         std::int32_t topoIndex) const;
 
   private:
@@ -121,10 +121,10 @@ class HazardLibrary
 };
 
 // The site a record holds (see SiteFields.h); false when it holds none.
-bool ReadSiteLocation(const seismic::SiteHazardRecord &record, SiteLocation &site);
+bool ReadSiteLocation(const hazard::SiteHazardRecord &record, SiteLocation &site);
 // Writes the site words of `record` (kind, group, coordinates, tag, display
 // coordinates); other bytes are left as they are.
-void WriteSiteLocation(seismic::SiteHazardRecord &record, const SiteLocation &site);
+void WriteSiteLocation(hazard::SiteHazardRecord &record, const SiteLocation &site);
 
 // Standard probabilities of exceedance in the reference period [%]:
 // SLO 81, SLD 63, SLV 10, SLC 5 (NTC 2008 Tab. 3.2.I).
@@ -145,7 +145,7 @@ const HazardLibrary &ProgramLibrary();
 
 // Recomputes the record for its site, VN, CU, PVR, PercentMode and
 // ActionPercent (HazardLibrary::Update).
-HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+HazardStatus _HazardSite_Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                                 std::int32_t topoIndex);
 
 // Builds `record` from a legacy record: the site text, VN, CU, VR, the PVR,
@@ -153,8 +153,8 @@ HazardStatus _HazardSite_Update(seismic::SiteHazardRecord &record, std::int32_t 
 // their current places; the site is located from the legacy coordinates when
 // they are present. Every other byte of `record` is cleared, so a later
 // _HazardSite_Update recomputes the rows for the site when there is one.
-void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
-                            const seismic::LegacySiteRecord &legacy);
+void _HazardSite_ConvertOld(hazard::SiteHazardRecord &record,
+                            const hazard::LegacySiteRecord &legacy);
 
 // Completes the spectral rows that a converted legacy record lacks (it holds
 // ag, F0 and Tc* but no S, TB or TC until a recomputation, which needs a site
@@ -163,7 +163,7 @@ void _HazardSite_ConvertOld(seismic::SiteHazardRecord &record,
 // HazardLibrary::Update for subsoil soilIndex 0..4 and topography topoIndex
 // 0..3, and TD = 4 ag/g + 1.6 where the row holds none. Needs no grid data.
 // Returns false, leaving the record unchanged, for a category out of range.
-bool CompleteSpectralRows(seismic::SiteHazardRecord &record, std::int32_t soilIndex,
+bool CompleteSpectralRows(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                           std::int32_t topoIndex);
 
 } // namespace hazard

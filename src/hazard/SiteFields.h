@@ -1,5 +1,5 @@
 #pragma once
-// What the hazard library keeps in the words of a SiteHazardRecord that
+// What the hazard library keeps in the words of a hazard::SiteHazardRecord that
 // belong to it. The project file writes 32-bit integers exactly but 64-bit
 // floats with five decimals only, so everything that identifies the site (and
 // so keys the interpolation cache) lives in integers: a record reopened from

@@ -299,7 +299,7 @@ HazardStatus ChooseIslandGroup(const HazardLibrary &library, double lat, double 
 }
 
 void FillSiteRecord(const HazardLibrary &library, const SiteChoice &choice, double vn, double cu,
-                    seismic::SiteHazardRecord &record)
+                    hazard::SiteHazardRecord &record)
 {
     std::string name = choice.Name;
     if (!choice.Province.empty())

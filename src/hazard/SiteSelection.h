@@ -16,7 +16,7 @@
 // proposing the one found here.
 
 #include "hazard/HazardLibrary.h"
-#include "seismic/SiteRecords.h"
+#include "hazard/SiteRecords.h"
 
 #include <string>
 #include <vector>
@@ -64,6 +64,6 @@ HazardStatus ChooseIslandGroup(const HazardLibrary &library, double lat, double 
 // ActionPercent 100, and a description in LibraryText. The rows are left for
 // the next _HazardSite_Update.
 void FillSiteRecord(const HazardLibrary &library, const SiteChoice &choice, double vn, double cu,
-                    seismic::SiteHazardRecord &record);
+                    hazard::SiteHazardRecord &record);
 
 } // namespace hazard

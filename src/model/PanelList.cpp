@@ -123,22 +123,6 @@ LevelSelector EditStoreyPanels(WallModel &model, ArchiveSet &archives, const Ses
     return BuildLevelSelector(model, session.UiLanguage);
 }
 
-void ClearPanels(WallModel &model, seismic::SeismicState &seismic)
-{
-    model.StoreyPanels.assign(1, StoreyPanel{});
-    model.PanelCount = 0;
-    model.RoofKind = 0;
-    seismic.Ec8Active = 0;
-    seismic.NtcActive = 0;
-}
-
-void ClearModel(WallModel &model, ArchiveSet &archives, seismic::SeismicState &seismic,
-                const Session &session, UserDialogs &dialogs)
-{
-    ClearPanels(model, seismic);
-    LoadArchives(archives, session, dialogs);
-}
-
 void MirrorPanel(StoreyPanel &panel)
 {
     const float w = panel.Width;

@@ -7,7 +7,6 @@
 
 #include "model/ModelState.h"
 #include "model/Session.h"
-#include "seismic/SeismicRecords.h"
 
 #include <string>
 #include <vector>
@@ -47,14 +46,6 @@ LevelSelector EditStoreyPanels(WallModel &model, ArchiveSet &archives, const Ses
 
 // Sets the top sentinel from the top storey panel (nothing without panels).
 void UpdateTopSentinel(WallModel &model);
-
-// No storey panel, RoofKind 0, no confirmed seismic input, archives read
-// again from their files. The gable record and the working copy stay.
-void ClearModel(WallModel &model, ArchiveSet &archives, seismic::SeismicState &seismic,
-                const Session &session, UserDialogs &dialogs);
-
-// ClearModel without reloading the archives.
-void ClearPanels(WallModel &model, seismic::SeismicState &seismic);
 
 // Mirrors ties, openings and side walls about the panel's vertical middle
 // line (x from the left edge); applying it twice restores every position.

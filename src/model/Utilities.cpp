@@ -1,8 +1,6 @@
 #include "model/Utilities.h"
 
-#include "analysis/MechResult.h"
 #include "model/TextCodec.h"
-#include "seismic/SiteRecords.h"
 
 #include <algorithm>
 
@@ -91,41 +89,6 @@ std::string StripQuotes(std::string &text)
     if (quote != std::string::npos && quote == text.size() - 1)
         text.pop_back();
     return text;
-}
-
-namespace
-{
-
-std::string BufferText(const seismic::SiteHazardRecord &record, std::size_t offset,
-                       std::size_t width, bool cutAtZero)
-{
-    const std::string raw = record.GetRawText(offset, width);
-    if (!cutAtZero)
-        return Cp1252ToUtf8(raw);
-    const auto zero = raw.find('\0');
-    if (zero == std::string::npos)
-        return {};
-    return Cp1252ToUtf8(raw.substr(0, zero));
-}
-
-} // namespace
-
-std::string AnsiBufferText(const seismic::SiteHazardRecord &record, bool cutAtZero)
-{
-    return BufferText(record, seismic::SiteHazardRecord::OffSiteName,
-                      seismic::SiteHazardRecord::SiteNameWidth, cutAtZero);
-}
-
-std::string AnsiBufferText2048(const seismic::SiteHazardRecord &record, bool cutAtZero)
-{
-    return BufferText(record, seismic::SiteHazardRecord::OffLibraryText,
-                      seismic::SiteHazardRecord::LibraryTextWidth, cutAtZero);
-}
-
-bool InRange(const ClippedOpening &segment, const analysis::MechResult &mechanism)
-{
-    const float hinge = mechanism.HingePosition;
-    return hinge >= segment.X[1] && hinge >= segment.X[2] && hinge >= segment.X[3];
 }
 
 } // namespace model

@@ -1,6 +1,5 @@
 #pragma once
-// Small stateless helpers on lists of numbers, opening lists, paths and
-// the text buffers of the site hazard record.
+// Small stateless helpers on lists of numbers, opening lists and paths.
 
 #include "model/Records.h"
 
@@ -8,15 +7,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-namespace seismic
-{
-struct SiteHazardRecord;
-}
-namespace analysis
-{
-struct MechResult;
-}
 
 namespace model
 {
@@ -47,15 +37,5 @@ std::string FileNameOf(const std::string &path);
 // Removes a leading double quote, then a trailing one when it is the first
 // quote left; changes the argument and returns it.
 std::string StripQuotes(std::string &text);
-
-// The SiteName (256 bytes) or LibraryText (2048 bytes) of a hazard record as
-// UTF-8: with cutAtZero the text before the first zero byte (empty when the
-// buffer has no zero byte at all), otherwise every byte, zeros included.
-std::string AnsiBufferText(const seismic::SiteHazardRecord &record, bool cutAtZero);
-std::string AnsiBufferText2048(const seismic::SiteHazardRecord &record, bool cutAtZero);
-
-// True when the hinge of the mechanism lies at or beyond the first
-// coordinate of the second, third and fourth corner of the segment.
-bool InRange(const ClippedOpening &segment, const analysis::MechResult &mechanism);
 
 } // namespace model

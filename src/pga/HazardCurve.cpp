@@ -22,7 +22,7 @@ hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveStat
     tr.reserve(33);
     ag.reserve(33);
     std::size_t j = 0;
-    seismic::SiteHazardRecord &record = work.Hazard;
+    hazard::SiteHazardRecord &record = work.Hazard;
     for (double cu : UseCoefficients) {
         for (double vn : NominalLives) {
             record.SetCU(cu);
@@ -63,34 +63,6 @@ hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveStat
     curve.HazardCurveAg = std::move(ag);
     curve.HazardCurveCount = static_cast<std::int16_t>(static_cast<int>(j) - 1);
     return hazard::HazardStatus::Ok;
-}
-
-float SpectrumAt(float S, float F0, float TB, float TC, float TD, float TE, float TF, float T)
-{
-    constexpr float Undefined = std::numeric_limits<float>::quiet_NaN();
-    if (T < 0.0f)
-        return 0.0f;
-    if (T < TB) {
-        if (F0 == 0.0f)
-            return Undefined;
-        // TB > T >= 0 here, so TB is not zero.
-        return S * F0 * (T / TB + (1.0f - T / TB) / F0);
-    }
-    if (T < TC)
-        return S * F0;
-    if (T < TD) {
-        if (T == 0.0f)
-            return Undefined;
-        return S * F0 * TC / T;
-    }
-    if (T <= TE) {
-        if (T == 0.0f)
-            return Undefined;
-        return S * F0 * TC * TD / (T * T);
-    }
-    if (T > TE)
-        return 0.025f * S * TC * TD;
-    return Undefined; // T is NaN
 }
 
 } // namespace pga

@@ -1,6 +1,6 @@
 #include "pga/SiteHazardFile.h"
 
-#include "model/project/ProjectWriter.h"
+#include "model/FileReplace.h"
 
 #include <cctype>
 
@@ -57,7 +57,7 @@ std::string SiteHazardFileBytes(const seismic::NtcSeismicBlock &n)
     PutInt16(out, 0);
     PutInt16(out, static_cast<std::int16_t>(n.TopoCategory - 1));
     PutInt16(out, 0);
-    const std::size_t off = seismic::SiteHazardRecord::OffCompanionReal;
+    const std::size_t off = hazard::SiteHazardRecord::OffCompanionReal;
     out.append(reinterpret_cast<const char *>(n.Hazard.Bytes.data() + off), 8);
     return out;
 }

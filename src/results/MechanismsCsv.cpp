@@ -4,7 +4,7 @@
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <fstream>
 
@@ -52,7 +52,7 @@ std::string InG(float v)
     return model::FormatDot(static_cast<double>(v) / 9.806, "0.000");
 }
 
-const std::string &Text(const ui::UiTexts &t, std::size_t i)
+const std::string &Text(const texts::UiTexts &t, std::size_t i)
 {
     static const std::string empty;
     return i < t.ResultTexts.size() ? t.ResultTexts[i] : empty;
@@ -65,7 +65,7 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
     std::string out;
     const bool ntc08 = in.CodeEdition == "NTC08";
     auto pick = [ntc08](const char *a, const char *b) { return std::string(ntc08 ? a : b); };
-    const ui::UiTexts &t = in.Texts;
+    const texts::UiTexts &t = in.Texts;
     const seismic::SeismicDesignSet &d = in.Design;
     const int count = in.Analysis.MechCount;
 

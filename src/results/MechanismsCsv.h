@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <string>
 
+namespace texts
+{
+struct UiTexts;
+}
+
 namespace seismic
 {
 struct SeismicDesignSet;
@@ -18,10 +23,6 @@ struct SeismicDesignSet;
 namespace model
 {
 class UserDialogs;
-}
-namespace ui
-{
-struct UiTexts;
 }
 
 namespace results
@@ -32,7 +33,7 @@ struct MechanismsCsvInput {
     const seismic::SeismicDesignSet &Design; // values in force, the same for every mechanism
     std::int16_t AnalysisKind;               // 0 linear and non-linear, 1 linear, 2 non-linear
     const std::string &CodeEdition;          // "NTC08" takes the 2008 labels
-    const ui::UiTexts &Texts;                // ResultTexts for the descriptions
+    const texts::UiTexts &Texts;             // ResultTexts for the descriptions
 };
 
 // The text (UTF-8, CR LF) of mechanisms first..last (0-based, inclusive).

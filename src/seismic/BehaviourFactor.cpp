@@ -1,7 +1,7 @@
 #include "seismic/BehaviourFactor.h"
 
 #include "model/Format.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 namespace seismic
 {
@@ -9,7 +9,7 @@ namespace seismic
 namespace
 {
 
-std::string Warning(const ui::UiTexts &texts, std::size_t entry)
+std::string Warning(const texts::UiTexts &texts, std::size_t entry)
 {
     return entry < texts.InputWarningTexts.size() ? texts.InputWarningTexts[entry] : std::string();
 }
@@ -23,7 +23,8 @@ float AsShown(float value, std::string_view pattern)
 } // namespace
 
 BehaviourFactorCheck CheckBehaviourFactor(BehaviourFactorBox box, std::string_view text,
-                                          char separator, float current, const ui::UiTexts &texts)
+                                          char separator, float current,
+                                          const texts::UiTexts &texts)
 {
     const bool sld = box == BehaviourFactorBox::NtcSld || box == BehaviourFactorBox::NtcSldLegacy;
     BehaviourFactorCheck refused;

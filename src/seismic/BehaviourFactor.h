@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui
+namespace texts
 {
 struct UiTexts;
 }
@@ -36,6 +36,7 @@ struct BehaviourFactorCheck {
 // text: as typed, with "." or "," as decimal separator (separator: the
 // user's); current: the field's value before the input.
 BehaviourFactorCheck CheckBehaviourFactor(BehaviourFactorBox box, std::string_view text,
-                                          char separator, float current, const ui::UiTexts &texts);
+                                          char separator, float current,
+                                          const texts::UiTexts &texts);
 
 } // namespace seismic

@@ -91,7 +91,7 @@ class ItemReader
     std::size_t pos_ = 0;
 };
 
-bool ReadInts(ItemReader &in, LegacySiteRecord &rec, std::size_t offset, int count)
+bool ReadInts(ItemReader &in, hazard::LegacySiteRecord &rec, std::size_t offset, int count)
 {
     for (int i = 0; i < count; ++i) {
         std::int32_t v = 0;
@@ -102,7 +102,7 @@ bool ReadInts(ItemReader &in, LegacySiteRecord &rec, std::size_t offset, int cou
     return true;
 }
 
-bool ReadDoubles(ItemReader &in, LegacySiteRecord &rec, std::size_t offset, int count)
+bool ReadDoubles(ItemReader &in, hazard::LegacySiteRecord &rec, std::size_t offset, int count)
 {
     for (int i = 0; i < count; ++i) {
         double v = 0;
@@ -130,9 +130,9 @@ float BuildingHeightOf(const model::WallModel &model)
 
 } // namespace
 
-bool ParseSismFE(const std::string &bytes, LegacySiteRecord &legacy)
+bool ParseSismFE(const std::string &bytes, hazard::LegacySiteRecord &legacy)
 {
-    LegacySiteRecord rec = legacy;
+    hazard::LegacySiteRecord rec = legacy;
     ItemReader in(bytes);
     // 1. Twelve integers: offset 0, offset 300, the ten at 1124..1160.
     if (!ReadInts(in, rec, 0, 1) || !ReadInts(in, rec, 300, 1) || !ReadInts(in, rec, 1124, 10))
@@ -144,7 +144,8 @@ bool ParseSismFE(const std::string &bytes, LegacySiteRecord &legacy)
     std::string site;
     if (!in.Next(site))
         return false;
-    rec.SetText(LegacySiteRecord::OffSiteName, LegacySiteRecord::SiteNameWidth, site);
+    rec.SetText(hazard::LegacySiteRecord::OffSiteName, hazard::LegacySiteRecord::SiteNameWidth,
+                site);
     // 4. 260, 268, VN, CU, VR.
     if (!ReadDoubles(in, rec, 260, 5))
         return false;
@@ -169,7 +170,7 @@ bool ParseSismFE(const std::string &bytes, LegacySiteRecord &legacy)
     return true;
 }
 
-bool ReadSismFE(const std::string &path, LegacySiteRecord &legacy)
+bool ReadSismFE(const std::string &path, hazard::LegacySiteRecord &legacy)
 {
     std::ifstream f(std::filesystem::path(path), std::ios::binary);
     if (!f)
@@ -216,7 +217,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     // 1. Reference period of use class III (VN 50, CU 1.5) and the standard
     // probabilities with their return periods -VR / ln(1 - PVR), NTC 2008
     // §3.2.1; every other byte of the legacy record stays.
-    LegacySiteRecord &legacy = ntc.Legacy;
+    hazard::LegacySiteRecord &legacy = ntc.Legacy;
     legacy.SetVR(75.0);
     legacy.SetVN(50.0);
     legacy.SetCU(1.5);

@@ -31,10 +31,10 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
 // text quoted or bare. Returns false and leaves `legacy` unchanged when the
 // file cannot be opened, ends early or holds an item that is not of the
 // expected kind (the built-in values then stand).
-bool ReadSismFE(const std::string &path, LegacySiteRecord &legacy);
+bool ReadSismFE(const std::string &path, hazard::LegacySiteRecord &legacy);
 
 // The same reading from the file's bytes (Windows-1252 text).
-bool ParseSismFE(const std::string &bytes, LegacySiteRecord &legacy);
+bool ParseSismFE(const std::string &bytes, hazard::LegacySiteRecord &legacy);
 
 // 0 for a use coefficient of exactly 0.7, 1 for 1.0, 2 for 1.5, 3 for 2.0,
 // 0 for any other value (the comparison is on the exact 64-bit value).

@@ -7,7 +7,7 @@
 // nominal life and return periods in years, probabilities and damping in %.
 // Per-limit-state arrays are indexed 0 SLO, 1 SLD, 2 SLV, 3 SLC.
 
-#include "seismic/SiteRecords.h"
+#include "hazard/SiteRecords.h"
 
 #include <array>
 #include <cstdint>
@@ -50,28 +50,28 @@ struct SeismicDesignSet {
 // Italian-code input (NTC 2008 and 2018 share it). Copied whole between its
 // confirmed and working instances; the site records keep their byte layouts.
 struct NtcSeismicBlock {
-    std::int16_t Zone = 0;         // stored with the project; no computation reads it
-    float BuildingHeight = 0;      // H [m]
-    float StoreyCount = 0;         // N
-    float T1 = 0;                  // fundamental period [s]
-    float VN = 0;                  // nominal life [years]
-    float Gamma = 0;               // modal participation factor
-    std::int16_t GammaAuto = 0;    // 1: Gamma = 3N / (2N + 1), 0: typed
-    std::int16_t T1Auto = 0;       // 1: T1 = PeriodCoefficient * H^0.75, 0: typed
-    float QSlv = 0;                // behaviour factor q of SLV
-    float QSld = 0;                // behaviour factor q of SLD
-    float XiSld = 0;               // 10 QSld^2 - 5 [%]
-    float XiSlv = 0;               // 10 QSlv^2 - 5 [%]
-    std::int16_t UseClass = 0;     // 1..4 = I..IV
-    std::int16_t SoilCategory = 0; // 1..5 = A..E
-    std::int16_t TopoCategory = 0; // 1..4 = T1..T4
-    LegacySiteRecord Legacy;       // older library layout (1,244 bytes)
-    SiteHazardRecord Hazard;       // current library layout (3,776 bytes)
-    std::int16_t RslActive = 0;    // 1: local seismic response in use
-    float TE = 0;                  // 4.5 soil A, 5.0 B, 6.0 C/D/E [s]
-    float TF = 0;                  // 10 [s]
-    LimitStateParams SlvSet;       // SLV parameters shown by the windows
-    LimitStateParams SldSet;       // SLD parameters shown by the windows
+    std::int16_t Zone = 0;           // stored with the project; no computation reads it
+    float BuildingHeight = 0;        // H [m]
+    float StoreyCount = 0;           // N
+    float T1 = 0;                    // fundamental period [s]
+    float VN = 0;                    // nominal life [years]
+    float Gamma = 0;                 // modal participation factor
+    std::int16_t GammaAuto = 0;      // 1: Gamma = 3N / (2N + 1), 0: typed
+    std::int16_t T1Auto = 0;         // 1: T1 = PeriodCoefficient * H^0.75, 0: typed
+    float QSlv = 0;                  // behaviour factor q of SLV
+    float QSld = 0;                  // behaviour factor q of SLD
+    float XiSld = 0;                 // 10 QSld^2 - 5 [%]
+    float XiSlv = 0;                 // 10 QSlv^2 - 5 [%]
+    std::int16_t UseClass = 0;       // 1..4 = I..IV
+    std::int16_t SoilCategory = 0;   // 1..5 = A..E
+    std::int16_t TopoCategory = 0;   // 1..4 = T1..T4
+    hazard::LegacySiteRecord Legacy; // older library layout (1,244 bytes)
+    hazard::SiteHazardRecord Hazard; // current library layout (3,776 bytes)
+    std::int16_t RslActive = 0;      // 1: local seismic response in use
+    float TE = 0;                    // 4.5 soil A, 5.0 B, 6.0 C/D/E [s]
+    float TF = 0;                    // 10 [s]
+    LimitStateParams SlvSet;         // SLV parameters shown by the windows
+    LimitStateParams SldSet;         // SLD parameters shown by the windows
 };
 
 // Eurocode 8 input. All reals are 32-bit.
@@ -118,15 +118,15 @@ inline constexpr int DesignCurvePoints = 23;
 // The process-wide seismic state. The program holds the one live instance;
 // routines take it by reference so tests build their own.
 struct SeismicState {
-    NtcSeismicBlock NtcInput;         // confirmed Italian-code input
-    NtcSeismicBlock NtcInputWork;     // edited by the windows; scratch of the PGA searches
-    Ec8SeismicBlock Ec8Input;         // confirmed EC8 input
-    Ec8SeismicBlock Ec8InputWork;     // edited by the EC8 windows
-    std::int16_t NtcActive = 0;       // -1 once NTC input is confirmed
-    std::int16_t Ec8Active = 0;       // -1 once EC8 input is confirmed
-    float PeriodCoefficient = 0.05f;  // C1 of T1 = C1 * H^0.75
-    SiteHazardRecord Ntc08HazardWork; // extra site records of the 2008 window
-    SiteHazardRecord RslHazardCopy;
+    NtcSeismicBlock NtcInput;                 // confirmed Italian-code input
+    NtcSeismicBlock NtcInputWork;             // edited by the windows; scratch of the PGA searches
+    Ec8SeismicBlock Ec8Input;                 // confirmed EC8 input
+    Ec8SeismicBlock Ec8InputWork;             // edited by the EC8 windows
+    std::int16_t NtcActive = 0;               // -1 once NTC input is confirmed
+    std::int16_t Ec8Active = 0;               // -1 once EC8 input is confirmed
+    float PeriodCoefficient = 0.05f;          // C1 of T1 = C1 * H^0.75
+    hazard::SiteHazardRecord Ntc08HazardWork; // extra site records of the 2008 window
+    hazard::SiteHazardRecord RslHazardCopy;
     SeismicDesignSet Design; // the working set every check reads
 
     // Local seismic response: periods [s] and spectral accelerations [g].

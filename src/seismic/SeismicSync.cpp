@@ -9,7 +9,7 @@ namespace
 {
 
 // The nine values of one row of the site record.
-LimitStateParams RowOf(const SiteHazardRecord &h, int ls)
+LimitStateParams RowOf(const hazard::SiteHazardRecord &h, int ls)
 {
     LimitStateParams p;
     p.PVR = static_cast<float>(h.PVR(ls));
@@ -25,7 +25,7 @@ LimitStateParams RowOf(const SiteHazardRecord &h, int ls)
 }
 
 // The row without its S, which the caller supplies.
-LimitStateParams RowWithS(const SiteHazardRecord &h, int ls, float S)
+LimitStateParams RowWithS(const hazard::SiteHazardRecord &h, int ls, float S)
 {
     LimitStateParams p = RowOf(h, ls);
     p.S = S;

@@ -1,7 +1,5 @@
 #include "seismic/Spectra.h"
 
-#include "pga/HazardCurve.h"
-
 #include <cmath>
 #include <limits>
 
@@ -226,7 +224,7 @@ float FloorSDeDamped(const SpectrumContext &ctx, float psiZ, float ag, float T, 
     const float eta = Eta(xi);
     if (!std::isfinite(eta) || !(xi > 0.0f))
         return Checked(Undefined, fault);
-    const float shape = pga::SpectrumAt(S, F0, TB, TC, TD, d.TE, d.TF, T);
+    const float shape = SpectrumAt(S, F0, TB, TC, TD, d.TE, d.TF, T);
     const float Sa = shape * ag * psiZ * d.Gamma * eta * std::sqrt(1.0f + 0.0004f * (xi * xi));
     // Amplification of the floor spectrum, Circolare 2019 §C7.2.3.
     const float A = std::pow(xi / 100.0f, -0.5f) * 1.1f * eta;
@@ -262,6 +260,34 @@ float FloorDispDemand(const SpectrumContext &ctx, float ts, float tsSlc, float p
     if (upper < ts)
         return Checked(d2 > d1 ? d2 : d1, fault);
     return Checked(d1, fault);
+}
+
+float SpectrumAt(float S, float F0, float TB, float TC, float TD, float TE, float TF, float T)
+{
+    constexpr float Undefined = std::numeric_limits<float>::quiet_NaN();
+    if (T < 0.0f)
+        return 0.0f;
+    if (T < TB) {
+        if (F0 == 0.0f)
+            return Undefined;
+        // TB > T >= 0 here, so TB is not zero.
+        return S * F0 * (T / TB + (1.0f - T / TB) / F0);
+    }
+    if (T < TC)
+        return S * F0;
+    if (T < TD) {
+        if (T == 0.0f)
+            return Undefined;
+        return S * F0 * TC / T;
+    }
+    if (T <= TE) {
+        if (T == 0.0f)
+            return Undefined;
+        return S * F0 * TC * TD / (T * T);
+    }
+    if (T > TE)
+        return 0.025f * S * TC * TD;
+    return Undefined; // T is NaN
 }
 
 } // namespace seismic

@@ -12,9 +12,9 @@
 // when `fault` is given, sets *fault to true; it never sets it to false.
 // Callers that must report such a fault test the flag or std::isfinite.
 
+#include "model/AnalysisOptions.h"
 #include "model/Session.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/AnalysisOptions.h"
 
 #include <cstdint>
 #include <string_view>
@@ -43,7 +43,7 @@ struct SpectrumContext {
 // The context of the program's live state.
 inline SpectrumContext MakeSpectrumContext(const model::Session &session,
                                            const SeismicState &seismic,
-                                           const ui::AnalysisOptions &options)
+                                           const model::AnalysisOptions &options)
 {
     return {session.CodeEdition, &seismic.Design, options.DampingSlv, options.DampingSlc,
             session.UiLanguage};
@@ -86,5 +86,19 @@ float FloorSDeDamped(const SpectrumContext &ctx, float psiZ, float ag, float T, 
 float FloorDispDemand(const SpectrumContext &ctx, float ts, float tsSlc, float psiZ, float ag,
                       std::int16_t state, float F0, float S, float TB, float TC, float TD,
                       bool *fault = nullptr);
+
+// S, F0: soil factor and amplification; TB, TC, TD, TE, TF: corner periods
+// [s]; T: period [s]. Returns Se(T)/ag:
+//   T < 0           0
+//   0 <= T < TB     S F0 (T/TB + (1 - T/TB)/F0)   (S at T = 0)
+//   TB <= T < TC    S F0
+//   TC <= T < TD    S F0 TC / T
+//   TD <= T <= TE   S F0 TC TD / T^2
+//   T > TE          0.025 S TC TD  (a displacement-branch constant, not
+//                   converted to an acceleration)
+// A zero denominator (F0 = 0 below TB, T = 0 on the TC or TD branch) has no
+// defined value: the result is then a quiet NaN, which callers test with
+// std::isfinite.
+float SpectrumAt(float S, float F0, float TB, float TC, float TD, float TE, float TF, float T);
 
 } // namespace seismic

@@ -4,13 +4,13 @@
 // Tests build their own.
 
 #include "analysis/MechResult.h"
+#include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "pga/HazardCurve.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/AnalysisOptions.h"
+#include "texts/UiTexts.h"
 #include "ui/Commands.h"
-#include "ui/UiTexts.h"
 
 #include <cstdint>
 #include <string>
@@ -38,11 +38,11 @@ struct AppState {
     model::WallModel Wall;
     model::ArchiveSet Archives;
     model::Session Session;
-    AnalysisOptions Options;
+    model::AnalysisOptions Options;
     seismic::SeismicState Seismic;
     pga::HazardCurveState HazardCurve;
     analysis::AnalysisState Analysis;
-    UiTexts Texts;
+    texts::UiTexts Texts;
     ShellState Shell;
 };
 

@@ -1,7 +1,7 @@
 #include "ui/Commands.h"
 
-#include "ui/RecentFiles.h"
-#include "ui/UiTexts.h"
+#include "model/RecentFiles.h"
+#include "texts/UiTexts.h"
 
 #include <algorithm>
 
@@ -16,9 +16,9 @@ std::string Fixed(const char *text)
     return text;
 }
 
-#define TEXT(member) [](const UiTexts &t) { return t.member; }
-#define ENTRY(record, index) [](const UiTexts &t) { return t.record[index]; }
-#define SAME(literal) [](const UiTexts &) { return Fixed(literal); }
+#define TEXT(member) [](const texts::UiTexts &t) { return t.member; }
+#define ENTRY(record, index) [](const texts::UiTexts &t) { return t.record[index]; }
+#define SAME(literal) [](const texts::UiTexts &) { return Fixed(literal); }
 #define STATE(expr) [](const CommandStateInputs &s) { return static_cast<bool>(expr); }
 
 // Ids 1034 and 3342 keep their Italian captions in English: the English
@@ -39,8 +39,8 @@ const std::vector<CommandInfo> kCommands = {
     {CmdViewAxes, TEXT(ViewAxesCaption), "", "", STATE(s.ShowAxes == 1), nullptr},
     {CmdViewZeroFloor, TEXT(ViewZeroFloorCaption), "", "", STATE(s.ShowZeroFloor == 1), nullptr},
     {CmdNormMenu, TEXT(NormMenuTexts), "", "", nullptr, nullptr},
-    {CmdSeismicEc8, [](const UiTexts &t) { return t.SeismicParamsCaption + " EC8"; }, "seismic", "",
-     STATE(s.Ec8Active == -1), nullptr},
+    {CmdSeismicEc8, [](const texts::UiTexts &t) { return t.SeismicParamsCaption + " EC8"; },
+     "seismic", "", STATE(s.Ec8Active == -1), nullptr},
     {CmdNtc2008, TEXT(Ntc2008Caption), "", "", STATE(s.CodeEdition == "NTC08"), nullptr},
     {CmdManual, TEXT(ManualCaption), "", "", nullptr, nullptr},
     {CmdAbout, TEXT(AboutCaption), "", "", nullptr, nullptr},
@@ -88,8 +88,8 @@ const std::vector<CommandInfo> kCommands = {
     {CmdRemoveElement, ENTRY(PanelGridTexts, 55), "removeelement", "", nullptr, nullptr},
     {CmdPanelArchives, TEXT(ArchivesCaption), "archives", "", nullptr, nullptr},
     {CmdNtc2018, TEXT(Ntc2018Caption), "", "", STATE(s.CodeEdition == "NTC18"), nullptr},
-    {CmdSeismicNtc, [](const UiTexts &t) { return t.SeismicParamsCaption + " NTC"; }, "seismic", "",
-     STATE(s.NtcActive == -1), nullptr},
+    {CmdSeismicNtc, [](const texts::UiTexts &t) { return t.SeismicParamsCaption + " NTC"; },
+     "seismic", "", STATE(s.NtcActive == -1), nullptr},
     {CmdEditSideWalls, ENTRY(SideWallTexts, 0), "sidewalls", "", STATE(s.EditMode == 2), nullptr},
     // The optimised run starts from the mechanisms of a finished analysis.
     {CmdRunOptimised, TEXT(RunOptimisedAnalysisCaption), "analysis", "", nullptr,
@@ -97,7 +97,7 @@ const std::vector<CommandInfo> kCommands = {
     {CmdReflectWall, TEXT(ReflectWallCaption), "mirror", "", nullptr, nullptr},
 };
 
-BarControl Control(const UiTexts &t, int id, ControlType type = ControlType::Button,
+BarControl Control(const texts::UiTexts &t, int id, ControlType type = ControlType::Button,
                    bool group = false)
 {
     BarControl c;
@@ -148,7 +148,7 @@ CommandState QueryCommandState(int id, const CommandStateInputs &in)
     return state;
 }
 
-std::vector<BarControl> MainMenuBar(const UiTexts &t, const std::vector<std::string> &recent)
+std::vector<BarControl> MainMenuBar(const texts::UiTexts &t, const std::vector<std::string> &recent)
 {
     std::vector<BarControl> bar;
 
@@ -157,13 +157,13 @@ std::vector<BarControl> MainMenuBar(const UiTexts &t, const std::vector<std::str
         Control(t, CmdSave),      Control(t, CmdSaveAs),
         Control(t, CmdImportDxf), Control(t, CmdExit, ControlType::Button, true)};
     bool first = true;
-    for (int i = 0; i < RecentFilesShown && i < static_cast<int>(recent.size()); ++i) {
+    for (int i = 0; i < model::RecentFilesShown && i < static_cast<int>(recent.size()); ++i) {
         const std::string &path = recent[static_cast<std::size_t>(i)];
         if (path.empty())
             continue;
         BarControl entry;
         entry.Id = CmdRecentFirst + i;
-        entry.Caption = RecentFileCaption(path);
+        entry.Caption = model::RecentFileCaption(path);
         entry.GroupStart = first;
         first = false;
         file.push_back(entry);
@@ -188,7 +188,7 @@ std::vector<BarControl> MainMenuBar(const UiTexts &t, const std::vector<std::str
     return bar;
 }
 
-std::vector<BarControl> StandardToolbar(const UiTexts &t)
+std::vector<BarControl> StandardToolbar(const texts::UiTexts &t)
 {
     using T = ControlType;
     std::vector<BarControl> bar = {
@@ -231,12 +231,12 @@ std::vector<BarControl> StandardToolbar(const UiTexts &t)
     return bar;
 }
 
-std::vector<BarControl> PanelToolbar(const UiTexts &t)
+std::vector<BarControl> PanelToolbar(const texts::UiTexts &t)
 {
     return {Control(t, CmdAddElement), Control(t, CmdRemoveElement), Control(t, CmdPanelArchives)};
 }
 
-std::vector<BarControl> ResultToolbar(const UiTexts &t)
+std::vector<BarControl> ResultToolbar(const texts::UiTexts &t)
 {
     return {Control(t, CmdPreviousMechanism),
             Control(t, CmdNextMechanism),

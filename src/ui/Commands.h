@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+namespace texts
+{
+struct UiTexts;
+}
+
 namespace ui
 {
-
-struct UiTexts;
 
 enum CommandId : int {
     CmdToggleSlabs = 1,
@@ -100,7 +103,7 @@ struct CommandStateInputs {
     std::int16_t AnalysisDone = 0;
 };
 
-using CaptionFn = std::string (*)(const UiTexts &);
+using CaptionFn = std::string (*)(const texts::UiTexts &);
 using StateFn = bool (*)(const CommandStateInputs &);
 
 // One row of the command table. A null Checked means the command never shows
@@ -141,14 +144,15 @@ struct BarControl {
 
 // The menu bar: File (with the recent-file entries 10 to 19 after "&Esci"),
 // Preferences, Structure Data, Manual, Info, News.
-std::vector<BarControl> MainMenuBar(const UiTexts &texts, const std::vector<std::string> &recent);
+std::vector<BarControl> MainMenuBar(const texts::UiTexts &texts,
+                                    const std::vector<std::string> &recent);
 // The Standard toolbar, 26 positions; position 12 is the panel selector
 // and position 25 the slabs button.
-std::vector<BarControl> StandardToolbar(const UiTexts &texts);
+std::vector<BarControl> StandardToolbar(const texts::UiTexts &texts);
 // The edit panes' toolbar: add element, remove element, archives.
-std::vector<BarControl> PanelToolbar(const UiTexts &texts);
+std::vector<BarControl> PanelToolbar(const texts::UiTexts &texts);
 // The results window's toolbar: commands 3307 to 3314.
-std::vector<BarControl> ResultToolbar(const UiTexts &texts);
+std::vector<BarControl> ResultToolbar(const texts::UiTexts &texts);
 
 // A caption without its access-key marks ("&&" stays one "&"), for tooltips.
 std::string StripAccessKeys(const std::string &caption);

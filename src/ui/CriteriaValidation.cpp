@@ -8,7 +8,7 @@
 namespace ui
 {
 
-void DefaultCriteria(AnalysisOptions &options)
+void DefaultCriteria(model::AnalysisOptions &options)
 {
     options.PlateBaseMin = 200;
     options.PlateHeightMin = 200;
@@ -69,34 +69,34 @@ enum class Rule { None, Positive, NonNegative, WallNumber };
 struct ItemRule {
     Rule Check;
     int Decimals;
-    float AnalysisOptions::*Field;
+    float model::AnalysisOptions::*Field;
 };
 
 ItemRule RuleOf(int itemId)
 {
     switch (itemId) {
     case CritDampingSlv:
-        return {Rule::Positive, 2, &AnalysisOptions::DampingSlv};
+        return {Rule::Positive, 2, &model::AnalysisOptions::DampingSlv};
     case CritDampingSlc:
-        return {Rule::Positive, 2, &AnalysisOptions::DampingSlc};
+        return {Rule::Positive, 2, &model::AnalysisOptions::DampingSlc};
     case CritPlateBaseMin:
-        return {Rule::Positive, 2, &AnalysisOptions::PlateBaseMin};
+        return {Rule::Positive, 2, &model::AnalysisOptions::PlateBaseMin};
     case CritPlateHeightMin:
-        return {Rule::Positive, 2, &AnalysisOptions::PlateHeightMin};
+        return {Rule::Positive, 2, &model::AnalysisOptions::PlateHeightMin};
     case CritTieDiameterMin:
-        return {Rule::Positive, 2, &AnalysisOptions::TieDiameterMin};
+        return {Rule::Positive, 2, &model::AnalysisOptions::TieDiameterMin};
     case CritPlateBaseMax:
-        return {Rule::Positive, 2, &AnalysisOptions::PlateBaseMax};
+        return {Rule::Positive, 2, &model::AnalysisOptions::PlateBaseMax};
     case CritPlateHeightMax:
-        return {Rule::Positive, 2, &AnalysisOptions::PlateHeightMax};
+        return {Rule::Positive, 2, &model::AnalysisOptions::PlateHeightMax};
     case CritTieDiameterMax:
-        return {Rule::Positive, 2, &AnalysisOptions::TieDiameterMax};
+        return {Rule::Positive, 2, &model::AnalysisOptions::TieDiameterMax};
     case CritTieUpperWall:
-        return {Rule::WallNumber, 0, &AnalysisOptions::TieUpperWall};
+        return {Rule::WallNumber, 0, &model::AnalysisOptions::TieUpperWall};
     case CritTieLowerWall:
-        return {Rule::WallNumber, 0, &AnalysisOptions::TieLowerWall};
+        return {Rule::WallNumber, 0, &model::AnalysisOptions::TieLowerWall};
     case CritTieForceFactor:
-        return {Rule::NonNegative, 2, &AnalysisOptions::TieForceFactor};
+        return {Rule::NonNegative, 2, &model::AnalysisOptions::TieForceFactor};
     default:
         return {Rule::None, 0, nullptr};
     }
@@ -104,7 +104,8 @@ ItemRule RuleOf(int itemId)
 
 } // namespace
 
-std::string StoredCriteriaText(int itemId, const AnalysisOptions &stored, char decimalSeparator)
+std::string StoredCriteriaText(int itemId, const model::AnalysisOptions &stored,
+                               char decimalSeparator)
 {
     const ItemRule rule = RuleOf(itemId);
     if (rule.Field == nullptr)
@@ -113,7 +114,7 @@ std::string StoredCriteriaText(int itemId, const AnalysisOptions &stored, char d
 }
 
 CriteriaCheck CheckCriteriaValue(int itemId, const std::string &typed,
-                                 const AnalysisOptions &stored, int panelCount, int roofKind,
+                                 const model::AnalysisOptions &stored, int panelCount, int roofKind,
                                  char decimalSeparator)
 {
     const ItemRule rule = RuleOf(itemId);
@@ -144,7 +145,7 @@ CriteriaCheck CheckCriteriaValue(int itemId, const std::string &typed,
     return result;
 }
 
-void OrderTieWalls(AnalysisOptions &options)
+void OrderTieWalls(model::AnalysisOptions &options)
 {
     if (options.TieUpperWall < options.TieLowerWall)
         std::swap(options.TieUpperWall, options.TieLowerWall);

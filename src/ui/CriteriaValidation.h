@@ -3,7 +3,7 @@
 // dialog: what a typed value must be for each item, the text an accepted value
 // is rewritten as, and the stored value put back when it is refused.
 
-#include "ui/AnalysisOptions.h"
+#include "model/AnalysisOptions.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ enum CriteriaItemId : int {
 // damping 8 % (SLV) and 10 % (SLC, the value Circ. 7/2019 §C8.7.1 suggests),
 // finite strength for the three mechanism families, linear and non-linear
 // analysis, PGA checks at SLD, SLV and the two non-linear states.
-void DefaultCriteria(AnalysisOptions &options);
+void DefaultCriteria(model::AnalysisOptions &options);
 
 // A typed number: "." or "," as the decimal separator, optional sign and
 // surrounding blanks; nothing else. Empty when the text is not a number.
@@ -55,15 +55,16 @@ struct CriteriaCheck {
 // to TopWallNumber (a typed 1.6 becomes 2); the tie multiplier a number >= 0.
 // A refused value gives back the stored option of that item.
 CriteriaCheck CheckCriteriaValue(int itemId, const std::string &typed,
-                                 const AnalysisOptions &stored, int panelCount, int roofKind,
+                                 const model::AnalysisOptions &stored, int panelCount, int roofKind,
                                  char decimalSeparator);
 
 // The text of the stored option of an item with its display pattern ("0.00",
 // or "0" for the wall numbers); empty for an unknown id.
-std::string StoredCriteriaText(int itemId, const AnalysisOptions &stored, char decimalSeparator);
+std::string StoredCriteriaText(int itemId, const model::AnalysisOptions &stored,
+                               char decimalSeparator);
 
 // What OK does after reading the grids: the upper tie wall is never below
 // the lower one, so the two are swapped when they were typed the wrong way.
-void OrderTieWalls(AnalysisOptions &options);
+void OrderTieWalls(model::AnalysisOptions &options);
 
 } // namespace ui

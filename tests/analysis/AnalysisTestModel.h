@@ -3,12 +3,12 @@
 // tests and the benchmark: storeys, roof, masonry archive, seismic input.
 
 #include "analysis/AnalysisContext.h"
+#include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/AnalysisOptions.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <cmath>
 #include <string>
@@ -38,8 +38,8 @@ struct Project {
     model::ArchiveSet Archives;
     model::Session Session;
     seismic::SeismicState Seismic;
-    ui::AnalysisOptions Options;
-    ui::UiTexts Texts;
+    model::AnalysisOptions Options;
+    texts::UiTexts Texts;
     analysis::AnalysisState State;
     model::ScriptedDialogs Dialogs;
     ProgressLog Progress;
@@ -256,7 +256,7 @@ inline void BasicProject(Project &p, float height = 3, float width = 5, float th
     SetMasonryArchive(p, BrickMasonry());
     p.Session.CodeEdition = "NTC18";
     p.Session.UiLanguage = "ITA";
-    ui::LoadUiTexts(p.Texts, "ITA", "NTC18");
+    texts::LoadUiTexts(p.Texts, "ITA", "NTC18");
     AddStorey(p, height, width, thickness);
     SetNtcSite(p);
     SetBuildingFromWall(p);
@@ -270,7 +270,7 @@ inline void FiveStoreyProject(Project &p)
     SetMasonryArchive(p, BrickMasonry());
     p.Session.CodeEdition = "NTC18";
     p.Session.UiLanguage = "ITA";
-    ui::LoadUiTexts(p.Texts, "ITA", "NTC18");
+    texts::LoadUiTexts(p.Texts, "ITA", "NTC18");
     const float heights[5] = {3.6f, 3.3f, 3.2f, 3.1f, 3.0f};
     const float thick[5] = {0.6f, 0.55f, 0.5f, 0.45f, 0.4f};
     for (int i = 0; i < 5; ++i) {

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
+#include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/AnalysisOptions.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 namespace
 {
@@ -20,8 +20,8 @@ struct Fixture {
     model::ArchiveSet Archives;
     model::Session Session;
     seismic::SeismicState Seismic;
-    ui::AnalysisOptions Options;
-    ui::UiTexts Texts;
+    model::AnalysisOptions Options;
+    texts::UiTexts Texts;
     analysis::AnalysisState State;
     analysis::NullProgress Progress;
     model::ScriptedDialogs Dialogs;
@@ -31,7 +31,7 @@ struct Fixture {
     explicit Fixture(const char *edition = "NTC08")
     {
         Session.CodeEdition = edition;
-        ui::LoadUiTexts(Texts, "ITA", edition);
+        texts::LoadUiTexts(Texts, "ITA", edition);
         Options.FiniteStrengthOverturning = 0;
         Seismic.NtcActive = -1;
         Seismic.NtcInput.BuildingHeight = 10.0f;

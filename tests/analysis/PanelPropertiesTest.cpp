@@ -45,7 +45,7 @@ model::SideWallRecord Wall(float x)
 bool Calc(model::StoreyPanel &p, model::ScriptedDialogs &dialogs)
 {
     model::WallModel m = ModelWith(p);
-    return analysis::CalcPanelProperties(p, m, ui::AnalysisOptions{}, dialogs);
+    return analysis::CalcPanelProperties(p, m, model::AnalysisOptions{}, dialogs);
 }
 
 TEST(PanelProperties, NetAreaCentroidAndWeightWithAWindow)
@@ -285,7 +285,7 @@ TEST(PanelProperties, GableTriangleWithTheTopStoreyMasonry)
     g.Slab.QuasiPermanentLoad = 3;
     g.RoofThrust = 15;
     model::ScriptedDialogs d;
-    ASSERT_TRUE(analysis::CalcPanelProperties(g, m, ui::AnalysisOptions{}, d));
+    ASSERT_TRUE(analysis::CalcPanelProperties(g, m, model::AnalysisOptions{}, d));
     EXPECT_FLOAT_EQ(g.Masonry.ConfidenceFactor, 1.35f);
     EXPECT_FLOAT_EQ(g.SelfWeight, 6 * 20 * 0.4f);
     EXPECT_FLOAT_EQ(g.CentroidX, 3);

@@ -64,7 +64,7 @@ TEST_P(TieCapacityCases, LimitsFromMasonryBarAndPlate)
     const CapacityCase &c = GetParam();
     model::TieRecord tie = MakeTie(c.PlateHeight, c.PlateThickness);
     tie.RigidPlate = c.Rigid;
-    ui::AnalysisOptions options;
+    model::AnalysisOptions options;
     options.AdvancedNonLinearOnly = c.Advanced;
     analysis::CalcTieCapacity(tie, 0.5f, 2000.0f, 100.0f, options);
     ExpectRel(tie.PunchingCapacity, c.Punching);
@@ -83,7 +83,7 @@ TEST(TieCapacity, TieToDesignHasNoStiffnessButAllLimits)
 {
     model::TieRecord tie = MakeTie(200.0f, 20.0f);
     tie.TieKind = 2;
-    analysis::CalcTieCapacity(tie, 0.5f, 2000.0f, 100.0f, ui::AnalysisOptions{});
+    analysis::CalcTieCapacity(tie, 0.5f, 2000.0f, 100.0f, model::AnalysisOptions{});
     EXPECT_EQ(tie.Stiffness, 0.0f);
     ExpectRel(tie.DesignForceLimit, 80.0);
 }
@@ -93,7 +93,7 @@ TEST(TieCapacity, DegeneratePlateAndBarGiveFiniteZeroes)
     model::TieRecord tie = MakeTie(200.0f, 20.0f);
     tie.PlateBase = 0.0f;
     tie.Length = 0.0f;
-    analysis::CalcTieCapacity(tie, 0.5f, 2000.0f, 100.0f, ui::AnalysisOptions{});
+    analysis::CalcTieCapacity(tie, 0.5f, 2000.0f, 100.0f, model::AnalysisOptions{});
     EXPECT_EQ(tie.PlateBendingLimit, 0.0f);
     EXPECT_EQ(tie.DesignForceLimit, 0.0f);
     EXPECT_EQ(tie.Stiffness, 0.0f);

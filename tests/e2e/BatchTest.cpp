@@ -3,7 +3,7 @@
 
 #include "analysis/AnalysisRun.h"
 #include "model/TextCodec.h"
-#include "model/project/ProjectWriter.h"
+#include "project/ProjectWriter.h"
 #include "results/MechanismsCsv.h"
 #include "seismic/SeismicSync.h"
 
@@ -91,9 +91,9 @@ class Batch : public ::testing::Test
         // date; the file keeps the period there.
         if (p.Seismic.NtcActive == -1)
             seismic::CopyNtcParams(p.Seismic);
-        model::ProjectFileContent content{p.Wall,    p.Archives, p.Session.CodeEdition,
-                                          p.Options, p.Seismic,  p.State.AnalysisDone};
-        const model::SaveResult r = model::WriteProjectFile(content, path.string(), "ITA");
+        project::ProjectFileContent content{p.Wall,    p.Archives, p.Session.CodeEdition,
+                                            p.Options, p.Seismic,  p.State.AnalysisDone};
+        const project::SaveResult r = project::WriteProjectFile(content, path.string(), "ITA");
         EXPECT_TRUE(r.Ok) << r.Message;
         return path;
     }
@@ -122,7 +122,7 @@ void OneStoreyExample(Project &p)
     m.UnitWeight = 20;
     analysis_test::SetMasonryArchive(p, m);
     p.Session.CodeEdition = "NTC08";
-    ui::LoadUiTexts(p.Texts, "ITA", "NTC08");
+    texts::LoadUiTexts(p.Texts, "ITA", "NTC08");
     analysis_test::AddStorey(p, 3, 5, 0.5f);
     analysis_test::SetNtcSite(p);
     analysis_test::SetBuildingFromWall(p);
@@ -226,7 +226,7 @@ TEST_F(Batch, Eurocode8ProjectGivesTheResultsOfTheModelInMemory)
     p.Seismic.NtcActive = 0;
     p.Seismic.Ec8Active = -1;
     p.Session.CodeEdition = "EC8";
-    ui::LoadUiTexts(p.Texts, "ITA", "EC8");
+    texts::LoadUiTexts(p.Texts, "ITA", "EC8");
     // Confirming the input brings the working set up to date; the file keeps
     // the period and the slab values there.
     seismic::CopyEc8Params(p.Seismic);
@@ -296,7 +296,7 @@ TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)
 // pre-processing refuses it.
 TEST_F(Batch, ProjectFixturesOfEveryVersion)
 {
-    const fs::path data = fs::path(VELTORA_TEST_DIR) / "model" / "project" / "data";
+    const fs::path data = fs::path(VELTORA_TEST_DIR) / "project" / "data";
     if (!fs::exists(data / "v56.qvx"))
         GTEST_SKIP() << "no project fixtures";
     for (const char *name : {"v56.qvx", "v55.qvx", "v48.qvx", "v46.qvx"}) {

@@ -18,27 +18,27 @@ namespace hazard
 namespace
 {
 
-using seismic::SiteHazardRecord;
+using hazard::SiteHazardRecord;
 using test::RealLibrary;
 
-SiteHazardRecord MunicipalityRecord(const char *name, const char *province, double vn = 50.0,
-                                    double cu = 1.0)
+hazard::SiteHazardRecord MunicipalityRecord(const char *name, const char *province,
+                                            double vn = 50.0, double cu = 1.0)
 {
     SiteChoice choice;
     EXPECT_EQ(FindMunicipalitySite(RealLibrary(), name, province, choice), HazardStatus::Ok)
         << name;
-    SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     FillSiteRecord(RealLibrary(), choice, vn, cu, r);
     return r;
 }
 
-SiteHazardRecord NodeRecord(std::int32_t id, double vn = 50.0, double cu = 1.0)
+hazard::SiteHazardRecord NodeRecord(std::int32_t id, double vn = 50.0, double cu = 1.0)
 {
     const GridNode *node = RealLibrary().Data().NodeById(id);
     EXPECT_NE(node, nullptr);
     SiteChoice choice;
     EXPECT_EQ(FindCoordinateSite(RealLibrary(), node->Lat, node->Lon, choice), HazardStatus::Ok);
-    SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     FillSiteRecord(RealLibrary(), choice, vn, cu, r);
     return r;
 }
@@ -48,7 +48,7 @@ SiteHazardRecord NodeRecord(std::int32_t id, double vn = 50.0, double cu = 1.0)
 // node gets the node's table values.
 TEST(HazardUpdate, FourLimitStatesOnANodeForVn50Cu1)
 {
-    SiteHazardRecord r = NodeRecord(10304);
+    hazard::SiteHazardRecord r = NodeRecord(10304);
     ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
     const GridNode *node = RealLibrary().Data().NodeById(10304);
     const int index[4] = {0, 1, 6, 7};
@@ -76,13 +76,13 @@ TEST(HazardUpdate, ReturnPeriodsFollowTheReferencePeriod)
                           {0.7, 35.0, {21, 35, 332, 682}},
                           {2.0, 100.0, {60, 101, 949, 1950}}};
     for (const auto &c : cases) {
-        SiteHazardRecord r = NodeRecord(10304, 50.0, c.cu);
+        hazard::SiteHazardRecord r = NodeRecord(10304, 50.0, c.cu);
         ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
         EXPECT_NEAR(r.VR(), c.vr, 1e-12);
         for (int ls = 0; ls < 4; ++ls)
             EXPECT_EQ(r.TR(ls), c.tr[ls]) << c.cu << " " << ls;
     }
-    SiteHazardRecord r = NodeRecord(10304, 50.0, 0.7);
+    hazard::SiteHazardRecord r = NodeRecord(10304, 50.0, 0.7);
     ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
     EXPECT_EQ(r.Ag(0), RealLibrary().Data().NodeById(10304)->Values.Ag[0]);
 }
@@ -100,7 +100,7 @@ TEST(HazardUpdate, MunicipalitiesAtTr475)
         {"Napoli", "NA", 0.168, 2.370, 0.337},
     };
     for (const auto &c : cases) {
-        SiteHazardRecord r = MunicipalityRecord(c.name, c.province);
+        hazard::SiteHazardRecord r = MunicipalityRecord(c.name, c.province);
         ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
         EXPECT_EQ(r.TR(2), 475.0);
         EXPECT_NEAR(r.Ag(2), c.ag, 0.0005) << c.name;
@@ -128,7 +128,7 @@ TEST(HazardUpdate, SoilAndTopographyFactors)
         {4, 0, 1.3401661, 1.81400236538, 0.193493585641, 0.580480756922}, // E, T1: 2.00 - 1.10 x
     };
     for (const auto &c : cases) {
-        SiteHazardRecord r = NodeRecord(10304);
+        hazard::SiteHazardRecord r = NodeRecord(10304);
         ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
         EXPECT_NEAR(r.S(2), c.s, 1e-9) << c.soil;
         EXPECT_NEAR(r.GetDouble(fields::RowCC + 16), c.cc, 1e-9) << c.soil;
@@ -139,7 +139,7 @@ TEST(HazardUpdate, SoilAndTopographyFactors)
     // Upper bounds of SS at SLO (F0 ag small): B 1.2, C 1.5, D 1.8, E 1.6.
     const double upper[] = {1.0, 1.2, 1.5, 1.8, 1.6};
     for (int soil = 0; soil < 5; ++soil) {
-        SiteHazardRecord r = MunicipalityRecord("Milano", "MI");
+        hazard::SiteHazardRecord r = MunicipalityRecord("Milano", "MI");
         ASSERT_EQ(RealLibrary().Update(r, soil, 0), HazardStatus::Ok);
         EXPECT_NEAR(r.S(0), upper[soil], 1e-12);
     }
@@ -147,7 +147,7 @@ TEST(HazardUpdate, SoilAndTopographyFactors)
 
 TEST(HazardUpdate, IslandSiteTakesItsGroupValues)
 {
-    SiteHazardRecord r = MunicipalityRecord("Cagliari", "CA");
+    hazard::SiteHazardRecord r = MunicipalityRecord("Cagliari", "CA");
     ASSERT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::Ok);
     EXPECT_EQ(r.TR(2), 475.0);
     EXPECT_EQ(r.Ag(2), 0.05);
@@ -160,17 +160,17 @@ TEST(HazardUpdate, IslandSiteTakesItsGroupValues)
 
 TEST(HazardUpdate, RefusesBadCategoriesAndRecordsWithoutASite)
 {
-    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
-    const SiteHazardRecord before = r;
+    hazard::SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    const hazard::SiteHazardRecord before = r;
     EXPECT_EQ(RealLibrary().Update(r, 5, 0), HazardStatus::BadCategory);
     EXPECT_EQ(RealLibrary().Update(r, -1, 0), HazardStatus::BadCategory);
     EXPECT_EQ(RealLibrary().Update(r, 0, 4), HazardStatus::BadCategory);
     EXPECT_TRUE(r == before);
 
-    SiteHazardRecord empty;
+    hazard::SiteHazardRecord empty;
     empty.SetVN(50.0);
     empty.SetCU(1.0);
-    const SiteHazardRecord emptyBefore = empty;
+    const hazard::SiteHazardRecord emptyBefore = empty;
     EXPECT_EQ(RealLibrary().Update(empty, 0, 0), HazardStatus::NoSite);
     EXPECT_TRUE(empty == emptyBefore);
     EXPECT_FALSE(StatusMessage(HazardStatus::NoSite).empty());
@@ -178,7 +178,7 @@ TEST(HazardUpdate, RefusesBadCategoriesAndRecordsWithoutASite)
 
 TEST(HazardUpdate, InvalidProbabilitiesTakeTheStandardOnes)
 {
-    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    hazard::SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
     for (int ls = 0; ls < 4; ++ls)
         r.SetPVR(ls, ls == 1 ? 100.0 : 0.0);
     r.SetVN(0.0); // VR below 35 years is taken as 35
@@ -208,10 +208,10 @@ class HazardScaling : public ::testing::TestWithParam<ScalingCase>
 TEST_P(HazardScaling, SAgAndTrNeverDecreaseAndHundredIsStandard)
 {
     const ScalingCase &c = GetParam();
-    SiteHazardRecord standard = MunicipalityRecord(c.name, c.province, 50.0, c.cu);
+    hazard::SiteHazardRecord standard = MunicipalityRecord(c.name, c.province, 50.0, c.cu);
     ASSERT_EQ(RealLibrary().Update(standard, c.soil, c.topo), HazardStatus::Ok);
 
-    SiteHazardRecord r = standard;
+    hazard::SiteHazardRecord r = standard;
     r.SetPercentMode(1);
     double prevSag[4] = {0, 0, 0, 0}, prevTr[4] = {0, 0, 0, 0}, prevPvr[4] = {100, 100, 100, 100};
     for (int p = 1; p <= 1000; ++p) {
@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(Sites, HazardScaling,
 // goes beyond, including past the 2475-year end of the table.
 TEST(HazardUpdate, ScaledActionBracketsTheStandardOne)
 {
-    SiteHazardRecord standard = MunicipalityRecord("Napoli", "NA");
+    hazard::SiteHazardRecord standard = MunicipalityRecord("Napoli", "NA");
     ASSERT_EQ(RealLibrary().Update(standard, 1, 0), HazardStatus::Ok);
-    SiteHazardRecord r = standard;
+    hazard::SiteHazardRecord r = standard;
     r.SetPercentMode(1);
     r.SetActionPercent(50);
     ASSERT_EQ(RealLibrary().Update(r, 1, 0), HazardStatus::Ok);
@@ -286,9 +286,9 @@ TEST(HazardUpdate, ScaledActionBracketsTheStandardOne)
 // The project file writes the record's 64-bit floats with five decimals (one
 // Tc* with six) and its integers and texts exactly; a record reopened that way
 // must give exactly the same recomputation.
-SiteHazardRecord SaveAndReopen(const SiteHazardRecord &in)
+hazard::SiteHazardRecord SaveAndReopen(const hazard::SiteHazardRecord &in)
 {
-    SiteHazardRecord out = in;
+    hazard::SiteHazardRecord out = in;
     auto rewrite = [&](std::size_t offset, const char *pattern) {
         std::string text = model::FormatDot(in.GetDouble(offset), pattern);
         out.SetDouble(offset, std::strtod(text.c_str(), nullptr));
@@ -318,11 +318,11 @@ TEST(HazardUpdate, RecomputationSurvivesSaveAndReopen)
                           {"Cagliari", "CA", 3, 0, 0, 100},
                           {"Roma", "RM", 1, 2, 1, 85}};
     for (const auto &c : cases) {
-        SiteHazardRecord r = MunicipalityRecord(c.name, c.province, 50.0, 0.7);
+        hazard::SiteHazardRecord r = MunicipalityRecord(c.name, c.province, 50.0, 0.7);
         r.SetPercentMode(c.percentMode);
         r.SetActionPercent(c.percent);
         ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
-        SiteHazardRecord reopened = SaveAndReopen(r);
+        hazard::SiteHazardRecord reopened = SaveAndReopen(r);
         ASSERT_EQ(RealLibrary().Update(reopened, c.soil, c.topo), HazardStatus::Ok);
         for (int ls = 0; ls < 4; ++ls) {
             EXPECT_EQ(reopened.TR(ls), r.TR(ls)) << c.name;
@@ -338,7 +338,7 @@ TEST(HazardUpdate, RecomputationSurvivesSaveAndReopen)
 
 TEST(HazardConvertOld, CopiesTheNamedFieldsAndLocatesTheSite)
 {
-    seismic::LegacySiteRecord legacy;
+    hazard::LegacySiteRecord legacy;
     legacy.SetSiteName("Roma");
     legacy.SetDouble(260, 12.4837); // longitude and latitude of an older library
     legacy.SetDouble(268, 41.8927);
@@ -355,7 +355,7 @@ TEST(HazardConvertOld, CopiesTheNamedFieldsAndLocatesTheSite)
         legacy.SetTD(ls, 1.7);
     }
     legacy.SetDouble(340, 0.123);
-    SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     r.Bytes.fill(0x55);
     _HazardSite_ConvertOld(r, legacy);
     EXPECT_EQ(r.SiteName(), "Roma");
@@ -376,7 +376,7 @@ TEST(HazardConvertOld, CopiesTheNamedFieldsAndLocatesTheSite)
     // The same as a site chosen now at those coordinates.
     SiteChoice choice;
     ASSERT_EQ(FindCoordinateSite(RealLibrary(), 41.8927, 12.4837, choice), HazardStatus::Ok);
-    SiteHazardRecord fresh;
+    hazard::SiteHazardRecord fresh;
     FillSiteRecord(RealLibrary(), choice, 50.0, 1.5, fresh);
     ASSERT_EQ(RealLibrary().Update(fresh, 0, 0), HazardStatus::Ok);
     for (int ls = 0; ls < 4; ++ls) {
@@ -388,15 +388,15 @@ TEST(HazardConvertOld, CopiesTheNamedFieldsAndLocatesTheSite)
 
 TEST(HazardConvertOld, DefaultsWithoutASiteKeepTheirRows)
 {
-    seismic::LegacySiteRecord legacy;
+    hazard::LegacySiteRecord legacy;
     legacy.SetVN(50.0);
     legacy.SetCU(1.5);
     legacy.SetVR(75.0);
     for (int ls = 0; ls < 4; ++ls)
         legacy.SetPVR(ls, StandardPVR[ls]);
-    SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     _HazardSite_ConvertOld(r, legacy);
-    const SiteHazardRecord converted = r;
+    const hazard::SiteHazardRecord converted = r;
     EXPECT_EQ(RealLibrary().Update(r, 0, 0), HazardStatus::NoSite);
     EXPECT_TRUE(r == converted);
     EXPECT_EQ(r.PVR(3), 5.0);
@@ -411,9 +411,9 @@ class HazardCompleteRows : public ::testing::TestWithParam<std::pair<int, int>>
 TEST_P(HazardCompleteRows, MatchTheRecomputation)
 {
     const auto [soil, topo] = GetParam();
-    SiteHazardRecord full = MunicipalityRecord("L'Aquila", "AQ", 50.0, 1.5);
+    hazard::SiteHazardRecord full = MunicipalityRecord("L'Aquila", "AQ", 50.0, 1.5);
     ASSERT_EQ(RealLibrary().Update(full, soil, topo), HazardStatus::Ok);
-    SiteHazardRecord bare;
+    hazard::SiteHazardRecord bare;
     for (int ls = 0; ls < 4; ++ls) {
         bare.SetAg(ls, full.Ag(ls));
         bare.SetF0(ls, full.F0(ls));
@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(SoilAndTopography, HazardCompleteRows,
 
 TEST(HazardCompleteRowsOnly, LeavesRowsThatHaveValuesOrLackAg)
 {
-    SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     for (int ls = 0; ls < 4; ++ls) {
         r.SetAg(ls, 0.1);
         r.SetF0(ls, 2.5);
@@ -445,7 +445,7 @@ TEST(HazardCompleteRowsOnly, LeavesRowsThatHaveValuesOrLackAg)
     r.SetTD(2, 2.2); // a TD of the file stays
     r.SetS(1, 1.3);  // a row with values stays as it is
     r.SetAg(3, 0.0); // no action, nothing to derive
-    const SiteHazardRecord before = r;
+    const hazard::SiteHazardRecord before = r;
     EXPECT_FALSE(CompleteSpectralRows(r, 5, 0));
     EXPECT_FALSE(CompleteSpectralRows(r, 0, -1));
     EXPECT_TRUE(r == before);
@@ -467,8 +467,8 @@ TEST(HazardData, MissingFilesLeaveTheGridNotInstalled)
     EXPECT_EQ(library.Load("/nonexistent/hazard"), HazardStatus::GridNotInstalled);
     EXPECT_FALSE(library.Installed());
     EXPECT_NE(library.LoadError().find("ntc08_grid.csv"), std::string::npos);
-    SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
-    const SiteHazardRecord before = r;
+    hazard::SiteHazardRecord r = MunicipalityRecord("Roma", "RM");
+    const hazard::SiteHazardRecord before = r;
     EXPECT_EQ(library.Update(r, 0, 0), HazardStatus::GridNotInstalled);
     EXPECT_TRUE(r == before);
     SiteChoice choice;

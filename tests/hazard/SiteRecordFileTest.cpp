@@ -3,9 +3,9 @@
 
 #include "HazardTestSupport.h"
 #include "hazard/SiteSelection.h"
-#include "model/project/ProjectSections.h"
-#include "model/project/ProjectWriter.h"
-#include "model/project/SiteBlockReader.h"
+#include "project/ProjectSections.h"
+#include "project/ProjectWriter.h"
+#include "project/SiteBlockReader.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,20 @@ namespace hazard
 namespace
 {
 
-using seismic::SiteHazardRecord;
+using hazard::SiteHazardRecord;
 using test::RealLibrary;
 
-SiteHazardRecord ThroughProjectFile(const SiteHazardRecord &record)
+hazard::SiteHazardRecord ThroughProjectFile(const hazard::SiteHazardRecord &record)
 {
-    model::ProjectData data;
+    project::ProjectData data;
     data.Seismic.NtcInput.Hazard = record;
-    const std::string bytes = model::ProjectFileBytes(model::ContentOf(data));
-    const std::string header = std::string(model::SectionSism08) + "\r\n";
+    const std::string bytes = project::ProjectFileBytes(project::ContentOf(data));
+    const std::string header = std::string(project::SectionSism08) + "\r\n";
     const std::size_t at = bytes.find(header);
     EXPECT_NE(at, std::string::npos);
-    model::ProjectItemReader in(std::string_view(bytes).substr(at + header.size()));
-    SiteHazardRecord back;
-    model::ReadSiteBlock(in, back, true);
+    project::ProjectItemReader in(std::string_view(bytes).substr(at + header.size()));
+    hazard::SiteHazardRecord back;
+    project::ReadSiteBlock(in, back, true);
     return back;
 }
 
@@ -46,13 +46,13 @@ TEST(SiteRecordFile, RecomputationSurvivesTheProjectFile)
         SiteChoice choice;
         ASSERT_EQ(FindMunicipalitySite(RealLibrary(), c.name, c.province, choice),
                   HazardStatus::Ok);
-        SiteHazardRecord r;
+        hazard::SiteHazardRecord r;
         FillSiteRecord(RealLibrary(), choice, 50.0, c.cu, r);
         r.SetPercentMode(c.percentMode);
         r.SetActionPercent(c.percent);
         ASSERT_EQ(RealLibrary().Update(r, c.soil, c.topo), HazardStatus::Ok);
 
-        SiteHazardRecord back = ThroughProjectFile(r);
+        hazard::SiteHazardRecord back = ThroughProjectFile(r);
         EXPECT_EQ(back.SiteName(), r.SiteName());
         EXPECT_EQ(back.LibraryText(), r.LibraryText());
         EXPECT_EQ(back.CU(), c.cu);

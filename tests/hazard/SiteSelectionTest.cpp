@@ -159,7 +159,7 @@ TEST(SiteSelection, FillRecordWritesSiteLifeAndStandardProbabilities)
 {
     SiteChoice choice;
     ASSERT_EQ(FindMunicipalitySite(RealLibrary(), "aglie", "to", choice), HazardStatus::Ok);
-    seismic::SiteHazardRecord r;
+    hazard::SiteHazardRecord r;
     r.SetPercentMode(1);
     r.SetActionPercent(40);
     FillSiteRecord(RealLibrary(), choice, 100.0, 1.5, r);

@@ -1,8 +1,5 @@
 #include "model/Utilities.h"
 
-#include "analysis/MechResult.h"
-#include "seismic/SiteRecords.h"
-
 #include <gtest/gtest.h>
 
 namespace
@@ -61,28 +58,6 @@ TEST(Utilities, PathsAndQuotes)
     EXPECT_EQ(model::StripQuotes(s), "a\"b\"");
     s = "\"";
     EXPECT_EQ(model::StripQuotes(s), "");
-}
-
-TEST(Utilities, AnsiBufferText)
-{
-    seismic::SiteHazardRecord r;
-    r.SetSiteName("L'Aquila\xE0");
-    EXPECT_EQ(model::AnsiBufferText(r, true), "L'Aquilaà");
-    const std::string whole = model::AnsiBufferText(r, false);
-    EXPECT_EQ(whole.size(), 256u + 1u); // 'à' takes two bytes in UTF-8
-    EXPECT_EQ(model::AnsiBufferText2048(r, true), "");
-    EXPECT_EQ(model::AnsiBufferText2048(r, false).size(), 2048u);
-}
-
-TEST(Utilities, InRange)
-{
-    model::ClippedOpening c;
-    c.X = {9.0f, 1.0f, 2.0f, 1.5f};
-    analysis::MechResult r;
-    r.HingePosition = 2.0f;
-    EXPECT_TRUE(model::InRange(c, r));
-    r.HingePosition = 1.9f;
-    EXPECT_FALSE(model::InRange(c, r));
 }
 
 } // namespace

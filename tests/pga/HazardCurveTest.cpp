@@ -1,4 +1,5 @@
 #include "pga/HazardCurve.h"
+#include "seismic/Spectra.h"
 
 #include "hazard/SiteFields.h"
 
@@ -22,7 +23,7 @@ class SpectrumAtTest : public ::testing::TestWithParam<ShapeCase>
 TEST_P(SpectrumAtTest, FollowsTheElasticShape)
 {
     const ShapeCase &c = GetParam();
-    EXPECT_NEAR(pga::SpectrumAt(1.2f, 2.5f, 0.15f, 0.45f, 2.4f, 5.0f, 10.0f, c.T), c.Expected,
+    EXPECT_NEAR(seismic::SpectrumAt(1.2f, 2.5f, 0.15f, 0.45f, 2.4f, 5.0f, 10.0f, c.T), c.Expected,
                 2e-6 * (1 + c.Expected));
 }
 
@@ -36,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpectrumAt, ZeroDenominatorHasNoValue)
 {
-    EXPECT_TRUE(std::isnan(pga::SpectrumAt(1.2f, 0.0f, 0.15f, 0.45f, 2.4f, 5, 10, 0.1f)));
-    EXPECT_TRUE(std::isnan(pga::SpectrumAt(1.2f, 2.5f, 0.0f, 0.0f, 0.0f, 5, 10, 0.0f)));
+    EXPECT_TRUE(std::isnan(seismic::SpectrumAt(1.2f, 0.0f, 0.15f, 0.45f, 2.4f, 5, 10, 0.1f)));
+    EXPECT_TRUE(std::isnan(seismic::SpectrumAt(1.2f, 2.5f, 0.0f, 0.0f, 0.0f, 5, 10, 0.0f)));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ namespace
 struct CsvFixture {
     analysis::AnalysisState State;
     seismic::SeismicDesignSet Design;
-    ui::UiTexts Texts;
+    texts::UiTexts Texts;
     std::string Edition = "NTC18";
 
     CsvFixture(const std::string &language = "ITA", const std::string &edition = "NTC18")
         : Edition(edition)
     {
-        ui::LoadUiTexts(Texts, language, edition);
+        texts::LoadUiTexts(Texts, language, edition);
         Design.Sld.Ag = 0.0712f;
         Design.Sld.S = 1.5f;
         Design.Slv.Ag = 0.1834f;

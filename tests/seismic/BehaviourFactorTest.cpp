@@ -1,6 +1,6 @@
 #include "seismic/BehaviourFactor.h"
 
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@ class BehaviourFactorTest : public ::testing::TestWithParam<Case>
 TEST_P(BehaviourFactorTest, RefusesValuesThatWouldBeStoredAsZero)
 {
     const Case &c = GetParam();
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, "ITA", "NTC18");
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, "ITA", "NTC18");
     const BehaviourFactorCheck r = CheckBehaviourFactor(c.Box, c.Text, ',', c.Current, texts);
     EXPECT_EQ(r.Accepted, c.Accepted) << c.Text;
     EXPECT_FLOAT_EQ(r.Value, c.Value) << c.Text;
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BehaviourFactor, EnglishWarning)
 {
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, "ENG", "NTC18");
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, "ENG", "NTC18");
     EXPECT_EQ(CheckBehaviourFactor(BehaviourFactorBox::NtcSlv, "0", '.', 2.0f, texts).Message,
               "Value not valid");
 }

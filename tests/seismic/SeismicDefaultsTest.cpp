@@ -151,7 +151,7 @@ TEST(ResetSeismicData, ReadsTheDefaultsFileIntoTheLegacyRecord)
     folder.WriteSismFE(SismFeText("\"Assisi, PG\""));
     SeismicState s;
     ResetSeismicData(s, OneStorey(0.0f, 6.0f), folder.Path());
-    const LegacySiteRecord &l = s.NtcInputWork.Legacy;
+    const hazard::LegacySiteRecord &l = s.NtcInputWork.Legacy;
     EXPECT_EQ(l.GetInt32(0), 0);
     EXPECT_EQ(l.GetInt32(300), 300);
     EXPECT_EQ(l.GetInt32(1160), 1160);
@@ -186,7 +186,7 @@ TEST(ResetSeismicData, DefaultSiteGetsItsSpectralRows)
     folder.WriteSismFE(SismFeText("\"Assisi, PG\""));
     SeismicState s;
     ResetSeismicData(s, OneStorey(0.0f, 6.0f), folder.Path());
-    const SiteHazardRecord &h = s.NtcInputWork.Hazard;
+    const hazard::SiteHazardRecord &h = s.NtcInputWork.Hazard;
     for (int ls = 0; ls < 4; ++ls) {
         EXPECT_EQ(h.S(ls), 1.0) << ls;
         EXPECT_DOUBLE_EQ(h.TC(ls), h.TcStar(ls)) << ls;
@@ -197,7 +197,7 @@ TEST(ResetSeismicData, DefaultSiteGetsItsSpectralRows)
 
 TEST(ParseSismFE, SiteTextIsCutAt256AndZeroPadded)
 {
-    LegacySiteRecord l;
+    hazard::LegacySiteRecord l;
     l.Bytes.fill(0xEE);
     ASSERT_TRUE(ParseSismFE(SismFeText(std::string(300, 'x')), l));
     EXPECT_EQ(l.Bytes[4], 'x');
@@ -213,9 +213,9 @@ TEST(ParseSismFE, SiteTextIsCutAt256AndZeroPadded)
 
 TEST(ParseSismFE, ShortOrMalformedFileLeavesTheRecord)
 {
-    LegacySiteRecord l;
+    hazard::LegacySiteRecord l;
     l.SetVN(50.0);
-    const LegacySiteRecord before = l;
+    const hazard::LegacySiteRecord before = l;
     EXPECT_FALSE(ParseSismFE(SismFeText("Roma", false), l));
     EXPECT_EQ(l, before);
     std::string bad = SismFeText("Roma");

@@ -8,9 +8,9 @@ namespace
 {
 
 // A site record whose row k holds values that name the row.
-SiteHazardRecord Site()
+hazard::SiteHazardRecord Site()
 {
-    SiteHazardRecord h;
+    hazard::SiteHazardRecord h;
     for (int ls = 0; ls < 4; ++ls) {
         h.SetPVR(ls, 80.0 - ls);
         h.SetTR(ls, 30.0 + 100 * ls);

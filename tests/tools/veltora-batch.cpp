@@ -13,11 +13,11 @@
 #include "model/ArchiveFiles.h"
 #include "model/Folders.h"
 #include "model/StartupModel.h"
-#include "model/project/ProjectCommands.h"
-#include "model/project/ProjectWriter.h"
+#include "project/ProjectCommands.h"
+#include "project/ProjectWriter.h"
 #include "results/MechanismsCsv.h"
 #include "seismic/SeismicDefaults.h"
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <filesystem>
 #include <iostream>
@@ -81,30 +81,30 @@ int main(int argc, char **argv)
     model::NewModel(wall, archives, session, dialogs);
     seismic::SeismicState seismicState;
     seismic::ResetSeismicData(seismicState, wall, session.ProgramFolder);
-    ui::AnalysisOptions options;
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, language, session.CodeEdition);
+    model::AnalysisOptions options;
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, language, session.CodeEdition);
     analysis::AnalysisState analysisState;
 
-    model::ProjectState project{.Wall = wall,
-                                .Archives = archives,
-                                .Session = session,
-                                .Options = options,
-                                .Seismic = seismicState,
-                                .Analysis = analysisState,
-                                .Texts = texts,
-                                .Dialogs = dialogs};
+    project::ProjectState project{.Wall = wall,
+                                  .Archives = archives,
+                                  .Session = session,
+                                  .Options = options,
+                                  .Seismic = seismicState,
+                                  .Analysis = analysisState,
+                                  .Texts = texts,
+                                  .Dialogs = dialogs};
     // The analysis a saved project records is run once, below, as the
     // analysis command runs it (no RerunAnalysis hook).
 
     // File > Open, with the project's path as the answer of its file dialog.
     dialogs.FileAnswers.push_back(projectPath);
-    if (model::OpenProject(project).Outcome != model::CommandOutcome::Done) {
+    if (project::OpenProject(project).Outcome != project::CommandOutcome::Done) {
         std::cerr << "veltora-batch: cannot read " << projectPath << '\n';
         return 2;
     }
     // The texts follow the code edition the project brought.
-    ui::LoadUiTexts(texts, language, session.CodeEdition);
+    texts::LoadUiTexts(texts, language, session.CodeEdition);
 
     analysis::NullProgress progress;
     analysis::AnalysisContext ctx{wall,  archives,      session,  seismicState, options,
@@ -125,8 +125,8 @@ int main(int argc, char **argv)
         return 4;
     }
     const std::string qvxPath = (out / "project.qvx").string();
-    const model::SaveResult saved =
-        model::WriteProjectFile(model::ContentOf(project), qvxPath, language);
+    const project::SaveResult saved =
+        project::WriteProjectFile(project::ContentOf(project), qvxPath, language);
     if (!saved.Ok) {
         std::cerr << "veltora-batch: " << saved.Message << '\n';
         return 4;

@@ -1,6 +1,6 @@
 #include "ui/Commands.h"
 
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 namespace
 {
 
-ui::UiTexts Texts(const char *language, const char *edition = "NTC18")
+texts::UiTexts Texts(const char *language, const char *edition = "NTC18")
 {
-    ui::UiTexts t;
-    ui::LoadUiTexts(t, language, edition);
+    texts::UiTexts t;
+    texts::LoadUiTexts(t, language, edition);
     return t;
 }
 
@@ -45,7 +45,7 @@ TEST(CommandTable, EveryCommandIdOfTheBarsHasARowAndACaptionInBothLanguages)
                        1100, 1101, 1102, 2630, 2631, 2635, 3307, 3308, 3309, 3310, 3311,
                        3312, 3313, 3314, 3315, 3316, 3317, 3318, 3319, 3340, 3342, 3344};
     for (const char *lang : {"ITA", "ENG"}) {
-        const ui::UiTexts t = Texts(lang);
+        const texts::UiTexts t = Texts(lang);
         std::set<int> onBars;
         CollectIds(ui::MainMenuBar(t, {}), onBars);
         CollectIds(ui::StandardToolbar(t), onBars);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MenuBar, OrderAndRecentEntries)
 {
-    const ui::UiTexts t = Texts("ENG");
+    const texts::UiTexts t = Texts("ENG");
     std::vector<std::string> recent(11);
     recent[0] = "/home/u/casa.qvx";
     recent[2] = "C:\\Progetti\\torre.qvx";
@@ -313,7 +313,7 @@ TEST(CommandBars, EntryCaptionsInBothLanguages)
     };
     for (const char *lang : {"ITA", "ENG"}) {
         const bool ita = std::string(lang) == "ITA";
-        const ui::UiTexts t = Texts(lang);
+        const texts::UiTexts t = Texts(lang);
         std::vector<ui::BarControl> all = ui::MainMenuBar(t, {});
         for (auto bars : {ui::StandardToolbar(t), ui::PanelToolbar(t), ui::ResultToolbar(t)})
             all.insert(all.end(), bars.begin(), bars.end());

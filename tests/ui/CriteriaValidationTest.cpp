@@ -7,7 +7,7 @@ namespace
 
 TEST(DefaultCriteria, StartUpValues)
 {
-    ui::AnalysisOptions o;
+    model::AnalysisOptions o;
     o.DampingSlv = 1;
     o.PgaStateFlags.fill(7);
     o.TieUpperWall = 3;
@@ -52,7 +52,7 @@ class CriteriaCheckTest : public ::testing::TestWithParam<CheckCase>
 TEST_P(CriteriaCheckTest, AcceptsOrPutsBack)
 {
     const CheckCase &c = GetParam();
-    ui::AnalysisOptions stored;
+    model::AnalysisOptions stored;
     ui::DefaultCriteria(stored);
     stored.TieForceFactor = 1.25f;
     stored.TieUpperWall = 1;
@@ -93,14 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Items, CriteriaCheckTest,
 
 TEST(CriteriaCheck, ListItemsAreNotChecked)
 {
-    ui::AnalysisOptions stored;
+    model::AnalysisOptions stored;
     const ui::CriteriaCheck r = ui::CheckCriteriaValue(0, "anything", stored, 1, 0, '.');
     EXPECT_FALSE(r.Checked);
 }
 
 TEST(CriteriaCheck, UpperAndLowerWallSwapOnOk)
 {
-    ui::AnalysisOptions o;
+    model::AnalysisOptions o;
     o.TieUpperWall = 1;
     o.TieLowerWall = 3;
     ui::OrderTieWalls(o);
@@ -112,7 +112,7 @@ TEST(CriteriaCheck, UpperAndLowerWallSwapOnOk)
 
 TEST(CriteriaCheck, StoredTextByItem)
 {
-    ui::AnalysisOptions o;
+    model::AnalysisOptions o;
     ui::DefaultCriteria(o);
     EXPECT_EQ(ui::StoredCriteriaText(ui::CritPlateBaseMax, o, ','), "600,00");
     EXPECT_EQ(ui::StoredCriteriaText(ui::CritTieLowerWall, o, '.'), "0");

@@ -1,6 +1,6 @@
 #include "analysis/gui/DialogProcess.h"
 
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -35,7 +35,7 @@ constexpr int Px(int twips)
 
 } // namespace
 
-DialogProcess::DialogProcess(const ui::UiTexts &texts, QWidget *parent)
+DialogProcess::DialogProcess(const texts::UiTexts &texts, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       m_texts(texts)

@@ -9,13 +9,13 @@
 #include <QPointer>
 #include <QString>
 
-class QPushButton;
-class QTextEdit;
-
-namespace ui
+namespace texts
 {
 struct UiTexts;
 }
+
+class QPushButton;
+class QTextEdit;
 
 namespace analysis
 {
@@ -26,7 +26,7 @@ class DialogProcess : public QDialog
   public:
     // texts: the live text table; every line is read from it when written,
     // the caption once, here.
-    explicit DialogProcess(const ui::UiTexts &texts, QWidget *parent = nullptr);
+    explicit DialogProcess(const texts::UiTexts &texts, QWidget *parent = nullptr);
 
     void Preproc();        // replaces the log with the preprocessing line
     void VerRib();         // storey overturning line
@@ -49,7 +49,7 @@ class DialogProcess : public QDialog
     void Append(int textIndex, bool lineBreak);
     QString Text(int textIndex) const;
 
-    const ui::UiTexts &m_texts;
+    const texts::UiTexts &m_texts;
     QTextEdit *m_log = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
@@ -62,7 +62,7 @@ class DialogProcess : public QDialog
 class ProgressWindow : public ProgressSink
 {
   public:
-    explicit ProgressWindow(const ui::UiTexts &texts) : m_texts(texts) {}
+    explicit ProgressWindow(const texts::UiTexts &texts) : m_texts(texts) {}
     ~ProgressWindow() override;
 
     void Show() override;
@@ -81,7 +81,7 @@ class ProgressWindow : public ProgressSink
   private:
     DialogProcess &Window();
 
-    const ui::UiTexts &m_texts;
+    const texts::UiTexts &m_texts;
     QPointer<DialogProcess> m_window;
 };
 

@@ -48,7 +48,7 @@ bool ReadNumber(const QLineEdit *edit, double &value)
 
 } // namespace
 
-SiteDialog::SiteDialog(const HazardLibrary &library, const seismic::SiteHazardRecord &record,
+SiteDialog::SiteDialog(const HazardLibrary &library, const hazard::SiteHazardRecord &record,
                        bool english, QWidget *parent)
     : QDialog(parent), library_(library), english_(english)
 {
@@ -306,7 +306,7 @@ void SiteDialog::accept()
     QDialog::accept();
 }
 
-void ShowSiteDialog(const HazardLibrary &library, seismic::SiteHazardRecord &record,
+void ShowSiteDialog(const HazardLibrary &library, hazard::SiteHazardRecord &record,
                     std::int32_t &zoneId, QWidget *parent, bool english)
 {
     SiteDialog dialog(library, record, english, parent);
@@ -327,7 +327,7 @@ void ShowSiteDialog(const HazardLibrary &library, seismic::SiteHazardRecord &rec
     zoneId = site.Kind == fields::KindIsland ? site.IslandGroup : 0;
 }
 
-void _HazardSite_Show(seismic::SiteHazardRecord &record, std::int32_t &zoneId, QWidget *parent,
+void _HazardSite_Show(hazard::SiteHazardRecord &record, std::int32_t &zoneId, QWidget *parent,
                       bool english)
 {
     ShowSiteDialog(ProgramLibrary(), record, zoneId, parent, english);

@@ -6,8 +6,8 @@
 // its widgets and shows what the core returns.
 
 #include "hazard/HazardLibrary.h"
+#include "hazard/SiteRecords.h"
 #include "hazard/SiteSelection.h"
-#include "seismic/SiteRecords.h"
 
 #include <QDialog>
 
@@ -29,7 +29,7 @@ class SiteDialog : public QDialog
     Q_OBJECT
   public:
     // Starts from the site, VN and CU of `record`.
-    SiteDialog(const HazardLibrary &library, const seismic::SiteHazardRecord &record, bool english,
+    SiteDialog(const HazardLibrary &library, const hazard::SiteHazardRecord &record, bool english,
                QWidget *parent = nullptr);
 
     // After acceptance: the chosen site (empty when the record's own site is
@@ -89,11 +89,11 @@ class SiteDialog : public QDialog
 // record is then unchanged). When a site is chosen the record holds it with
 // the VN, CU and VR = VN * CU of the dialog and the standard PVR; the caller
 // then recomputes it with _HazardSite_Update.
-void _HazardSite_Show(seismic::SiteHazardRecord &record, std::int32_t &zoneId,
+void _HazardSite_Show(hazard::SiteHazardRecord &record, std::int32_t &zoneId,
                       QWidget *parent = nullptr, bool english = false);
 
 // The same on a given library (the tests).
-void ShowSiteDialog(const HazardLibrary &library, seismic::SiteHazardRecord &record,
+void ShowSiteDialog(const HazardLibrary &library, hazard::SiteHazardRecord &record,
                     std::int32_t &zoneId, QWidget *parent, bool english);
 
 } // namespace hazard

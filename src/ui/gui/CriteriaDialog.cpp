@@ -1,7 +1,7 @@
 #include "ui/gui/CriteriaDialog.h"
 
+#include "texts/UiTexts.h"
 #include "ui/CriteriaValidation.h"
-#include "ui/UiTexts.h"
 #include "ui/gui/PropertyGrid.h"
 
 #include <QCheckBox>
@@ -33,9 +33,9 @@ QString Flag01(std::int16_t flag)
 
 } // namespace
 
-CriteriaDialog::CriteriaDialog(AnalysisOptions &options, const UiTexts &texts, int panelCount,
-                               int roofKind, char decimalSeparator, model::UserDialogs &dialogs,
-                               QWidget *parent)
+CriteriaDialog::CriteriaDialog(model::AnalysisOptions &options, const texts::UiTexts &texts,
+                               int panelCount, int roofKind, char decimalSeparator,
+                               model::UserDialogs &dialogs, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint |
                           Qt::WindowTitleHint),
       m_options(options), m_texts(texts), m_panelCount(panelCount), m_roofKind(roofKind),
@@ -213,7 +213,7 @@ void CriteriaDialog::Commit()
         return std::round(real(grid, category, position, current));
     };
 
-    AnalysisOptions o = m_options;
+    model::AnalysisOptions o = m_options;
     o.FiniteStrengthOverturning = flag(m_grid1, 0, 1);
     o.FiniteStrengthVerticalBending = flag(m_grid1, 0, 2);
     o.FiniteStrengthHorizontalBending = flag(m_grid1, 0, 3);

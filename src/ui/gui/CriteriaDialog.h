@@ -4,12 +4,17 @@
 // boxes. Typed values are checked at once; only OK writes the options, the
 // close box leaves them as they were.
 
+#include "model/AnalysisOptions.h"
 #include "model/UserDialogs.h"
-#include "ui/AnalysisOptions.h"
 
 #include <QDialog>
 
 #include <array>
+
+namespace texts
+{
+struct UiTexts;
+}
 
 class QCheckBox;
 class QPushButton;
@@ -19,7 +24,6 @@ class QTreeWidgetItem;
 namespace ui
 {
 
-struct UiTexts;
 class PropertyGrid;
 
 class CriteriaDialog : public QDialog
@@ -28,8 +32,9 @@ class CriteriaDialog : public QDialog
   public:
     // panelCount and roofKind bound the wall numbers of the tie-force run;
     // decimalSeparator is the user's.
-    CriteriaDialog(AnalysisOptions &options, const UiTexts &texts, int panelCount, int roofKind,
-                   char decimalSeparator, model::UserDialogs &dialogs, QWidget *parent = nullptr);
+    CriteriaDialog(model::AnalysisOptions &options, const texts::UiTexts &texts, int panelCount,
+                   int roofKind, char decimalSeparator, model::UserDialogs &dialogs,
+                   QWidget *parent = nullptr);
 
     // Fills both grids from the current options.
     void LoadCriteriaGrids();
@@ -51,8 +56,8 @@ class CriteriaDialog : public QDialog
     void OnGrid2Changed(QTreeWidgetItem *item);
     void CheckItem(QTreeWidgetItem *item, PropertyGrid *grid);
 
-    AnalysisOptions &m_options;
-    const UiTexts &m_texts;
+    model::AnalysisOptions &m_options;
+    const texts::UiTexts &m_texts;
     int m_panelCount;
     int m_roofKind;
     char m_separator;

@@ -6,13 +6,13 @@
 #include "model/ArchiveFiles.h"
 #include "model/Folders.h"
 #include "model/PanelList.h"
+#include "model/RecentFiles.h"
 #include "model/StartupModel.h"
 #include "model/Version.h"
-#include "model/project/ProjectCommands.h"
-#include "model/project/ProjectState.h"
+#include "project/ProjectCommands.h"
+#include "project/ProjectState.h"
 #include "seismic/SeismicDefaults.h"
 #include "ui/CriteriaValidation.h"
-#include "ui/RecentFiles.h"
 #include "ui/ShellCore.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
@@ -166,7 +166,7 @@ void MainForm::Startup()
 
     // A stored language other than "ITA" or "ENG" falls back to Italian, so
     // no caption is ever blank and the Italian entry shows its tick.
-    s.Session.UiLanguage = EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
+    s.Session.UiLanguage = texts::EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
 
     // Folders: temporary files, the user's configuration folder (the
@@ -177,7 +177,7 @@ void MainForm::Startup()
         config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(config);
     s.Session.UserProfileFolder = config.toStdString();
-    s.Shell.RecentListPath = RecentListPath(s.Session.UserProfileFolder);
+    s.Shell.RecentListPath = model::RecentListPath(s.Session.UserProfileFolder);
     if (!m_options.ProgramFolder.isEmpty())
         s.Session.ProgramFolder = m_options.ProgramFolder.toStdString();
     s.Shell.NewsAddress = m_settings
@@ -198,8 +198,8 @@ void MainForm::Startup()
 
     if (!m_options.CommandLine.isEmpty()) {
         const std::string path = StripQuotes(m_options.CommandLine.toStdString());
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::OpenProjectPath(ps, path);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::OpenProjectPath(ps, path);
         ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         // The caption names the file even when it could not be read.
         setWindowTitle(Q(MainWindowCaption(path)));
@@ -228,8 +228,8 @@ void MainForm::InitWorkingState()
     s.Session.EditMode = -1;
     s.Analysis.CurrentMech = -1;
     s.Wall.PanelWorkingCopy.clear();
-    s.Session.RecentFiles.assign(RecentFileSlots, std::string());
-    ReadRecentFiles(s.Shell.RecentListPath, s.Session.RecentFiles);
+    s.Session.RecentFiles.assign(model::RecentFileSlots, std::string());
+    model::ReadRecentFiles(s.Shell.RecentListPath, s.Session.RecentFiles);
 }
 
 void MainForm::InstallHazardLibrary()
@@ -246,10 +246,10 @@ void MainForm::InstallHazardLibrary()
                            model::MsgIcon::Warning, model::MsgButtons::Ok);
 }
 
-model::ProjectState MainForm::MakeProjectState()
+project::ProjectState MainForm::MakeProjectState()
 {
     AppState &s = *m_state;
-    model::ProjectState ps{
+    project::ProjectState ps{
         s.Wall,     s.Archives, s.Session,  s.Options, s.Seismic,
         s.Analysis, s.Texts,    *m_dialogs, {},        m_settings->StoredNorm().toStdString()};
     // A read rebuilds the site hazard curve of the confirmed input here.
@@ -280,14 +280,14 @@ analysis::ProgressSink &MainForm::Progress()
 
 void MainForm::ApplyFrameCaptions()
 {
-    const UiTexts &t = m_state->Texts;
+    const texts::UiTexts &t = m_state->Texts;
     m_frame2->setTitle(Q(t.ModelTreeTexts[0]));
     m_frame3->setTitle(Q(t.WallEditFrameCaption));
 }
 
 void MainForm::BuildMainMenus()
 {
-    const UiTexts &t = m_state->Texts;
+    const texts::UiTexts &t = m_state->Texts;
     m_bars->BuildMenuBar(MainMenuBar(t, m_state->Session.RecentFiles));
     m_bars->BuildToolbar(QString::fromLatin1(kStandardToolbar), QStringLiteral("Standard"),
                          StandardToolbar(t), 32);
@@ -315,7 +315,7 @@ void MainForm::FillPanelSelector()
     if (combo == nullptr)
         return;
     const AppState &s = *m_state;
-    const UiTexts &t = s.Texts;
+    const texts::UiTexts &t = s.Texts;
     const QSignalBlocker block(combo);
     combo->clear();
     combo->addItem(Q(t.MessageTexts[6]));
@@ -352,7 +352,7 @@ void MainForm::SwitchLanguage(int code)
     else if (code == 1)
         m_settings->StoreLanguage(QStringLiteral("ENG"));
     AppState &s = *m_state;
-    s.Session.UiLanguage = EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
+    s.Session.UiLanguage = texts::EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
     ApplyFrameCaptions();
     BuildMainMenus();
@@ -375,7 +375,7 @@ void MainForm::ExecuteCommand(int id)
 
 void MainForm::ApplyCommandResult(int outcome, const std::string &title)
 {
-    if (static_cast<model::CommandOutcome>(outcome) == model::CommandOutcome::Done)
+    if (static_cast<project::CommandOutcome>(outcome) == project::CommandOutcome::Done)
         setWindowTitle(Q(title));
 }
 
@@ -397,7 +397,7 @@ void MainForm::ApplyOpenResult(int outcome, const std::string &title)
 {
     // A cancelled or failed open left the model, the path and the title as
     // they were.
-    if (static_cast<model::CommandOutcome>(outcome) != model::CommandOutcome::Done)
+    if (static_cast<project::CommandOutcome>(outcome) != project::CommandOutcome::Done)
         return;
     AfterProjectRead();
     setWindowTitle(Q(title));
@@ -420,9 +420,9 @@ void MainForm::Dispatch(int id)
         break;
     case CmdNew:
     case CmdNewTool: {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::NewProject(ps);
-        if (r.Outcome == model::CommandOutcome::Done) {
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::NewProject(ps);
+        if (r.Outcome == project::CommandOutcome::Done) {
             // The empty model has no confirmed site: the previous project's
             // hazard curve must not serve its PGA searches.
             s.HazardCurve = pga::HazardCurveState{};
@@ -434,22 +434,22 @@ void MainForm::Dispatch(int id)
     }
     case CmdOpen:
     case CmdOpenTool: {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::OpenProject(ps);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::OpenProject(ps);
         ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         break;
     }
     case CmdSave:
     case CmdSaveTool: {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::SaveProject(ps);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::SaveProject(ps);
         ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
         break;
     }
     case CmdSaveAs:
     case CmdSaveAsTool: {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::SaveProjectAs(ps);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::SaveProjectAs(ps);
         ApplyCommandResult(static_cast<int>(r.Outcome), r.Title);
         break;
     }
@@ -558,15 +558,15 @@ void MainForm::OpenRecent(int index)
     const std::string path = s.Session.RecentFiles[static_cast<std::size_t>(index)];
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::OpenProjectPath(ps, path);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::OpenProjectPath(ps, path);
         ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
         return;
     }
     m_dialogs->Message("", "Il modello non e' stato trovato", model::MsgIcon::None,
                        model::MsgButtons::Ok);
     s.Session.CurrentProjectPath.clear();
-    RemoveRecentFile(s.Shell.RecentListPath, index, s.Session.RecentFiles);
+    model::RemoveRecentFile(s.Shell.RecentListPath, index, s.Session.RecentFiles);
     BuildMainMenus();
 }
 
@@ -648,11 +648,11 @@ bool MainForm::ConfirmExit()
     if (answer == model::MsgAnswer::Cancel)
         return false;
     if (answer == model::MsgAnswer::Yes) {
-        model::ProjectState ps = MakeProjectState();
-        const model::CommandResult r = model::SaveProject(ps);
+        project::ProjectState ps = MakeProjectState();
+        const project::CommandResult r = project::SaveProject(ps);
         // A Save As that was cancelled, or a save that failed, must not
         // close the program with the work unsaved.
-        if (r.Outcome != model::CommandOutcome::Done)
+        if (r.Outcome != project::CommandOutcome::Done)
             return false;
         setWindowTitle(Q(r.Title));
     }

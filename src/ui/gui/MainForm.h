@@ -19,7 +19,7 @@ class QOpenGLWidget;
 class QTreeWidget;
 class QWidget;
 
-namespace model
+namespace project
 {
 struct ProjectState;
 }
@@ -111,7 +111,7 @@ class MainForm : public QMainWindow
     void AfterProjectRead();
     void ApplyOpenResult(int outcome, const std::string &title);
     void InstallHazardLibrary();
-    model::ProjectState MakeProjectState();
+    project::ProjectState MakeProjectState();
     analysis::ProgressSink &Progress();
 
     MainFormOptions m_options;

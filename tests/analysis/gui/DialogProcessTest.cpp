@@ -1,6 +1,6 @@
 #include "analysis/gui/DialogProcess.h"
 
-#include "ui/UiTexts.h"
+#include "texts/UiTexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -27,8 +27,8 @@ void DoubleClick(QWidget *w)
 
 TEST(DialogProcess, LogsOneLinePerStepAndEndsWithoutLineBreak)
 {
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, "ITA", "NTC18");
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, "ITA", "NTC18");
     analysis::ProgressWindow progress(texts);
     progress.Show();
     progress.Preproc();
@@ -63,12 +63,12 @@ TEST(DialogProcess, LogsOneLinePerStepAndEndsWithoutLineBreak)
 
 TEST(DialogProcess, LanguageSwitchKeepsTheCaptionAndChangesTheLines)
 {
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, "ITA", "NTC18");
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, "ITA", "NTC18");
     analysis::ProgressWindow progress(texts);
     progress.Show();
     progress.Preproc();
-    ui::LoadUiTexts(texts, "ENG", "NTC18");
+    texts::LoadUiTexts(texts, "ENG", "NTC18");
     progress.Show();
     progress.Preproc();
     progress.VerTruss();
@@ -81,8 +81,8 @@ TEST(DialogProcess, LanguageSwitchKeepsTheCaptionAndChangesTheLines)
 
 TEST(DialogProcess, CharacterKeyOrDoubleClickClosesAndDiscardsTheWindow)
 {
-    ui::UiTexts texts;
-    ui::LoadUiTexts(texts, "ENG", "NTC18");
+    texts::UiTexts texts;
+    texts::LoadUiTexts(texts, "ENG", "NTC18");
     analysis::ProgressWindow progress(texts);
     progress.Show();
     progress.Preproc();

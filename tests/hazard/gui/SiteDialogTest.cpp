@@ -28,7 +28,7 @@ const HazardLibrary &Library()
 
 TEST(SiteDialog, MunicipalityChosenFromTheList)
 {
-    seismic::SiteHazardRecord record;
+    hazard::SiteHazardRecord record;
     record.SetVN(50.0);
     record.SetCU(1.5);
     SiteDialog dialog(Library(), record, false);
@@ -49,7 +49,7 @@ TEST(SiteDialog, MunicipalityChosenFromTheList)
 
 TEST(SiteDialog, NothingChosenIsNotAccepted)
 {
-    seismic::SiteHazardRecord record;
+    hazard::SiteHazardRecord record;
     SiteDialog dialog(Library(), record, false);
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
@@ -58,7 +58,7 @@ TEST(SiteDialog, NothingChosenIsNotAccepted)
 
 TEST(SiteDialog, CoordinatesOutsideTheGridOfferTheIslandGroups)
 {
-    seismic::SiteHazardRecord record;
+    hazard::SiteHazardRecord record;
     SiteDialog dialog(Library(), record, false);
     // Alicudi: an island area, taken directly.
     dialog.LatEdit()->setText("38,545");

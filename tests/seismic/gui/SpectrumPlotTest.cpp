@@ -1,6 +1,7 @@
 #include "seismic/gui/SpectrumPlot.h"
 
 #include "seismic/DesignSpectrum.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ TEST(SpectrumPlot, DesignSpectraOfSldAndSlv)
     d.CodeEdition = "NTC18";
     const QImage image = RenderSpectra(d);
     ASSERT_EQ(image.size(), QSize(681, 257));
-    ASSERT_TRUE(image.save("/tmp/seismic-design-spectra.png"));
+    ASSERT_TRUE(
+        image.save(QString::fromStdString(testsupport::PicturePath("seismic-design-spectra.png"))));
 
     EXPECT_GT(CountColour(image, QColor(255, 0, 0)), 100);   // SLD curve and legend
     EXPECT_GT(CountColour(image, QColor(0, 0, 255)), 100);   // SLV curve and legend
@@ -91,7 +93,8 @@ TEST(SpectrumPlot, LocalResponseWithThreeCurves)
     d.RslMode = 0;
     d.DecimalSeparator = ',';
     const QImage image = RenderSpectra(d);
-    ASSERT_TRUE(image.save("/tmp/seismic-local-response.png"));
+    ASSERT_TRUE(
+        image.save(QString::fromStdString(testsupport::PicturePath("seismic-local-response.png"))));
     EXPECT_GT(CountColour(image, QColor(0, 255, 0), 40), 50);
 }
 
@@ -102,7 +105,8 @@ TEST(SpectrumPlot, AllZeroValuesGiveTheSmallestScale)
     d.Periods1 = d.Periods2 = d.Periods3 = t;
     d.Values1 = d.Values2 = d.Values3 = v;
     const QImage image = RenderSpectra(d);
-    ASSERT_TRUE(image.save("/tmp/seismic-zero-spectra.png"));
+    ASSERT_TRUE(
+        image.save(QString::fromStdString(testsupport::PicturePath("seismic-zero-spectra.png"))));
     EXPECT_FALSE(image.isNull());
 }
 

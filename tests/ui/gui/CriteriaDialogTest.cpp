@@ -1,7 +1,8 @@
 #include "ui/gui/CriteriaDialog.h"
 
+#include "support/TestPictures.h"
+#include "texts/UiTexts.h"
 #include "ui/CriteriaValidation.h"
-#include "ui/UiTexts.h"
 #include "ui/gui/PropertyGrid.h"
 
 #include <QCheckBox>
@@ -16,14 +17,14 @@ namespace
 using ui::PropertyGrid;
 
 struct CriteriaFixture : ::testing::Test {
-    ui::AnalysisOptions options;
-    ui::UiTexts texts;
+    model::AnalysisOptions options;
+    texts::UiTexts texts;
     model::ScriptedDialogs dialogs;
 
     void SetUp() override
     {
         ui::DefaultCriteria(options);
-        ui::LoadUiTexts(texts, "ITA", "NTC18");
+        texts::LoadUiTexts(texts, "ITA", "NTC18");
     }
 
     static QTreeWidgetItem *Item(PropertyGrid *grid, int category, int position)
@@ -82,7 +83,7 @@ TEST_F(CriteriaFixture, ShowsTheDefaults)
 TEST_F(CriteriaFixture, RefusedValueWarnsAndPutsTheStoredValueBack)
 {
     for (const char *language : {"ITA", "ENG"}) {
-        ui::LoadUiTexts(texts, language, "NTC18");
+        texts::LoadUiTexts(texts, language, "NTC18");
         ui::CriteriaDialog dialog(options, texts, 3, 0, ',', dialogs);
         QTreeWidgetItem *slv = ById(dialog.grid1(), ui::CritDampingSlv);
         dialogs.Messages.clear();
@@ -160,14 +161,16 @@ TEST_F(CriteriaFixture, Pictures)
 {
     ui::CriteriaDialog dialog(options, texts, 3, 0, ',', dialogs);
     dialog.show();
-    EXPECT_TRUE(dialog.grab().save("/tmp/veltora-criteria-1.png"));
+    EXPECT_TRUE(dialog.grab().save(
+        QString::fromStdString(testsupport::PicturePath("veltora-criteria-1.png"))));
     dialog.tabs()->setCurrentIndex(1);
-    EXPECT_TRUE(dialog.grab().save("/tmp/veltora-criteria-2.png"));
+    EXPECT_TRUE(dialog.grab().save(
+        QString::fromStdString(testsupport::PicturePath("veltora-criteria-2.png"))));
 }
 
 TEST_F(CriteriaFixture, ClosingWithoutOkChangesNothing)
 {
-    const ui::AnalysisOptions before = options;
+    const model::AnalysisOptions before = options;
     {
         ui::CriteriaDialog dialog(options, texts, 3, 0, '.', dialogs);
         dialog.grid1()->CommitUserValue(ById(dialog.grid1(), ui::CritDampingSlv), "5");
@@ -180,7 +183,7 @@ TEST_F(CriteriaFixture, ClosingWithoutOkChangesNothing)
 
 TEST_F(CriteriaFixture, EnglishItemsFixedItalianFrame)
 {
-    ui::LoadUiTexts(texts, "ENG", "NTC18");
+    texts::LoadUiTexts(texts, "ENG", "NTC18");
     ui::CriteriaDialog dialog(options, texts, 1, 0, '.', dialogs);
     EXPECT_EQ(dialog.tabs()->tabText(0), "Muratura");
     EXPECT_EQ(PropertyGrid::Caption(dialog.grid1()->Category(0)), "CALCULATION OPTIONS");

@@ -1,4 +1,5 @@
 #include "ui/gui/InfoBoxes.h"
+#include "support/TestPictures.h"
 #include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
@@ -77,10 +78,12 @@ TEST(InfoBoxes, Pictures)
 {
     ui::InfoForm splash(kTexts, 10000);
     splash.show();
-    EXPECT_TRUE(splash.grab().save("/tmp/veltora-splash.png"));
+    EXPECT_TRUE(
+        splash.grab().save(QString::fromStdString(testsupport::PicturePath("veltora-splash.png"))));
     ui::InfoAsVeltora about(kTexts, 10000);
     about.show();
-    EXPECT_TRUE(about.grab().save("/tmp/veltora-about.png"));
+    EXPECT_TRUE(
+        about.grab().save(QString::fromStdString(testsupport::PicturePath("veltora-about.png"))));
 }
 
 TEST(QtDialogs, FilterPairsBecomeQtFilters)

@@ -1,6 +1,7 @@
 #include "ui/gui/MainForm.h"
 
-#include "ui/RecentFiles.h"
+#include "model/RecentFiles.h"
+#include "support/TestPictures.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
 
@@ -238,7 +239,7 @@ TEST_F(MainFormFixture, YesSavesThenCloses)
     EXPECT_TRUE(std::filesystem::exists(path));
     // The saved project heads the recent-files list.
     std::vector<std::string> recent;
-    ui::ReadRecentFiles(ui::RecentListPath(dir.filePath("config").toStdString()), recent);
+    model::ReadRecentFiles(model::RecentListPath(dir.filePath("config").toStdString()), recent);
     EXPECT_EQ(recent[0], path);
 }
 
@@ -548,7 +549,8 @@ TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
         EXPECT_FALSE(font.family().isEmpty());
         const QPixmap shot = form.grab();
         EXPECT_FALSE(shot.isNull());
-        shot.save(QStringLiteral("/tmp/veltora-main-%1.png").arg(QString::fromLatin1(language)));
+        shot.save(QString::fromStdString(testsupport::PicturePath("veltora-main-%1.png"))
+                      .arg(QString::fromLatin1(language)));
     }
 }
 

@@ -7,9 +7,10 @@
 #include "analysis/gui/DialogProcess.h"
 #include "hazard/HazardLibrary.h"
 #include "hazard/SiteFields.h"
+#include "model/RecentFiles.h"
 #include "pga/HazardCurve.h"
 #include "seismic/SeismicSync.h"
-#include "ui/RecentFiles.h"
+#include "support/TestPictures.h"
 #include "ui/gui/CommandBar.h"
 
 #include <QAction>
@@ -60,7 +61,7 @@ struct ProjectWorkflow : ::testing::Test {
     std::vector<std::string> RecentList() const
     {
         std::vector<std::string> recent;
-        ui::ReadRecentFiles(ui::RecentListPath(dir.filePath("config").toStdString()), recent);
+        model::ReadRecentFiles(model::RecentListPath(dir.filePath("config").toStdString()), recent);
         return recent;
     }
 
@@ -276,7 +277,7 @@ TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
 {
     for (const char *name : {"old45.qvx", "v46.qvx", "v48.qvx", "v55.qvx", "v56.qvx"}) {
         SCOPED_TRACE(name);
-        const std::string source = std::string(VELTORA_TEST_DIR) + "/model/project/data/" + name;
+        const std::string source = std::string(VELTORA_TEST_DIR) + "/project/data/" + name;
         const std::string path = Path(name);
         std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
         ui::MainForm form(Options());
@@ -452,13 +453,14 @@ TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
         QApplication::processEvents();
         const QFontInfo font(form.menuBar()->font());
         EXPECT_FALSE(font.family().isEmpty());
-        form.grab().save(
-            QStringLiteral("/tmp/veltora-project-%1.png").arg(QString::fromLatin1(language)));
+        form.grab().save(QString::fromStdString(testsupport::PicturePath("veltora-project-%1.png"))
+                             .arg(QString::fromLatin1(language)));
         if (analysis::DialogProcess *p = VisibleProgress()) {
             QApplication::processEvents();
             EXPECT_FALSE(QFontInfo(p->Log()->font()).family().isEmpty());
             p->grab().save(
-                QStringLiteral("/tmp/veltora-progress-%1.png").arg(QString::fromLatin1(language)));
+                QString::fromStdString(testsupport::PicturePath("veltora-progress-%1.png"))
+                    .arg(QString::fromLatin1(language)));
         } else {
             ADD_FAILURE() << "no progress window after reopening an analysed project";
         }

@@ -1,0 +1,143 @@
+#include "project/ProjectCommands.h"
+
+#include "model/ArchiveFiles.h"
+#include "model/RecentFiles.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+
+namespace project
+{
+
+using namespace model;
+
+namespace
+{
+
+const char *AppTitle = "Veltora";
+
+std::string Caption(std::string text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '&')
+            out += c;
+    return out;
+}
+
+std::string MessageText(const texts::UiTexts &texts, std::size_t entry)
+{
+    return entry < texts.MessageTexts.size() ? texts.MessageTexts[entry] : std::string();
+}
+
+// A name typed without an extension gets ".qvx"; "*.qvx" is no name at all.
+std::string ChosenProjectName(std::string name)
+{
+    if (name.empty() || name == "*.qvx")
+        return {};
+    const std::size_t slash = name.find_last_of("/\\");
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        name += ".qvx";
+    return name;
+}
+
+CommandResult Finish(const ProjectState &state, CommandOutcome outcome)
+{
+    return {outcome, ProjectWindowTitle(state.Session.CurrentProjectPath)};
+}
+
+bool Write(ProjectState &state, const std::string &path)
+{
+    const SaveResult saved = WriteProjectFile(ContentOf(state), path, state.Session.UiLanguage);
+    if (!saved.Message.empty())
+        state.Dialogs.Message(AppTitle, saved.Message,
+                              saved.Ok ? MsgIcon::Warning : MsgIcon::Critical, MsgButtons::Ok);
+    return saved.Ok;
+}
+
+} // namespace
+
+std::string ProjectWindowTitle(const std::string &path)
+{
+    return std::string("Veltora ") + model::RecentFileCaption(path);
+}
+
+CommandResult SaveProjectAs(ProjectState &state)
+{
+    const std::string name = ChosenProjectName(state.Dialogs.SaveFileName(
+        Caption(state.Texts.SaveAsCaption), ProjectFileFilter, "", "qvx"));
+    if (name.empty())
+        return Finish(state, CommandOutcome::Cancelled);
+    // The chosen name stays current even when the write fails, so the next
+    // Save tries that file again and never falls back on the file the user
+    // meant to leave untouched.
+    state.Session.CurrentProjectPath = name;
+    if (!Write(state, name))
+        return Finish(state, CommandOutcome::Failed);
+    return Finish(state, CommandOutcome::Done);
+}
+
+CommandResult SaveProject(ProjectState &state)
+{
+    CommandResult result;
+    if (!state.Session.CurrentProjectPath.empty()) {
+        const bool ok = Write(state, state.Session.CurrentProjectPath);
+        result = Finish(state, ok ? CommandOutcome::Done : CommandOutcome::Failed);
+    } else {
+        result = SaveProjectAs(state);
+    }
+    if (result.Outcome == CommandOutcome::Done)
+        model::AddRecentFile(model::RecentListPath(state.Session.UserProfileFolder),
+                             state.Session.CurrentProjectPath, state.Session.RecentFiles);
+    return result;
+}
+
+CommandResult OpenProjectPath(ProjectState &state, const std::string &path)
+{
+    const ReadResult read = ReadProjectFile(state, path);
+    if (read.Outcome != ReadOutcome::Opened)
+        return Finish(state, CommandOutcome::Failed);
+    state.Session.CurrentProjectPath = path;
+    return Finish(state, CommandOutcome::Done);
+}
+
+CommandResult OpenProject(ProjectState &state)
+{
+    const std::string name =
+        state.Dialogs.OpenFileName(Caption(state.Texts.OpenCaption), ProjectFileFilter, "");
+    if (name.empty() || name == "*.qvx")
+        return Finish(state, CommandOutcome::Cancelled);
+    return OpenProjectPath(state, name);
+}
+
+CommandResult NewProject(ProjectState &state)
+{
+    if (state.Wall.PanelCount > 0) {
+        const MsgAnswer answer =
+            state.Dialogs.Message(MessageText(state.Texts, 11), MessageText(state.Texts, 10),
+                                  MsgIcon::Question, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel)
+            return Finish(state, CommandOutcome::Cancelled);
+        if (answer == MsgAnswer::Yes) {
+            const CommandResult saved = SaveProject(state);
+            if (saved.Outcome != CommandOutcome::Done)
+                return saved;
+        }
+    }
+    WallModel &w = state.Wall;
+    w.StoreyPanels.assign(1, StoreyPanel{});
+    w.PanelCount = 0;
+    w.RoofKind = 0;
+    w.BendingStrips.clear();
+    w.StripCount = 0;
+    w.PanelWorkingCopy.clear();
+    state.Seismic.NtcActive = False;
+    state.Seismic.Ec8Active = False;
+    LoadArchives(state.Archives, state.Session, state.Dialogs);
+    state.Analysis = analysis::AnalysisState{};
+    state.Session.CurrentProjectPath.clear();
+    state.Session.EditMode = -1;
+    return Finish(state, CommandOutcome::Done);
+}
+
+} // namespace project

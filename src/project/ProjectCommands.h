@@ -1,0 +1,61 @@
+#pragma once
+// The File commands around the project file: New, Open, Save and Save As, as
+// core operations. File dialogs and message boxes go through
+// state.Dialogs; the window sets its title from the result.
+//
+// None of them ever loses the user's work: a save that fails keeps the file
+// that was there and says so; New does not empty a model whose save failed
+// or was cancelled; Open changes nothing (current path included) unless the
+// whole file could be read.
+
+#include "project/ProjectState.h"
+
+#include <string>
+
+namespace project
+{
+
+inline constexpr const char *ProjectFileFilter = "File (*.qvx)|*.qvx";
+
+enum class CommandOutcome {
+    Done,      // the command did its work
+    Cancelled, // the user cancelled a dialog or a question
+    Failed,    // a read or a write failed (the message was shown)
+};
+
+struct CommandResult {
+    CommandOutcome Outcome = CommandOutcome::Cancelled;
+    std::string Title; // the main window's title afterwards
+};
+
+// "Veltora " followed by the file name part of the path (after its last
+// "\" or "/").
+std::string ProjectWindowTitle(const std::string &path);
+
+// Asks for a file name and writes the project there; the recent-files list
+// is not touched. The current path becomes the chosen name only when the
+// file was written.
+CommandResult SaveProjectAs(ProjectState &state);
+
+// Writes the project to the current path (asking for a name when there is
+// none), then puts it at the top of the recent-files list, only when the
+// file was written.
+CommandResult SaveProject(ProjectState &state);
+
+// Asks for an existing project file and reads it; the recent-files list is
+// not touched.
+CommandResult OpenProject(ProjectState &state);
+
+// Reads the project at `path` (start-up with a file on the command line, a
+// recent-file command): the current path becomes `path` only when the file
+// was read.
+CommandResult OpenProjectPath(ProjectState &state, const std::string &path);
+
+// New: when the model has storey panels, asks whether to save it first
+// (Yes, No, Cancel). Cancel, or a save that did not happen, changes nothing.
+// Otherwise empties the model (no panels, no roof, no confirmed seismic
+// input, archives reloaded), forgets the analysis results and clears the
+// current path.
+CommandResult NewProject(ProjectState &state);
+
+} // namespace project

@@ -1,0 +1,51 @@
+#pragma once
+// The project file writer: every file is written in the current layout,
+// format version 56, sections 1 to 23.
+
+#include "project/ProjectState.h"
+
+#include <string>
+
+namespace project
+{
+
+inline constexpr std::int16_t ProjectFormatVersion = 56;
+
+// What one project file holds, read from the records in memory as they stand.
+struct ProjectFileContent {
+    const model::WallModel &Wall;
+    const model::ArchiveSet &Archives;
+    const std::string &CodeEdition;
+    const model::AnalysisOptions &Options;
+    const seismic::SeismicState &Seismic;
+    model::Flag AnalysisDone;
+};
+
+ProjectFileContent ContentOf(const ProjectState &state);
+ProjectFileContent ContentOf(const ProjectData &data);
+
+// The bytes of the whole file (Windows-1252, CR LF). Changes nothing.
+std::string ProjectFileBytes(const ProjectFileContent &content);
+
+// The first count of the content beyond what the reader accepts (panels,
+// archive records, items of a panel, local-response points), as a short text;
+// empty when every count is within. A save refuses such a model, so no save
+// ever leaves a file that cannot be opened again.
+std::string CountBeyondReadLimits(const ProjectFileContent &content);
+
+// The outcome of a save. On failure `Message` says what went wrong, in the
+// language given, and the previous file at that path is untouched.
+struct SaveResult {
+    bool Ok = false;
+    bool CompanionOk = true; // the ".dxa" site file, when one was due
+    std::string Message;
+};
+
+// Writes the project to `path` without ever destroying the file already there:
+// the bytes go to a temporary file in the same folder, which then replaces the
+// old file in one rename. Then the ".dxa" site companion is written beside it
+// (only while NTC input is confirmed). Changes no model state.
+SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
+                            const std::string &language);
+
+} // namespace project

@@ -1,0 +1,232 @@
+// The project file as written: grammar, section layout, and the promise that
+// save -> open -> save gives the same bytes.
+
+#include "ProjectTestSupport.h"
+
+#include "project/ProjectGrammar.h"
+#include "project/ProjectReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace model;
+using namespace project;
+using projecttest::TestProject;
+
+namespace
+{
+
+std::string LineAfter(const std::string &bytes, const std::string &header, int skip = 0)
+{
+    std::size_t pos = bytes.find(header + "\r\n");
+    EXPECT_NE(pos, std::string::npos) << header;
+    pos += header.size() + 2;
+    for (int i = 0; i < skip; ++i)
+        pos = bytes.find("\r\n", pos) + 2;
+    return bytes.substr(pos, bytes.find("\r\n", pos) - pos);
+}
+
+// "" when equal, otherwise the first line that differs in each.
+std::string FirstDifference(const std::string &a, const std::string &b)
+{
+    if (a == b)
+        return {};
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const std::size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return "at byte " + std::to_string(i) + ": [" +
+           a.substr(from, std::min<std::size_t>(120, a.size() - from)) + "] vs [" +
+           b.substr(from, std::min<std::size_t>(120, b.size() - from)) + "]";
+}
+
+} // namespace
+
+TEST(ProjectGrammar, ItemsStartAtPrintZones)
+{
+    ProjectLineWriter w;
+    w.Int(1).Int(0).Num(1.2f, "0.000").Num(1.4f, "0.000").Num(0.9f, "0.000");
+    w.Text("Finestra").EndLine();
+    EXPECT_EQ(w.Bytes(), "1             0             1.200         1.400         0.900         "
+                         "Finestra\r\n");
+
+    // An item that ends exactly at a zone boundary pushes the next one a
+    // whole zone on.
+    ProjectLineWriter exact;
+    exact.Num(123456789.0, "0.0000").Int(7).EndLine();
+    EXPECT_EQ(exact.Bytes(), "123456789.0000" + std::string(14, ' ') + "7\r\n");
+}
+
+TEST(ProjectGrammar, IntegerLinesAndRawLines)
+{
+    ProjectLineWriter w;
+    w.IntegerLine(56);
+    w.IntegerLine(-3);
+    const std::uint8_t raw[6] = {'A', '\n', 'B', 0, '\r', 0};
+    w.RawLine(raw, 6);
+    EXPECT_EQ(w.Bytes(), std::string(" 56 \r\n-3 \r\nA B\0 \0\r\n", 19));
+}
+
+TEST(ProjectGrammar, ReaderFollowsTheReadingRule)
+{
+    const std::string text = "HEADER LINE\r\n 3 \r\n1     -2.5e1  , 7\r\n4   Name, with comma  \r\n"
+                             "5             \r\nnext\n\"quoted, text\"\r\n";
+    ProjectItemReader in(text);
+    EXPECT_EQ(in.TextItem(), "HEADER LINE");
+    EXPECT_EQ(in.Int16(), 3);
+    EXPECT_EQ(in.Int16(), 1);
+    EXPECT_FLOAT_EQ(in.Real(), -25.0f);
+    EXPECT_EQ(in.Int16(), 7);
+    EXPECT_EQ(in.Int16(), 4);
+    EXPECT_EQ(in.RestOfLine(), "Name, with comma  ");
+    EXPECT_EQ(in.Int16(), 5);
+    EXPECT_EQ(in.RestOfLine(), ""); // an empty name at the end of its line
+    EXPECT_EQ(in.TextItem(), "next");
+    EXPECT_EQ(in.TextItem(), "quoted, text");
+    EXPECT_THROW(in.Int16(), ProjectReadError);
+}
+
+TEST(ProjectGrammar, NumbersAreChecked)
+{
+    struct Case {
+        const char *text;
+        ReadFault fault;
+    } cases[] = {
+        {"abc", ReadFault::NotANumber},     {"1.2.3", ReadFault::NotANumber},
+        {"inf", ReadFault::NotANumber},     {"nan", ReadFault::NotANumber},
+        {"40000", ReadFault::OutOfRange},   {"-32769", ReadFault::OutOfRange},
+        {"1e40", ReadFault::OutOfRange},    {"", ReadFault::Truncated},
+        {"   \r\n ", ReadFault::Truncated}, {"0x10", ReadFault::NotANumber},
+    };
+    for (const Case &c : cases) {
+        ProjectItemReader in(c.text);
+        try {
+            (void)in.Int16();
+            ADD_FAILURE() << c.text;
+        } catch (const ProjectReadError &e) {
+            EXPECT_EQ(e.Fault, c.fault) << c.text;
+        }
+    }
+}
+
+TEST(ProjectGrammar, RawFieldsAreReadByLength)
+{
+    // A padded field holding a line break is still taken whole by its
+    // length; a shorter line fills the rest of the field with zeros, also
+    // when a line end happens to stand where the full field would end.
+    std::string text = std::string("a\nb\0\0", 5) + "\r\n" + "xy\r\n12\r\n" + "42\r\n";
+    ProjectItemReader in(text);
+    std::uint8_t first[5] = {}, second[6] = {9, 9, 9, 9, 9, 9};
+    in.RawField(first, 5);
+    in.RawField(second, 6);
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(first), 5), std::string("a\nb\0\0", 5));
+    EXPECT_EQ(std::string(reinterpret_cast<char *>(second), 6), std::string("xy\0\0\0\0", 6));
+    EXPECT_EQ(in.Int16(), 12);
+    EXPECT_EQ(in.Int16(), 42);
+}
+
+TEST(ProjectWriter, SectionsInOrderWithTheirLayout)
+{
+    TestProject p;
+    projecttest::BuildSample(p);
+    const std::string b = p.Bytes();
+    EXPECT_EQ(b.substr(0, 52), "VERSIONE UTILIZZATA\r\n 56 \r\nNORMA UTILIZZATA\r\nNTC18\r\n");
+    // Side walls carry the 1-based panel number and a negative thrust when
+    // it is given wall by wall; openings and ties the 0-based index.
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE GEOMETRICHE AMMORSAMENTI", 1),
+              "1             0.500         2.348         30.000        0.300         0.000"
+              "         2.000         1             -12.500");
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE APERTURE", 1).substr(0, 2), "0 ");
+    // The gable's ties are labelled with the panel count.
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE TIRANTI"), " 4 ");
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE TIRANTI", 3).substr(0, 2), "2 ");
+    // Plate limits in cm, tie diameters as held.
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE DI CALCOLO").substr(56, 40),
+              "20.000        20.000        12.000      ");
+    EXPECT_EQ(LineAfter(b, "Check Analisi"), "0");
+    EXPECT_EQ(LineAfter(b, "RSL SLD"), "0             1");
+    // The site name is written as its 256 bytes, NUL bytes included.
+    const std::string site = LineAfter(b, "PARAMETRI SISMICI SISM08", 2);
+    EXPECT_EQ(site.size(), 256u);
+    EXPECT_EQ(site.substr(0, 14), std::string("L'Aquila (AQ)\0", 14));
+    // The file ends with the last line of section 23.
+    EXPECT_EQ(b.substr(b.size() - 26), "RSL SLD\r\n0             1\r\n");
+}
+
+TEST(ProjectWriter, NamesReadBackAsWritten)
+{
+    TestProject first;
+    projecttest::BuildSample(first);
+    first.Archives.SlabArchive[0].Name = "  Solaio, con virgola\r\nsu due righe  ";
+    first.Archives.OpeningArchive[0].Name = "Porta, doppia";
+    first.Archives.TieArchive[0].Name = "";
+    const std::string written = first.Bytes();
+    TestProject second;
+    ASSERT_EQ(ReadProjectBytes(second.State, written).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(second.Archives.SlabArchive[0].Name, "Solaio, con virgola  su due righe  ");
+    EXPECT_EQ(second.Archives.OpeningArchive[0].Name, "Porta, doppia");
+    EXPECT_EQ(second.Archives.TieArchive[0].Name, "");
+    EXPECT_EQ(second.Archives.TieArchive[1].Name, first.Archives.TieArchive[1].Name);
+    EXPECT_EQ(FirstDifference(second.Bytes(), written), "");
+}
+
+TEST(ProjectWriter, FlagsWriteOneOnlyForTrue)
+{
+    TestProject p;
+    projecttest::BuildSample(p);
+    p.Wall.StoreyPanels[0].RingBeam = 1; // not the flag -1
+    p.Wall.StoreyPanels[1].RingBeam = True;
+    const std::string b = p.Bytes();
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE GEOMETRICHE PARETI", 1).substr(12 * 14, 1), "0");
+    EXPECT_EQ(LineAfter(b, "CARATTERISTICHE GEOMETRICHE PARETI", 2).substr(12 * 14, 1), "1");
+}
+
+TEST(ProjectWriter, SaveOpenSaveGivesTheSameBytes)
+{
+    TestProject first;
+    projecttest::BuildSample(first);
+    const std::string written = first.Bytes();
+
+    TestProject second;
+    const ReadResult read = ReadProjectBytes(second.State, written);
+    ASSERT_EQ(read.Outcome, ReadOutcome::Opened) << read.Message;
+    EXPECT_EQ(FirstDifference(second.Bytes(), written), "");
+
+    TestProject third;
+    ASSERT_EQ(ReadProjectBytes(third.State, second.Bytes()).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(FirstDifference(third.Bytes(), written), "");
+}
+
+TEST(ProjectWriter, ReadBackValues)
+{
+    TestProject first;
+    projecttest::BuildSample(first);
+    TestProject p;
+    ASSERT_EQ(ReadProjectBytes(p.State, first.Bytes()).Outcome, ReadOutcome::Opened);
+    const StoreyPanel &p0 = p.Wall.StoreyPanels[0];
+    ASSERT_EQ(p.Wall.PanelCount, 2);
+    EXPECT_EQ(p0.SideWallCount, 2);
+    EXPECT_EQ(p0.ComputeThrust, 0.0f);
+    EXPECT_FLOAT_EQ(p0.SideWalls[0].Thrust, 12.5f);
+    EXPECT_EQ(p.Wall.StoreyPanels[1].ComputeThrust, 1.0f);
+    // The upper base follows from the angle and the panel height.
+    EXPECT_NEAR(p0.SideWalls[1].UpperBase, 0.5f + 3.2f * std::tan(30.0 * 3.1415927 / 180), 1e-5);
+    EXPECT_EQ(p0.Openings[1].Name, first.Archives.OpeningArchive[2].Name);
+    EXPECT_EQ(p.Wall.GablePanel.TieCount, 2);
+    EXPECT_FLOAT_EQ(p.Wall.GablePanel.Width, 6.0f);
+    EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[2].BaseZ, 6.0f); // the top sentinel
+    EXPECT_EQ(p.Session.ModelVersionText, "Versione Modello v.56");
+    // The second ag of the site block (5 decimals) is the one kept.
+    EXPECT_DOUBLE_EQ(p.Seismic.NtcInput.Hazard.GetDouble(hazard::SiteHazardRecord::OffAg + 16),
+                     0.26123);
+    EXPECT_DOUBLE_EQ(p.Seismic.NtcInput.Hazard.GetDouble(3656), -2.25);
+    EXPECT_EQ(p.Seismic.NtcInput.Hazard.GetText(8, 256), "L'Aquila (AQ)");
+    EXPECT_FLOAT_EQ(p.Seismic.Design.Slv.TR, 475.0f); // from the site record
+    EXPECT_FLOAT_EQ(p.Seismic.Design.XiSld, 10.0f * 1.5f * 1.5f - 5.0f);
+    EXPECT_FLOAT_EQ(p.Options.PlateBaseMin, 200.0f);
+    ASSERT_EQ(p.Seismic.RslSlvPeriods.size(), 3u);
+    EXPECT_EQ(p.Seismic.RslLastValues, p.Seismic.RslSlvValues);
+    EXPECT_EQ(p.Seismic.RslSldPeriods.size(), 1u); // not ready: one element kept
+}
