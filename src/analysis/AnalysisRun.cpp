@@ -4,12 +4,16 @@
 #include "analysis/FamilyHooks.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
+#include "analysis/PgaStage.h"
+#include "analysis/TieRun.h"
+#include "hazard/HazardLibrary.h"
 #include "model/AnalysisOptions.h"
 #include "model/ArchiveLinks.h"
 #include "model/ModelState.h"
 #include "model/ModelTotals.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
+#include "pga/ActivationPga.h"
 #include "seismic/SeismicRecords.h"
 #include "seismic/SeismicSync.h"
 
@@ -106,10 +110,16 @@ bool PreprocessModel(AnalysisContext &ctx)
 
 AnalysisFamilies DefaultAnalysisFamilies()
 {
+    return DefaultAnalysisFamilies(std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update));
+}
+
+AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
+{
     AnalysisFamilies f;
-    f.TieChecks = RunTieChecksHook;
-    // The activation-PGA stage joins the overturning family when it lands.
-    f.Overturning = [](AnalysisContext &ctx) { RunOverturningChecks(ctx); };
+    f.TieChecks = RunTieChecks;
+    f.Overturning = [steps](AnalysisContext &ctx) {
+        RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
+    };
     f.VerticalBending = RunVerticalBendingChecksHook;
     f.HorizontalBending = RunHorizontalBendingChecksHook;
     return f;

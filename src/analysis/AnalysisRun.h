@@ -7,6 +7,12 @@
 #include "analysis/AnalysisContext.h"
 
 #include <functional>
+#include <memory>
+
+namespace pga
+{
+class PgaSteps;
+}
 
 namespace analysis
 {
@@ -39,9 +45,12 @@ struct AnalysisFamilies {
     std::function<void(AnalysisContext &)> HorizontalBending;
 };
 
-// Tie-rod run (hook), overturning (gable first, then from the top storey
-// down), vertical bending (hook), horizontal bending (hook).
+// Tie-rod run, overturning (gable first, then from the top storey
+// down), vertical bending (hook), horizontal bending (hook); every mechanism
+// with its activation PGA. The PGA searches of one run share `steps` (by
+// default the program's hazard library, fresh for each run).
 AnalysisFamilies DefaultAnalysisFamilies();
+AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps);
 
 // Runs the tie-rod run when the model has tie-rods to design or verify or a
 // panel held at the top by a ring beam, then overturning, vertical bending

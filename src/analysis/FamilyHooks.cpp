@@ -5,8 +5,6 @@
 namespace analysis
 {
 
-void RunTieChecksHook(AnalysisContext &) {}
-
 void RunVerticalBendingChecksHook(AnalysisContext &) {}
 
 void RunHorizontalBendingChecksHook(AnalysisContext &) {}

@@ -1,9 +1,8 @@
 #pragma once
 // Mechanism families of the analysis run that the program does not have yet:
-// the tie-rod design and verification run, vertical bending and horizontal
-// bending. Each is a named hook the driver calls in its place in the run;
-// today they do nothing, so a run finds the overturning mechanisms only.
-// When a family lands, its own RunXxxChecks replaces the hook here.
+// vertical bending and horizontal bending. Each is a named hook the driver
+// calls in its place in the run; today they do nothing. When a family lands,
+// its own RunXxxChecks replaces the hook here.
 
 #include "analysis/AnalysisContext.h"
 
@@ -11,10 +10,6 @@
 
 namespace analysis
 {
-
-// Tie-rod design and verification run (before the mechanism families).
-// Hook: does nothing yet.
-void RunTieChecksHook(AnalysisContext &ctx);
 
 // Vertical-bending family. Hook: does nothing yet.
 void RunVerticalBendingChecksHook(AnalysisContext &ctx);

@@ -7,6 +7,7 @@
 #include "analysis/CapacityCurve.h"
 #include "analysis/Demands.h"
 #include "analysis/NonLinearCheck.h"
+#include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
@@ -397,29 +398,8 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (!analysis::NonLinearDemands(spectra, level, mech))
         ReportSeismicDataError(ctx);
 
-    // Capacity ground accelerations [g] of the linear and the non-linear
-    // check; the PGA search, when the program has it, replaces them by its
-    // SLV capacities over the SLV soil factor.
-    if (a0Star > 0.0f) {
-        const seismic::SeismicDesignSet &set = ctx.Seismic.Design;
-        mech.AgCapacityLinear =
-            analysis::CapacityAg(spectra, ctx.Dialogs, 1, a0Star, psiZ, set.QSlv, set.Gamma, set.T1,
-                                 mech.Ts, mech.DuStar);
-        mech.AgCapacityNonLinear =
-            analysis::CapacityAg(spectra, ctx.Dialogs, 2, a0Star, psiZ, set.QSlv, set.Gamma, set.T1,
-                                 mech.Ts, mech.DuStar);
-        if (pga) {
-            pga(mech);
-            const float soil = set.Slv.S;
-            if (soil != 0.0f) {
-                mech.AgCapacityLinear = mech.PgaCapacity(LsSlv) / soil;
-                mech.AgCapacityNonLinear = mech.NlPgaCapacity(0) / soil;
-            }
-        }
-    } else {
-        mech.AgCapacityLinear = 0.0f;
-        mech.AgCapacityNonLinear = 0.0f;
-    }
+    // Activation PGA and the capacity ground accelerations.
+    CapacityGroundAccelerations(ctx, pga, mech);
     return true;
 }
 

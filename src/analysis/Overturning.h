@@ -13,14 +13,10 @@
 #include <functional>
 
 #include "analysis/AnalysisContext.h"
+#include "analysis/PgaStage.h"
 
 namespace analysis
 {
-
-// The activation-PGA stage of a mechanism, run on its record when a0* > 0;
-// it fills the PGA and return-period slots, among them the SLV elements of
-// PgaCapacity and NlPgaCapacity. Empty while the program has no PGA search.
-using MechanismPgaStage = std::function<void(MechResult &)>;
 
 enum OverturningMode : std::int16_t {
     OverturningVerify = 0,    // full verification of a mechanism record

@@ -16,6 +16,12 @@ bool ContainsValue(const std::vector<float> &values, float x)
 
 hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveState &curve)
 {
+    return HazardCurve(work, curve, hazard::_HazardSite_Update);
+}
+
+hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveState &curve,
+                                 const HazardUpdate &update)
+{
     constexpr double UseCoefficients[4] = {0.7, 1.0, 1.5, 2.0}; // NTC 2008 Tab. 2.4.II
     constexpr double NominalLives[2] = {50.0, 100.0};
     std::vector<float> tr(1, 0.0f), ag(1, 0.0f); // the last element is a spare slot
@@ -28,7 +34,7 @@ hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveStat
             record.SetCU(cu);
             record.SetVN(vn);
             const hazard::HazardStatus status =
-                hazard::_HazardSite_Update(record, work.SoilCategory - 1, work.TopoCategory - 1);
+                update(record, work.SoilCategory - 1, work.TopoCategory - 1);
             if (status != hazard::HazardStatus::Ok) {
                 curve = HazardCurveState{};
                 return status;

@@ -6,6 +6,7 @@
 #include "seismic/SeismicRecords.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace pga
@@ -32,5 +33,13 @@ bool ContainsValue(const std::vector<float> &values, float x);
 // A failing library call ends the build: the curve is then left empty
 // (HazardCurveCount -1) and the library's status is returned.
 hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveState &curve);
+
+// A recomputation of a site record: the program's library, or a stand-in.
+using HazardUpdate = std::function<hazard::HazardStatus(
+    hazard::SiteHazardRecord &record, std::int32_t soilIndex, std::int32_t topoIndex)>;
+
+// HazardCurve with the recomputation given.
+hazard::HazardStatus HazardCurve(seismic::NtcSeismicBlock &work, HazardCurveState &curve,
+                                 const HazardUpdate &update);
 
 } // namespace pga

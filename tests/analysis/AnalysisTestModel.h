@@ -3,6 +3,8 @@
 // tests and the benchmark: storeys, roof, masonry archive, seismic input.
 
 #include "analysis/AnalysisContext.h"
+#include "hazard/HazardLibrary.h"
+#include "hazard/SiteFields.h"
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
@@ -77,10 +79,17 @@ inline void SetMasonryArchive(Project &p, const model::MasonryMaterial &m)
     p.Archives.MasonryArchiveCount = 1;
 }
 
-// An NTC 2018 site on soil B, topography T1, VN 50 years, class II.
+// An NTC 2018 site on soil B, topography T1, VN 50 years, class II, at a
+// point of the hazard grid (L'Aquila), so that the PGA searches can scale its
+// action; its rows are rounded values of that site.
 inline void SetNtcSite(Project &p)
 {
     seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    hazard::SiteLocation site;
+    site.Kind = hazard::fields::KindGrid;
+    site.LatMicro = 42350000;
+    site.LonMicro = 13400000;
+    hazard::WriteSiteLocation(n.Hazard, site);
     struct Row {
         double Pvr, Tr, Ag, F0, TcStar, S, Cc;
     };

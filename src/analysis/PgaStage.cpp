@@ -1,0 +1,82 @@
+#include "analysis/PgaStage.h"
+
+#include "analysis/Demands.h"
+#include "model/AnalysisOptions.h"
+#include "model/Session.h"
+#include "pga/ActivationPga.h"
+#include "seismic/SeismicRecords.h"
+
+namespace analysis
+{
+
+void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mech)
+{
+    pga::PgaContext pctx{seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options),
+                         ctx.Seismic, ctx.Dialogs, steps, ctx.Options.DampingSlv};
+    const pga::PgaMechanism in{mech.A0Star, mech.DuStar, mech.Ts, mech.TsSlc(), mech.PsiZ};
+    pga::PgaResults out;
+    for (int ls = 0; ls < 4; ++ls) {
+        const auto i = static_cast<std::size_t>(ls);
+        out.PgaDemand[i] = mech.PgaDemand(ls);
+        out.TrDemand[i] = mech.TrDemand(ls);
+        out.PgaCapacity[i] = mech.PgaCapacity(ls);
+        out.TrCapacity[i] = mech.TrCapacity(ls);
+        out.PgaRatio[i] = mech.PgaRatio(ls);
+        out.TrRatio[i] = mech.TrRatio(ls);
+    }
+    for (int nl = 0; nl < 2; ++nl) {
+        const auto i = static_cast<std::size_t>(nl);
+        out.NlPgaCapacity[i] = mech.NlPgaCapacity(nl);
+        out.NlTrCapacity[i] = mech.NlTrCapacity(nl);
+        out.NlPgaRatio[i] = mech.NlPgaRatio(nl);
+        out.NlTrRatio[i] = mech.NlTrRatio(nl);
+    }
+    pga::MechanismPga(pctx, in, out);
+    for (int ls = 0; ls < 4; ++ls) {
+        const auto i = static_cast<std::size_t>(ls);
+        mech.PgaDemand(ls) = out.PgaDemand[i];
+        mech.TrDemand(ls) = out.TrDemand[i];
+        mech.PgaCapacity(ls) = out.PgaCapacity[i];
+        mech.TrCapacity(ls) = out.TrCapacity[i];
+        mech.PgaRatio(ls) = out.PgaRatio[i];
+        mech.TrRatio(ls) = out.TrRatio[i];
+    }
+    for (int nl = 0; nl < 2; ++nl) {
+        const auto i = static_cast<std::size_t>(nl);
+        mech.NlPgaCapacity(nl) = out.NlPgaCapacity[i];
+        mech.NlTrCapacity(nl) = out.NlTrCapacity[i];
+        mech.NlPgaRatio(nl) = out.NlPgaRatio[i];
+        mech.NlTrRatio(nl) = out.NlTrRatio[i];
+    }
+}
+
+MechanismPgaStage PgaStageOf(AnalysisContext &ctx, pga::PgaSteps &steps)
+{
+    return [&ctx, &steps](MechResult &mech) { RunMechanismPga(ctx, steps, mech); };
+}
+
+void CapacityGroundAccelerations(AnalysisContext &ctx, const MechanismPgaStage &pga,
+                                 MechResult &mech)
+{
+    if (!(mech.A0Star > 0.0f)) {
+        mech.AgCapacityLinear = 0.0f;
+        mech.AgCapacityNonLinear = 0.0f;
+        return;
+    }
+    const seismic::SeismicDesignSet &set = ctx.Seismic.Design;
+    if (pga) {
+        pga(mech);
+        const float soil = set.Slv.S;
+        mech.AgCapacityLinear = soil != 0.0f ? mech.PgaCapacity(LsSlv) / soil : 0.0f;
+        mech.AgCapacityNonLinear = soil != 0.0f ? mech.NlPgaCapacity(0) / soil : 0.0f;
+        return;
+    }
+    const seismic::SpectrumContext spectra =
+        seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options);
+    mech.AgCapacityLinear = CapacityAg(spectra, ctx.Dialogs, 1, mech.A0Star, mech.PsiZ, set.QSlv,
+                                       set.Gamma, set.T1, mech.Ts, mech.DuStar);
+    mech.AgCapacityNonLinear = CapacityAg(spectra, ctx.Dialogs, 2, mech.A0Star, mech.PsiZ, set.QSlv,
+                                          set.Gamma, set.T1, mech.Ts, mech.DuStar);
+}
+
+} // namespace analysis

@@ -1,0 +1,368 @@
+#include "pga/ActivationPga.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace pga
+{
+
+namespace
+{
+
+constexpr const char *MessageTitle = "Veltora";
+constexpr float G = seismic::GravityAcc;
+
+void ReportFailure(model::UserDialogs &dialogs, std::string_view text)
+{
+    dialogs.Message(MessageTitle, std::string(text), model::MsgIcon::Critical,
+                    model::MsgButtons::Ok);
+}
+
+std::array<StepRow, 4> RowsOf(const hazard::SiteHazardRecord &record)
+{
+    std::array<StepRow, 4> rows;
+    for (int ls = 0; ls < 4; ++ls) {
+        StepRow &r = rows[static_cast<std::size_t>(ls)];
+        r.S = static_cast<float>(record.S(ls));
+        r.F0 = static_cast<float>(record.F0(ls));
+        r.TB = static_cast<float>(record.TB(ls));
+        r.TC = static_cast<float>(record.TC(ls));
+        r.TD = static_cast<float>(record.TD(ls));
+        r.TR = static_cast<float>(record.TR(ls));
+        r.Ag = static_cast<float>(record.Ag(ls));
+    }
+    return rows;
+}
+
+hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int percent)
+{
+    hazard::SiteHazardRecord record = site;
+    record.SetPercentMode(1);
+    record.SetActionPercent(percent);
+    return record;
+}
+
+// The demand of one step against the search's target; false when it has no
+// value.
+using StepDemand = std::function<bool(const StepRow &row, float &demand)>;
+
+// The stepping shared by the linear and the non-linear search: row 0..3,
+// target in the demand's unit.
+bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, float &pga,
+            float &returnPeriod)
+{
+    const seismic::NtcSeismicBlock &input = ctx.Seismic.NtcInput;
+    seismic::NtcSeismicBlock &work = ctx.Seismic.NtcInputWork;
+    std::array<StepRow, 4> rows;
+    StepRow r;
+    int p = 1;
+    const auto fail = [&] {
+        // The working copy is left at the failing step, not restored.
+        work = input;
+        work.Hazard.SetPercentMode(1);
+        work.Hazard.SetActionPercent(p);
+        ReportFailure(ctx.Dialogs, PgaFailureText);
+        return false;
+    };
+    for (;; ++p) {
+        if (!ctx.Steps.Step(input, p, rows))
+            return fail();
+        r = rows[static_cast<std::size_t>(row)];
+        float demand = 0.0f;
+        if (!demandOf(r, demand) || !std::isfinite(demand))
+            return fail();
+        if (demand >= target || p >= MaxActionPercent || r.TR >= ReturnPeriodCap)
+            break;
+    }
+    hazard::SiteHazardRecord restored;
+    if (!ctx.Steps.Restored(input, p, restored))
+        return fail();
+    work = input;
+    work.Hazard = restored;
+    pga = r.S * r.Ag;
+    returnPeriod = r.TR;
+    return true;
+}
+
+} // namespace
+
+PgaSteps::PgaSteps(HazardUpdate update, bool reuse) : update_(std::move(update)), reuse_(reuse) {}
+
+void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
+{
+    if (keyed_ && input.SoilCategory == keySoil_ && input.TopoCategory == keyTopo_ &&
+        input.Hazard == keyRecord_)
+        return;
+    keyed_ = true;
+    keyRecord_ = input.Hazard;
+    keySoil_ = input.SoilCategory;
+    keyTopo_ = input.TopoCategory;
+    records_.clear();
+    rows_.clear();
+    failedAt_ = 0;
+    restored_.clear();
+    curveBuilt_ = false;
+    curve_ = HazardCurveState{};
+}
+
+hazard::HazardStatus PgaSteps::Call(hazard::SiteHazardRecord &record,
+                                    const seismic::NtcSeismicBlock &input)
+{
+    ++evaluations_;
+    if (!update_)
+        return hazard::HazardStatus::GridNotInstalled;
+    return update_(record, input.SoilCategory - 1, input.TopoCategory - 1);
+}
+
+bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
+                    std::array<StepRow, 4> &rows)
+{
+    Key(input);
+    if (!reuse_) {
+        scratch_ = AtPercent(input.Hazard, percent);
+        if (Call(scratch_, input) != hazard::HazardStatus::Ok)
+            return false;
+        rows = RowsOf(scratch_);
+        return true;
+    }
+    // Every search walks up from 1 %, so the steps kept are always 1..n and
+    // a failing step is met before any step above it is asked for.
+    while (static_cast<int>(records_.size()) < percent) {
+        const int next = static_cast<int>(records_.size()) + 1;
+        if (failedAt_ != 0 && next >= failedAt_)
+            return false;
+        hazard::SiteHazardRecord record = AtPercent(input.Hazard, next);
+        if (Call(record, input) != hazard::HazardStatus::Ok) {
+            failedAt_ = next;
+            return false;
+        }
+        rows_.push_back(RowsOf(record));
+        records_.push_back(std::move(record));
+    }
+    rows = rows_[static_cast<std::size_t>(percent) - 1];
+    return true;
+}
+
+bool PgaSteps::Restored(const seismic::NtcSeismicBlock &input, int percent,
+                        hazard::SiteHazardRecord &record)
+{
+    Key(input);
+    if (reuse_) {
+        const auto found = restored_.find(percent);
+        if (found != restored_.end()) {
+            record = found->second;
+            return true;
+        }
+    }
+    // The restoring call starts from the record of the last step.
+    record = reuse_ ? records_[static_cast<std::size_t>(percent) - 1] : scratch_;
+    record.SetPercentMode(input.Hazard.PercentMode());
+    record.SetActionPercent(input.Hazard.ActionPercent());
+    if (input.Hazard.ActionPercent() == 100)
+        for (int ls = 0; ls < 4; ++ls)
+            record.SetPVR(ls, hazard::StandardPVR[static_cast<std::size_t>(ls)]);
+    if (Call(record, input) != hazard::HazardStatus::Ok)
+        return false;
+    if (reuse_)
+        restored_.emplace(percent, record);
+    return true;
+}
+
+const HazardCurveState &PgaSteps::Curve(const seismic::NtcSeismicBlock &input)
+{
+    Key(input);
+    if (!curveBuilt_ || !reuse_) {
+        seismic::NtcSeismicBlock work = input;
+        (void)HazardCurve(work, curve_,
+                          [this, &input](hazard::SiteHazardRecord &record, std::int32_t,
+                                         std::int32_t) { return Call(record, input); });
+        curveBuilt_ = true;
+    }
+    return curve_;
+}
+
+bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, float &pga,
+               float &returnPeriod)
+{
+    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+    const StepDemand se = [&set, period](const StepRow &r, float &demand) {
+        demand = seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
+        return true;
+    };
+    return Search(ctx, limitState - 1, target, se, pga, returnPeriod);
+}
+
+bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
+                  float &pga, float &returnPeriod)
+{
+    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+    const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
+    const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
+    const StepDemand displacement = [&](const StepRow &r, float &demand) {
+        const float se =
+            seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
+        const float ratio = period / seismic::TwoPi;
+        demand = ratio * ratio * se * G;
+        if (atHeight) {
+            bool fault = false;
+            const float floor = seismic::FloorDispDemand(
+                ctx.Spectra, mech.Ts, mech.TsSlc, mech.PsiZ, r.Ag,
+                static_cast<std::int16_t>(limitState), r.F0, r.S, r.TB, r.TC, r.TD, &fault);
+            if (fault)
+                return false;
+            demand = std::min(demand, floor);
+        }
+        return true;
+    };
+    const int row = limitState == 1 ? 2 : 3;
+    return Search(ctx, row, target, displacement, pga, returnPeriod);
+}
+
+bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, float damping,
+                    int limitState, float &ag)
+{
+    if (target == 0.0f)
+        return false;
+    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+    const seismic::LimitStateParams &state = limitState == 1 ? set.Slv : set.Slc;
+    const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
+    constexpr int MaxSteps = 10001;
+    float a = 0.0f;
+    for (int count = 1;; ++count) {
+        a += 0.0005f;
+        bool fault = false;
+        const float demand =
+            seismic::SpectrumSDe(ctx.Spectra, state.F0, period, state.S, state.TB, state.TC,
+                                 state.TD, set.TE, set.TF, a, damping, &fault);
+        if (fault || !std::isfinite(demand))
+            return false;
+        if (std::fabs(target - demand) / target <= 0.005f || count >= MaxSteps)
+            break;
+    }
+    ag = a;
+    return true;
+}
+
+float ReturnPeriodOfPga(const HazardCurveState &curve, float ag, model::UserDialogs &dialogs)
+{
+    const auto fail = [&dialogs] {
+        ReportFailure(dialogs, ReturnPeriodFailureText);
+        return 1.0f;
+    };
+    const int n = curve.HazardCurveCount;
+    if (n < 0 || curve.HazardCurveAg.size() < static_cast<std::size_t>(n) + 1 ||
+        curve.HazardCurveTr.size() < static_cast<std::size_t>(n) + 1)
+        return fail();
+    const std::vector<float> &a = curve.HazardCurveAg;
+    const std::vector<float> &t = curve.HazardCurveTr;
+    const auto proportional = [&](int k) {
+        const float ak = a[static_cast<std::size_t>(k)];
+        if (ak == 0.0f)
+            return fail();
+        return t[static_cast<std::size_t>(k)] * ag / ak;
+    };
+    if (ag < a[0] || n == 0)
+        return proportional(0);
+    if (ag > a[static_cast<std::size_t>(n)])
+        return proportional(n);
+    int i = -1;
+    for (int k = 0; k < n; ++k)
+        if (a[static_cast<std::size_t>(k)] <= ag && ag <= a[static_cast<std::size_t>(k) + 1])
+            i = k;
+    if (i < 0)
+        return fail();
+    const double a0 = a[static_cast<std::size_t>(i)], a1 = a[static_cast<std::size_t>(i) + 1];
+    const double t0 = t[static_cast<std::size_t>(i)], t1 = t[static_cast<std::size_t>(i) + 1];
+    if (!(ag > 0.0f) || !(a0 > 0.0) || !(t0 > 0.0) || !(t1 > 0.0) || a1 == a0)
+        return fail();
+    const double tr =
+        std::exp(std::log(t0) + std::log(ag / a0) * std::log(t1 / t0) / std::log(a1 / a0));
+    if (!std::isfinite(tr))
+        return fail();
+    return static_cast<float>(tr);
+}
+
+void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
+{
+    const seismic::SeismicState &s = ctx.Seismic;
+    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+    const float a0 = mech.A0Star / G;
+    const float f18 = std::sqrt(1.0f + 0.0004f * set.XiSld * set.XiSld);
+    const bool ntc = s.NtcActive != 0;
+    const float qSlv = ntc ? s.NtcInput.QSlv : s.Ec8Input.QSlv;
+    const float qSld = ntc ? s.NtcInput.QSld : 1.0f;
+    const float gamma = ntc ? s.NtcInput.Gamma : s.Ec8Input.Gamma;
+    const float t1 = ntc ? s.NtcInput.T1 : s.Ec8Input.T1;
+    const bool ground = mech.PsiZ == 0.0f;
+    const auto fail = [&ctx] { ReportFailure(ctx.Dialogs, PgaFailureText); };
+
+    if (s.Ec8Active != 0) {
+        // Eurocode 8: capacity ground accelerations ag, without S.
+        const float soil = set.Slv.S;
+        if (soil == 0.0f)
+            return fail();
+        float linear = a0 * set.QSlv / soil;
+        if (!ground) {
+            bool fault = false;
+            const float shape = seismic::SpectrumShape(ctx.Spectra, t1, 0, &fault);
+            const float denominator = shape * mech.PsiZ * gamma;
+            if (fault || denominator == 0.0f || !std::isfinite(denominator))
+                return fail();
+            linear = std::min(linear, a0 * set.QSlv / denominator);
+        }
+        if (!std::isfinite(linear))
+            return fail();
+        out.PgaCapacity[2] = linear;
+        float ag = 0.0f;
+        if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, ctx.DampingSlv, 1, ag))
+            return fail();
+        out.NlPgaCapacity[0] = ag;
+        if (ntc)
+            out.NlTrCapacity[0] =
+                ReturnPeriodOfPga(ctx.Steps.Curve(s.NtcInput), ag / soil, ctx.Dialogs);
+        if (set.Slv.Ag == 0.0f)
+            return fail();
+        out.NlPgaRatio[0] = ag / set.Slv.Ag;
+        return;
+    }
+
+    // Italian code: site PGAs S·ag and return periods.
+    const hazard::SiteHazardRecord &site = s.NtcInput.Hazard;
+    for (int ls = 0; ls < 4; ++ls) {
+        out.PgaDemand[static_cast<std::size_t>(ls)] = static_cast<float>(site.Ag(ls) * site.S(ls));
+        out.TrDemand[static_cast<std::size_t>(ls)] = static_cast<float>(site.TR(ls));
+    }
+    const float q[4] = {1.0f, qSld, qSlv, 1.0f};
+    for (std::size_t ls = 0; ls < 4; ++ls) {
+        const int state = static_cast<int>(ls) + 1;
+        const float groundTarget = q[ls] * a0;
+        if (ground) {
+            PgaLinear(ctx, groundTarget, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls]);
+        } else {
+            float heightTarget = q[ls] * a0 / (mech.PsiZ * gamma);
+            if (ctx.Spectra.IsNtc18())
+                heightTarget /= f18;
+            float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
+            PgaLinear(ctx, groundTarget, 0.0f, state, pg, tg);
+            PgaLinear(ctx, heightTarget, t1, state, ph, th);
+            out.PgaCapacity[ls] = pg <= ph ? pg : ph;
+            out.TrCapacity[ls] = pg <= ph ? tg : th;
+        }
+        if (out.PgaDemand[ls] == 0.0f || out.TrDemand[ls] == 0.0f)
+            return fail();
+        out.PgaRatio[ls] = out.PgaCapacity[ls] / out.PgaDemand[ls];
+        out.TrRatio[ls] = out.TrCapacity[ls] / out.TrDemand[ls];
+    }
+    for (std::size_t nl = 0; nl < 2; ++nl) {
+        const std::size_t ls = nl == 0 ? 2 : 3;
+        PgaNonLinear(ctx, mech, mech.DuStar, static_cast<int>(nl) + 1, out.NlPgaCapacity[nl],
+                     out.NlTrCapacity[nl]);
+        out.NlPgaRatio[nl] = out.NlPgaCapacity[nl] / out.PgaDemand[ls];
+        out.NlTrRatio[nl] = out.NlTrCapacity[nl] / out.TrDemand[ls];
+    }
+}
+
+} // namespace pga

@@ -1,0 +1,365 @@
+#include "pga/ActivationPga.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace
+{
+
+using pga::MechanismPga;
+using pga::PgaContext;
+using pga::PgaMechanism;
+using pga::PgaResults;
+using pga::PgaSteps;
+
+// A stand-in of the hazard library with round numbers: at p % of the action
+// ag = p/100 · ag_std and TR = (p/100)² · TR_std of each limit state; S 1.2,
+// F0 2.5, TB 0.15 s, TC 0.5 s, TD 2 s at every step. PercentMode 0 gives the
+// standard rows. It counts its calls and can be told to fail.
+struct FakeLibrary {
+    static constexpr double AgStd[4] = {0.05, 0.06, 0.15, 0.20};
+    static constexpr double TrStd[4] = {30, 50, 475, 975};
+    int Calls = 0;
+    bool Fail = false;
+    // Optional plateau end as a function of the percentage.
+    double (*TcOf)(int percent) = nullptr;
+
+    hazard::HazardStatus operator()(hazard::SiteHazardRecord &r, std::int32_t soil,
+                                    std::int32_t topo)
+    {
+        ++Calls;
+        if (Fail)
+            return hazard::HazardStatus::GridNotInstalled;
+        EXPECT_EQ(soil, 1);
+        EXPECT_EQ(topo, 0);
+        const int p = r.PercentMode() == 1 ? r.ActionPercent() : 100;
+        const double f = p / 100.0;
+        for (int ls = 0; ls < 4; ++ls) {
+            r.SetAg(ls, AgStd[ls] * f);
+            r.SetTR(ls, TrStd[ls] * f * f);
+            r.SetS(ls, 1.2);
+            r.SetF0(ls, 2.5);
+            r.SetTB(ls, 0.15);
+            r.SetTC(ls, TcOf ? TcOf(p) : 0.5);
+            r.SetTD(ls, 2.0);
+        }
+        return hazard::HazardStatus::Ok;
+    }
+};
+
+struct Fixture {
+    FakeLibrary Library;
+    seismic::SeismicState Seismic;
+    model::ScriptedDialogs Dialogs;
+    PgaSteps Steps;
+    std::string Edition = "NTC18";
+
+    explicit Fixture(bool reuse = true)
+        : Steps([this](hazard::SiteHazardRecord &r, std::int32_t s,
+                       std::int32_t t) { return Library(r, s, t); },
+                reuse)
+    {
+        Seismic.NtcActive = -1;
+        seismic::NtcSeismicBlock &in = Seismic.NtcInput;
+        in.SoilCategory = 2;
+        in.TopoCategory = 1;
+        in.QSlv = 2.0f;
+        in.QSld = 1.5f;
+        in.Gamma = 1.25f;
+        in.T1 = 0.3f;
+        in.Hazard.SetActionPercent(100);
+        Library(in.Hazard, 1, 0);
+        Library.Calls = 0;
+        seismic::SeismicDesignSet &d = Seismic.Design;
+        d.TE = 4.5f;
+        d.TF = 10.0f;
+        d.XiSld = 50.0f; // √(1 + 0.0004·50²) = √2
+        d.QSlv = 2.0f;
+        d.Slv = {10, 475, 0.3f, 0.15f, 2.5f, 0.15f, 0.5f, 2.0f, 1.2f};
+        d.Slc = {5, 975, 0.3f, 0.20f, 2.5f, 0.15f, 0.5f, 2.0f, 1.2f};
+    }
+
+    PgaContext Context()
+    {
+        seismic::SpectrumContext spectra;
+        spectra.CodeEdition = Edition;
+        spectra.Design = &Seismic.Design;
+        return {spectra, Seismic, Dialogs, Steps, 8.0f};
+    }
+};
+
+// a0 = 0.1 g; Ts = TsSlc = 0.2π s, so (T/2π)² = 0.01 and, on the TC..TD
+// branch, Se = 1.2·2.5·0.5/0.6283185·ag = 2.387324·ag.
+PgaMechanism Mechanism(float psiZ)
+{
+    return {0.9806f, 0.03f, 0.62831853f, 0.62831853f, psiZ};
+}
+
+void ExpectClose(float actual, double expected)
+{
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 2e-6 + 1e-7) << "expected " << expected;
+}
+
+TEST(ActivationPga, GroundMechanismStopsAtTheFirstPercentThatReachesEachTarget)
+{
+    Fixture f;
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(0.0f), out);
+
+    // Site PGA S·ag and return period of each limit state.
+    const double demand[4] = {0.06, 0.072, 0.18, 0.24};
+    const double trDemand[4] = {30, 50, 475, 975};
+    // Linear targets q·a0 = 0.1, 0.15, 0.2, 0.1 g against S·ag = 1.2·ag_std·p/100:
+    //   SLO 0.0006 p >= 0.1  -> p 167: 0.1002 g, 30·1.67² = 83.667 years
+    //   SLD 0.00072 p >= 0.15 -> p 209: 0.15048 g, 50·2.09² = 218.405
+    //   SLV 0.0018 p >= 0.2  -> p 112: 0.2016 g, 475·1.12² = 595.84
+    //   SLC 0.0024 p >= 0.1  -> p 42: 0.1008 g, 975·0.42² = 171.99
+    const double pga[4] = {0.1002, 0.15048, 0.2016, 0.1008};
+    const double tr[4] = {83.667, 218.405, 595.84, 171.99};
+    for (int ls = 0; ls < 4; ++ls) {
+        SCOPED_TRACE(ls);
+        ExpectClose(out.PgaDemand[ls], demand[ls]);
+        ExpectClose(out.TrDemand[ls], trDemand[ls]);
+        ExpectClose(out.PgaCapacity[ls], pga[ls]);
+        ExpectClose(out.TrCapacity[ls], tr[ls]);
+        ExpectClose(out.PgaRatio[ls], pga[ls] / demand[ls]);
+        ExpectClose(out.TrRatio[ls], tr[ls] / trDemand[ls]);
+    }
+    // Non-linear, displacement 0.01·2.387324·ag·9.806 against du* 0.03 m:
+    //   SLV ag 0.0015 p: 3.51163e-4 p -> p 86: 0.1548 g, 475·0.86² = 351.31
+    //   SLC ag 0.002 p: 4.68217e-4 p -> p 65: 0.156 g, 975·0.65² = 411.9375
+    ExpectClose(out.NlPgaCapacity[0], 0.1548);
+    ExpectClose(out.NlTrCapacity[0], 351.31);
+    ExpectClose(out.NlPgaCapacity[1], 0.156);
+    ExpectClose(out.NlTrCapacity[1], 411.9375);
+    ExpectClose(out.NlPgaRatio[0], 0.1548 / 0.18);
+    ExpectClose(out.NlTrRatio[1], 411.9375 / 975);
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+    // The working copy ends as the input, recomputed at 100 % with the
+    // standard probabilities.
+    const hazard::SiteHazardRecord &work = f.Seismic.NtcInputWork.Hazard;
+    EXPECT_EQ(work.ActionPercent(), 100);
+    EXPECT_EQ(work.PercentMode(), 0);
+    EXPECT_EQ(work.PVR(2), 10.0);
+    EXPECT_EQ(work.Ag(2), 0.15);
+}
+
+TEST(ActivationPga, AboveGroundKeepsTheSmallerOfGroundAndHeightSearch)
+{
+    Fixture f;
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(0.5f), out);
+    // SLV height target 2·0.1 / (0.5·1.25) / √2 = 0.226274 g against the
+    // plateau Se(T1 = 0.3) = 1.2·2.5·0.0015 p = 0.0045 p: p 51, S·ag 0.0918 g,
+    // 475·0.51² = 123.5475 years, below the ground search's 0.2016 g.
+    ExpectClose(out.PgaCapacity[2], 0.0918);
+    ExpectClose(out.TrCapacity[2], 123.5475);
+    // SLO: height 0.1/0.625/√2 = 0.113137 against 0.0015 p: p 76, 0.0456 g.
+    ExpectClose(out.PgaCapacity[0], 0.0456);
+    ExpectClose(out.TrCapacity[0], 30 * 0.76 * 0.76);
+}
+
+TEST(ActivationPga, NonLinearAboveGroundUnderNtc2008UsesTheGroundDemand)
+{
+    Fixture f;
+    f.Edition = "NTC08";
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(0.5f), out);
+    ExpectClose(out.NlPgaCapacity[0], 0.1548);
+    ExpectClose(out.NlPgaCapacity[1], 0.156);
+    // Without the NTC 2018 damping divisor the SLV height target is 0.32 g:
+    // 0.0045 p >= 0.32 -> p 72, 0.1296 g.
+    ExpectClose(out.PgaCapacity[2], 0.1296);
+}
+
+TEST(ActivationPga, CapacityBeyondTheSiteStopsAtTheReturnPeriodCap)
+{
+    Fixture f;
+    PgaContext ctx = f.Context();
+    float pga = -1, tr = -1;
+    // 475·(p/100)² >= 2475 first at p 229: 2490.95 years, S·ag 0.4122 g.
+    ASSERT_TRUE(pga::PgaLinear(ctx, 5.0f, 0.0f, 3, pga, tr));
+    ExpectClose(pga, 0.4122);
+    ExpectClose(tr, 2490.9475);
+    // SLO never reaches 2475 years below 1000 % (30·100 = 3000 at 1000 %,
+    // first above 2475 at p 909): the cap of the return period still ends it.
+    ASSERT_TRUE(pga::PgaLinear(ctx, 50.0f, 0.0f, 1, pga, tr));
+    ExpectClose(tr, 30 * 9.09 * 9.09);
+}
+
+// The plateau of the spectrum shrinks between 40 % and 60 %, so Se(T = 0.4)
+// rises, falls and rises again as p grows: a target met at 35 % is missed
+// again at 40 % and met again only at 75 %. Stepping must take 35 %, with or
+// without the rows kept from earlier searches.
+double ShrinkingPlateau(int p)
+{
+    return (p >= 40 && p < 60) ? 0.2 : 0.5;
+}
+
+TEST(ActivationPga, ReusedRowsGiveTheFirstPercentOfPlainStepping)
+{
+    for (bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse);
+        Fixture f(reuse);
+        f.Library.TcOf = ShrinkingPlateau;
+        PgaContext ctx = f.Context();
+        float pga = 0, tr = 0;
+        // A search up to the cap first, so the reused rows cover 1..229 %.
+        ASSERT_TRUE(pga::PgaLinear(ctx, 5.0f, 0.0f, 3, pga, tr));
+        // Se(0.4) on the plateau 1.2·2.5·0.0015 p = 0.0045 p; with TC 0.2,
+        // 0.0045 p·0.2/0.4 = 0.00225 p. Target 0.156: 35 % (0.1575), where
+        // a bisection over 1..1000 % lands in the shrunk stretch and ends at
+        // 60 %.
+        ASSERT_TRUE(pga::PgaLinear(ctx, 0.156f, 0.4f, 3, pga, tr));
+        ExpectClose(pga, 1.2 * 0.15 * 0.35);
+    }
+}
+
+TEST(ActivationPga, LibraryIsCalledOncePerPercentAndPerRestore)
+{
+    Fixture plain(false), reused(true);
+    PgaContext plainCtx = plain.Context(), reusedCtx = reused.Context();
+    PgaResults a, b;
+    for (float psi : {0.0f, 0.5f}) {
+        MechanismPga(plainCtx, Mechanism(psi), a);
+        MechanismPga(reusedCtx, Mechanism(psi), b);
+    }
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(a.PgaCapacity[ls], b.PgaCapacity[ls]);
+        EXPECT_EQ(a.TrCapacity[ls], b.TrCapacity[ls]);
+    }
+    for (int nl = 0; nl < 2; ++nl) {
+        EXPECT_EQ(a.NlPgaCapacity[nl], b.NlPgaCapacity[nl]);
+        EXPECT_EQ(a.NlTrCapacity[nl], b.NlTrCapacity[nl]);
+    }
+    EXPECT_EQ(plain.Seismic.NtcInputWork.Hazard, reused.Seismic.NtcInputWork.Hazard);
+    // No search of the two mechanisms goes past SLV's return-period cap at
+    // 229 %; each of the 16 searches adds at most one restoring call.
+    EXPECT_EQ(reused.Steps.Evaluations(), reused.Library.Calls);
+    EXPECT_LE(reused.Library.Calls, 229 + 16);
+    EXPECT_GT(plain.Library.Calls, 4 * reused.Library.Calls);
+}
+
+TEST(ActivationPga, RestoresAnOptimisedPercentageWithoutResettingProbabilities)
+{
+    Fixture f;
+    f.Seismic.NtcInput.Hazard.SetActionPercent(80);
+    f.Seismic.NtcInput.Hazard.SetPVR(2, 33.0);
+    PgaContext ctx = f.Context();
+    float pga = 0, tr = 0;
+    ASSERT_TRUE(pga::PgaLinear(ctx, 0.2f, 0.0f, 3, pga, tr));
+    const hazard::SiteHazardRecord &work = f.Seismic.NtcInputWork.Hazard;
+    EXPECT_EQ(work.ActionPercent(), 80);
+    EXPECT_EQ(work.PercentMode(), 0);
+    EXPECT_EQ(work.PVR(2), 33.0);
+}
+
+TEST(ActivationPga, MissingLibraryReportsEverySearchOnceAndWritesNoCapacity)
+{
+    Fixture f;
+    f.Library.Fail = true;
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(0.0f), out);
+    // Four linear and two non-linear searches.
+    ASSERT_EQ(f.Dialogs.Messages.size(), 6u);
+    for (const auto &m : f.Dialogs.Messages) {
+        EXPECT_EQ(m.Text, "Impossibile Calcolare PGA");
+        EXPECT_EQ(m.Icon, model::MsgIcon::Critical);
+    }
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_EQ(out.PgaCapacity[ls], 0.0f);
+        EXPECT_TRUE(std::isfinite(out.PgaRatio[ls]));
+    }
+    // The working copy is left at the failing step.
+    EXPECT_EQ(f.Seismic.NtcInputWork.Hazard.PercentMode(), 1);
+    EXPECT_EQ(f.Seismic.NtcInputWork.Hazard.ActionPercent(), 1);
+}
+
+TEST(ActivationPga, ZeroSiteValueEndsTheStageWithOneMessage)
+{
+    Fixture f;
+    f.Seismic.NtcInput.Hazard.SetAg(0, 0.0);
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(0.0f), out);
+    ASSERT_EQ(f.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(out.PgaRatio[0], 0.0f);
+    EXPECT_EQ(out.NlPgaCapacity[0], 0.0f); // the stage ended before the non-linear searches
+}
+
+TEST(ActivationPga, Eurocode8NonLinearSearchStepsHalfAThousandthOfG)
+{
+    Fixture f;
+    f.Edition = "EC8";
+    PgaContext ctx = f.Context();
+    float ag = 0;
+    // SDe = ag·1.2·2.5·0.5/0.6283185·0.01·9.806 = 0.234101·ag [m]; within
+    // 0.5 % of 0.03 m first at 0.1280 g (0.1275 is 0.51 % short).
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 5.0f, 1, ag));
+    EXPECT_NEAR(ag, 0.128f, 1e-5);
+    // Never within reach: 10001 single-precision additions of 0.0005.
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 5.0f, 1, ag));
+    EXPECT_NEAR(ag, 5.0007f, 5e-5);
+    EXPECT_FALSE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.0f, 5.0f, 1, ag));
+}
+
+TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
+{
+    Fixture f;
+    f.Edition = "EC8";
+    f.Seismic.NtcActive = 0;
+    f.Seismic.Ec8Active = -1;
+    f.Seismic.Ec8Input.QSlv = 2.0f;
+    f.Seismic.Ec8Input.Gamma = 1.25f;
+    f.Seismic.Ec8Input.T1 = 0.3f;
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    PgaMechanism mech = Mechanism(0.0f);
+    mech.DuStar = 0.03f;
+    MechanismPga(ctx, mech, out);
+    ExpectClose(out.PgaCapacity[2], 0.1 * 2 / 1.2); // a0·q/S
+    EXPECT_NEAR(out.NlPgaCapacity[0], 0.128f, 1e-5);
+    EXPECT_NEAR(out.NlPgaRatio[0], 0.128f / 0.15f, 1e-4);
+    EXPECT_EQ(out.PgaCapacity[0], 0.0f);
+    EXPECT_EQ(out.PgaDemand[2], 0.0f);
+    EXPECT_EQ(out.NlTrCapacity[0], 0.0f); // no Italian-code site confirmed
+    EXPECT_EQ(f.Library.Calls, 0);
+}
+
+TEST(ActivationPga, ReturnPeriodOfPgaOnTheSiteCurve)
+{
+    pga::HazardCurveState curve;
+    curve.HazardCurveTr = {30, 475, 2475};
+    curve.HazardCurveAg = {0.05f, 0.15f, 0.3f};
+    curve.HazardCurveCount = 2;
+    model::ScriptedDialogs dialogs;
+    struct Case {
+        float Ag;
+        double Tr;
+    };
+    const Case cases[] = {
+        {0.025f, 15.0}, // below: proportional to the first point
+        {0.05f, 30.0},  // on a point
+        {0.15f, 475.0}, // on an inner point (the later interval)
+        {0.6f, 4950.0}, // above: proportional to the last point
+        // log-log between (0.05, 30) and (0.15, 475):
+        // exp(ln 30 + ln 2 · ln(475/30) / ln 3) = 171.3828
+        {0.1f, 171.38276},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(pga::ReturnPeriodOfPga(curve, c.Ag, dialogs), c.Tr, c.Tr * 1e-5) << c.Ag;
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    pga::HazardCurveState none;
+    EXPECT_EQ(pga::ReturnPeriodOfPga(none, 0.1f, dialogs), 1.0f);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Error Sismic Tr");
+}
+
+} // namespace
