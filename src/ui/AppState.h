@@ -11,6 +11,7 @@
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 #include "ui/Commands.h"
+#include "view/ViewCamera.h"
 
 #include <cstdint>
 #include <string>
@@ -25,7 +26,6 @@ struct ShellState {
     std::int16_t ShowAxes = 0;      // 1 on, 0 off
     std::int16_t ShowZeroFloor = 1; // 1 on, 0 off
     std::int16_t EditItemKind = 0;  // 0 none, 1 openings, 2 ties
-    float ViewAzimuth = 0;          // degrees
     int LevelEntry = 1;             // panel selector entry: 1 none, k + 2 storey k
     std::string ReportFilePath;     // set when the report window saved a report
     std::string BuildText, VersionText;
@@ -44,6 +44,7 @@ struct AppState {
     analysis::AnalysisState Analysis;
     texts::UiTexts Texts;
     ShellState Shell;
+    view::ViewState View; // camera of the main window's 3-D view
 };
 
 // The inputs of the ticks and enabled states, read from the live state.

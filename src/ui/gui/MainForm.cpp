@@ -14,12 +14,14 @@
 #include "seismic/SeismicDefaults.h"
 #include "ui/CriteriaValidation.h"
 #include "ui/ShellCore.h"
+#include "ui/ViewInputs.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/PropertyGrid.h"
 #include "ui/gui/QtDialogs.h"
+#include "view/gui/PainterCanvas.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,6 +32,7 @@
 #include <QDropEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMimeData>
 #include <QOpenGLWidget>
@@ -105,7 +108,10 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     (new QVBoxLayout(m_frame2))->addWidget(m_tree);
 
     m_frame1 = new QGroupBox(central);
-    m_picture = new QOpenGLWidget(m_frame1);
+    m_picture = new view::ViewWidget(
+        m_state->View, view::ViewWindow::Main, [this]() { return SceneInputOf(*m_state); },
+        m_frame1);
+    connect(m_picture, &view::ViewWidget::RefreshRequested, this, &MainForm::RefreshView);
     m_picture->setMinimumSize(200, 150);
     (new QVBoxLayout(m_frame1))->addWidget(m_picture);
 
@@ -630,13 +636,20 @@ void MainForm::PanelRefresh()
 
 void MainForm::ViewReset()
 {
-    m_state->Shell.ViewAzimuth = 0;
+    m_state->View.ViewAzimuth = 0;
     RefreshView();
 }
 
 void MainForm::RefreshView()
 {
-    m_picture->update();
+    AppState &s = *m_state;
+    if (s.Session.ViewMode == 0) {
+        m_picture->ShowScene();
+        return;
+    }
+    int mode = 0;
+    const view::Drawing2DInput input = Drawing2DInputOf(s, s.Session.ViewMode, mode);
+    m_picture->ShowDrawing(view::RenderView2D(mode, input, m_picture->size()));
 }
 
 bool MainForm::ConfirmExit()
@@ -691,6 +704,17 @@ void MainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     FitMainForm();
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    // The arrow keys step through the levels; left and right do nothing.
+    if (event->key() == Qt::Key_Up)
+        ExecuteCommand(CmdUpperWall);
+    else if (event->key() == Qt::Key_Down)
+        ExecuteCommand(CmdLowerWall);
+    else
+        QMainWindow::keyPressEvent(event);
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event)

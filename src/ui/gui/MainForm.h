@@ -7,6 +7,7 @@
 #include "model/UserDialogs.h"
 #include "ui/AppState.h"
 #include "ui/gui/ShellServices.h"
+#include "view/gui/ViewWidget.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -53,7 +54,7 @@ class MainForm : public QMainWindow
 
     AppState &state() { return *m_state; }
     CommandBar *commandBar() const { return m_bars; }
-    QOpenGLWidget *picture() const { return m_picture; }
+    view::ViewWidget *picture() const { return m_picture; }
     QTreeWidget *modelTree() const { return m_tree; }
     PropertyGrid *panelGrid() const { return m_grid1; }
     PropertyGrid *roofGrid() const { return m_grid2; }
@@ -90,6 +91,7 @@ class MainForm : public QMainWindow
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void Startup();
@@ -127,7 +129,7 @@ class MainForm : public QMainWindow
     QGroupBox *m_frame3 = nullptr;
     QWidget *m_frameBar = nullptr;
     QTreeWidget *m_tree = nullptr;
-    QOpenGLWidget *m_picture = nullptr;
+    view::ViewWidget *m_picture = nullptr;
     PropertyGrid *m_grid1 = nullptr;
     PropertyGrid *m_grid2 = nullptr;
     PropertyGrid *m_grid3 = nullptr;

@@ -1,0 +1,162 @@
+#include "view/Scene.h"
+
+#include "view/DrawFrame.h"
+#include "view/MechanismScene.h"
+#include "view/RecordingSink.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+model::StoreyPanel Storey(float base, float height = 3, float width = 5, float thickness = 0.5f)
+{
+    model::StoreyPanel p;
+    p.BaseZ = base;
+    p.Height = height;
+    p.Width = width;
+    p.Thickness = thickness;
+    p.LowestTieHeight = height;
+    return p;
+}
+
+model::WallModel TwoStoreys()
+{
+    model::WallModel w;
+    w.StoreyPanels = {Storey(0), Storey(3), Storey(6, 0)};
+    w.PanelCount = 2;
+    return w;
+}
+
+// Drawing units equal to metres: scale 1, no centre offsets.
+view::ViewState UnitView()
+{
+    view::ViewState v;
+    v.ViewScale = 1;
+    v.AxisLength = 10;
+    return v;
+}
+
+TEST(Scene, EmptyWallShowsOnlyTheAxes)
+{
+    model::WallModel w;
+    analysis::AnalysisState a;
+    view::SceneInput in{w, a};
+    in.ShowAxes = 1;
+    viewtest::RecordingSink sink;
+    view::DrawSceneContent(sink, UnitView(), in);
+    EXPECT_TRUE(sink.Strips.empty());
+    EXPECT_EQ(sink.Lines.size(), 3u);
+    in.MechanismScene = true;
+    viewtest::RecordingSink mech;
+    view::DrawSceneContent(mech, UnitView(), in);
+    EXPECT_TRUE(mech.Strips.empty());
+}
+
+TEST(Scene, GroundNeedsAPanelAndTheToggle)
+{
+    const model::WallModel w = TwoStoreys();
+    analysis::AnalysisState a;
+    for (const bool mechanism : {false, true}) {
+        view::SceneInput in{w, a};
+        in.MechanismScene = mechanism;
+        viewtest::RecordingSink on, off;
+        view::DrawSceneContent(on, UnitView(), in);
+        in.ShowZeroFloor = 0;
+        view::DrawSceneContent(off, UnitView(), in);
+        EXPECT_EQ(on.SolidsOf("TERRENO"), 1u);
+        EXPECT_EQ(off.SolidsOf("TERRENO"), 0u);
+        EXPECT_EQ(on.Solids(), off.Solids() + 1);
+    }
+}
+
+TEST(Scene, SelectedPanelAndGableAreRed)
+{
+    model::WallModel w = TwoStoreys();
+    w.GablePanel = Storey(6, 2);
+    w.GablePanel.RidgePosition = 2.5f;
+    analysis::AnalysisState a;
+    view::SceneInput in{w, a};
+    in.ShowSlabs = 0;
+    in.SelectedLevel = 1;
+    viewtest::RecordingSink panel;
+    view::DrawSceneContent(panel, UnitView(), in);
+    // The selected panel's masonry, its band and, with no floor bearing on
+    // it, the band across its whole thickness; no gable without RoofKind 2.
+    EXPECT_EQ(panel.SolidsOf("ROSSO"), 3u);
+    in.SelectedLevel = 2; // the gable's level
+    viewtest::RecordingSink pitched;
+    view::DrawSceneContent(pitched, UnitView(), in);
+    EXPECT_EQ(pitched.SolidsOf("ROSSO"), 0u);
+    w.RoofKind = 2;
+    viewtest::RecordingSink gable;
+    view::DrawSceneContent(gable, UnitView(), in);
+    EXPECT_EQ(gable.SolidsOf("ROSSO"), 4u); // two pitches, two band pitches
+}
+
+// Hand-worked overturning of the upper storey of two (each 3 m high, 0.5 m
+// thick, outer face at y 0): panel 0 stays, panel 1 turns by 20° about the
+// outer edge of its base (y 0, z 3).
+TEST(Scene, OverturningTurnsTheBlockAboutItsBaseHinge)
+{
+    const model::WallModel w = TwoStoreys();
+    analysis::AnalysisState a;
+    analysis::MechResult &m = a.AppendMechResult();
+    m.Kind = analysis::MechOverturningSingle;
+    m.FirstPanel = 1;
+    m.LastPanel = 1;
+    a.CurrentMech = 0;
+    viewtest::RecordingSink sink;
+    view::DrawMechanismScene(sink, view::DrawFrame{1, 0, 0, 0}, w, a);
+    // Panel 0: masonry and band at rest (four strips); then panel 1's
+    // masonry (strips 4 and 5), after its outline at rest.
+    ASSERT_GE(sink.Strips.size(), 6u);
+    EXPECT_EQ(sink.Strips[0].Strip[1].A.Z, 3.0f); // panel 0's top corner, not moved
+    EXPECT_EQ(sink.Strips[0].Strip[1].A.Y, 0.0f);
+    const float s = std::sin(20 * 3.1415927f / 180), c = std::cos(20 * 3.1415927f / 180);
+    const view::QuadStrip &turned = sink.Strips[4].Strip;
+    const view::Vec3 hinge = turned[0].A;       // corner 0, on the hinge
+    const view::Vec3 topOuter = turned[1].A;    // corner 3
+    const view::Vec3 topInner = turned[2].A;    // corner 7
+    const view::Vec3 bottomInner = turned[3].A; // corner 4
+    EXPECT_NEAR(hinge.Y, 0, 1e-5f);
+    EXPECT_NEAR(hinge.Z, 3, 1e-5f);
+    EXPECT_NEAR(topOuter.Y, -3 * s, 1e-4f);
+    EXPECT_NEAR(topOuter.Z, 3 + 3 * c, 1e-4f);
+    EXPECT_NEAR(topInner.Y, 0.5f * c - 3 * s, 1e-4f);
+    EXPECT_NEAR(topInner.Z, 3 + 3 * c + 0.5f * s, 1e-4f);
+    EXPECT_NEAR(bottomInner.Y, 0.5f * c, 1e-4f);
+    EXPECT_NEAR(bottomInner.Z, 3 + 0.5f * s, 1e-4f);
+    // The outline at rest of the turned panel only: 12 edges.
+    EXPECT_EQ(sink.Lines.size(), 12u);
+}
+
+TEST(Scene, HorizontalBendingDrawsStripsNotStoreys)
+{
+    model::WallModel w = TwoStoreys();
+    model::StoreyPanel strip = Storey(0, 6, 4, 0.5f);
+    strip.WedgeHeight = 2;
+    w.BendingStrips = {strip, strip};
+    w.BendingStrips[1].CoplanarOffset = 4;
+    w.StripCount = 2;
+    analysis::AnalysisState a;
+    analysis::MechResult &m = a.AppendMechResult();
+    m.Kind = analysis::MechHorizontalBending;
+    m.FirstPanel = 0;
+    m.LastPanel = 0;
+    m.HingePosition = 2;
+    m.SecondBlockSize = 2;
+    a.CurrentMech = 0;
+    viewtest::RecordingSink sink;
+    view::DrawMechanismScene(sink, view::DrawFrame{1, 0, 0, 0}, w, a);
+    // Strip 1 at rest (masonry and band), strip 0 cut: two pieces below
+    // the crack lines, wedge pieces and two top bands in "MURATURA_SEL".
+    EXPECT_GT(sink.SolidsOf("MURATURA_SEL"), 2u);
+    for (const auto &call : sink.Strips)
+        for (const auto &pair : call.Strip)
+            EXPECT_LE(pair.A.Z, 6.0f + 1e-4f); // nothing of the storeys' 6 to 9 m
+}
+
+} // namespace
