@@ -81,7 +81,8 @@ struct Pictures : ::testing::Test {
         return view::RenderScene3D(v, in, QSize(800, 600),
                                    mechanism ? view::ViewWindow::Results : view::ViewWindow::Main);
     }
-    static QImage Drawing(const analysis_test::Project &p, int mode, const char *title)
+    static QImage Drawing(const analysis_test::Project &p, int mode, const char *title,
+                          QSize size = QSize(800, 600))
     {
         view::Drawing2DInput in{
             p.Wall, std::span<const model::StoreyPanel>(
@@ -90,7 +91,7 @@ struct Pictures : ::testing::Test {
         if (mode == 2)
             in.Panels = in.Panels.subspan(0, 1);
         bool ok = false;
-        QImage image = view::RenderView2D(mode, in, QSize(800, 600), &ok);
+        QImage image = view::RenderView2D(mode, in, size, &ok);
         EXPECT_TRUE(ok) << title;
         return image;
     }
@@ -104,12 +105,12 @@ TEST_F(Pictures, FiveStoreyWallIn3DAndIn2D)
     Save(scene, "view-five-storeys-3d.png");
     EXPECT_GT(Drawn(scene), 0.15);
 
-    const QImage front = Drawing(p, 0, "Prospetto Frontale");
+    const QImage front = Drawing(p, 0, "Prospetto Frontale", QSize(1600, 1200));
     Save(front, "view-five-storeys-front.png");
     // The masonry of storey 1 between its windows (x 3.3 m, 1.8 m above its
     // base at 3.6 m), and the first window of storey 1 white.
     const model::Extents e = model::ModelExtents(p.Wall);
-    const view::Frame2D f = view::FrameFor(800, 600, e.Width, e.Height, 1.0);
+    const view::Frame2D f = view::FrameFor(1600, 1200, e.Width, e.Height, 1.0);
     EXPECT_EQ(front.pixelColor(qRound(f.Column(3.3f)), qRound(f.Row(5.4f))), QColor(172, 123, 79));
     EXPECT_EQ(front.pixelColor(qRound(f.Column(1.75f)), qRound(f.Row(5.4f))), Qt::white);
     // The square plate of storey 2's first tie (x 2.5 m, 0.3 m below the
@@ -118,7 +119,7 @@ TEST_F(Pictures, FiveStoreyWallIn3DAndIn2D)
     for (int y = qFloor(f.Row(9.9f)); y <= qCeil(f.Row(9.7f)); ++y)
         for (int x = qFloor(f.Column(2.4f)); x <= qCeil(f.Column(2.6f)); ++x)
             blue += front.pixelColor(x, y) == QColor(0, 0, 255);
-    EXPECT_GT(blue, 2);
+    EXPECT_GT(blue, 20);
 
     Save(Drawing(p, 1, "Sezione Laterale"), "view-five-storeys-side.png");
     Save(Drawing(p, 2, "Parete Muraria n° 1"), "view-five-storeys-panel.png");
