@@ -1,5 +1,7 @@
 #include "model/FileReplace.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -21,7 +23,7 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) {
-            error = "cannot create the file";
+            error = std::string("cannot create the file: ") + std::strerror(errno);
             return false;
         }
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
