@@ -1,12 +1,10 @@
 #include "results/MechanismsCsv.h"
 
 #include "model/Format.h"
-#include "model/TextCodec.h"
 #include "model/UserDialogs.h"
+#include "results/CsvFiles.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
-
-#include <fstream>
 
 namespace results
 {
@@ -14,21 +12,7 @@ namespace results
 namespace
 {
 
-constexpr std::size_t Zone = 14;
-constexpr const char *Eol = "\r\n";
-const std::string Filler(37, ' ');
-
-// Pads the line to the start of the next 14-column zone strictly beyond its
-// text: at least one space, a whole zone when the text ends on a boundary.
-// Columns count characters, as the single-byte file has them.
-void PadToNextZone(std::string &line)
-{
-    std::size_t columns = 0;
-    for (unsigned char c : line)
-        if ((c & 0xC0) != 0x80) // UTF-8 continuation bytes share a column
-            ++columns;
-    line.append(Zone - columns % Zone, ' ');
-}
+constexpr const char *Eol = CsvEol;
 
 void ValueLine(std::string &out, const std::string &label, const std::string &value,
                const std::string &description)
@@ -74,9 +58,9 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
             break;
         const analysis::MechResult &m = in.Analysis.MechResults[i];
         if (in.AnalysisKind == 0 || in.AnalysisKind == 1) {
-            out += m.Name + Eol;
+            out += CsvSafeText(m.Name) + Eol;
             out += std::string("Risultati Analisi Cinematica Lineare") + Eol;
-            out += Filler + Eol;
+            out += CsvBlankLine + Eol;
             ValueLine(out, "alfao", Dot3(m.Alpha0), Text(t, 7));
             ValueLine(out, "M*", Dot3(m.MStar), Text(t, 8));
             ValueLine(out, "e*", Dot3(m.EStar), Text(t, 9));
@@ -97,18 +81,18 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
             ValueLine(out, "PGA [g]", Dot3(m.AgCapacityLinear), Text(t, 37));
         }
         if (in.AnalysisKind == 0 || in.AnalysisKind == 2) {
-            out += Filler + Eol;
+            out += CsvBlankLine + Eol;
             out += std::string("Risultati Analisi Cinematica NON Lineare") + Eol;
-            out += Filler + Eol;
+            out += CsvBlankLine + Eol;
             ValueLine(out, Text(t, 13), Dot3(m.ControlPointHeight + m.ActivationLevel),
                       Text(t, 45));
             ValueLine(out, pick("Ts:", "Tslv:"), Dot3(m.Ts), Text(t, 46));
             ValueLine(out, "du*", Dot3(m.DuStar), Text(t, 47));
             ValueLine(out, "Sde", Dot3(m.DispDemandSlvGround), Text(t, 48));
             ValueLine(out, pick("Sde ampl", "Sez ampl"), Dot3(m.DispDemandSlvHeight), Text(t, 49));
-            out += Filler + Eol;
-            out += Filler + Eol;
-            out += Filler + Eol;
+            out += CsvBlankLine + Eol;
+            out += CsvBlankLine + Eol;
+            out += CsvBlankLine + Eol;
         }
     }
     return out;
@@ -116,22 +100,17 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
 
 bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last)
 {
-    const std::string bytes = model::Utf8ToCp1252(MechanismsCsvText(in, first, last));
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f)
-        return false;
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    return static_cast<bool>(f);
+    std::string error;
+    return WriteCsvFile(path, MechanismsCsvText(in, first, last), error);
 }
 
 bool SaveMechanismsCsv(model::UserDialogs &dialogs, const MechanismsCsvInput &in, int first,
                        int last)
 {
-    const std::string name = dialogs.SaveFileName("", "File (*.csv)|*.csv", "", "csv");
-    if (name.empty() || name == "*.csv")
+    const std::string name = AskCsvPath(dialogs);
+    if (name.empty())
         return false;
-    return WriteMechanismsCsv(name, in, first, last);
+    return WriteCsvOrTell(name, MechanismsCsvText(in, first, last), in.Texts, dialogs);
 }
 
 } // namespace results

@@ -41,16 +41,16 @@ struct MechanismsCsvInput {
 // table there.
 std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last);
 
-// Creates (or replaces) the file at `path` and writes the table into it.
-// False when the file cannot be created or written; the program then says
-// nothing, as the export has always done.
+// Writes the table to `path` whole (an older file is replaced only once the
+// new one is complete). False when the file cannot be written.
 bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last);
 
 // The export command: asks for the file on a save dialog (filter
 // "File (*.csv)|*.csv", default extension "csv", no initial name) and writes
 // the table there. Cancel, an empty name or "*.csv" writes nothing; a file
-// that cannot be written is not reported either. Returns whether a file was
-// written.
+// that cannot be written is told with its name and the reason. A mechanism
+// name keeps its place in the table: ";" and line breaks in it are replaced
+// (CsvSafeText). Returns whether a file was written.
 bool SaveMechanismsCsv(model::UserDialogs &dialogs, const MechanismsCsvInput &in, int first,
                        int last);
 

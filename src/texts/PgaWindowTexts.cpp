@@ -56,6 +56,12 @@ const RecordEntry kPgaTexts[] = {
      "Salva Report Risultati PGA e TR"},
     {22, "Stato limite Collasso (NL)",
      "Stato limite Collasso (NL)"},
+    {30, "La parete ha un cinematismo senza capacità (alfa0 = 0 o a0* non positivo): ottimizzazione sismica non eseguita",
+     "The wall has a mechanism without capacity (alfa0 = 0 or a0* not positive): seismic optimisation not run"},
+    {31, "L'ottimizzazione sismica richiede i parametri sismici NTC",
+     "The seismic optimisation needs the NTC seismic parameters"},
+    {32, "Impossibile salvare il file",
+     "The file can not be saved"},
 };
 
 // clang-format on
