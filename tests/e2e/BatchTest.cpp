@@ -149,6 +149,45 @@ TEST_F(Batch, OneStoreyOverturningByHand)
     ASSERT_TRUE(fs::exists(out / "project.qvx"));
 }
 
+TEST_F(Batch, OneStoreyCurvesAndPgaTables)
+{
+    Project p;
+    OneStoreyExample(p);
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(Run(Save(p, "one.qvx"), out), 0) << m_err;
+    const auto results = CsvLines(ReadAll(out / "mechanisms.csv"));
+    const auto curves = CsvLines(ReadAll(out / "curves.csv"));
+    ASSERT_GT(curves.size(), 507u);
+    EXPECT_EQ(curves[0], "Curva di Domanda Cinematismo n\xB0"
+                         "1"); // Windows-1252 degree sign
+    EXPECT_EQ(curves[1], "Sde;          Se");
+    // The SLV demand at period 0 is ag·S of SLV (NTC 2008 §3.2.3.2.1), with
+    // no displacement.
+    const float ag = std::stof(results[12].substr(14, 6));
+    const float s = std::stof(results[13].substr(14, 6));
+    EXPECT_EQ(curves[2].substr(0, 14), "0.000;        ");
+    EXPECT_NEAR(std::stof(curves[2].substr(14)), ag * s, 0.0015f);
+    EXPECT_EQ(curves[502], "Curva di Capacit\xE0 Cinematismo n\xB0"
+                           "1");
+    EXPECT_EQ(curves[503], "d*;           a*");
+    // A rigid block 3 m high and 0.5 m thick turning about its outer edge:
+    // a* starts at a0* = 0.123 g and reaches 0 when the centroid stands above
+    // the hinge, its displacement then being half the thickness, 0.25 m.
+    EXPECT_EQ(curves[504].substr(0, 14), "0.000;        ");
+    EXPECT_NEAR(std::stof(curves[504].substr(14)), 0.123f, 0.002f);
+    EXPECT_EQ(curves[curves.size() - 2].substr(0, 20), "0.250;        0.000");
+    EXPECT_EQ(curves.back(), " ;             ");
+
+    const auto pga = CsvLines(ReadAll(out / "pga.csv"));
+    ASSERT_EQ(pga.size(), 2u + 4u * 4u + 3u + 1u);
+    EXPECT_EQ(pga[0], "Risultati Analisi Cinematica Lineare");
+    EXPECT_EQ(pga[2], "Report Analisi PGA e Tr SLO");
+    EXPECT_EQ(pga[4].substr(0, 2), "1;");
+    EXPECT_EQ(pga[18], "Report Analisi PGA e Tr SLV(NL)");
+    EXPECT_EQ(pga[20].substr(0, 2), "1;");
+    EXPECT_TRUE(m_err.empty()) << m_err;
+}
+
 TEST_F(Batch, FiveStoreyWallRoundTripsThroughTheSavedProject)
 {
     Project p;

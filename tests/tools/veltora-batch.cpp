@@ -4,6 +4,8 @@
 // File > Open does, runs the pre-processing and the whole kinematic analysis
 // as the analysis command does, and writes into OUTDIR
 //   mechanisms.csv  the mechanism results of every mechanism,
+//   curves.csv      the SLV demand and capacity curves of every mechanism,
+//   pga.csv         the activation PGA and return periods of every mechanism,
 //   project.qvx     the project saved again.
 // What the program would show in a message box goes to standard error.
 // Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
@@ -15,7 +17,10 @@
 #include "model/StartupModel.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectWriter.h"
+#include "results/CsvFiles.h"
+#include "results/CurvesCsv.h"
 #include "results/MechanismsCsv.h"
+#include "results/PgaTables.h"
 #include "seismic/SeismicDefaults.h"
 #include "texts/UiTexts.h"
 
@@ -123,6 +128,20 @@ int main(int argc, char **argv)
     if (!results::WriteMechanismsCsv(csvPath, csv, 0, analysisState.MechCount - 1)) {
         std::cerr << "veltora-batch: cannot write " << csvPath << '\n';
         return 4;
+    }
+    const struct {
+        const char *Name;
+        std::string Text;
+    } tables[] = {{"curves.csv", results::AllCurvesCsvText(analysisState)},
+                  {"pga.csv", results::PgaCsvText(analysisState, options.AnalysisKind, 0,
+                                                  analysisState.MechCount - 1)}};
+    for (const auto &table : tables) {
+        const std::string path = (out / table.Name).string();
+        std::string error;
+        if (!results::WriteCsvFile(path, table.Text, error)) {
+            std::cerr << "veltora-batch: cannot write " << path << ": " << error << '\n';
+            return 4;
+        }
     }
     const std::string qvxPath = (out / "project.qvx").string();
     const project::SaveResult saved =
