@@ -504,6 +504,12 @@ void MainForm::Dispatch(int id)
     case CmdRunAnalysis:
         RunAnalysisCommand();
         break;
+    case CmdRunOptimised:
+        RunOptimisedAnalysis();
+        break;
+    case CmdPgaHistograms:
+        ShowPgaWindows();
+        break;
     case CmdCancelMechanisms:
         CancelMechanisms();
         break;

@@ -100,6 +100,8 @@ class MainForm : public QMainWindow
     void OpenRecent(int index);
     void RunAnalysisCommand();
     void CancelMechanisms();
+    void RunOptimisedAnalysis(); // command 3342 (MainFormPga.cpp)
+    void ShowPgaWindows();       // command 1038 (MainFormPga.cpp)
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
     void ShowAbout();

@@ -1,0 +1,182 @@
+#include "analysis/SeismicOptimisation.h"
+
+#include "hazard/HazardLibrary.h"
+#include "hazard/SiteFields.h"
+#include "model/UserDialogs.h"
+#include "seismic/SeismicRecords.h"
+#include "texts/UiTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace analysis;
+
+namespace
+{
+
+constexpr std::array<std::int16_t, 6> DefaultFlags{0, 1, 1, 0, 1, 1};
+
+const hazard::HazardLibrary &Library()
+{
+    static hazard::HazardLibrary *library = [] {
+        auto *lib = new hazard::HazardLibrary;
+        lib->Load(VELTORA_HAZARD_SOURCE_DIR);
+        return lib;
+    }();
+    return *library;
+}
+
+// Confirmed NTC input of a site inside the grid (L'Aquila), soil B, T1, at
+// the standard action.
+seismic::SeismicState Site()
+{
+    seismic::SeismicState s;
+    s.NtcActive = -1;
+    seismic::NtcSeismicBlock &b = s.NtcInput;
+    b.SoilCategory = 2;
+    b.TopoCategory = 1;
+    hazard::SiteLocation site;
+    site.Kind = hazard::fields::KindGrid;
+    site.LatMicro = 42350000;
+    site.LonMicro = 13400000;
+    hazard::WriteSiteLocation(b.Hazard, site);
+    b.Hazard.SetVN(50);
+    b.Hazard.SetCU(1);
+    for (int ls = 0; ls < 4; ++ls)
+        b.Hazard.SetPVR(ls, hazard::StandardPVR[ls]);
+    b.Hazard.SetActionPercent(100);
+    b.Hazard.SetPercentMode(0);
+    EXPECT_EQ(Library().Update(b.Hazard, 1, 0), hazard::HazardStatus::Ok);
+    s.NtcInputWork = b;
+    return s;
+}
+
+// One mechanism whose SLV ratio is r and whose other ratios are larger.
+AnalysisState OneMechanism(float slvRatio)
+{
+    AnalysisState a;
+    MechResult &m = a.AppendMechResult();
+    for (int ls = 0; ls < 4; ++ls)
+        m.PgaRatio(ls) = 5.0f;
+    m.NlPgaRatio(0) = 5.0f;
+    m.NlPgaRatio(1) = 5.0f;
+    m.PgaRatio(LsSlv) = slvRatio;
+    return a;
+}
+
+texts::UiTexts Texts(const char *language)
+{
+    texts::UiTexts t;
+    texts::LoadUiTexts(t, language, "NTC18");
+    return t;
+}
+
+} // namespace
+
+TEST(SeismicOptimisation, PercentageSetForARatio)
+{
+    // 100·r rounded half to even, less one; never below 1 %.
+    const struct {
+        float R;
+        int Percent;
+    } cases[] = {{0.857f, 85}, {0.625f, 61}, {0.995f, 99}, {0.5f, 49}, {0.015f, 1}, {0.004f, 1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(OptimisedActionPercent(c.R), c.Percent) << c.R;
+}
+
+TEST(SeismicOptimisation, SmallestRatioAmongTheComparedLimitStates)
+{
+    AnalysisState a = OneMechanism(0.9f);
+    MechResult &second = a.AppendMechResult();
+    for (int ls = 0; ls < 4; ++ls)
+        second.PgaRatio(ls) = 2.0f;
+    second.PgaRatio(LsSlo) = 0.1f; // SLO not compared by default
+    second.PgaRatio(LsSlc) = 0.2f; // nor SLC
+    second.NlPgaRatio(1) = 0.3f;   // the non-linear SLC ratio never is
+    second.NlPgaRatio(0) = 0.7f;   // the non-linear SLV ratio is
+    EXPECT_FLOAT_EQ(SmallestPgaRatio(a, DefaultFlags).value(), 0.7f);
+
+    std::array<std::int16_t, 6> withSlo = DefaultFlags;
+    withSlo[LsSlo] = 1;
+    EXPECT_FLOAT_EQ(SmallestPgaRatio(a, withSlo).value(), 0.1f);
+    EXPECT_FALSE(SmallestPgaRatio(AnalysisState{}, DefaultFlags).has_value());
+    EXPECT_FALSE(SmallestPgaRatio(a, {0, 0, 0, 0, 0, 1}).has_value());
+}
+
+TEST(SeismicOptimisation, ScalesTheConfirmedSiteAndNamesThePercentageSet)
+{
+    seismic::SeismicState s = Site();
+    const double agStandard = s.NtcInput.Hazard.Ag(2);
+    ASSERT_GT(agStandard, 0.1);
+    model::ScriptedDialogs d;
+    ASSERT_TRUE(OptimiseSeismic(OneMechanism(0.857f), DefaultFlags, s, Library(), Texts("ITA"), d));
+    ASSERT_EQ(d.Messages.size(), 1u);
+    EXPECT_EQ(d.Messages[0].Text, "Percentuale Sismica Settata al 85% ");
+    EXPECT_EQ(d.Messages[0].Buttons, model::MsgButtons::Ok);
+    EXPECT_EQ(s.NtcInput.Hazard.ActionPercent(), 85);
+    EXPECT_EQ(s.NtcInput.Hazard.PercentMode(), 1);
+    EXPECT_NEAR(s.NtcInput.Hazard.Ag(2), 0.85 * agStandard, 1e-4);
+    EXPECT_EQ(s.NtcInputWork.Hazard.Bytes, s.NtcInput.Hazard.Bytes);
+}
+
+TEST(SeismicOptimisation, NothingToDoLeavesTheInputAlone)
+{
+    // r exactly 1, every ratio above 1, no mechanism: the same message.
+    const AnalysisState states[] = {OneMechanism(1.0f), OneMechanism(1.7f), AnalysisState{}};
+    for (const AnalysisState &a : states) {
+        seismic::SeismicState s = Site();
+        const auto before = s.NtcInput.Hazard.Bytes;
+        model::ScriptedDialogs d;
+        EXPECT_FALSE(OptimiseSeismic(a, DefaultFlags, s, Library(), Texts("ITA"), d));
+        ASSERT_EQ(d.Messages.size(), 1u);
+        EXPECT_EQ(d.Messages[0].Text, "Ottimizzazione Sismica non necessaria");
+        EXPECT_EQ(s.NtcInput.Hazard.Bytes, before);
+    }
+}
+
+TEST(SeismicOptimisation, MechanismWithoutCapacityChangesNothing)
+{
+    // α0 = 0 or a0* ≤ 0 leaves a ratio of 0 (or no value): setting the
+    // action to -1 % or 0 % would remove the seismic action altogether.
+    for (float r : {0.0f, -0.2f, std::nanf("")}) {
+        for (const char *language : {"ITA", "ENG"}) {
+            seismic::SeismicState s = Site();
+            const auto before = s.NtcInput.Hazard.Bytes;
+            const texts::UiTexts t = Texts(language);
+            model::ScriptedDialogs d;
+            EXPECT_FALSE(OptimiseSeismic(OneMechanism(r), DefaultFlags, s, Library(), t, d));
+            ASSERT_EQ(d.Messages.size(), 1u);
+            EXPECT_EQ(d.Messages[0].Text, t.PgaTexts[30]);
+            EXPECT_FALSE(d.Messages[0].Text.empty());
+            EXPECT_EQ(s.NtcInput.Hazard.Bytes, before);
+            EXPECT_EQ(s.NtcInputWork.Hazard.Bytes, before);
+        }
+    }
+}
+
+TEST(SeismicOptimisation, RefusedUnderEurocode8AndWhenTheLibraryFails)
+{
+    seismic::SeismicState ec8 = Site();
+    ec8.NtcActive = 0;
+    ec8.Ec8Active = -1;
+    const auto before = ec8.NtcInput.Hazard.Bytes;
+    model::ScriptedDialogs d;
+    EXPECT_FALSE(
+        OptimiseSeismic(OneMechanism(0.5f), DefaultFlags, ec8, Library(), Texts("ENG"), d));
+    ASSERT_EQ(d.Messages.size(), 1u);
+    EXPECT_EQ(d.Messages[0].Text, Texts("ENG").PgaTexts[31]);
+    EXPECT_EQ(ec8.NtcInput.Hazard.Bytes, before);
+
+    // A library without its grid cannot recompute the site: the confirmed
+    // input stays as it was and the user reads why.
+    seismic::SeismicState s = Site();
+    const auto confirmed = s.NtcInput.Hazard.Bytes;
+    const hazard::HazardLibrary empty;
+    model::ScriptedDialogs d2;
+    EXPECT_FALSE(OptimiseSeismic(OneMechanism(0.5f), DefaultFlags, s, empty, Texts("ITA"), d2));
+    ASSERT_EQ(d2.Messages.size(), 1u);
+    EXPECT_EQ(d2.Messages[0].Text,
+              hazard::StatusMessage(hazard::HazardStatus::GridNotInstalled, false));
+    EXPECT_EQ(s.NtcInput.Hazard.Bytes, confirmed);
+}
