@@ -1,0 +1,142 @@
+#include "results/gui/CapacityChartPlot.h"
+
+#include "model/Format.h"
+#include "model/gui/ChartCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace results
+{
+
+using model::ChartCanvas;
+using model::PaletteColour;
+
+void CapacityChartScale(const analysis::CapacityChart &chart, double &xMax, double &yMax)
+{
+    float maxX = 0.0f, maxY = 0.0f;
+    bool valued = true;
+    for (int s = 0; s < chart.Count && s < analysis::CapacityChartCapacity; ++s) {
+        const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
+        const std::size_t n = std::min(
+            series.Points.size(), static_cast<std::size_t>(std::max<int>(series.LastIndex, 0)) + 1);
+        for (std::size_t j = 0; j < n; ++j) {
+            const analysis::ChartPoint &p = series.Points[j];
+            valued = valued && std::isfinite(p.X) && std::isfinite(p.Y);
+            maxX = std::max(maxX, p.X);
+            maxY = std::max(maxY, p.Y);
+        }
+    }
+    xMax = valued ? model::RoundDigits(maxX, 1) + 0.1 : std::nan("");
+    yMax = valued ? model::RoundDigits(maxY, 1) + 0.1 : std::nan("");
+}
+
+void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
+                       const analysis::CapacityChart &chart, const CapacityChartOptions &o)
+{
+    painter.save();
+    ChartCanvas c(painter, logicalSize, deviceSize);
+    const double SW = c.Width(), SH = c.Height();
+    const int count = std::clamp<int>(chart.Count, 0, analysis::CapacityChartCapacity);
+
+    double xMax = 0, yMax = 0;
+    CapacityChartScale(chart, xMax, yMax);
+    const bool scaled = model::UsableScale(xMax) && model::UsableScale(yMax);
+
+    const model::ChartFrame f = model::FrameGeometry(SW, SH, o.Margin, 10);
+    c.SetFont(7, false);
+    model::DrawFrame(c, f, model::FrameLineStyle(o.FrameStyle));
+
+    // Vertical grid and x labels, then the horizontal grid and y labels.
+    if (scaled && f.XS > 0) {
+        int k = 1;
+        for (double x = f.L + f.XS; x <= f.L + f.PW && k <= 10; x += f.XS, ++k) {
+            c.SetLine(1, Qt::DotLine);
+            c.Line(x, f.XA, x, f.T);
+            c.SetLine(1, Qt::SolidLine);
+            c.Line(x, f.XA, x, f.XA + 75);
+            if (o.TickLabels)
+                c.Text(x - c.TextWidth(QString::number(k)) / 5.0, f.XA + 100,
+                       model::ChartNumber(xMax / 10.0 * k, "0.000", o.DecimalSeparator));
+        }
+    }
+    if (scaled)
+        model::DrawHorizontalGrid(c, f, yMax, "0.000", o.TickLabels, o.DecimalSeparator);
+
+    auto X = [&](double x) { return f.PW / xMax * x + f.L; };
+    auto Y = [&](double y) { return f.M + f.PH - f.PH / yMax * y; };
+
+    // The series.
+    c.SetLine(2, Qt::SolidLine);
+    if (scaled) {
+        for (int s = 0; s < count; ++s) {
+            const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
+            const std::size_t n =
+                std::min(series.Points.size(),
+                         static_cast<std::size_t>(std::max<int>(series.LastIndex, 0)) + 1);
+            if (n < 2)
+                continue;
+            QPolygonF line;
+            for (std::size_t j = 0; j < n; ++j)
+                line << QPointF(X(series.Points[j].X), Y(series.Points[j].Y));
+            c.Polyline(line, PaletteColour(series.Colour));
+        }
+    }
+
+    // Axis titles and title; the x title is placed by the width of "Sde [g]".
+    c.SetFont(8, true);
+    c.Text(f.L + f.PW - c.TextWidth("Sde [g]") / 2.0, SH - f.M / 2.0, "Sde [m]");
+    c.RotatedText(QPointF(0, 220), 11, "Se [g]");
+    c.SetFont(8, true);
+    const QString title = QString::fromStdString(o.Title);
+    c.Text(f.L + f.PW / 2.0 - c.TextWidth(title) / 2.0, f.M / 2.0,
+           title + (o.LimitState == 1 ? " (SLV)" : " (SLC)"));
+
+    // Legend, measured in the title font.
+    double W = 1, H = 1;
+    for (int s = 0; s < count; ++s) {
+        const QString legend =
+            QString::fromStdString(chart.Series[static_cast<std::size_t>(s)].Legend);
+        W = std::max(W, c.TextWidth(legend));
+        H = std::max(H, c.TextHeight(legend));
+    }
+    c.Box(SW - 2 * W, 2 * f.M, SW - 1.1 * f.M - 0.25 * W, 1.1 * H * count + 2 * f.M,
+          PaletteColour(15));
+    c.SetFont(8, false);
+    for (int s = 0; s < count; ++s) {
+        const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
+        const double top = 1.1 * H * s + 2 * f.M;
+        c.Text(SW - 0.9 * f.M - 1.25 * W, top, QString::fromStdString(series.Legend));
+        c.SetLine(2, Qt::SolidLine);
+        c.Line(SW - 2 * W, top + H / 2.0, SW - 1.35 * W - f.M, top + H / 2.0,
+               PaletteColour(series.Colour));
+    }
+
+    // Dotted bands from the x axis up to each marked point, with its label.
+    if (scaled) {
+        for (int s = 0; s < count; ++s) {
+            const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
+            if (!(series.MarkerX >= 0.0f && series.MarkerY >= 0.0f))
+                continue;
+            c.SetLine(1, Qt::DotLine);
+            const double xm = X(series.MarkerX), ym = Y(series.MarkerY);
+            for (int k = 0; k < 28; ++k)
+                c.Line(xm + k, f.XA, xm + k, ym, PaletteColour(2));
+            c.Text(xm - 50, f.XA + 250, QString::fromStdString(series.MarkerLabel));
+            c.SetLine(2, Qt::SolidLine);
+        }
+    }
+    painter.restore();
+}
+
+QImage RenderCapacityChart(const analysis::CapacityChart &chart,
+                           const CapacityChartOptions &options, QSizeF logicalSize,
+                           double twipsPerPixel)
+{
+    return model::RenderChartPicture(
+        logicalSize, twipsPerPixel, [&](QPainter &painter, QSize device) {
+            DrawCapacityChart(painter, logicalSize, device, chart, options);
+        });
+}
+
+} // namespace results

@@ -1,0 +1,199 @@
+#include "results/gui/PgaCharts.h"
+
+#include "model/Format.h"
+#include "model/gui/ChartCanvas.h"
+#include "texts/UiTexts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace results
+{
+
+using model::ChartCanvas;
+using model::PaletteColour;
+
+namespace
+{
+
+QString PgaText(const texts::UiTexts &t, std::size_t i)
+{
+    return i < t.PgaTexts.size() ? QString::fromStdString(t.PgaTexts[i]) : QString();
+}
+
+float ValueAt(const std::vector<float> &values, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < values.size()
+               ? values[static_cast<std::size_t>(i)]
+               : 0.0f;
+}
+
+// What both charts share: frame, slots with their bars, grid, site line, x
+// title and title. `bars` draws the bars of slot i at x.
+template <class Bars>
+void DrawBarChart(ChartCanvas &c, const model::ChartFrame &f, double yMax, float site, int count,
+                  const char *yPattern, const QString &title, const QString &centreTitle,
+                  const texts::UiTexts &texts, const PgaChartOptions &o, Bars bars)
+{
+    model::DrawFrame(c, f, model::FrameLineStyle(o.FrameStyle));
+    const bool scaled = model::UsableScale(yMax) && std::isfinite(site);
+    auto height = [&](double v) { return f.XA - f.PH / yMax * v; };
+    if (scaled && f.XS > 0) {
+        double x = f.L;
+        for (int i = 1; i <= count; ++i) {
+            x += f.XS;
+            c.SetLine(1, Qt::DotLine);
+            c.Line(x, f.XA, x, f.T);
+            c.SetLine(1, Qt::SolidLine);
+            c.Line(x, f.XA, x, f.XA + 75);
+            bars(i, x, static_cast<double>(f.XS), height);
+            if (o.TickLabels)
+                c.Text(x - c.TextWidth(QString::number(i)) / 5.0, f.XA + 100,
+                       model::ChartNumber(i, "0", o.DecimalSeparator));
+        }
+    }
+    if (scaled) {
+        model::DrawHorizontalGrid(c, f, yMax, yPattern, o.TickLabels, o.DecimalSeparator);
+        c.SetLine(2, Qt::SolidLine);
+        c.Line(f.L, height(site), f.L + f.PW, height(site), PaletteColour(12));
+        c.SetLine(1, Qt::SolidLine);
+    }
+    // Titles centred with the widths of the Italian texts.
+    c.SetFont(10, true);
+    c.Text(f.L + f.PW / 2.0 - c.TextWidth("N° cinematismo") / 2.0, c.Height() - f.M / 2.0,
+           PgaText(texts, 9));
+    c.Text(f.L + f.PW / 2.0 - c.TextWidth(centreTitle) / 2.0, f.M / 2.0, title);
+}
+
+} // namespace
+
+float LargestValue(const std::vector<float> &values, int count)
+{
+    float m = 0.0f;
+    bool first = true;
+    for (int i = 1; i <= count; ++i) {
+        const float v = ValueAt(values, i);
+        if (first || v > m || std::isnan(v))
+            m = v;
+        first = false;
+        if (std::isnan(m))
+            break;
+    }
+    return m;
+}
+
+double PgaChartTop(float largest, float site, double addend)
+{
+    double top = model::RoundDigits(largest, 1) + addend;
+    if (top < site)
+        top = model::RoundDigits(site, 1) + addend;
+    return std::isnan(largest) || std::isnan(site) ? std::nan("") : top;
+}
+
+void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::int16_t kind,
+                  float sitePga, int count, const std::vector<float> &linearValues,
+                  const std::vector<float> &nonLinearValues, const texts::UiTexts &texts,
+                  const PgaChartOptions &o)
+{
+    painter.save();
+    ChartCanvas c(painter, logicalSize, deviceSize);
+    const double SW = c.Width();
+    count = std::max(count, 0);
+    float largest = 0.0f;
+    if (kind == 0)
+        largest = LargestValue(linearValues, count);
+    else if (kind == 1)
+        largest = LargestValue(nonLinearValues, count);
+    else if (kind == 2)
+        largest = std::max(LargestValue(linearValues, count), LargestValue(nonLinearValues, count));
+    const double yMax = PgaChartTop(largest, sitePga, 0.1);
+    const model::ChartFrame f = model::FrameGeometry(SW, c.Height(), o.Margin, count + 1);
+    c.SetFont(8, false);
+
+    auto bars = [&](int i, double x, double xs, auto height) {
+        c.SetLine(1, Qt::SolidLine);
+        const QColor green = PaletteColour(10), cyan = PaletteColour(11);
+        if (kind == 0)
+            c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(linearValues, i)), green);
+        else if (kind == 1)
+            c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(nonLinearValues, i)), cyan);
+        else if (kind == 2) {
+            c.Box(x - 0.2 * xs, f.XA, x - 0.1 * xs, height(ValueAt(linearValues, i)), green);
+            c.Box(x + 0.1 * xs, f.XA, x + 0.2 * xs, height(ValueAt(nonLinearValues, i)), cyan);
+        }
+    };
+    DrawBarChart(c, f, yMax, sitePga, count, "0.000", PgaText(texts, 10),
+                 "PGA relativa ai cinematismi", texts, o, bars);
+
+    // Legend: three rows whatever the kind.
+    c.SetFont(10, true);
+    const double TW = c.TextWidth("C. non lineare");
+    const double H0 = c.TextHeight("C. non lineare");
+    const double H1 = c.TextHeight("C. lineare");
+    c.SetFont(8, false);
+    const double H3 = c.TextHeight("C. non lineare");
+    const double m = f.M;
+    c.Box(SW - 2 * TW, 2 * m, SW - 1.1 * m, 2 * m + 3.3 * H0, PaletteColour(15));
+    const double rows[3] = {2 * m, 2 * m + 1.1 * H1, 2 * m + 2.2 * H3};
+    for (int r = 0; r < 3; ++r)
+        c.Text(SW - 0.9 * m - TW, rows[r], PgaText(texts, static_cast<std::size_t>(6 + r)));
+    const double yc1 = rows[0] + H1 / 2.0, yc2 = rows[1] + H1 / 2.0, yc3 = rows[2] + H3 / 2.0;
+    c.Box(SW - 2 * TW, yc1, SW - TW - m, yc1 - 0.1 * TW, PaletteColour(10));
+    c.Box(SW - 2 * TW, yc2, SW - TW - m, yc2 - 0.1 * TW, PaletteColour(11));
+    c.SetLine(1, Qt::SolidLine);
+    c.Line(SW - 2 * TW, yc3, SW - TW - m, yc3, PaletteColour(12));
+
+    c.RotatedText(QPointF(0, 240), 16, "PGA [g]");
+    painter.restore();
+}
+
+void DrawPgaTrCharts(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::int16_t kind,
+                     float siteValue, int count, const std::vector<float> &values,
+                     double outerHeightTwips, const texts::UiTexts &texts, const PgaChartOptions &o)
+{
+    painter.save();
+    ChartCanvas c(painter, logicalSize, deviceSize);
+    count = std::max(count, 0);
+    const bool returnPeriod = kind < 0;
+    const double yMax =
+        PgaChartTop(LargestValue(values, count), siteValue, returnPeriod ? 100.0 : 0.1);
+    const model::ChartFrame f = model::FrameGeometry(c.Width(), c.Height(), o.Margin, count + 1);
+    c.SetFont(8, false);
+    auto bars = [&](int i, double x, double xs, auto height) {
+        c.SetLine(1, Qt::SolidLine);
+        c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(values, i)), PaletteColour(10));
+    };
+    const QString trTitle = "Tempo di Ritorno relativo ai cinematismi";
+    if (returnPeriod)
+        DrawBarChart(c, f, yMax, siteValue, count, "0", trTitle, trTitle, texts, o, bars);
+    else
+        DrawBarChart(c, f, yMax, siteValue, count, "0.000", PgaText(texts, 10),
+                     "PGA relativa ai cinematismi", texts, o, bars);
+    const double y = std::nearbyint(outerHeightTwips / 25.0);
+    c.RotatedText(QPointF(0, std::isfinite(y) ? y : 0.0), 16,
+                  returnPeriod ? "Tr [anni]" : "PGA [g]");
+    painter.restore();
+}
+
+QImage RenderPgaChart(QSizeF logicalSize, std::int16_t kind, float sitePga, int count,
+                      const std::vector<float> &linearValues,
+                      const std::vector<float> &nonLinearValues, const texts::UiTexts &texts,
+                      const PgaChartOptions &options)
+{
+    return model::RenderChartPicture(logicalSize, 15.0, [&](QPainter &painter, QSize device) {
+        DrawPgaChart(painter, logicalSize, device, kind, sitePga, count, linearValues,
+                     nonLinearValues, texts, options);
+    });
+}
+
+QImage RenderPgaTrChart(QSizeF logicalSize, std::int16_t kind, float siteValue, int count,
+                        const std::vector<float> &values, const texts::UiTexts &texts,
+                        const PgaChartOptions &options)
+{
+    return model::RenderChartPicture(logicalSize, 15.0, [&](QPainter &painter, QSize device) {
+        DrawPgaTrCharts(painter, logicalSize, device, kind, siteValue, count, values,
+                        logicalSize.height(), texts, options);
+    });
+}
+
+} // namespace results

@@ -1,0 +1,401 @@
+#include "results/gui/PgaWindows.h"
+
+#include "model/Format.h"
+#include "model/UserDialogs.h"
+#include "model/gui/SavePicture.h"
+#include "results/PgaTables.h"
+#include "results/gui/PgaCharts.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace results
+{
+
+namespace
+{
+
+constexpr double TwipsPerPixel = 15.0;
+constexpr double M = 120.0; // the windows' spacing, twips
+
+int Px(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+// A rectangle given in twips, as the layouts give it.
+QRect Twips(double left, double top, double width, double height)
+{
+    return QRect(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+}
+
+QString Q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+QString Text(const texts::UiTexts &t, std::size_t i)
+{
+    return i < t.PgaTexts.size() ? Q(t.PgaTexts[i]) : QString();
+}
+
+QString Dot4(float v)
+{
+    return Q(model::FormatDot(v, "0.0000"));
+}
+
+QSizeF TwipsOf(const QWidget *w)
+{
+    return QSizeF(w->width() * TwipsPerPixel, w->height() * TwipsPerPixel);
+}
+
+void SaveChart(const PgaWindowInputs &in, const QImage &picture)
+{
+    const std::string lead = in.Texts.MessageTexts.size() > 3 ? in.Texts.MessageTexts[3] : "";
+    model::SavePictureWithDialog(in.Dialogs, picture, "Attenzione!", lead);
+}
+
+QLabel *ValueBox(QWidget *parent)
+{
+    auto *l = new QLabel(parent);
+    l->setFrameShape(QFrame::Box);
+    l->setFrameShadow(QFrame::Plain);
+    return l;
+}
+
+} // namespace
+
+PgaSummary ShowPgaSummary(const analysis::AnalysisState &state, std::int16_t limitState,
+                          QSizeF pgaSize, QSizeF trSize, const texts::UiTexts &texts,
+                          char separator)
+{
+    PgaSummary s;
+    MechPgaTable(state, limitState, s.Pga, s.Tr, s.SitePga, s.SiteTr);
+    s.Smallest = MinOfValues(s.Pga);
+    s.Largest = MaxOfValues(s.Pga);
+    PgaChartOptions options;
+    options.DecimalSeparator = separator;
+    const int n = state.MechCount;
+    s.PgaPicture = RenderPgaTrChart(pgaSize, static_cast<std::int16_t>(limitState + 1), s.SitePga,
+                                    n, s.Pga, texts, options);
+    s.TrPicture = RenderPgaTrChart(trSize, static_cast<std::int16_t>(-(limitState + 1)), s.SiteTr,
+                                   n, s.Tr, texts, options);
+    return s;
+}
+
+// ---- The six PGA result tables -----------------------------------------
+
+PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
+    : QDialog(parent), m_in(in)
+{
+    setWindowTitle("Report PGA");
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    for (std::size_t k = 0; k < 6; ++k) {
+        m_groups[k] = new QGroupBox(PgaTableCaptions[k], this);
+        m_tables[k] = new QTableWidget(m_groups[k]);
+        m_tables[k]->verticalHeader()->hide();
+        m_tables[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    resize(Px(15945), Px(8550));
+    SetForm();
+    CallData();
+}
+
+void PgaTablesWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    SetForm();
+    CallData();
+}
+
+void PgaTablesWindow::SetForm()
+{
+    const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const double top = k == 0 ? M : k * SH / 6.0 + M;
+        const double w = SW - 2 * M, h = (SH - 7 * M) / 6.0;
+        m_groups[k]->setGeometry(Twips(M, top, w, h));
+        m_tables[k]->setGeometry(Twips(M, 2 * M, w - 2 * M, h - 3 * M));
+    }
+}
+
+void PgaTablesWindow::CallData()
+{
+    const int n = m_in.Analysis.MechCount;
+    for (std::size_t k = 0; k < 6; ++k) {
+        QTableWidget *t = m_tables[k];
+        t->clearContents();
+        t->setRowCount(std::max(n, 0));
+        t->setColumnCount(7);
+        QStringList headers;
+        for (const char *h : PgaTableHeaders)
+            headers << QString::fromUtf8(h);
+        t->setHorizontalHeaderLabels(headers);
+        const double gridTwips = t->width() * TwipsPerPixel;
+        for (int c = 0; c < 7; ++c)
+            t->setColumnWidth(c, Px(std::nearbyint(gridTwips * (c == 0 ? 0.5 : 1.03) / 7.0)));
+        if (m_in.Options.PgaStateFlags[k] != 1)
+            continue;
+        const auto rows =
+            PgaTableRows(m_in.Analysis, static_cast<std::int16_t>(k), m_in.DecimalSeparator);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 7; ++c)
+                t->setItem(static_cast<int>(r), c,
+                           new QTableWidgetItem(Q(rows[r][static_cast<std::size_t>(c)])));
+    }
+}
+
+// ---- The histogram window of the Italian-code input ----------------------
+
+PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *parent)
+    : QDialog(parent), m_in(in)
+{
+    setWindowTitle("PGA");
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    const texts::UiTexts &t = in.Texts;
+    m_group1 = new QGroupBox(Text(t, 16), this);
+    m_group2 = new QGroupBox(Text(t, 0), this);
+    m_group3 = new QGroupBox(Text(t, 4), this);
+    m_group4 = new QGroupBox(Text(t, 17), this);
+    m_picture1 = new QLabel(m_group1);
+    m_picture2 = new QLabel(m_group1);
+    for (int i = 0; i < 6; ++i) {
+        auto *o =
+            new QRadioButton(Text(t, i < 5 ? 11 + static_cast<std::size_t>(i) : 22), m_group2);
+        connect(o, &QRadioButton::clicked, this, [this, i] { SelectState(i); });
+        m_options[static_cast<std::size_t>(i)] = o;
+    }
+    m_label1 = new QLabel("PGA sito:", m_group3);
+    m_label2 = ValueBox(m_group3);
+    m_label4 = new QLabel("PGA Max:", m_group3);
+    m_label3 = ValueBox(m_group3);
+    m_label6 = new QLabel("PGA Min:", m_group3);
+    m_label5 = ValueBox(m_group3);
+    const char *icons[4] = {"document-save", "document-save-as", "x-office-spreadsheet",
+                            "document-export"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        auto *b = new QToolButton(m_group4);
+        b->setToolTip(Text(t, 18 + k));
+        b->setIcon(QIcon::fromTheme(icons[k]));
+        b->setText(QString::number(k + 1));
+        m_commands[k] = b;
+    }
+    connect(m_commands[0], &QToolButton::clicked, this, &PgaHistogramWindow::SavePgaPicture);
+    connect(m_commands[1], &QToolButton::clicked, this, &PgaHistogramWindow::SaveTrPicture);
+    connect(m_commands[2], &QToolButton::clicked, this, &PgaHistogramWindow::OpenTables);
+    connect(m_commands[3], &QToolButton::clicked, this, &PgaHistogramWindow::SaveCsvReport);
+
+    // The window never gets smaller than its design size.
+    resize(Px(12255), Px(9330));
+    setMinimumSize(size());
+    Setting();
+    m_options[2]->setChecked(true);
+    m_loaded = true;
+    SelectState(2);
+}
+
+void PgaHistogramWindow::Setting()
+{
+    const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
+    const double w1 = 0.75 * (SW - 3 * M), w2 = 0.25 * (SW - 3 * M);
+    const double h1 = SH - 2 * M, h2 = (SH - 3 * M) / 2.0, h3 = (SH - 3 * M) / 4.0;
+    m_group1->setGeometry(Twips(M, M, w1, h1));
+    m_group2->setGeometry(Twips(w1 + 2 * M, M, w2, h2));
+    const double top3 = h2 + 2 * M;
+    m_group3->setGeometry(Twips(w1 + 2 * M, top3, w2, h3));
+    m_group4->setGeometry(Twips(w1 + 2 * M, top3 + h3 + M, w2, h3 - M));
+    const double ph = (h1 - 3 * M) / 2.0;
+    m_picture1->setGeometry(Twips(M, 2 * M, w1 - 2 * M, ph));
+    m_picture2->setGeometry(Twips(M, 2 * M + ph, w1 - 2 * M, ph));
+    for (int i = 0; i < 6; ++i) {
+        QRadioButton *o = m_options[static_cast<std::size_t>(i)];
+        o->setGeometry(Twips(M, 2 * M * (2 * i + 1), w2 - 2 * M, 3.5 * M));
+        o->setEnabled(m_in.Options.PgaStateFlags[static_cast<std::size_t>(i)] != 0);
+    }
+    const double lw = (w2 - 3 * M) / 2.0;
+    m_label1->setGeometry(Twips(M, 2 * M, lw, 2 * M));
+    m_label2->setGeometry(Twips(2 * M + lw, 2 * M, lw, 2 * M));
+    m_label4->setGeometry(Twips(M, 6 * M, lw, 2 * M));
+    m_label3->setGeometry(Twips(2 * M + lw, 6 * M, lw, 2 * M));
+    m_label6->setGeometry(Twips(M, 10 * M, lw, 2 * M));
+    m_label5->setGeometry(Twips(2 * M + lw, 10 * M, lw, 2 * M));
+    for (int k = 0; k < 4; ++k)
+        m_commands[static_cast<std::size_t>(k)]->setGeometry(
+            Twips(w2 * (2 * k + 1) / 8.0 - 300, 2 * M, 600, 600));
+}
+
+void PgaHistogramWindow::SelectState(int index)
+{
+    if (index < 0 || index > 5)
+        return;
+    m_selected = static_cast<std::int16_t>(index);
+    m_options[static_cast<std::size_t>(index)]->setChecked(true);
+    Redraw();
+}
+
+void PgaHistogramWindow::Redraw()
+{
+    m_summary = ShowPgaSummary(m_in.Analysis, m_selected, TwipsOf(m_picture1), TwipsOf(m_picture2),
+                               m_in.Texts, m_in.DecimalSeparator);
+    m_label2->setText(Dot4(m_summary.SitePga));
+    m_label5->setText(Dot4(m_summary.Smallest));
+    m_label3->setText(Dot4(m_summary.Largest));
+    m_picture1->setPixmap(QPixmap::fromImage(m_summary.PgaPicture));
+    m_picture2->setPixmap(QPixmap::fromImage(m_summary.TrPicture));
+}
+
+void PgaHistogramWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (!m_loaded)
+        return;
+    for (int i = 0; i < 6; ++i)
+        if (m_options[static_cast<std::size_t>(i)]->isChecked())
+            m_selected = static_cast<std::int16_t>(i);
+    Setting();
+    Redraw();
+}
+
+void PgaHistogramWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Setting();
+    Redraw();
+}
+
+QString PgaHistogramWindow::SitePgaText() const
+{
+    return m_label2->text();
+}
+QString PgaHistogramWindow::LargestText() const
+{
+    return m_label3->text();
+}
+QString PgaHistogramWindow::SmallestText() const
+{
+    return m_label5->text();
+}
+
+void PgaHistogramWindow::SavePgaPicture()
+{
+    SaveChart(m_in, m_summary.PgaPicture);
+}
+
+void PgaHistogramWindow::SaveTrPicture()
+{
+    SaveChart(m_in, m_summary.TrPicture);
+}
+
+void PgaHistogramWindow::OpenTables()
+{
+    PgaTablesWindow tables(m_in, this);
+    tables.exec();
+}
+
+void PgaHistogramWindow::SaveCsvReport()
+{
+    ExportPgaCsv(m_in.Analysis, m_in.Options.AnalysisKind, m_in.Texts, m_in.Dialogs);
+}
+
+// ---- The PGA window of the Eurocode 8 input ------------------------------
+
+PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(parent), m_in(in)
+{
+    setWindowTitle("PGA");
+    const texts::UiTexts &t = in.Texts;
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(Twips(480, 240, 11295, 7215));
+    auto *frame1 = new QGroupBox(Text(t, 0), this);
+    frame1->setGeometry(Twips(480, 7560, 4200, 975));
+    const QRect optionPlaces[3] = {Twips(240, 240, 2175, 255), Twips(240, 540, 1995, 255),
+                                   Twips(2880, 420, 1155, 255)};
+    for (int i = 0; i < 3; ++i) {
+        auto *o = new QRadioButton(Text(t, 1 + static_cast<std::size_t>(i)), frame1);
+        o->setGeometry(optionPlaces[i]);
+        connect(o, &QRadioButton::clicked, this, [this, i] { SelectKind(i); });
+        m_options[static_cast<std::size_t>(i)] = o;
+    }
+    auto *frame2 = new QGroupBox(Text(t, 4), this);
+    frame2->setGeometry(Twips(4800, 7560, 5880, 975));
+    (new QLabel(Text(t, 5), frame2))->setGeometry(Twips(140, 360, 995, 255));
+    m_site = ValueBox(frame2);
+    m_site->setGeometry(Twips(1160, 360, 750, 255));
+    (new QLabel("PGA min:", frame2))->setGeometry(Twips(2280, 360, 735, 255));
+    m_min = ValueBox(frame2);
+    m_min->setGeometry(Twips(3000, 360, 750, 255));
+    (new QLabel("PGA max:", frame2))->setGeometry(Twips(4080, 360, 735, 255));
+    m_max = ValueBox(frame2);
+    m_max->setGeometry(Twips(4920, 360, 750, 255));
+    auto *save = new QToolButton(this);
+    save->setGeometry(Twips(10860, 7680, 915, 855));
+    save->setIcon(QIcon::fromTheme("document-save"));
+    save->setText("BMP");
+    connect(save, &QToolButton::clicked, this, &PgaWindow::SavePicture);
+    resize(Px(12255), Px(8685));
+
+    CollectMechPga(in.Analysis, in.Design.Slv.S, m_linear, m_nonLinear);
+    m_linMin = MinOfValues(m_linear);
+    m_linMax = MaxOfValues(m_linear);
+    m_nlMin = MinOfValues(m_nonLinear);
+    m_nlMax = MaxOfValues(m_nonLinear);
+    m_options[2]->setChecked(true);
+    SelectKind(2);
+    m_site->setText(Dot4(in.Design.Slv.Ag * in.Design.Slv.S));
+}
+
+void PgaWindow::SelectKind(int kind)
+{
+    if (kind < 0 || kind > 2)
+        return;
+    m_kind = static_cast<std::int16_t>(kind);
+    m_options[static_cast<std::size_t>(kind)]->setChecked(true);
+    UpdatePgaLimits();
+    PgaChartOptions options;
+    options.DecimalSeparator = m_in.DecimalSeparator;
+    const float site = m_in.Design.Slv.S * m_in.Design.Slv.Ag;
+    m_image = RenderPgaChart(TwipsOf(m_picture), m_kind, site, m_in.Analysis.MechCount, m_linear,
+                             m_nonLinear, m_in.Texts, options);
+    m_picture->setPixmap(QPixmap::fromImage(m_image));
+}
+
+void PgaWindow::UpdatePgaLimits()
+{
+    float low = m_linMin, high = m_linMax;
+    if (m_kind == 1) {
+        low = m_nlMin;
+        high = m_nlMax;
+    } else if (m_kind == 2) {
+        low = m_linMin < m_nlMin ? m_linMin : m_nlMin;
+        high = m_linMax > m_nlMax ? m_linMax : m_nlMax;
+    }
+    m_min->setText(Dot4(low));
+    m_max->setText(Dot4(high));
+}
+
+QString PgaWindow::SitePgaText() const
+{
+    return m_site->text();
+}
+QString PgaWindow::SmallestText() const
+{
+    return m_min->text();
+}
+QString PgaWindow::LargestText() const
+{
+    return m_max->text();
+}
+
+void PgaWindow::SavePicture()
+{
+    SaveChart(m_in, m_image);
+}
+
+} // namespace results
