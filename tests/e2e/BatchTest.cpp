@@ -170,12 +170,14 @@ TEST_F(Batch, OneStoreyCurvesAndPgaTables)
     EXPECT_EQ(curves[502], "Curva di Capacit\xE0 Cinematismo n\xB0"
                            "1");
     EXPECT_EQ(curves[503], "d*;           a*");
-    // A rigid block 3 m high and 0.5 m thick turning about its outer edge:
-    // a* starts at a0* = 0.123 g and reaches 0 when the centroid stands above
-    // the hinge, its displacement then being half the thickness, 0.25 m.
-    EXPECT_EQ(curves[504].substr(0, 14), "0.000;        ");
+    // A rigid block 3 m high and 0.5 m thick turning about its outer edge,
+    // control point at mid-height (zc = 1.5 m), d* = zc·sin θ: the first
+    // step θ = 0.001 gives d* = 0.0015 and a* just below a0* = 0.123 g; a*
+    // reaches 0 when the centroid stands above the hinge, tan θ = 0.25 / 1.5,
+    // so d* = 1.5 / √37 = 0.2466 m.
+    EXPECT_EQ(curves[504].substr(0, 14), "0.002;        ");
     EXPECT_NEAR(std::stof(curves[504].substr(14)), 0.123f, 0.002f);
-    EXPECT_EQ(curves[curves.size() - 2].substr(0, 20), "0.250;        0.000");
+    EXPECT_EQ(curves[curves.size() - 2].substr(0, 20), "0.247;        0.000");
     EXPECT_EQ(curves.back(), " ;             ");
 
     const auto pga = CsvLines(ReadAll(out / "pga.csv"));

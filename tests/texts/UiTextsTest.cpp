@@ -56,7 +56,7 @@ const RecordShape kShapes[] = {
     {"MessageTexts", &UiTexts::MessageTexts, 51, 16},
     {"ResultTexts", &UiTexts::ResultTexts, 81, 33},
     {"ProgressTexts", &UiTexts::ProgressTexts, 51, 20},
-    {"PgaTexts", &UiTexts::PgaTexts, 51, 23},
+    {"PgaTexts", &UiTexts::PgaTexts, 51, 26},
     {"GridButtonTexts", &UiTexts::GridButtonTexts, 51, 7},
     {"ModelTreeTexts", &UiTexts::ModelTreeTexts, 51, 2},
 };

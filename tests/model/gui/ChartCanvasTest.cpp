@@ -37,7 +37,7 @@ TEST(ChartCanvas, FrameGeometryOfTheChartSurfaces)
 
 TEST(ChartCanvas, GridOfAnUnusableScaleOrStepDrawsNothing)
 {
-    for (double yMax : {0.0, -1.0, std::nan(""), INFINITY}) {
+    for (double yMax : {0.0, -1.0, std::nan(""), static_cast<double>(INFINITY)}) {
         const QImage image = RenderChartPicture(QSizeF(8000, 3615), 15, [&](QPainter &p, QSize d) {
             ChartCanvas c(p, QSizeF(8000, 3615), d);
             const ChartFrame f = FrameGeometry(8000, 3615, 600, 10);

@@ -121,7 +121,10 @@ TEST(CapacityChartPlot, PointsWithoutValueDrawAnEmptyFrame)
     CapacityChart chart = FiveSeries();
     chart.Series[1].Points[7].Y = std::nanf("");
     const QImage image = RenderCapacityChart(chart, CapacityChartOptions{});
-    EXPECT_EQ(CountColour(image, QColor(0, 0, 255)), 0);
+    // No curve inside the plot (the legend at the right keeps its samples).
+    const QImage plot = image.copy(QRect(61, 41, 250, 160));
+    EXPECT_EQ(CountColour(plot, QColor(0, 0, 255)), 0);
+    EXPECT_EQ(CountColour(plot, QColor(255, 0, 0)), 0);
     EXPECT_GT(CountColour(image, QColor(128, 128, 128)), 100); // the frame is there
 }
 

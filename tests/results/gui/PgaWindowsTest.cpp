@@ -156,6 +156,7 @@ TEST(PgaWindows, TablesWindowFillsTheComparedLimitStates)
     EXPECT_EQ(w.Table(4)->item(2, 3)->text(), "0,270"); // SLV site value repeated
     EXPECT_EQ(w.Table(5)->item(2, 4)->text(), "478,000");
     // Groups are SH/6 apart and fill the window.
+    w.show();
     w.resize(1200, 900);
     QApplication::processEvents();
     EXPECT_NEAR(w.Group(5)->geometry().top() - w.Group(4)->geometry().top(), 150, 1);
