@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 
 namespace
@@ -73,7 +74,10 @@ class Batch : public ::testing::Test
         if (!fs::exists(ToolPath()))
             GTEST_SKIP() << "veltora-batch is not built";
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / (std::string("veltora_e2e_") + info->name());
+        // A folder of its own: the same test may run at once from another
+        // checkout on this machine.
+        m_dir = fs::temp_directory_path() / (std::string("veltora_e2e_") + info->name() + "_" +
+                                             std::to_string(std::random_device{}()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
     }
