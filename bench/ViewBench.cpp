@@ -82,11 +82,14 @@ void BM_Scene3D(benchmark::State &state)
         renderer.Render(v, in, 800, 600);
         context.functions()->glFinish();
     }
+    // Which renderer drew: Mesa's software one under LIBGL_ALWAYS_SOFTWARE.
+    state.SetLabel(reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER)));
     renderer.Release();
     fbo.release();
     context.doneCurrent();
 }
-BENCHMARK(BM_Scene3D)->Unit(benchmark::kMillisecond);
+// The software renderer draws on worker threads: the wall time is the figure.
+BENCHMARK(BM_Scene3D)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The front elevation, 800 x 600, painted on an image.
 void BM_FrontElevation(benchmark::State &state)

@@ -1,5 +1,6 @@
 #include "view/MechanismScene.h"
 
+#include "analysis/BlockRotation.h"
 #include "view/Mechanism3D.h"
 
 namespace view
@@ -21,18 +22,17 @@ struct Hinge {
 // intermediate hinge b.
 Rotations ChainRotations(Hinge a, Hinge c, Hinge b)
 {
-    (void)a;
-    (void)c;
-    (void)b;
-    return {};
+    Rotations r;
+    r.Ok = analysis::TwoBlockRotation(a.Y, a.Z, c.Y, c.Z, b.Y, b.Z, r.First, r.Second);
+    return r;
 }
 
 // The two blocks of a horizontal-bending strip in plan.
 Rotations StripRotations(float thickness, const analysis::MechResult &m)
 {
-    (void)thickness;
-    (void)m;
-    return {};
+    Rotations r;
+    r.Ok = analysis::BlockRotation(thickness, m, m.SecondBlockSize, r.First, r.Second);
+    return r;
 }
 
 } // namespace

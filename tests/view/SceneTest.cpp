@@ -1,5 +1,6 @@
 #include "view/Scene.h"
 
+#include "analysis/BlockRotation.h"
 #include "view/DrawFrame.h"
 #include "view/MechanismScene.h"
 #include "view/RecordingSink.h"
@@ -131,6 +132,44 @@ TEST(Scene, OverturningTurnsTheBlockAboutItsBaseHinge)
     EXPECT_NEAR(bottomInner.Z, 3 + 0.5f * s, 1e-4f);
     // The outline at rest of the turned panel only: 12 edges.
     EXPECT_EQ(sink.Lines.size(), 12u);
+}
+
+// Hand-worked vertical bending of one storey 3 m high and 0.4 m thick:
+// base hinge A (0, 0) on the outer face, intermediate hinge B (0.4, 1.5) on
+// the inner face, top hinge C (0.4, 3) at the storey's top (no tie below
+// it). The chain turns the lower block by about 14.7° and the upper one by
+// about -15.2°; both carry B to the same place.
+TEST(Scene, VerticalBendingTurnsBothBlocksAboutTheirHinges)
+{
+    model::WallModel w;
+    w.StoreyPanels = {Storey(0, 3, 5, 0.4f), Storey(3, 0, 5, 0.4f)};
+    w.PanelCount = 1;
+    analysis::AnalysisState a;
+    analysis::MechResult &m = a.AppendMechResult();
+    m.Kind = analysis::MechVerticalBendingSingle;
+    m.FirstPanel = 0;
+    m.LastPanel = 0;
+    m.HingePosition = 1.5f;
+    a.CurrentMech = 0;
+    float t1 = 0, t2 = 0;
+    ASSERT_TRUE(analysis::TwoBlockRotation(0, 0, 0.4f, 3, 0.4f, 1.5f, t1, t2));
+    EXPECT_NEAR(t1, 14.7f, 0.1f);
+    EXPECT_NEAR(t2, -15.2f, 0.1f);
+    viewtest::RecordingSink sink;
+    view::DrawMechanismScene(sink, view::DrawFrame{1, 0, 0, 0}, w, a);
+    // Lower block (strips 0, 1), upper block (strips 2, 3).
+    ASSERT_GE(sink.Strips.size(), 4u);
+    const view::Vec3 lowerTopInner = sink.Strips[0].Strip[2].A;    // corner 7
+    const view::Vec3 upperBottomInner = sink.Strips[2].Strip[3].A; // corner 4
+    const float r1 = t1 * 3.1415927f / 180, r2 = t2 * 3.1415927f / 180;
+    EXPECT_NEAR(lowerTopInner.Y, 0.4f * std::cos(r1) - 1.5f * std::sin(r1), 1e-4f);
+    EXPECT_NEAR(lowerTopInner.Z, 1.5f * std::cos(r1) + 0.4f * std::sin(r1), 1e-4f);
+    EXPECT_NEAR(upperBottomInner.Y, 0.4f + 1.5f * std::sin(r2), 1e-4f);
+    EXPECT_NEAR(upperBottomInner.Z, 3 - 1.5f * std::cos(r2), 1e-4f);
+    EXPECT_NEAR(lowerTopInner.Y, upperBottomInner.Y, 0.01f);
+    EXPECT_NEAR(lowerTopInner.Z, upperBottomInner.Z, 0.01f);
+    // The hinge B moves outwards, towards smaller y.
+    EXPECT_LT(lowerTopInner.Y, 0.4f - 0.2f);
 }
 
 TEST(Scene, HorizontalBendingDrawsStripsNotStoreys)
