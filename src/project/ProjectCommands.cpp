@@ -110,7 +110,7 @@ CommandResult OpenProject(ProjectState &state)
     return OpenProjectPath(state, name);
 }
 
-CommandResult NewProject(ProjectState &state)
+CommandResult SaveBeforeReplacing(ProjectState &state)
 {
     if (state.Wall.PanelCount > 0) {
         const MsgAnswer answer =
@@ -124,6 +124,14 @@ CommandResult NewProject(ProjectState &state)
                 return saved;
         }
     }
+    return Finish(state, CommandOutcome::Done);
+}
+
+CommandResult NewProject(ProjectState &state)
+{
+    const CommandResult asked = SaveBeforeReplacing(state);
+    if (asked.Outcome != CommandOutcome::Done)
+        return asked;
     WallModel &w = state.Wall;
     w.StoreyPanels.assign(1, StoreyPanel{});
     w.PanelCount = 0;

@@ -51,6 +51,11 @@ CommandResult OpenProject(ProjectState &state);
 // was read.
 CommandResult OpenProjectPath(ProjectState &state, const std::string &path);
 
+// Before the model is replaced (New, DXF import): when it has storey
+// panels, asks whether to save it first (Yes, No, Cancel). Done to go on;
+// Cancelled, or the result of a save that did not happen, to change nothing.
+CommandResult SaveBeforeReplacing(ProjectState &state);
+
 // New: when the model has storey panels, asks whether to save it first
 // (Yes, No, Cancel). Cancel, or a save that did not happen, changes nothing.
 // Otherwise empties the model (no panels, no roof, no confirmed seismic

@@ -4,6 +4,7 @@
 // Tests build their own.
 
 #include "analysis/MechResult.h"
+#include "archives/ArchiveEditor.h"
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
@@ -45,6 +46,7 @@ struct AppState {
     texts::UiTexts Texts;
     ShellState Shell;
     view::ViewState View; // camera of the main window's 3-D view
+    archives::ArchiveEditorState ArchiveEditor;
 };
 
 // The inputs of the ticks and enabled states, read from the live state.

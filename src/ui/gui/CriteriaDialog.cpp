@@ -1,8 +1,8 @@
 #include "ui/gui/CriteriaDialog.h"
 
+#include "model/gui/PropertyGrid.h"
 #include "texts/UiTexts.h"
 #include "ui/CriteriaValidation.h"
-#include "ui/gui/PropertyGrid.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

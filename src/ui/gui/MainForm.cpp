@@ -9,6 +9,7 @@
 #include "model/RecentFiles.h"
 #include "model/StartupModel.h"
 #include "model/Version.h"
+#include "model/gui/PropertyGrid.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
 #include "seismic/SeismicDefaults.h"
@@ -16,10 +17,10 @@
 #include "ui/ShellCore.h"
 #include "ui/ViewInputs.h"
 #include "ui/gui/AppSettings.h"
+#include "ui/gui/ArchiveDxfCommands.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
-#include "ui/gui/PropertyGrid.h"
 #include "ui/gui/QtDialogs.h"
 #include "view/gui/PainterCanvas.h"
 
@@ -548,6 +549,33 @@ void MainForm::Dispatch(int id)
         m_state->Shell.LevelEntry = selector.Current;
         FillPanelSelector();
         PanelRefresh();
+        break;
+    }
+    case CmdMasonryArchive:
+    case CmdTieArchive:
+    case CmdSlabArchive:
+    case CmdOpeningArchive:
+        ShowArchiveEditor(
+            s, *m_dialogs,
+            static_cast<model::ArchiveKind>(model::ArchiveMasonry + id - CmdMasonryArchive), this);
+        PanelRefresh();
+        break;
+    case CmdPanelArchives:
+        // The panel toolbar's archive button edits the archive of the items
+        // being edited: opening types or tie-rod types.
+        if (s.Shell.EditItemKind == 1 || s.Shell.EditItemKind == 2) {
+            ShowArchiveEditor(
+                s, *m_dialogs,
+                s.Shell.EditItemKind == 1 ? model::ArchiveOpenings : model::ArchiveTies, this);
+            PanelRefresh();
+        }
+        break;
+    case CmdImportDxf: {
+        project::ProjectState ps = MakeProjectState();
+        if (ImportDxfDrawing(s, ps, this)) {
+            FillPanelSelector();
+            ViewReset();
+        }
         break;
     }
     case CmdReflectWall:

@@ -1,9 +1,9 @@
 #include "ui/gui/CriteriaDialog.h"
 
+#include "model/gui/PropertyGrid.h"
 #include "support/TestPictures.h"
 #include "texts/UiTexts.h"
 #include "ui/CriteriaValidation.h"
-#include "ui/gui/PropertyGrid.h"
 
 #include <QCheckBox>
 #include <QPushButton>

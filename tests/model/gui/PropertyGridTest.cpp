@@ -1,4 +1,4 @@
-#include "ui/gui/PropertyGrid.h"
+#include "model/gui/PropertyGrid.h"
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>

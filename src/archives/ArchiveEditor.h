@@ -1,0 +1,118 @@
+#pragma once
+// The commands of the archive editor on the four element archives: the
+// current record and its working copy, Add, Delete, Copy, Paste, Apply,
+// renaming, the identifier rules and what closing the editor does to the
+// model.
+//
+// Inside the editor records are found by position; the model finds them by
+// identifier. Identifiers are positive and unique within an archive, 0 means
+// unset and -1 marks a default record not yet numbered. A position
+// designates a record only when 0 <= position < count: -1 (the tree's root)
+// and count (its closing node) designate none, and then Delete, Paste, Apply
+// and a rename leave the archive as it is.
+
+#include "model/ModelState.h"
+#include "model/Session.h"
+
+#include <cstdint>
+#include <string>
+
+namespace model
+{
+class UserDialogs;
+}
+
+namespace archives
+{
+
+using model::ArchiveKind;
+
+// The editor's process-wide state, shared with the record description and
+// the single-record editor.
+struct ArchiveEditorState {
+    std::int16_t RecordIndex = 0;     // the current record's position
+    std::int16_t ClipboardIndex = -1; // the position Copy remembered, -1 none
+    std::int16_t RecordMode = 0;      // single-record editor: 0 appends, else overwrites
+    model::MasonryMaterial MasonryWorkingCopy;
+    model::TieType TieTypeWorkingCopy;
+    model::SlabType SlabWorkingCopy;
+    model::OpeningType OpeningWorkingCopy;
+};
+
+// Count of the kind's archive (0 for ArchiveNone).
+std::int16_t ArchiveCount(const model::ArchiveSet &archives, ArchiveKind kind);
+bool DesignatesRecord(const model::ArchiveSet &archives, ArchiveKind kind, int position);
+// Name and identifier of the record at a position (empty, 0 outside).
+std::string RecordName(const model::ArchiveSet &archives, ArchiveKind kind, int position);
+std::int16_t RecordId(const model::ArchiveSet &archives, ArchiveKind kind, int position);
+
+// A name as the archives store it: every "," becomes "_" (the archive files
+// separate items by commas) and every line break or other control
+// character a blank (a name is one item on one line).
+std::string ArchiveName(const std::string &typed);
+
+// The smallest positive identifier that no record of the kind carries.
+std::int16_t SetID(const model::ArchiveSet &archives, ArchiveKind kind);
+
+// Gives SetID to every record whose identifier is 0 or repeated, from the
+// last record to the first, so of records sharing an identifier the one
+// nearest the start keeps it; slab records are completed with the default
+// joist geometry. Negative identifiers stay unless repeated.
+void CheckID(model::ArchiveSet &archives, ArchiveKind kind);
+
+// The editor opens: RecordMode 1, nothing remembered, the current record
+// loaded into the working copy.
+void OpenArchiveEditor(ArchiveEditorState &state, const model::ArchiveSet &archives,
+                       ArchiveKind kind);
+
+// Copies the current record, identifier included, into the kind's working
+// copy; a position that designates no record leaves the copy as it is.
+void LoadRecord(ArchiveEditorState &state, const model::ArchiveSet &archives, ArchiveKind kind);
+
+// Makes position current and loads it (a tree click or the counter).
+void SelectRecord(ArchiveEditorState &state, const model::ArchiveSet &archives, ArchiveKind kind,
+                  int position);
+
+// Appends the kind's default record with identifier SetID and makes it
+// current (slabs get the default joist geometry). Refused (false) when the
+// archive is full.
+bool AddRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind);
+
+// Removes the current record without asking; an archive never becomes
+// empty (the last record is replaced by the default one, identifier -1).
+// The first record becomes current.
+void DeleteRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind);
+
+// Remembers the current position.
+void CopyRecord(ArchiveEditorState &state);
+
+// Copies the record at the remembered position over the current one, which
+// keeps its own identifier; one Copy serves one Paste. A remembered
+// position that no longer designates a record pastes nothing.
+void PasteRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind);
+
+// Writes the working copy, identifier included, over the current record.
+// typedName: the text of the grid's name row (masonry, slabs, openings),
+// stored through ArchiveName; tie types keep the working copy's name.
+void ApplyRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind,
+                 const std::string *typedName);
+
+// The new name of a tree node's text: without the prefix "[n] - " of the
+// record number n when the text begins with "[", the whole text otherwise.
+std::string NameFromNodeText(const std::string &nodeText, int recordNumber);
+
+// A rename in the tree: the record at position becomes current, is loaded,
+// takes the new name (through ArchiveName) and is applied at once.
+void RenameRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind,
+                  int position, const std::string &nodeText);
+
+// What closing the editor does: the panels' masonry data refreshed, every
+// panel, opening and tie relinked by identifier, the quasi-permanent slab
+// loads recomputed, the identifiers of all four archives made unique, and
+// position 0 current again. The model is relinked by the identifiers as
+// they stand before they are made unique.
+void CloseArchiveEditor(ArchiveEditorState &state, model::WallModel &wall,
+                        model::ArchiveSet &archives, const model::Session &session,
+                        model::UserDialogs &dialogs);
+
+} // namespace archives

@@ -1,0 +1,435 @@
+#include "archives/gui/ArchiveEditorWindow.h"
+
+#include "archives/gui/ArchiveGrids.h"
+#include "archives/gui/ArchivePictures.h"
+#include "model/Format.h"
+#include "model/UserDialogs.h"
+#include "model/gui/PropertyGrid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace archives
+{
+
+namespace
+{
+
+QString Q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// Archive title (ArchiveMenuTexts element) and node key stem by kind.
+struct KindTexts {
+    int TitleIndex;
+    const char *KeyStem;
+};
+KindTexts TextsOf(ArchiveKind kind)
+{
+    switch (kind) {
+    case model::ArchiveMasonry:
+        return {9, "mur"};
+    case model::ArchiveTies:
+        return {7, "truss"};
+    case model::ArchiveSlabs:
+        return {4, "sol"};
+    default:
+        return {8, "wind"};
+    }
+}
+
+constexpr int KeyRole = Qt::UserRole + 1;
+constexpr int PositionRole = Qt::UserRole + 2;
+
+// Design size 11010 x 10125 twips at 15 twips a pixel.
+constexpr int DesignWidth = 734;
+constexpr int DesignHeight = 675;
+constexpr QSize PictureSize(300, 190);
+
+} // namespace
+
+ArchiveEditorWindow::ArchiveEditorWindow(const ArchiveEditorContext &context, ArchiveKind kind,
+                                         QWidget *parent)
+    : QDialog(parent), m_context(context), m_kind(kind)
+{
+    setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    setModal(true);
+    const texts::UiTexts &t = m_context.Texts;
+
+    auto *frame1 = new QGroupBox(this);
+    m_tree = new QTreeWidget(frame1);
+    m_tree->setHeaderHidden(true);
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
+    m_grid = new ui::PropertyGrid(frame1);
+    auto *top = new QHBoxLayout(frame1);
+    top->addWidget(m_tree, 2);
+    top->addWidget(m_grid, 3);
+
+    auto *frame2 = new QGroupBox(this);
+    m_picture = new QLabel(frame2);
+    m_picture->setFixedSize(PictureSize);
+    auto *frame3 = new QGroupBox(frame2);
+    auto *buttons = new QGridLayout(frame3);
+    for (int j = 0; j < 7; ++j) {
+        m_buttons[static_cast<std::size_t>(j)] =
+            new QPushButton(Q(t.GridButtonTexts[static_cast<std::size_t>(j)]), frame3);
+        buttons->addWidget(m_buttons[static_cast<std::size_t>(j)], j / 2, j % 2);
+        connect(m_buttons[static_cast<std::size_t>(j)], &QPushButton::clicked, this,
+                [this, j]() { RunCommand(static_cast<EditorCommand>(j)); });
+    }
+    m_counter = new QSpinBox(frame3);
+    m_counter->setMinimum(1);
+    buttons->addWidget(m_counter, 3, 1);
+    auto *bottom = new QHBoxLayout(frame2);
+    bottom->addWidget(m_picture);
+    bottom->addWidget(frame3);
+    bottom->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame1, 1);
+    layout->addWidget(frame2);
+    resize(DesignWidth, DesignHeight);
+
+    connect(m_grid, &ui::PropertyGrid::ValueChanged, this, &ArchiveEditorWindow::ValueChanged);
+    connect(m_tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *node) { ChooseRecord(node->data(0, PositionRole).toInt()); });
+    connect(m_tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {
+        if (!m_building)
+            NodeRenamed(node);
+    });
+    connect(m_counter, qOverload<int>(&QSpinBox::valueChanged), this, [this](int value) {
+        if (!m_building)
+            ChooseRecord(value - 1);
+    });
+
+    ShowPicture(-1);
+    OpenArchiveEditor(m_context.Editor, m_context.Archives, m_kind);
+    Rebuild();
+}
+
+void ArchiveEditorWindow::ShowPicture(int picture)
+{
+    ArchivePicture p = ArchivePicture::Masonry;
+    switch (m_kind) {
+    case model::ArchiveTies:
+        p = picture == 1 ? ArchivePicture::CircularPlate : ArchivePicture::SquarePlate;
+        break;
+    case model::ArchiveSlabs:
+        p = picture == 1 ? ArchivePicture::TimberSlab : ArchivePicture::JoistSlab;
+        break;
+    case model::ArchiveOpenings:
+        p = ArchivePicture::Opening;
+        break;
+    default:
+        break;
+    }
+    m_picture->setPixmap(DrawArchivePicture(p, PictureSize));
+}
+
+void ArchiveEditorWindow::Rebuild()
+{
+    LoadRecord(m_context.Editor, m_context.Archives, m_kind);
+    DefineNewElem();
+    DefineTree();
+}
+
+void ArchiveEditorWindow::DefineNewElem()
+{
+    const texts::UiTexts &t = m_context.Texts;
+    ArchiveEditorState &e = m_context.Editor;
+    const char sep = m_context.Session.DecimalSeparator;
+    setWindowTitle(Q(t.ArchiveMenuTexts[static_cast<std::size_t>(TextsOf(m_kind).TitleIndex)]));
+    switch (m_kind) {
+    case model::ArchiveMasonry:
+        BuildMasonryGrid(*m_grid, e.MasonryWorkingCopy, t, m_context.Session.CodeEdition, sep);
+        break;
+    case model::ArchiveTies:
+        setWindowTitle(Q(t.ArchiveFieldTexts[16]));
+        ShowPicture(e.TieTypeWorkingCopy.PlateHeight <= 0 ? 1 : 0);
+        BuildTieGrid(*m_grid, e.TieTypeWorkingCopy, t, sep);
+        break;
+    case model::ArchiveSlabs:
+        setWindowTitle(Q(t.ArchiveFieldTexts[0]));
+        CompleteSlabForGrid(e.SlabWorkingCopy);
+        ShowPicture(e.SlabWorkingCopy.SlabKind < 2 ? 0 : 1);
+        BuildSlabGrid(*m_grid, e.SlabWorkingCopy, t, sep);
+        break;
+    case model::ArchiveOpenings:
+        setWindowTitle(Q(t.ArchiveFieldTexts[8]));
+        BuildOpeningGrid(*m_grid, e.OpeningWorkingCopy, t, sep);
+        break;
+    default:
+        m_grid->Clear();
+        break;
+    }
+}
+
+void ArchiveEditorWindow::DefineTree()
+{
+    m_building = true;
+    const texts::UiTexts &t = m_context.Texts;
+    const KindTexts k = TextsOf(m_kind);
+    const int count = ArchiveCount(m_context.Archives, m_kind);
+    m_tree->clear();
+    auto *root = new QTreeWidgetItem(m_tree);
+    root->setText(0, Q(t.ArchiveMenuTexts[static_cast<std::size_t>(k.TitleIndex)]));
+    root->setData(0, KeyRole, QString::fromLatin1(k.KeyStem));
+    root->setData(0, PositionRole, -1);
+    for (int i = 0; i <= count; ++i) {
+        auto *node = new QTreeWidgetItem(root);
+        node->setData(0, KeyRole, QString::fromLatin1(k.KeyStem) + QString::number(i));
+        node->setData(0, PositionRole, i);
+        if (i < count) {
+            node->setText(0, QStringLiteral("[%1] - ").arg(i + 1) +
+                                 Q(RecordName(m_context.Archives, m_kind, i)));
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
+        } else {
+            node->setText(0, QStringLiteral("..."));
+        }
+    }
+    root->setExpanded(true);
+    {
+        const QSignalBlocker block(m_counter);
+        m_counter->setMaximum(count + 1);
+        m_counter->setValue(m_context.Editor.RecordIndex + 1);
+    }
+    HighlightCurrentNode();
+    m_building = false;
+}
+
+void ArchiveEditorWindow::HighlightCurrentNode()
+{
+    // The node of the record the grid shows is selected and drawn in blue.
+    QTreeWidgetItem *root = m_tree->topLevelItem(0);
+    if (root == nullptr)
+        return;
+    const int current = m_context.Editor.RecordIndex;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QTreeWidgetItem *node = root->child(i);
+        const bool on = node->data(0, PositionRole).toInt() == current;
+        node->setForeground(0, on ? QBrush(Qt::blue) : QBrush(Qt::black));
+        if (on) {
+            m_tree->setCurrentItem(node);
+            m_tree->scrollToItem(node);
+        }
+    }
+    root->setForeground(0, current < 0 ? QBrush(Qt::blue) : QBrush(Qt::black));
+    if (current < 0)
+        m_tree->setCurrentItem(root);
+}
+
+void ArchiveEditorWindow::ChooseRecord(int position)
+{
+    SelectRecord(m_context.Editor, m_context.Archives, m_kind, position);
+    DefineNewElem();
+    m_building = true;
+    {
+        const QSignalBlocker block(m_counter);
+        m_counter->setValue(m_context.Editor.RecordIndex + 1);
+    }
+    HighlightCurrentNode();
+    m_building = false;
+}
+
+void ArchiveEditorWindow::NodeRenamed(QTreeWidgetItem *node)
+{
+    const int position = node->data(0, PositionRole).toInt();
+    if (!DesignatesRecord(m_context.Archives, m_kind, position))
+        return;
+    RenameRecord(m_context.Editor, m_context.Archives, m_kind, position,
+                 node->text(0).toStdString());
+    Rebuild();
+}
+
+void ArchiveEditorWindow::RunCommand(EditorCommand command)
+{
+    ArchiveEditorState &e = m_context.Editor;
+    model::ArchiveSet &a = m_context.Archives;
+    switch (command) {
+    case EditorCommand::Add:
+        AddRecord(e, a, m_kind);
+        break;
+    case EditorCommand::Delete:
+        DeleteRecord(e, a, m_kind);
+        break;
+    case EditorCommand::Copy:
+        CopyRecord(e);
+        return;
+    case EditorCommand::Paste:
+        PasteRecord(e, a, m_kind);
+        break;
+    case EditorCommand::Apply: {
+        const std::string name = NameRowText(*m_grid, m_kind).toStdString();
+        ApplyRecord(e, a, m_kind, &name);
+        break;
+    }
+    case EditorCommand::Ok:
+        accept();
+        return;
+    case EditorCommand::Info:
+        emit InfoRequested();
+        return;
+    }
+    Rebuild();
+}
+
+void ArchiveEditorWindow::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        CloseArchiveEditor(m_context.Editor, m_context.Wall, m_context.Archives, m_context.Session,
+                           m_context.Dialogs);
+    }
+    QDialog::done(result);
+}
+
+void ArchiveEditorWindow::ShowResult(QTreeWidgetItem *item, const FieldResult &result)
+{
+    if (result.Change == FieldChange::Ignored)
+        return;
+    m_grid->SetValue(item, Q(result.Shown));
+    if (result.Change == FieldChange::Rejected)
+        m_context.Dialogs.Message(WarningTitle, m_context.Texts.InputWarningTexts[0],
+                                  model::MsgIcon::Warning, model::MsgButtons::Ok);
+    if (result.Rebuild)
+        DefineNewElem();
+}
+
+void ArchiveEditorWindow::ValueChanged(QTreeWidgetItem *item)
+{
+    const int id = ui::PropertyGrid::Id(item);
+    switch (m_kind) {
+    case model::ArchiveMasonry:
+        MasonryChanged(item, id);
+        break;
+    case model::ArchiveTies:
+        TieChanged(item, id);
+        break;
+    case model::ArchiveSlabs:
+        SlabChanged(item, id);
+        break;
+    case model::ArchiveOpenings:
+        OpeningChanged(item, id);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace
+{
+std::int16_t Code(const QTreeWidgetItem *item)
+{
+    return item != nullptr ? static_cast<std::int16_t>(ui::PropertyGrid::Value(item).toInt()) : 0;
+}
+bool Ticked(const QTreeWidgetItem *item)
+{
+    return item != nullptr && ui::PropertyGrid::Value(item) == QStringLiteral("1");
+}
+} // namespace
+
+void ArchiveEditorWindow::MasonryChanged(QTreeWidgetItem *item, int id)
+{
+    model::MasonryMaterial &m = m_context.Editor.MasonryWorkingCopy;
+    const char sep = m_context.Session.DecimalSeparator;
+    if (id == RowMaterialCategory || id == RowExecutionClass) {
+        ChooseMasonryCategory(m, Code(FindRow(*m_grid, RowMaterialCategory)),
+                              Code(FindRow(*m_grid, RowExecutionClass)));
+        if (QTreeWidgetItem *gamma = FindRow(*m_grid, RowGammaM))
+            m_grid->SetValue(gamma, Q(model::FormatFixed2(m.GammaM, sep)));
+    } else if (id == RowMasonryType) {
+        m.MasonryType = Code(item);
+        DefineNewElem();
+    } else if (id >= RowFirstImprovement && id <= RowLastImprovement) {
+        std::array<bool, 7> ticked{};
+        for (int k = 0; k < 7; ++k)
+            ticked[static_cast<std::size_t>(k)] = Ticked(FindRow(*m_grid, RowFirstImprovement + k));
+        const std::array<bool, 7> locked =
+            TickImprovements(m, ticked, m_context.Session.CodeEdition);
+        for (int k : {2, 5}) {
+            if (QTreeWidgetItem *option = FindRow(*m_grid, RowFirstImprovement + k)) {
+                m_grid->SetValue(option, m.Improvements[static_cast<std::size_t>(k)] != 0
+                                             ? QStringLiteral("1")
+                                             : QStringLiteral("0"));
+                m_grid->SetReadOnly(option, locked[static_cast<std::size_t>(k)]);
+            }
+        }
+        if (QTreeWidgetItem *factor = FindRow(*m_grid, RowCorrectionFactor))
+            m_grid->SetValue(factor, Q(model::FormatFixed2(m.CorrectionFactor, sep)));
+    } else if (id == RowKnowledgeLevel) {
+        ChooseKnowledgeLevel(m, Code(item));
+    } else {
+        ShowResult(item,
+                   TypeMasonryNumber(m, id, ui::PropertyGrid::Value(item).toStdString(), sep));
+    }
+}
+
+void ArchiveEditorWindow::TieChanged(QTreeWidgetItem *item, int id)
+{
+    model::TieType &t = m_context.Editor.TieTypeWorkingCopy;
+    switch (id) {
+    case RowTieName:
+        t.Name = ArchiveName(ui::PropertyGrid::Value(item).toStdString());
+        break;
+    case RowPlateShape:
+        ChoosePlateShape(t, Code(item));
+        break;
+    case RowTieKind:
+        t.TieKind = Code(item);
+        break;
+    case RowOnlyChainRupture:
+        t.OnlyChainRupture = Ticked(item) ? model::True : model::False;
+        break;
+    case RowRigidPlate:
+        t.RigidPlate = Ticked(item) ? model::True : model::False;
+        break;
+    default:
+        ShowResult(item, TypeTieNumber(t, id, ui::PropertyGrid::Value(item).toStdString(),
+                                       m_context.Session.DecimalSeparator));
+        break;
+    }
+}
+
+void ArchiveEditorWindow::SlabChanged(QTreeWidgetItem *item, int id)
+{
+    model::SlabType &s = m_context.Editor.SlabWorkingCopy;
+    if (id == RowUseCategory) {
+        ChooseUseCategory(s, Code(item));
+        DefineNewElem();
+    } else if (id == RowSlabKind) {
+        s.SlabKind = Code(item);
+        DefineNewElem();
+    } else {
+        const FieldResult r = TypeSlabNumber(s, id, ui::PropertyGrid::Value(item).toStdString(),
+                                             m_context.Session.DecimalSeparator);
+        // The joist rows rebuild the grid, which shows the stored value.
+        if (r.Rebuild && r.Change != FieldChange::Ignored) {
+            if (r.Change == FieldChange::Rejected)
+                m_context.Dialogs.Message(WarningTitle, m_context.Texts.InputWarningTexts[0],
+                                          model::MsgIcon::Warning, model::MsgButtons::Ok);
+            DefineNewElem();
+            return;
+        }
+        ShowResult(item, r);
+    }
+}
+
+void ArchiveEditorWindow::OpeningChanged(QTreeWidgetItem *item, int id)
+{
+    model::OpeningType &o = m_context.Editor.OpeningWorkingCopy;
+    if (id == RowOpeningKind)
+        o.Kind = Code(item);
+    else
+        ShowResult(item, TypeOpeningNumber(o, id, ui::PropertyGrid::Value(item).toStdString(),
+                                           m_context.Session.DecimalSeparator));
+}
+
+} // namespace archives

@@ -1,0 +1,406 @@
+#include "dxf/DxfReader.h"
+
+#include "model/Format.h"
+#include "model/TextCodec.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+namespace dxf
+{
+
+namespace
+{
+
+constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::size_t kMaxPolylines = std::numeric_limits<std::int16_t>::max() - 1;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The lines of the file, one pair of code and value at a time.
+class PairReader
+{
+  public:
+    explicit PairReader(std::string_view text) : m_text(text) {}
+
+    enum class Step { Pair, End, Truncated, BadCode };
+
+    Step Next()
+    {
+        std::string_view codeLine;
+        if (!NextLine(codeLine))
+            return Step::End;
+        m_codeLineNumber = m_lineNumber;
+        const std::string_view code = Trimmed(codeLine);
+        const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), m_code);
+        if (code.empty() || ec != std::errc() || end != code.data() + code.size()) {
+            m_badCode = std::string(code);
+            return Step::BadCode;
+        }
+        std::string_view value;
+        if (!NextLine(value))
+            return Step::Truncated;
+        // Trailing blanks and the CR of a CR LF line end are no part of a value.
+        while (!value.empty() && IsBlank(value.back()))
+            value.remove_suffix(1);
+        m_value = value;
+        return Step::Pair;
+    }
+
+    int Code() const { return m_code; }
+    std::string_view Value() const { return m_value; }
+    int CodeLine() const { return m_codeLineNumber; }
+    int ValueLine() const { return m_lineNumber; }
+    const std::string &BadCode() const { return m_badCode; }
+
+  private:
+    bool NextLine(std::string_view &line)
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        const std::size_t end = m_text.find('\n', m_pos);
+        const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
+        line = m_text.substr(m_pos, stop - m_pos);
+        m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
+        ++m_lineNumber;
+        return true;
+    }
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_lineNumber = 0;
+    int m_codeLineNumber = 0;
+    int m_code = 0;
+    std::string_view m_value;
+    std::string m_badCode;
+};
+
+bool ParseCoordinate(std::string_view text, float &value)
+{
+    const std::string_view t = Trimmed(text);
+    double d = 0;
+    const char *first = t.data();
+    if (!t.empty() && t.front() == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, t.data() + t.size(), d);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(d))
+        return false;
+    const float f = model::NarrowToFloat(d);
+    if (!std::isfinite(f))
+        return false;
+    // Stored to three decimals, as the facade is drawn in metres.
+    value = model::ParseDot(model::FormatDot(f, "0.000"));
+    return true;
+}
+
+// The polyline being read, with what can still make it unusable.
+struct OpenPolyline {
+    DxfPolyline Polyline;
+    int StartLine = 0;
+    bool Mirrored = false;
+    bool HasBad = false;
+    DxfProblem Bad;
+};
+
+class Reader
+{
+  public:
+    explicit Reader(std::string_view text) : m_pairs(text) {}
+
+    DxfReadResult Run()
+    {
+        DxfReadResult result;
+        for (;;) {
+            const PairReader::Step step = m_pairs.Next();
+            if (step == PairReader::Step::BadCode)
+                return Refuse(DxfFault::NotDxf, m_pairs.CodeLine(), m_pairs.BadCode());
+            if (step == PairReader::Step::Truncated)
+                return Refuse(DxfFault::Truncated, m_pairs.ValueLine(), {});
+            if (step == PairReader::Step::End) {
+                // A file that stops inside a section has lost its end; one
+                // that closed its last section and only lacks "EOF" has not.
+                if (!m_section.empty() || m_open)
+                    return Refuse(DxfFault::Truncated, m_pairs.ValueLine(), {});
+                break;
+            }
+            if (m_pairs.Code() == 0 && m_pairs.Value() == "EOF") {
+                if (m_open)
+                    Finish();
+                break;
+            }
+            Take();
+        }
+        m_drawing.LayerNames = std::move(m_layers);
+        if (m_drawing.Polylines.empty()) {
+            result.Fatal.Fault =
+                m_drawing.OldPolylineCount > 0 ? DxfFault::OnlyOldPolylines : DxfFault::NoPolyline;
+            result.Drawing = std::move(m_drawing);
+            return result;
+        }
+        result.Ok = true;
+        result.Drawing = std::move(m_drawing);
+        return result;
+    }
+
+  private:
+    static DxfReadResult Refuse(DxfFault fault, int line, std::string item)
+    {
+        DxfReadResult r;
+        r.Fatal = {fault, line, std::move(item)};
+        return r;
+    }
+
+    std::string Text(std::string_view bytes) const
+    {
+        return m_utf8 ? std::string(bytes) : model::Cp1252ToUtf8(bytes);
+    }
+
+    void Take()
+    {
+        const int code = m_pairs.Code();
+        const std::string_view value = m_pairs.Value();
+        if (code == 0) {
+            if (m_open)
+                Finish();
+            m_inLayerRecord = false;
+            if (value == "SECTION") {
+                m_expectSectionName = true;
+            } else if (value == "ENDSEC") {
+                m_section.clear();
+                m_table.clear();
+            } else if (m_section == "TABLES") {
+                if (value == "TABLE")
+                    m_expectTableName = true;
+                else if (value == "ENDTAB")
+                    m_table.clear();
+                else if (value == "LAYER" && m_table == "LAYER")
+                    m_inLayerRecord = m_layerNamePending = true;
+            } else if (m_section == "ENTITIES") {
+                if (value == "LWPOLYLINE") {
+                    m_open = true;
+                    m_current = OpenPolyline{};
+                    m_current.StartLine = m_pairs.ValueLine();
+                } else if (value == "POLYLINE") {
+                    ++m_drawing.OldPolylineCount;
+                }
+            }
+            return;
+        }
+        if (code == 2 && m_expectSectionName) {
+            m_section = std::string(Trimmed(value));
+            m_expectSectionName = false;
+        } else if (code == 2 && m_expectTableName) {
+            m_table = std::string(Trimmed(value));
+            m_expectTableName = false;
+        } else if (code == 2 && m_inLayerRecord && m_layerNamePending) {
+            m_layers.push_back(Text(Trimmed(value)));
+            m_layerNamePending = false;
+        } else if (m_section == "HEADER") {
+            if (code == 9)
+                m_headerVariable = std::string(Trimmed(value));
+            else if (code == 1 && m_headerVariable == "$ACADVER")
+                m_utf8 = Trimmed(value) >= "AC1021";
+        } else if (m_open) {
+            TakePolylineGroup(code, value);
+        }
+    }
+
+    void TakePolylineGroup(int code, std::string_view value)
+    {
+        DxfPolyline &p = m_current.Polyline;
+        if (code == 8) {
+            p.Layer = Text(Trimmed(value));
+            return;
+        }
+        if (code != 10 && code != 20 && code != 230)
+            return;
+        float number = 0;
+        if (!ParseCoordinate(value, number)) {
+            if (!m_current.HasBad) {
+                m_current.HasBad = true;
+                m_current.Bad = {DxfFault::BadNumber, m_pairs.ValueLine(), std::string(value)};
+            }
+            return;
+        }
+        if (code == 10)
+            p.Vertices.push_back({number, 0.0f});
+        else if (code == 20 && !p.Vertices.empty())
+            p.Vertices.back().Y = number;
+        else if (code == 230)
+            m_current.Mirrored = number < 0;
+    }
+
+    void Finish()
+    {
+        m_open = false;
+        DxfPolyline &p = m_current.Polyline;
+        if (m_current.HasBad) {
+            m_drawing.Skipped.push_back(m_current.Bad);
+            return;
+        }
+        if (p.Vertices.size() < 2) {
+            m_drawing.Skipped.push_back({DxfFault::TooFewVertices, m_current.StartLine, p.Layer});
+            return;
+        }
+        if (m_drawing.Polylines.size() >= kMaxPolylines) {
+            if (!m_tooMany) {
+                m_drawing.Skipped.push_back({DxfFault::TooManyPolylines, m_current.StartLine, {}});
+                m_tooMany = true;
+            }
+            return;
+        }
+        if (m_current.Mirrored)
+            for (DxfVertex &v : p.Vertices)
+                v.X = v.X == 0 ? 0.0f : -v.X;
+        const std::size_t limit =
+            static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
+        if (p.Vertices.size() > limit)
+            p.Vertices.resize(limit);
+        p.VertexCount = static_cast<std::int16_t>(p.Vertices.size());
+        m_drawing.Polylines.push_back(std::move(p));
+    }
+
+    PairReader m_pairs;
+    DxfDrawing m_drawing;
+    std::vector<std::string> m_layers;
+    std::string m_section, m_table, m_headerVariable;
+    bool m_expectSectionName = false, m_expectTableName = false;
+    bool m_inLayerRecord = false, m_layerNamePending = false;
+    bool m_utf8 = false, m_open = false, m_tooMany = false;
+    OpenPolyline m_current;
+};
+
+} // namespace
+
+DxfReadResult ReadDxfText(std::string_view bytes)
+{
+    if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
+        DxfReadResult r;
+        r.Fatal.Fault = DxfFault::Binary;
+        return r;
+    }
+    return Reader(bytes).Run();
+}
+
+DxfReadResult ReadDxfFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in)
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    if (!in && !in.eof()) {
+        DxfReadResult r;
+        r.Fatal = {DxfFault::CannotOpen, 0, path};
+        return r;
+    }
+    return ReadDxfText(bytes);
+}
+
+std::string DxfProblemText(const DxfProblem &p, const std::string &language)
+{
+    const bool en = language == "ENG";
+    const std::string line = std::to_string(p.Line);
+    switch (p.Fault) {
+    case DxfFault::CannotOpen:
+        return (en ? "The file cannot be read: " : "Impossibile leggere il file: ") + p.Item;
+    case DxfFault::Binary:
+        return en ? "The file is a binary DXF: save the drawing as a text (ASCII) DXF."
+                  : "Il file e' un DXF binario: salvare il disegno come DXF di testo (ASCII).";
+    case DxfFault::NotDxf:
+        return (en ? "Not a DXF file: line " + line + " holds \"" + p.Item +
+                         "\" where a group code stands."
+                   : "Il file non e' un DXF: la riga " + line + " contiene \"" + p.Item +
+                         "\" al posto di un codice di gruppo.");
+    case DxfFault::Truncated:
+        return en ? "The file ends at line " + line +
+                        " inside a section or an entity: the "
+                        "drawing is incomplete."
+                  : "Il file termina alla riga " + line +
+                        " all'interno di una sezione o di un'entita': il disegno e' incompleto.";
+    case DxfFault::NoPolyline:
+        return en ? "The drawing holds no LWPOLYLINE: walls and openings must be drawn as "
+                    "polylines."
+                  : "Il disegno non contiene polilinee LWPOLYLINE: pareti ed aperture devono "
+                    "essere disegnate come polilinee.";
+    case DxfFault::OnlyOldPolylines:
+        return en ? "The drawing holds only old-style POLYLINE entities, which are not read: "
+                    "convert them to LWPOLYLINE (e.g. CONVERTPOLY) or save the drawing in "
+                    "DXF 2000 or later."
+                  : "Il disegno contiene solo entita' POLYLINE del vecchio tipo, che non vengono "
+                    "lette: convertirle in LWPOLYLINE (ad es. CONVERTPOLY) o salvare il disegno "
+                    "in DXF 2000 o successivo.";
+    case DxfFault::TooFewVertices:
+        return en ? "line " + line + ": polyline on layer \"" + p.Item +
+                        "\" with fewer than two vertices, skipped"
+                  : "riga " + line + ": polilinea sul layer \"" + p.Item +
+                        "\" con meno di due vertici, ignorata";
+    case DxfFault::BadNumber:
+        return en ? "line " + line + ": \"" + p.Item +
+                        "\" where a coordinate stands, polyline skipped"
+                  : "riga " + line + ": \"" + p.Item +
+                        "\" al posto di una coordinata, polilinea ignorata";
+    case DxfFault::TooManyPolylines:
+        return en ? "line " + line + ": too many polylines, the rest skipped"
+                  : "riga " + line + ": troppe polilinee, le restanti ignorate";
+    }
+    return {};
+}
+
+std::string DxfReadMessage(const DxfReadResult &result, const std::string &language)
+{
+    if (!result.Ok)
+        return DxfProblemText(result.Fatal, language);
+    if (result.Drawing.Skipped.empty())
+        return {};
+    std::string text = language == "ENG" ? "Some polylines of the drawing were not read:"
+                                         : "Alcune polilinee del disegno non sono state lette:";
+    // A long list is cut: the first lines say what is wrong.
+    const std::size_t shown = std::min<std::size_t>(result.Drawing.Skipped.size(), 10);
+    for (std::size_t k = 0; k < shown; ++k)
+        text += "\n" + DxfProblemText(result.Drawing.Skipped[k], language);
+    if (result.Drawing.Skipped.size() > shown)
+        text += "\n...";
+    return text;
+}
+
+void CalcPolylineExtents(std::vector<DxfPolyline> &polylines)
+{
+    for (DxfPolyline &p : polylines) {
+        if (p.Vertices.empty()) {
+            p.MinX = p.MinY = p.SizeX = p.SizeY = 0;
+            continue;
+        }
+        float lowX = p.Vertices[0].X, highX = lowX;
+        float lowY = p.Vertices[0].Y, highY = lowY;
+        for (const DxfVertex &v : p.Vertices) {
+            lowX = std::min(lowX, v.X);
+            highX = std::max(highX, v.X);
+            lowY = std::min(lowY, v.Y);
+            highY = std::max(highY, v.Y);
+        }
+        p.MinX = lowX;
+        p.MinY = lowY;
+        p.SizeX = highX - lowX;
+        p.SizeY = highY - lowY;
+    }
+    std::stable_sort(polylines.begin(), polylines.end(),
+                     [](const DxfPolyline &a, const DxfPolyline &b) { return a.MinY < b.MinY; });
+}
+
+} // namespace dxf

@@ -1,0 +1,97 @@
+#pragma once
+// The program's property grid: categories with rows of caption and value,
+// each row with a kind, a 16-bit identifier, a description shown in the help
+// area below, an optional read-only flag, list choices with their codes and
+// spin limits. Values are texts (numbers come preformatted); a list row holds
+// the code of its choice, a Boolean row "1" or "0".
+//
+// Signals: SelectionChanged when the current row changes; FormatValue with
+// the typed text before it is committed (a handler may replace the text);
+// ValueChanged after the user committed a value. Setting values, rebuilding
+// the grid or selecting rows from the program raises no ValueChanged, and a
+// read-only row takes no input at all.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace ui
+{
+
+enum class PropertyKind : int { Text = 0, Number = 1, Boolean = 2, List = 8, Heading = 10 };
+
+class PropertyGridDelegate;
+
+class PropertyGrid : public QWidget
+{
+    Q_OBJECT
+  public:
+    explicit PropertyGrid(QWidget *parent = nullptr);
+
+    // Removes every category and row.
+    void Clear();
+    QTreeWidgetItem *AddCategory(const QString &caption);
+    // Appends a row under a category (or under another row).
+    QTreeWidgetItem *AddItem(QTreeWidgetItem *parent, PropertyKind kind, const QString &caption,
+                             const QString &value = QString());
+
+    static PropertyKind Kind(const QTreeWidgetItem *item);
+    static int Id(const QTreeWidgetItem *item);
+    static void SetId(QTreeWidgetItem *item, int id);
+    static QString Caption(const QTreeWidgetItem *item);
+    void SetCaption(QTreeWidgetItem *item, const QString &caption);
+    static QString Description(const QTreeWidgetItem *item);
+    void SetDescription(QTreeWidgetItem *item, const QString &text);
+    // The value: the text, the list code, "1"/"0" for a Boolean row.
+    static QString Value(const QTreeWidgetItem *item);
+    // The text the row shows (for a list row the text of its choice).
+    static QString ValueText(const QTreeWidgetItem *item);
+    // Sets a value from the program: no ValueChanged.
+    void SetValue(QTreeWidgetItem *item, const QString &value);
+    static bool IsReadOnly(const QTreeWidgetItem *item);
+    void SetReadOnly(QTreeWidgetItem *item, bool readOnly);
+    // List rows: a choice shown as text, standing for code.
+    void AddChoice(QTreeWidgetItem *item, const QString &text, int code);
+    // Boolean rows: a check box instead of a true/false choice.
+    void SetCheckBoxStyle(QTreeWidgetItem *item, bool on);
+    // Whole-number and text rows: the limits of the spin buttons.
+    void SetSpinLimits(QTreeWidgetItem *item, int minimum, int maximum);
+    static bool HasSpin(const QTreeWidgetItem *item);
+    static int SpinMinimum(const QTreeWidgetItem *item);
+    static int SpinMaximum(const QTreeWidgetItem *item);
+    void SetExpanded(QTreeWidgetItem *item, bool expanded);
+    void SetSelected(QTreeWidgetItem *item);
+    // The child at a 1-based position; nullptr past the end.
+    static QTreeWidgetItem *Child(QTreeWidgetItem *item, int position);
+    // 0-based position among all rows, categories included (first category 0).
+    int RowIndex(const QTreeWidgetItem *item) const;
+    int CategoryCount() const;
+    QTreeWidgetItem *Category(int index) const; // 0-based
+
+    // What the user does, for the delegate and for tests that act as the
+    // user: FormatValue, then the value is stored, then ValueChanged. Nothing
+    // happens on a read-only row or a heading.
+    void CommitUserValue(QTreeWidgetItem *item, const QString &typed);
+
+    QTreeWidget *tree() const { return m_tree; }
+
+  signals:
+    void SelectionChanged(QTreeWidgetItem *item);
+    void FormatValue(QTreeWidgetItem *item, QString &text);
+    void ValueChanged(QTreeWidgetItem *item);
+
+  private:
+    void ShowValue(QTreeWidgetItem *item);
+    void OnItemChanged(QTreeWidgetItem *item, int column);
+    void OnCurrentChanged(QTreeWidgetItem *current);
+
+    QTreeWidget *m_tree = nullptr;
+    QLabel *m_help = nullptr;
+    PropertyGridDelegate *m_delegate = nullptr;
+    int m_programmatic = 0; // > 0 while the program changes rows
+};
+
+} // namespace ui

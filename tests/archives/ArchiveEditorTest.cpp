@@ -1,0 +1,197 @@
+// The archive editor's commands on an archive: identifiers handed out and
+// made unique, Add, Delete, Copy, Paste, Apply, renaming, and closing.
+
+#include "archives/ArchiveEditor.h"
+#include "model/ArchiveFiles.h"
+#include "model/ArchiveRecords.h"
+#include "model/UserDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+using archives::ArchiveEditorState;
+using model::ArchiveSet;
+
+// A slab archive whose records carry these identifiers and names "s<Id>"
+// (and "s<position>" for identifier 0 or repeated ones).
+ArchiveSet Slabs(const std::vector<std::int16_t> &ids)
+{
+    ArchiveSet a;
+    a.SlabArchive.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        model::SlabType s = model::DefaultSlab();
+        s.Id = ids[i];
+        s.Name = "s" + std::to_string(i);
+        s.G1k = static_cast<float>(i);
+        a.SlabArchive.push_back(s);
+    }
+    a.SlabArchiveCount = static_cast<std::int16_t>(ids.size());
+    a.SlabArchive.emplace_back();
+    return a;
+}
+
+std::vector<std::int16_t> Ids(const ArchiveSet &a)
+{
+    std::vector<std::int16_t> ids;
+    for (std::int16_t i = 0; i < a.SlabArchiveCount; ++i)
+        ids.push_back(a.SlabArchive[i].Id);
+    return ids;
+}
+
+enum class Action { Add, Delete, CheckId, CopyPaste, PasteTwice };
+
+struct IdCase {
+    const char *Name;
+    std::vector<std::int16_t> Before;
+    Action Do;
+    int Current; // the current position before the action
+    int From;    // CopyPaste: the remembered position
+    std::vector<std::int16_t> After;
+    int CurrentAfter;
+};
+
+class IdentifierRules : public ::testing::TestWithParam<IdCase>
+{
+};
+
+TEST_P(IdentifierRules, GiveTheIdentifiersAfter)
+{
+    const IdCase &c = GetParam();
+    ArchiveSet a = Slabs(c.Before);
+    ArchiveEditorState e;
+    e.RecordIndex = static_cast<std::int16_t>(c.Current);
+    const auto kind = model::ArchiveSlabs;
+    switch (c.Do) {
+    case Action::Add:
+        archives::AddRecord(e, a, kind);
+        break;
+    case Action::Delete:
+        archives::DeleteRecord(e, a, kind);
+        break;
+    case Action::CheckId:
+        archives::CheckID(a, kind);
+        break;
+    case Action::CopyPaste:
+    case Action::PasteTwice:
+        e.RecordIndex = static_cast<std::int16_t>(c.From);
+        archives::CopyRecord(e);
+        e.RecordIndex = static_cast<std::int16_t>(c.Current);
+        archives::PasteRecord(e, a, kind);
+        if (c.Do == Action::PasteTwice) {
+            a.SlabArchive[c.Current].Name = "changed";
+            archives::PasteRecord(e, a, kind);
+            EXPECT_EQ(a.SlabArchive[c.Current].Name, "changed");
+        } else if (c.From >= 0 && c.From < a.SlabArchiveCount && c.Current < a.SlabArchiveCount) {
+            EXPECT_EQ(a.SlabArchive[c.Current].Name, "s" + std::to_string(c.From));
+        }
+        break;
+    }
+    EXPECT_EQ(Ids(a), c.After);
+    EXPECT_EQ(e.RecordIndex, c.CurrentAfter);
+    // The list always ends with one spare after the records.
+    EXPECT_EQ(a.SlabArchive.size(), static_cast<std::size_t>(a.SlabArchiveCount) + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IdentifierRules,
+    ::testing::Values(
+        IdCase{"AddTakesTheSmallestFree", {1, 3}, Action::Add, 0, 0, {1, 3, 2}, 2},
+        IdCase{"AddAfterDefaults", {-1}, Action::Add, 0, 0, {-1, 1}, 1},
+        IdCase{
+            "CheckKeepsTheFirstOfRepeated", {3, 0, 3, 5}, Action::CheckId, 0, 0, {3, 2, 1, 5}, 0},
+        IdCase{"CheckNumbersRepeatedDefaults", {-1, -1}, Action::CheckId, 0, 0, {-1, 1}, 0},
+        IdCase{"CheckLeavesUniqueAlone", {7, -1, 2}, Action::CheckId, 0, 0, {7, -1, 2}, 0},
+        IdCase{"DeleteClosesTheGap", {1, 2, 3}, Action::Delete, 1, 0, {1, 3}, 0},
+        IdCase{"DeleteTheOnlyRecordLeavesTheDefault", {5}, Action::Delete, 0, 0, {-1}, 0},
+        IdCase{"DeleteOnTheClosingNodeRemovesNothing", {1, 2}, Action::Delete, 2, 0, {1, 2}, 2},
+        IdCase{"DeleteOnTheRootRemovesNothing", {1, 2}, Action::Delete, -1, 0, {1, 2}, -1},
+        IdCase{"PasteKeepsTheTargetsIdentifier", {1, 2, 3}, Action::CopyPaste, 2, 0, {1, 2, 3}, 2},
+        IdCase{"OneCopyServesOnePaste", {1, 2, 3}, Action::PasteTwice, 2, 0, {1, 2, 3}, 2},
+        IdCase{"PasteFromAPositionGoneDoesNothing", {1, 2}, Action::CopyPaste, 0, 5, {1, 2}, 0}),
+    [](const ::testing::TestParamInfo<IdCase> &info) { return info.param.Name; });
+
+TEST(ArchiveEditor, PasteCopiesWhatStandsAtThePositionWhenPasting)
+{
+    ArchiveSet a = Slabs({1, 2, 3, 4, 5, 6});
+    ArchiveEditorState e;
+    e.RecordIndex = 4;
+    archives::CopyRecord(e);
+    e.RecordIndex = 1;
+    archives::DeleteRecord(e, a, model::ArchiveSlabs); // "s5" moves to position 4
+    e.RecordIndex = 0;
+    archives::PasteRecord(e, a, model::ArchiveSlabs);
+    EXPECT_EQ(a.SlabArchive[0].Name, "s5");
+    EXPECT_EQ(a.SlabArchive[0].Id, 1);
+}
+
+TEST(ArchiveEditor, ApplyWritesTheWorkingCopyWithAOneLineName)
+{
+    ArchiveSet a = Slabs({1, 2});
+    ArchiveEditorState e;
+    archives::SelectRecord(e, a, model::ArchiveSlabs, 1);
+    e.SlabWorkingCopy.G2k = 4.5f;
+    const std::string typed = "Solaio, piano\r\nprimo";
+    archives::ApplyRecord(e, a, model::ArchiveSlabs, &typed);
+    EXPECT_EQ(a.SlabArchive[1].Name, "Solaio_ piano  primo");
+    EXPECT_FLOAT_EQ(a.SlabArchive[1].G2k, 4.5f);
+    EXPECT_EQ(a.SlabArchive[1].Id, 2);
+    // Edits not applied are lost when another record is chosen.
+    e.SlabWorkingCopy.G2k = 9.0f;
+    archives::SelectRecord(e, a, model::ArchiveSlabs, 0);
+    archives::SelectRecord(e, a, model::ArchiveSlabs, 1);
+    EXPECT_FLOAT_EQ(e.SlabWorkingCopy.G2k, 4.5f);
+}
+
+TEST(ArchiveEditor, RenamingANodeKeepsTheTextAfterItsPrefix)
+{
+    const struct {
+        const char *Text;
+        int Number;
+        const char *Name;
+    } cases[] = {
+        {"[12] - Muratura nuova", 12, "Muratura nuova"},
+        {"[3] - Tirante, M20", 3, "Tirante_ M20"},
+        {"Nome scritto per intero", 3, "Nome scritto per intero"},
+    };
+    for (const auto &c : cases) {
+        ArchiveSet a = Slabs(std::vector<std::int16_t>(12, 0));
+        ArchiveEditorState e;
+        archives::RenameRecord(e, a, model::ArchiveSlabs, c.Number - 1, c.Text);
+        EXPECT_EQ(a.SlabArchive[c.Number - 1].Name, c.Name) << c.Text;
+        EXPECT_EQ(e.RecordIndex, c.Number - 1);
+    }
+}
+
+TEST(ArchiveEditor, ClosingRelinksThePanelsAndNumbersTheRecords)
+{
+    model::Session session;
+    session.ProgramFolder = VELTORA_BIN_DIR;
+    model::ScriptedDialogs dialogs;
+    ArchiveSet a;
+    model::LoadArchives(a, session, dialogs);
+    model::WallModel wall;
+    wall.PanelCount = 1;
+    wall.StoreyPanels.assign(2, model::StoreyPanel{});
+    wall.StoreyPanels[0].Height = 3;
+    wall.StoreyPanels[0].Slab = a.SlabArchive[2];
+    wall.StoreyPanels[0].Masonry = a.MasonryArchive[0];
+    wall.StoreyPanels[0].MasonryId = a.MasonryArchive[0].Id;
+
+    ArchiveEditorState e;
+    e.RecordIndex = 2;
+    archives::DeleteRecord(e, a, model::ArchiveSlabs); // the panel's slab
+    a.SlabArchive[0].Id = 0;                           // unset
+    archives::CloseArchiveEditor(e, wall, a, session, dialogs);
+    EXPECT_EQ(wall.StoreyPanels[0].Slab.Name, a.SlabArchive[0].Name);
+    EXPECT_GT(a.SlabArchive[0].Id, 0);
+    EXPECT_EQ(e.RecordIndex, 0);
+    for (std::int16_t i = 0; i < a.SlabArchiveCount; ++i)
+        for (std::int16_t j = 0; j < i; ++j)
+            EXPECT_NE(a.SlabArchive[i].Id, a.SlabArchive[j].Id);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+// The archive editor driven from the main window's archive commands, as
+// the user drives it: Add, a bad value refused with its message, a good one
+// accepted, Apply, Ok; the project saved and opened again holds the record.
+// Each editor is saved to a picture in both languages.
+
+#include "archives/gui/ArchiveEditorWindow.h"
+#include "archives/RecordFields.h"
+#include "archives/gui/ArchiveGrids.h"
+#include "model/gui/PropertyGrid.h"
+#include "support/HeadlessMainForm.h"
+#include "support/TestPictures.h"
+#include "ui/gui/MainForm.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+using archives::ArchiveEditorWindow;
+using archives::EditorCommand;
+
+struct EditorCase {
+    int Command;
+    model::ArchiveKind Kind;
+    int Row;           // a numeric row of the kind
+    const char *Bad;   // refused there
+    const char *Good;  // accepted there
+    float Stored;      // the field afterwards
+    const char *Title; // window caption, Italian
+};
+
+float StoredField(const model::ArchiveSet &a, model::ArchiveKind kind, int position)
+{
+    switch (kind) {
+    case model::ArchiveMasonry:
+        return a.MasonryArchive[position].FMax;
+    case model::ArchiveTies:
+        return a.TieArchive[position].Diameter;
+    case model::ArchiveSlabs:
+        return a.SlabArchive[position].G2k;
+    default:
+        return a.OpeningArchive[position].Width;
+    }
+}
+
+std::string StoredName(const model::ArchiveSet &a, model::ArchiveKind kind, int position)
+{
+    switch (kind) {
+    case model::ArchiveMasonry:
+        return a.MasonryArchive[position].Name;
+    case model::ArchiveTies:
+        return a.TieArchive[position].Name;
+    case model::ArchiveSlabs:
+        return a.SlabArchive[position].Name;
+    default:
+        return a.OpeningArchive[position].Name;
+    }
+}
+
+class ArchiveEditorCommand : public ::testing::TestWithParam<EditorCase>
+{
+  protected:
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+
+    ui::MainFormOptions Options(const char *language)
+    {
+        return testsupport::HeadlessOptions(dir, dialogs, language);
+    }
+
+    // Runs `act` on the editor the command opens; the editor must be closed
+    // by `act`.
+    static void WithEditor(ui::MainForm &form, int command,
+                           const std::function<void(ArchiveEditorWindow &)> &act)
+    {
+        bool seen = false;
+        QTimer::singleShot(0, [&]() {
+            auto *editor = qobject_cast<ArchiveEditorWindow *>(QApplication::activeModalWidget());
+            if (editor == nullptr)
+                return;
+            seen = true;
+            act(*editor);
+            if (editor->isVisible())
+                editor->RunCommand(EditorCommand::Ok);
+        });
+        form.ExecuteCommand(command);
+        QApplication::processEvents();
+        EXPECT_TRUE(seen) << "command " << command << " opened no archive editor";
+    }
+};
+
+TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
+{
+    const EditorCase &c = GetParam();
+    const std::string project = dir.filePath("archivio.qvx").toStdString();
+    int added = -1;
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        form.show();
+        const int before = archives::ArchiveCount(form.state().Archives, c.Kind);
+        WithEditor(form, c.Command, [&](ArchiveEditorWindow &editor) {
+            if (language == std::string("ITA"))
+                EXPECT_EQ(editor.windowTitle().toStdString(), c.Title);
+            editor.RunCommand(EditorCommand::Add);
+            added = before;
+            EXPECT_EQ(editor.counter()->value(), before + 1);
+            ui::PropertyGrid &grid = *editor.grid();
+            QTreeWidgetItem *row = archives::FindRow(grid, c.Row);
+            ASSERT_NE(row, nullptr);
+            dialogs.Messages.clear();
+            grid.CommitUserValue(row, QString::fromLatin1(c.Bad));
+            ASSERT_EQ(dialogs.Messages.size(), 1u);
+            EXPECT_EQ(dialogs.Messages[0].Text,
+                      language == std::string("ITA") ? "Valore non Valido" : "Value not valid");
+            EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+            grid.CommitUserValue(archives::FindRow(grid, c.Row), QString::fromLatin1(c.Good));
+            EXPECT_EQ(dialogs.Messages.size(), 1u);
+            // The name row, wherever the kind has it.
+            QTreeWidgetItem *name =
+                c.Kind == model::ArchiveTies
+                    ? archives::FindRow(grid, archives::RowTieName)
+                    : ui::PropertyGrid::Child(grid.Category(0),
+                                              c.Kind == model::ArchiveMasonry ? 10 : 1);
+            ASSERT_NE(name, nullptr);
+            grid.CommitUserValue(name, QStringLiteral("Prova, %1").arg(language));
+            editor.RunCommand(EditorCommand::Apply);
+            QApplication::processEvents();
+            EXPECT_FALSE(QFontInfo(editor.tree()->font()).family().isEmpty());
+            editor.grab().save(QString::fromStdString(testsupport::PicturePath(
+                "archive-editor-" + std::to_string(c.Kind) + "-" + language + ".png")));
+            editor.RunCommand(EditorCommand::Ok);
+        });
+        const model::ArchiveSet &a = form.state().Archives;
+        ASSERT_EQ(archives::ArchiveCount(a, c.Kind), before + 1);
+        EXPECT_EQ(StoredName(a, c.Kind, added), std::string("Prova_ ") + language);
+        EXPECT_FLOAT_EQ(StoredField(a, c.Kind, added), c.Stored);
+        EXPECT_EQ(form.state().ArchiveEditor.RecordIndex, 0);
+        if (language == std::string("ENG")) {
+            dialogs.FileAnswers = {project};
+            form.ExecuteCommand(ui::CmdSaveAs);
+        }
+    }
+    // The project keeps the archives it was saved with.
+    ui::MainForm reopened(Options("ITA"));
+    dialogs.FileAnswers = {project};
+    reopened.ExecuteCommand(ui::CmdOpen);
+    const model::ArchiveSet &a = reopened.state().Archives;
+    ASSERT_GT(archives::ArchiveCount(a, c.Kind), added);
+    EXPECT_EQ(StoredName(a, c.Kind, added), "Prova_ ENG");
+    EXPECT_FLOAT_EQ(StoredField(a, c.Kind, added), c.Stored);
+}
+
+using namespace archives;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ArchiveEditorCommand,
+    ::testing::Values(EditorCase{ui::CmdMasonryArchive, model::ArchiveMasonry, RowFMax, "-5",
+                                 "1500.456", 1500.46f, "Archivio Murature"},
+                      EditorCase{ui::CmdTieArchive, model::ArchiveTies, RowDiameter, "0", "12.345",
+                                 12.35f, "Definizione Tirante"},
+                      EditorCase{ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f,
+                                 "Definizione Solaio"},
+                      EditorCase{ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0",
+                                 "1.234", 1.234f, "Definizione Aperture"}));
+
+// The variants of the grids and pictures: a circular anchor plate and a
+// timber slab, whose captions and read-only rows follow the record.
+TEST(ArchiveEditorPictures, CircularPlateAndTimberSlab)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    ui::AppState &s = form.state();
+    s.Archives.TieArchive[0].PlateHeight = -1;
+    s.Archives.TieArchive[0].TieKind = 2;
+    s.Archives.SlabArchive[0].SlabKind = 2;
+    archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                           s.Session,       s.Texts,    dialogs};
+    {
+        ArchiveEditorWindow ties(context, model::ArchiveTies, &form);
+        ties.show();
+        QTreeWidgetItem *base = archives::FindRow(*ties.grid(), RowPlateBase);
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(ui::PropertyGrid::Caption(base).toStdString(), "Diametro Capochiave [mm]");
+        EXPECT_TRUE(ui::PropertyGrid::IsReadOnly(base));
+        QApplication::processEvents();
+        ties.grab().save(
+            QString::fromStdString(testsupport::PicturePath("archive-editor-circular-plate.png")));
+        ties.reject();
+    }
+    {
+        ArchiveEditorWindow slabs(context, model::ArchiveSlabs, &form);
+        slabs.show();
+        QTreeWidgetItem *g1k = archives::FindRow(*slabs.grid(), RowG1k);
+        ASSERT_NE(g1k, nullptr);
+        EXPECT_TRUE(ui::PropertyGrid::IsReadOnly(g1k));
+        EXPECT_EQ(ui::PropertyGrid::Value(g1k).toStdString(), "0.72");
+        EXPECT_NE(archives::FindRow(*slabs.grid(), RowJoistWidth), nullptr);
+        QApplication::processEvents();
+        slabs.grab().save(
+            QString::fromStdString(testsupport::PicturePath("archive-editor-timber-slab.png")));
+        slabs.reject();
+    }
+}
+
+} // namespace

@@ -1,0 +1,203 @@
+// The wall model built from the polylines of a facade drawing: the
+// hand-worked facade read from each DXF version, and the placing rules of
+// openings on small drawings.
+
+#include "dxf/DxfImport.h"
+#include "dxf/DxfReader.h"
+#include "model/ArchiveFiles.h"
+#include "model/UserDialogs.h"
+#include "project/ClearModel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+using dxf::DxfPolyline;
+using model::StoreyPanel;
+
+model::Session ShippedSession()
+{
+    model::Session s;
+    s.ProgramFolder = VELTORA_BIN_DIR;
+    return s;
+}
+
+DxfPolyline Rect(float x0, float y0, float x1, float y1)
+{
+    DxfPolyline p;
+    p.Vertices = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    p.VertexCount = 4;
+    return p;
+}
+
+struct DxfImport : ::testing::Test {
+    model::Session session = ShippedSession();
+    model::ScriptedDialogs dialogs;
+    model::WallModel wall;
+    model::ArchiveSet archives;
+    seismic::SeismicState seismic;
+
+    void SetUp() override { model::LoadArchives(archives, session, dialogs); }
+
+    bool Import(std::vector<DxfPolyline> walls, std::vector<DxfPolyline> openings)
+    {
+        dxf::DxfSelection s{std::move(walls), std::move(openings)};
+        dxf::CalcPolylineExtents(s.Walls);
+        dxf::CalcPolylineExtents(s.Openings);
+        project::ClearPanels(wall, seismic);
+        return dxf::BuildDxfModel(wall, archives, session, dialogs, s);
+    }
+};
+
+// The facade of tests/dxf/data/make_drawings.py, worked by hand:
+//   storeys (lowest Y 10.0):  base 0.0 h 3.2 w 8.0 at x 0.5
+//                             base 3.2 h 3.0 w 8.0 at x 0.5
+//                             base 6.2 h 2.8 w 7.0 at x 1.0
+//   openings, bottom-up:      n° 1 door   x 1.5 - 0.5 = 1.0, 1.2 x 2.2, sill 0.0, storey 1
+//                             n° 2 window x 5.0 - 0.5 = 4.5, 1.2 x 1.5, sill 11.0 - 10.0 = 1.0
+//                             n° 3 window x 2.0 - 0.5 = 1.5, 1.0 x 1.4, sill 14.0 - 13.2 = 0.8
+//                             n° 4 window x 4.0 - 1.0 = 3.0, 1.0 x 1.2, sill 17.0 - 16.2 = 0.8
+class FacadeImport : public DxfImport, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
+{
+    const dxf::DxfReadResult r =
+        dxf::ReadDxfFile(std::string(VELTORA_TEST_DIR) + "/dxf/data/" + GetParam());
+    ASSERT_TRUE(r.Ok);
+    std::vector<dxf::DxfLayerMark> marks(r.Drawing.LayerNames.size(), dxf::LayerNotImported);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (r.Drawing.LayerNames[i] == "MURI")
+            marks[i] = dxf::LayerWalls;
+        if (r.Drawing.LayerNames[i] == "APERTURE")
+            marks[i] = dxf::LayerOpenings;
+    }
+    const std::int16_t openingTypes = archives.OpeningArchiveCount;
+    const std::int16_t lastId = archives.OpeningArchive[openingTypes - 1].Id;
+    project::ClearPanels(wall, seismic);
+    ASSERT_TRUE(dxf::BuildDxfModel(wall, archives, session, dialogs,
+                                   dxf::SelectLayerPolylines(r.Drawing, marks)));
+
+    const struct {
+        float Base, Height, Width, Offset;
+    } panels[] = {{0.0f, 3.2f, 8.0f, 0.5f}, {3.2f, 3.0f, 8.0f, 0.5f}, {6.2f, 2.8f, 7.0f, 1.0f}};
+    ASSERT_EQ(wall.PanelCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const StoreyPanel &p = wall.StoreyPanels[i];
+        EXPECT_NEAR(p.BaseZ, panels[i].Base, 1e-5) << i;
+        EXPECT_NEAR(p.Height, panels[i].Height, 1e-5) << i;
+        EXPECT_NEAR(p.Width, panels[i].Width, 1e-5) << i;
+        EXPECT_NEAR(p.CoplanarOffset, panels[i].Offset, 1e-6) << i;
+        EXPECT_FLOAT_EQ(p.Thickness, 0.4f);
+        EXPECT_EQ(p.Masonry.Name, archives.MasonryArchive[0].Name);
+        EXPECT_EQ(p.Slab.Id, archives.SlabArchive[1].Id);
+    }
+    EXPECT_NEAR(wall.StoreyPanels[3].BaseZ, 9.0f, 1e-5);
+
+    const struct {
+        int Panel;
+        float X, Width, Height, Sill;
+        const char *Name;
+    } openings[] = {{0, 1.0f, 1.2f, 2.2f, 0.0f, "Apertura n° 1"},
+                    {0, 4.5f, 1.2f, 1.5f, 1.0f, "Apertura n° 2"},
+                    {1, 1.5f, 1.0f, 1.4f, 0.8f, "Apertura n° 3"},
+                    {2, 3.0f, 1.0f, 1.2f, 0.8f, "Apertura n° 4"}};
+    EXPECT_EQ(wall.StoreyPanels[0].OpeningCount, 2);
+    EXPECT_EQ(wall.StoreyPanels[1].OpeningCount, 1);
+    EXPECT_EQ(wall.StoreyPanels[2].OpeningCount, 1);
+    int seen[3] = {0, 0, 0};
+    for (const auto &o : openings) {
+        const model::OpeningRecord &got = wall.StoreyPanels[o.Panel].Openings[seen[o.Panel]++];
+        EXPECT_EQ(got.Name, o.Name);
+        EXPECT_NEAR(got.X, o.X, 1e-5) << o.Name;
+        EXPECT_NEAR(got.Width, o.Width, 1e-5) << o.Name;
+        EXPECT_NEAR(got.Height, o.Height, 1e-5) << o.Name;
+        EXPECT_NEAR(got.SillHeight, o.Sill, 1e-5) << o.Name;
+        EXPECT_EQ(got.Kind, 0) << o.Name;
+    }
+    // One opening type each, numbered on from the archive's last record.
+    ASSERT_EQ(archives.OpeningArchiveCount, openingTypes + 4);
+    EXPECT_EQ(archives.OpeningArchive[openingTypes].Id, lastId + 1);
+    EXPECT_EQ(archives.OpeningArchive[openingTypes + 3].Id, lastId + 4);
+    EXPECT_EQ(wall.StoreyPanels[2].Openings[0].Id, lastId + 4);
+    EXPECT_EQ(archives.OpeningArchive.size(), static_cast<std::size_t>(openingTypes + 5));
+    // The masonry between the openings is cut around them.
+    EXPECT_GT(wall.StoreyPanels[0].SegmentCount, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
+                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"));
+
+TEST_F(DxfImport, OpeningsGoToThePanelThatHoldsThemWhole)
+{
+    // Two storeys, Y 10-13 and 13-16 from x 0.5; openings x 1 to 2.2 at
+    // Y 11-12.5 (inside the lower one), Y 12-14.5 (across the floor) and
+    // Y 14-16 (top on the upper storey's top: outside it).
+    ASSERT_TRUE(
+        Import({Rect(0.5f, 13, 8.5f, 16), Rect(0.5f, 10, 8.5f, 13)},
+               {Rect(1, 11, 2.2f, 12.5f), Rect(1, 12, 2.2f, 14.5f), Rect(1, 14, 2.2f, 16)}));
+    ASSERT_EQ(wall.PanelCount, 2);
+    EXPECT_FLOAT_EQ(wall.StoreyPanels[0].BaseZ, 0.0f);
+    EXPECT_FLOAT_EQ(wall.StoreyPanels[1].BaseZ, 3.0f);
+    ASSERT_EQ(wall.StoreyPanels[0].OpeningCount, 1);
+    EXPECT_EQ(wall.StoreyPanels[1].OpeningCount, 0);
+    const model::OpeningRecord &o = wall.StoreyPanels[0].Openings[0];
+    EXPECT_NEAR(o.Width, 1.2f, 1e-6);
+    EXPECT_NEAR(o.Height, 1.5f, 1e-6);
+    EXPECT_NEAR(o.SillHeight, 1.0f, 1e-6);
+    EXPECT_NEAR(o.X, 0.5f, 1e-6);
+}
+
+TEST_F(DxfImport, OpeningNamesCountEveryOpeningPolyline)
+{
+    // The second opening, bottom-up, ends on the storey's top: placed nowhere.
+    ASSERT_TRUE(Import({Rect(0, 0, 5, 3)},
+                       {Rect(1, 0.5f, 2, 1.5f), Rect(3, 1.5f, 4, 3), Rect(1, 2, 2, 2.5f)}));
+    ASSERT_EQ(wall.StoreyPanels[0].OpeningCount, 2);
+    EXPECT_EQ(wall.StoreyPanels[0].Openings[0].Name, "Apertura n° 1");
+    EXPECT_EQ(wall.StoreyPanels[0].Openings[1].Name, "Apertura n° 3");
+}
+
+TEST_F(DxfImport, KeepingTheArchivesAppendsAfterAnEarlierImport)
+{
+    ASSERT_TRUE(Import({Rect(0, 0, 5, 3)}, {Rect(1, 1, 2, 2)}));
+    const std::int16_t after = archives.OpeningArchiveCount;
+    ASSERT_TRUE(Import({Rect(100, 0, 105, 3)}, {Rect(101, 1, 102, 2)}));
+    EXPECT_EQ(archives.OpeningArchiveCount, after + 1);
+    EXPECT_EQ(archives.OpeningArchive[after - 1].Name, "Apertura n° 1");
+    EXPECT_EQ(archives.OpeningArchive[after].Name, "Apertura n° 1");
+    EXPECT_NE(archives.OpeningArchive[after].Id, archives.OpeningArchive[after - 1].Id);
+    EXPECT_FLOAT_EQ(wall.StoreyPanels[0].CoplanarOffset, 100.0f);
+    EXPECT_NEAR(wall.StoreyPanels[0].Openings[0].X, 1.0f, 1e-5);
+}
+
+TEST_F(DxfImport, ANewOpeningTypeNeverTakesAnIdentifierInUse)
+{
+    // An archive renumbered by hand: the last record's identifier + 1 is
+    // taken by the first record, which the opening would be relinked to.
+    archives.OpeningArchive[0].Id =
+        archives.OpeningArchive[archives.OpeningArchiveCount - 1].Id + 1;
+    ASSERT_TRUE(Import({Rect(0, 0, 5, 3)}, {Rect(1, 1, 2, 2)}));
+    const std::int16_t id = wall.StoreyPanels[0].Openings[0].Id;
+    int holders = 0;
+    for (std::int16_t i = 0; i < archives.OpeningArchiveCount; ++i)
+        holders += archives.OpeningArchive[i].Id == id ? 1 : 0;
+    EXPECT_EQ(holders, 1);
+}
+
+TEST_F(DxfImport, WithoutWallPolylinesNothingChanges)
+{
+    wall.PanelCount = 0;
+    dxf::DxfSelection s;
+    s.Openings = {Rect(1, 1, 2, 2)};
+    const std::int16_t openings = archives.OpeningArchiveCount;
+    EXPECT_FALSE(dxf::BuildDxfModel(wall, archives, session, dialogs, s));
+    EXPECT_EQ(archives.OpeningArchiveCount, openings);
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// Reading DXF drawings: the facade drawn with a real DXF library in three
+// file versions, and the variations of real files (line ends, blanks,
+// optional groups, blocks, binary files, truncated files, bad numbers) that
+// a reader by fixed line positions gets wrong.
+
+#include "dxf/DxfReader.h"
+#include "dxf/DxfLayers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace
+{
+
+using dxf::DxfFault;
+using dxf::DxfPolyline;
+using dxf::DxfReadResult;
+
+std::string DataPath(const std::string &name)
+{
+    return std::string(VELTORA_TEST_DIR) + "/dxf/data/" + name;
+}
+
+std::string FileBytes(const std::string &name)
+{
+    std::ifstream in(DataPath(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string ReplaceAll(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A small drawing around the given ENTITIES groups, for the faults the
+// facade files do not show.
+std::string Drawing(const std::string &entities)
+{
+    return "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n1\n"
+           "  0\nLAYER\n  2\nMURI\n 70\n0\n  0\nENDTAB\n  0\nENDSEC\n"
+           "  0\nSECTION\n  2\nENTITIES\n" +
+           entities + "  0\nENDSEC\n  0\nEOF\n";
+}
+
+std::vector<const DxfPolyline *> OnLayer(const DxfReadResult &r, const std::string &layer)
+{
+    std::vector<const DxfPolyline *> found;
+    for (const DxfPolyline &p : r.Drawing.Polylines)
+        if (p.Layer == layer)
+            found.push_back(&p);
+    return found;
+}
+
+class FacadeFile : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(FacadeFile, GivesTheLayerTableAndTheModelSpacePolylinesOnly)
+{
+    const DxfReadResult r = dxf::ReadDxfFile(DataPath(GetParam()));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    const std::vector<std::string> &names = r.Drawing.LayerNames;
+    for (const char *layer : {"0", "MURI", "APERTURE", "QUOTE", "ARREDI"})
+        EXPECT_NE(std::find(names.begin(), names.end(), layer), names.end()) << layer;
+    // Three storeys: the rectangle of the block definition, also on MURI,
+    // stands at the block's own coordinates and is no storey.
+    const auto walls = OnLayer(r, "MURI");
+    ASSERT_EQ(walls.size(), 3u);
+    EXPECT_EQ(walls[0]->VertexCount, 4);
+    EXPECT_FLOAT_EQ(walls[0]->Vertices[2].X, 8.5f);
+    EXPECT_FLOAT_EQ(walls[0]->Vertices[2].Y, 13.2f);
+    EXPECT_EQ(walls[2]->VertexCount, 5); // closed by repeating its first vertex
+    EXPECT_EQ(OnLayer(r, "APERTURE").size(), 3u);
+    EXPECT_EQ(OnLayer(r, "aperture").size(), 1u);
+    // The furniture polyline with bulges and widths is read all the same.
+    ASSERT_EQ(OnLayer(r, "ARREDI").size(), 1u);
+    EXPECT_EQ(OnLayer(r, "ARREDI")[0]->VertexCount, 3);
+    EXPECT_EQ(r.Drawing.Polylines.size(), 8u);
+    EXPECT_TRUE(r.Drawing.Skipped.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, FacadeFile,
+                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"));
+
+// The same drawing written with CR LF line ends, with blanks around codes
+// and after values, reads the same.
+TEST(DxfReader, LineEndsAndBlanksDoNotChangeWhatIsRead)
+{
+    const std::string lf = FileBytes("facade_R2010.dxf");
+    const DxfReadResult plain = dxf::ReadDxfText(lf);
+    ASSERT_TRUE(plain.Ok);
+    const std::string variants[] = {
+        ReplaceAll(lf, "\n", "\r\n"),
+        ReplaceAll(ReplaceAll(lf, "\n 10\n", "\n     10  \n"), "\nMURI\n", "\nMURI  \r\n"),
+    };
+    for (const std::string &text : variants) {
+        const DxfReadResult r = dxf::ReadDxfText(text);
+        ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+        EXPECT_EQ(r.Drawing.LayerNames, plain.Drawing.LayerNames);
+        ASSERT_EQ(r.Drawing.Polylines.size(), plain.Drawing.Polylines.size());
+        for (std::size_t i = 0; i < r.Drawing.Polylines.size(); ++i) {
+            EXPECT_EQ(r.Drawing.Polylines[i].Layer, plain.Drawing.Polylines[i].Layer);
+            EXPECT_EQ(r.Drawing.Polylines[i].VertexCount, plain.Drawing.Polylines[i].VertexCount);
+        }
+    }
+}
+
+TEST(DxfReader, TakesGroupsInAnyOrderAndRoundsToMillimetres)
+{
+    // Layer after the vertex count, an extension dictionary, elevation,
+    // widths and bulges between vertices.
+    const DxfReadResult r = dxf::ReadDxfText(
+        Drawing("  0\nLWPOLYLINE\n100\nAcDbEntity\n102\n{ACAD_XDICTIONARY\n360\n1F\n102\n}\n"
+                "100\nAcDbPolyline\n 90\n3\n  8\nMURI\n 38\n0.0\n 10\n2.34567\n 20\n1.0\n 40\n0.1\n"
+                " 41\n0.1\n 42\n0.5\n 10\n+4.0\n 20\n-1.0004\n 10\n3.0\n 20\n5.0\n"));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
+    const DxfPolyline &p = r.Drawing.Polylines[0];
+    EXPECT_EQ(p.Layer, "MURI");
+    ASSERT_EQ(p.VertexCount, 3);
+    EXPECT_FLOAT_EQ(p.Vertices[0].X, 2.346f);
+    EXPECT_FLOAT_EQ(p.Vertices[1].X, 4.0f);
+    EXPECT_FLOAT_EQ(p.Vertices[1].Y, -1.0f);
+}
+
+TEST(DxfReader, AMirroredPolylineLiesWhereTheDrawingShowsIt)
+{
+    const DxfReadResult r = dxf::ReadDxfText(
+        Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n1.0\n 20\n0.0\n 10\n3.0\n 20\n2.0\n"
+                "210\n0.0\n220\n0.0\n230\n-1.0\n"));
+    ASSERT_TRUE(r.Ok);
+    std::vector<DxfPolyline> list = r.Drawing.Polylines;
+    dxf::CalcPolylineExtents(list);
+    EXPECT_FLOAT_EQ(list[0].MinX, -3.0f);
+    EXPECT_FLOAT_EQ(list[0].SizeX, 2.0f);
+}
+
+// Faults of a whole file: refused with a message that names the fault.
+struct FileFault {
+    const char *Name;
+    std::string Text;
+    DxfFault Fault;
+    const char *MessagePart; // in the English message
+};
+
+class RefusedFile : public ::testing::TestWithParam<FileFault>
+{
+};
+
+TEST_P(RefusedFile, IsRefusedWithItsReason)
+{
+    const FileFault &c = GetParam();
+    const DxfReadResult r = dxf::ReadDxfText(c.Text);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.Fatal.Fault, c.Fault);
+    EXPECT_NE(dxf::DxfReadMessage(r, "ENG").find(c.MessagePart), std::string::npos)
+        << dxf::DxfReadMessage(r, "ENG");
+    EXPECT_FALSE(dxf::DxfReadMessage(r, "ITA").empty());
+}
+
+std::string Truncated()
+{
+    const std::string text = FileBytes("facade_R2000.dxf");
+    // Cut inside the second storey's vertex list.
+    const std::size_t at = text.find("\n16.2\n");
+    return text.substr(0, at + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedFile,
+    ::testing::Values(
+        FileFault{"Binary", FileBytes("binary.dxf"), DxfFault::Binary, "binary"},
+        FileFault{"OldPolylines", FileBytes("old_polyline.dxf"), DxfFault::OnlyOldPolylines,
+                  "POLYLINE"},
+        FileFault{"NoPolyline", Drawing("  0\nLINE\n  8\nMURI\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n"),
+                  DxfFault::NoPolyline, "LWPOLYLINE"},
+        FileFault{"Truncated", Truncated(), DxfFault::Truncated, "incomplete"},
+        FileFault{"TextFile", "Relazione di calcolo\nparete 1\n", DxfFault::NotDxf, "line 1"},
+        FileFault{"Empty", "", DxfFault::NoPolyline, "LWPOLYLINE"}),
+    [](const ::testing::TestParamInfo<FileFault> &info) { return info.param.Name; });
+
+TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)
+{
+    const DxfReadResult r = dxf::ReadDxfText(
+        Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n"                     // one vertex
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0,5\n 20\n0.0\n 10\n1.0\n 20\n1.0\n" // comma
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n4.0\n 20\n3.0\n")); // good
+    ASSERT_TRUE(r.Ok);
+    ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
+    EXPECT_FLOAT_EQ(r.Drawing.Polylines[0].Vertices[1].X, 4.0f);
+    ASSERT_EQ(r.Drawing.Skipped.size(), 2u);
+    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::TooFewVertices);
+    EXPECT_EQ(r.Drawing.Skipped[1].Fault, DxfFault::BadNumber);
+    const std::string message = dxf::DxfReadMessage(r, "ENG");
+    EXPECT_NE(message.find("fewer than two vertices"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"0,5\""), std::string::npos) << message;
+}
+
+TEST(DxfReader, ExtentsAndBottomUpOrder)
+{
+    auto rect = [](float x0, float y0, float x1, float y1) {
+        DxfPolyline p;
+        p.Vertices = {{x1, y1}, {x0, y1}, {x0, y0}, {x1, y0}}; // clockwise
+        p.VertexCount = 4;
+        return p;
+    };
+    std::vector<DxfPolyline> list = {rect(0, 13, 8, 16), rect(1, 10, 9, 13), rect(5, 13, 6, 14)};
+    dxf::CalcPolylineExtents(list);
+    EXPECT_FLOAT_EQ(list[0].MinY, 10.0f);
+    EXPECT_FLOAT_EQ(list[0].MinX, 1.0f);
+    EXPECT_FLOAT_EQ(list[0].SizeX, 8.0f);
+    EXPECT_FLOAT_EQ(list[0].SizeY, 3.0f);
+    // Equal lowest Y: the earlier one stays first.
+    EXPECT_FLOAT_EQ(list[1].SizeX, 8.0f);
+    EXPECT_FLOAT_EQ(list[2].SizeX, 1.0f);
+}
+
+TEST(DxfLayers, MarksMoveBetweenTheListsOnlyWhenUnticked)
+{
+    using dxf::DxfLayerMark;
+    const struct {
+        DxfLayerMark Before;
+        bool WallList;
+        DxfLayerMark After;
+    } cases[] = {
+        {dxf::LayerNotImported, true, dxf::LayerWalls},
+        {dxf::LayerWalls, true, dxf::LayerNotImported},
+        {dxf::LayerOpenings, true, dxf::LayerOpenings},
+        {dxf::LayerNotImported, false, dxf::LayerOpenings},
+        {dxf::LayerOpenings, false, dxf::LayerNotImported},
+        {dxf::LayerWalls, false, dxf::LayerWalls},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.WallList ? dxf::ToggleWallMark(c.Before) : dxf::ToggleOpeningMark(c.Before),
+                  c.After);
+}
+
+TEST(DxfLayers, SelectsByLayerWithoutRegardToCaseInLayerOrder)
+{
+    dxf::DxfDrawing d;
+    d.LayerNames = {"Muri", "MURI2", "APERTURE", "ALTRO"};
+    auto line = [](const char *layer, float y) {
+        DxfPolyline p;
+        p.Layer = layer;
+        p.Vertices = {{0, y}, {1, y + 1}};
+        p.VertexCount = 2;
+        return p;
+    };
+    d.Polylines = {line("muri2", 5), line("MURI", 5), line("aperture", 1), line("ALTRO", 0),
+                   line("MURI", 2)};
+    const dxf::DxfSelection s = dxf::SelectLayerPolylines(
+        d, {dxf::LayerWalls, dxf::LayerWalls, dxf::LayerOpenings, dxf::LayerNotImported});
+    ASSERT_EQ(s.Walls.size(), 3u);
+    EXPECT_FLOAT_EQ(s.Walls[0].MinY, 2.0f);
+    // Same lowest Y: the layer marked first comes first.
+    EXPECT_EQ(s.Walls[1].Layer, "MURI");
+    EXPECT_EQ(s.Walls[2].Layer, "muri2");
+    ASSERT_EQ(s.Openings.size(), 1u);
+    EXPECT_EQ(s.Openings[0].Layer, "aperture");
+}
+
+} // namespace

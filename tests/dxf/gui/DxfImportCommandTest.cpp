@@ -1,0 +1,177 @@
+// The DXF import driven from the main window's command 1005: the layer
+// dialog marks the wall and opening layers, the facade replaces the model,
+// is analysed and saved as a project; refused files, a cancelled dialog and
+// a cancelled question leave the model as it was.
+
+#include "dxf/gui/DxfLayerDialog.h"
+#include "support/HeadlessMainForm.h"
+#include "support/SeismicInput.h"
+#include "support/TestPictures.h"
+#include "ui/gui/MainForm.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+
+std::string Drawing(const char *name)
+{
+    return std::string(VELTORA_TEST_DIR) + "/dxf/data/" + name;
+}
+
+struct DxfImportCommand : ::testing::Test {
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+
+    ui::MainFormOptions Options(const char *language = "ITA")
+    {
+        return testsupport::HeadlessOptions(dir, dialogs, language);
+    }
+
+    // Runs the import; `act` answers the layer dialog (none: no dialog is
+    // expected). Returns whether the dialog was shown.
+    static bool Import(ui::MainForm &form, const std::function<void(dxf::DxfLayerDialog &)> &act)
+    {
+        bool shown = false;
+        QTimer::singleShot(0, [&]() {
+            if (auto *d = qobject_cast<dxf::DxfLayerDialog *>(QApplication::activeModalWidget())) {
+                shown = true;
+                if (act)
+                    act(*d);
+                if (d->isVisible())
+                    d->reject();
+            }
+        });
+        form.ExecuteCommand(ui::CmdImportDxf);
+        // Without a modal dialog the timer is still due: it runs here, while
+        // what it refers to exists.
+        QApplication::processEvents();
+        return shown;
+    }
+
+    // Ticks the walls on MURI and the openings on APERTURE, as the user does.
+    static void MarkFacade(dxf::DxfLayerDialog &d)
+    {
+        for (int i = 0; i < d.wallList()->count(); ++i) {
+            if (d.wallList()->item(i)->text() == "MURI")
+                d.wallList()->item(i)->setCheckState(Qt::Checked);
+            if (d.wallList()->item(i)->text() == "APERTURE") {
+                // Ticked as a wall first: it must be unticked there before
+                // the opening list takes it.
+                d.wallList()->item(i)->setCheckState(Qt::Checked);
+                d.openingList()->item(i)->setCheckState(Qt::Checked);
+                EXPECT_EQ(d.marks()[static_cast<std::size_t>(i)], dxf::LayerWalls);
+                d.wallList()->item(i)->setCheckState(Qt::Unchecked);
+                d.openingList()->item(i)->setCheckState(Qt::Checked);
+                EXPECT_EQ(d.wallList()->item(i)->checkState(), Qt::Unchecked);
+            }
+        }
+    }
+};
+
+TEST_F(DxfImportCommand, FacadeImportsAnalysesAndSaves)
+{
+    const std::string project = dir.filePath("facciata.qvx").toStdString();
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        form.show();
+        ASSERT_EQ(form.state().Wall.PanelCount, 1); // the start-up wall
+        dialogs.FileAnswers = {Drawing("facade_R2018.dxf")};
+        // Save the start-up wall first? No. Reset the archives? Yes.
+        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
+        dialogs.Messages.clear();
+        const bool shown = Import(form, [&](dxf::DxfLayerDialog &d) {
+            MarkFacade(d);
+            QApplication::processEvents();
+            EXPECT_FALSE(QFontInfo(d.wallList()->font()).family().isEmpty());
+            d.grab().save(QString::fromStdString(
+                testsupport::PicturePath(std::string("dxf-layers-") + language + ".png")));
+            d.okButton()->click();
+        });
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(dialogs.Messages.size(), 2u);
+        EXPECT_EQ(dialogs.Messages[1].Text, "Resettare gli archivi presenti?");
+        EXPECT_EQ(dialogs.Messages[1].Title, "Question");
+        const model::WallModel &wall = form.state().Wall;
+        ASSERT_EQ(wall.PanelCount, 3);
+        EXPECT_EQ(wall.StoreyPanels[0].OpeningCount, 2);
+        EXPECT_EQ(wall.StoreyPanels[2].OpeningCount, 1);
+        EXPECT_NEAR(wall.StoreyPanels[2].BaseZ, 6.2f, 1e-5);
+
+        testsupport::ConfirmSeismicInput(form.state());
+        dialogs.Messages.clear();
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        EXPECT_EQ(form.state().Analysis.AnalysisDone, -1);
+        EXPECT_GT(form.state().Analysis.MechCount, 0);
+        dialogs.FileAnswers = {project};
+        form.ExecuteCommand(ui::CmdSaveAs);
+    }
+    ui::MainForm reopened(Options());
+    dialogs.FileAnswers = {project};
+    reopened.ExecuteCommand(ui::CmdOpen);
+    EXPECT_EQ(reopened.state().Wall.PanelCount, 3);
+    EXPECT_EQ(reopened.state().Wall.StoreyPanels[1].Openings[0].Name, "Apertura n° 3");
+}
+
+TEST_F(DxfImportCommand, NothingChangesWhenTheImportStopsShort)
+{
+    ui::MainForm form(Options("ENG"));
+    const model::WallModel before = form.state().Wall;
+    const std::int16_t openingTypes = form.state().Archives.OpeningArchiveCount;
+    auto unchanged = [&](const char *what) {
+        EXPECT_EQ(form.state().Wall.PanelCount, before.PanelCount) << what;
+        EXPECT_FLOAT_EQ(form.state().Wall.StoreyPanels[0].Width, before.StoreyPanels[0].Width)
+            << what;
+        EXPECT_EQ(form.state().Archives.OpeningArchiveCount, openingTypes) << what;
+    };
+
+    // A refused file: told why, no layer dialog.
+    for (const char *file : {"binary.dxf", "old_polyline.dxf"}) {
+        dialogs.Messages.clear();
+        dialogs.FileAnswers = {Drawing(file)};
+        EXPECT_FALSE(Import(form, nullptr)) << file;
+        ASSERT_EQ(dialogs.Messages.size(), 1u) << file;
+        EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+        unchanged(file);
+    }
+    // The file dialog cancelled.
+    dialogs.Messages.clear();
+    EXPECT_FALSE(Import(form, nullptr));
+    EXPECT_TRUE(dialogs.Messages.empty());
+    unchanged("file dialog cancelled");
+    // The layer dialog cancelled.
+    dialogs.FileAnswers = {Drawing("facade_R2000.dxf")};
+    EXPECT_TRUE(Import(form, [](dxf::DxfLayerDialog &d) {
+        MarkFacade(d);
+        d.cancelButton()->click();
+    }));
+    unchanged("layer dialog cancelled");
+    // No wall layer marked.
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {Drawing("facade_R2000.dxf")};
+    EXPECT_TRUE(Import(form, [](dxf::DxfLayerDialog &d) { d.okButton()->click(); }));
+    EXPECT_EQ(dialogs.Messages.size(), 1u);
+    unchanged("no wall layer");
+    // Cancel at the question whether to save the model first.
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {Drawing("facade_R2000.dxf")};
+    dialogs.Answers = {model::MsgAnswer::Cancel};
+    EXPECT_TRUE(Import(form, [](dxf::DxfLayerDialog &d) {
+        MarkFacade(d);
+        d.okButton()->click();
+    }));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
+    unchanged("save question cancelled");
+}
+
+} // namespace
