@@ -54,6 +54,12 @@ struct IdCase {
     int CurrentAfter;
 };
 
+// What the test lists show of a case (and so the name CTest gives it).
+void PrintTo(const IdCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
 class IdentifierRules : public ::testing::TestWithParam<IdCase>
 {
 };

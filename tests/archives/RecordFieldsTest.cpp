@@ -51,6 +51,12 @@ float Field(Kind kind, int row, const model::MasonryMaterial &m, const model::Ti
     return 0;
 }
 
+// What the test lists show of a case (and so the name CTest gives it).
+void PrintTo(const Typed &c, std::ostream *os)
+{
+    *os << "row " << c.Row << " typed " << c.Text << " with " << c.Separator;
+}
+
 class TypedValue : public ::testing::TestWithParam<Typed>
 {
 };
@@ -111,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         Typed{Kind::Opening, RowWidth, "1.234", '.', true, 1.234f, "1.23"},
         Typed{Kind::Opening, RowWidth, "0", '.', false, 1.0f, "1.00"},
         Typed{Kind::Opening, RowSillHeight, "0", '.', true, 0.0f, "0.00"},
-        Typed{Kind::Opening, RowSillHeight, "-0.1", '.', false, 0.0f, "0.00"}));
+        Typed{Kind::Opening, RowSillHeight, "-0.1", '.', false, 0.0f, "0.00"}),
+    [](const ::testing::TestParamInfo<Typed> &info) {
+        return "Row" + std::to_string(info.param.Row) + "_" + std::to_string(info.index);
+    });
 
 TEST(RecordFields, PoorCoreRulesOutTwoOptionsAndTheFactorFollows)
 {

@@ -151,6 +151,12 @@ struct FileFault {
     const char *MessagePart; // in the English message
 };
 
+// What the test lists show of a case (and so the name CTest gives it).
+void PrintTo(const FileFault &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
 class RefusedFile : public ::testing::TestWithParam<FileFault>
 {
 };

@@ -67,6 +67,26 @@ std::string StoredName(const model::ArchiveSet &a, model::ArchiveKind kind, int 
     }
 }
 
+std::string KindName(const EditorCase &c)
+{
+    switch (c.Kind) {
+    case model::ArchiveMasonry:
+        return "Masonry";
+    case model::ArchiveTies:
+        return "Ties";
+    case model::ArchiveSlabs:
+        return "Slabs";
+    default:
+        return "Openings";
+    }
+}
+
+// What the test lists show of a case (and so the name CTest gives it).
+void PrintTo(const EditorCase &c, std::ostream *os)
+{
+    *os << KindName(c);
+}
+
 class ArchiveEditorCommand : public ::testing::TestWithParam<EditorCase>
 {
   protected:
@@ -109,8 +129,9 @@ TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
         form.show();
         const int before = archives::ArchiveCount(form.state().Archives, c.Kind);
         WithEditor(form, c.Command, [&](ArchiveEditorWindow &editor) {
-            if (language == std::string("ITA"))
+            if (language == std::string("ITA")) {
                 EXPECT_EQ(editor.windowTitle().toStdString(), c.Title);
+            }
             editor.RunCommand(EditorCommand::Add);
             added = before;
             EXPECT_EQ(editor.counter()->value(), before + 1);
@@ -170,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f,
                                  "Definizione Solaio"},
                       EditorCase{ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0",
-                                 "1.234", 1.234f, "Definizione Aperture"}));
+                                 "1.234", 1.234f, "Definizione Aperture"}),
+    [](const ::testing::TestParamInfo<EditorCase> &info) { return KindName(info.param); });
 
 // The variants of the grids and pictures: a circular anchor plate and a
 // timber slab, whose captions and read-only rows follow the record.
