@@ -12,6 +12,8 @@
 #include "model/gui/PropertyGrid.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
+#include "report/gui/ReportPictureDrawer.h"
+#include "report/gui/ReportPreview.h"
 #include "seismic/SeismicDefaults.h"
 #include "ui/CriteriaValidation.h"
 #include "ui/ShellCore.h"
@@ -515,11 +517,7 @@ void MainForm::Dispatch(int id)
         CancelMechanisms();
         break;
     case CmdReport:
-        // The report window opens here once it exists; a report it saved is
-        // then shown with the user's program for its type.
-        if (!s.Shell.ReportFilePath.empty())
-            m_shell.OpenDocument(s.Shell.ReportFilePath);
-        s.Shell.ReportFilePath.clear();
+        ShowReport();
         break;
     case CmdPanelSelector:
         if (QComboBox *combo = m_bars->PanelSelector()) {
@@ -666,6 +664,25 @@ void MainForm::PanelRefresh()
 {
     SetLevelEntry(LevelEntry());
     RefreshView();
+}
+
+void MainForm::ShowReport()
+{
+    AppState &s = *m_state;
+    const analysis::AnalysisState &a = s.Analysis;
+    if (a.AnalysisDone != 0 && (a.MechCount > 0 || a.NoMechanismFound != 0)) {
+        report::ReportContext ctx{s.Wall,     s.Session, s.Options, s.Seismic,
+                                  s.Analysis, s.Texts,   *m_dialogs};
+        report::ReportPictureDrawer drawer(ctx);
+        report::ReportPreview preview(ctx, drawer, report::DefaultResultChapters(), this);
+        preview.exec();
+        s.Shell.ReportFilePath = preview.savedPath();
+        ViewReset();
+    }
+    // A saved report is shown with the user's program for its type.
+    if (!s.Shell.ReportFilePath.empty())
+        m_shell.OpenDocument(s.Shell.ReportFilePath);
+    s.Shell.ReportFilePath.clear();
 }
 
 void MainForm::ViewReset()

@@ -105,6 +105,7 @@ class MainForm : public QMainWindow
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
     void ShowAbout();
+    void ShowReport();
     void PanelRefresh();
     void ViewReset();
     void RefreshView();

@@ -1,0 +1,30 @@
+#pragma once
+// The first chapters of the report body: the tab stops every value line is
+// aligned on with the normative reference, the seismic action, and the
+// design-criteria paragraph. Each returns UTF-8 RTF source for the composer.
+
+#include "report/ReportContext.h"
+
+#include <string>
+
+namespace report
+{
+
+// Seven right tab stops (2.5, 5, 8, X, 12, 15.5, 17 cm; X 10.5 for "NTC08" and
+// "NTC18", 11.5 otherwise), the title and the paragraph naming the code. An
+// edition other than the three gives the tab stops and the title alone.
+std::string WriteNormativeReference(const ReportContext &ctx);
+
+// The mechanism families computed with the contact point set back (a flag
+// is on only at -1). English reports open with the safety-factor line; an
+// Italian report with every flag off gets an empty text.
+std::string WriteDesignCriteria(const ReportContext &ctx);
+
+// "Parametri sismici di Progetto": the confirmed site input (Italian code
+// first, else Eurocode 8), the SLC, SLV and SLD spectrum parameters, the
+// design-spectrum picture "$imm01$" and its caption. Advances the figure
+// number; when that fails it says "Impossibile Generare Sismica" and returns
+// the text written so far.
+std::string WriteSeismicAction(ReportContext &ctx);
+
+} // namespace report

@@ -1,0 +1,110 @@
+#include "report/gui/ReportPreview.h"
+
+#include "report/gui/RtfDocument.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace report
+{
+
+ReportPreview::ReportPreview(ReportContext &ctx, ReportPictureSource &pictures,
+                             const ResultChapters &chapters, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_ctx(ctx),
+      m_pictures(pictures)
+{
+    setWindowTitle(QStringLiteral("Preview-Relazione"));
+    setModal(true);
+    // 12570 x 8535 twips at 15 twips a pixel.
+    resize(838, 569);
+    m_loadedSize = size();
+
+    m_preview = new QTextEdit(this);
+    m_preview->setReadOnly(true);
+    m_front = new QCheckBox(QStringLiteral("Includi Prefazione"), this);
+    m_front->setChecked(true);
+    m_validation = new QCheckBox(QStringLiteral("Includi Validazione"), this);
+    m_validation->setChecked(false);
+    m_close = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_save = new QPushButton(QStringLiteral("Salva"), this);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(m_front);
+    options->addWidget(m_validation);
+    auto *frame = new QHBoxLayout;
+    frame->addWidget(m_close);
+    frame->addWidget(m_save);
+    frame->addLayout(options);
+    frame->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_preview, 1);
+    layout->addLayout(frame);
+
+    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_save, &QPushButton::clicked, this, &ReportPreview::Save);
+
+    Compose(chapters);
+}
+
+void ReportPreview::Compose(const ResultChapters &chapters)
+{
+    m_templates = LoadReportTemplates(m_ctx.Session.ProgramFolder, m_ctx.Session.CodeEdition,
+                                      m_ctx.Session.UiLanguage);
+    if (!m_templates.Missing.empty())
+        // The body and its pictures are still composed and can be saved.
+        m_ctx.Dialogs.Message(ReportTitle, "Impossibile importare File\n" + m_templates.Missing,
+                              model::MsgIcon::Warning, model::MsgButtons::Ok);
+    m_body = ComposeReportRtf(m_ctx, chapters);
+    m_slots = ReportPictureSlots(m_ctx);
+    try {
+        InsertReportImages(m_body, m_slots, m_pictures, m_ctx.Dialogs);
+    } catch (const std::exception &) {
+        m_ctx.Dialogs.Message(ReportTitle, "Impossibile importare Immagine in RTF",
+                              model::MsgIcon::None, model::MsgButtons::Ok);
+    }
+    QTextDocument *doc = m_preview->document();
+    ReadRtfInto(*doc, m_body);
+    // The opening paragraph is fully justified, as the program has always
+    // shown it.
+    QTextCursor cursor(doc);
+    QTextBlockFormat justify;
+    justify.setAlignment(Qt::AlignJustify);
+    cursor.mergeBlockFormat(justify);
+}
+
+void ReportPreview::Save()
+{
+    const std::string path = m_ctx.Dialogs.SaveFileName("Salva", "File (*.rtf)|*.rtf",
+                                                        "Verifica_cinematismi.rtf", "rtf");
+    if (path.empty())
+        return; // cancelled: nothing written, the preview stays
+    ReportSave save;
+    save.Body = m_body;
+    RemovePlaceholders(save.Body, m_slots);
+    save.Front = m_templates.Front;
+    save.Validation = m_templates.Validation;
+    save.IncludeFront = m_front->isChecked();
+    save.IncludeValidation = m_validation->isChecked();
+    if (!SaveReportFiles(save, path, m_ctx.Session.UiLanguage, m_ctx.Dialogs))
+        return;
+    m_savedPath = path;
+    accept();
+}
+
+void ReportPreview::resizeEvent(QResizeEvent *event)
+{
+    // Never smaller than two thirds of the size it opened with.
+    const QSize least(static_cast<int>(m_loadedSize.width() / 1.5),
+                      static_cast<int>(m_loadedSize.height() / 1.5));
+    if (event->size().width() < least.width() || event->size().height() < least.height()) {
+        resize(event->size().expandedTo(least));
+        return;
+    }
+    QDialog::resizeEvent(event);
+}
+
+} // namespace report

@@ -1,0 +1,163 @@
+// The saved calculation report read back by a real word processor:
+// LibreOffice converts the report of the headless driver to text and to PDF,
+// and the chapter titles, key numbers and pictures must be found there.
+
+#include "project/ProjectWriter.h"
+#include "seismic/SeismicSync.h"
+
+#include "analysis/AnalysisTestModel.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using analysis_test::Project;
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+int ExitStatus(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class ReportEndToEnd : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (!fs::exists(Tool()))
+            GTEST_SKIP() << "veltora-report is not built";
+        if (std::getenv("DISPLAY") == nullptr)
+            GTEST_SKIP() << "the report driver draws its pictures on a display";
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() / (std::string("veltora_report_") + info->name() + "_" +
+                                             std::to_string(std::random_device{}()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        if (!m_dir.empty())
+            fs::remove_all(m_dir);
+    }
+
+    static fs::path Tool() { return fs::path(VELTORA_BIN_DIR) / "veltora-report"; }
+
+    fs::path Save(Project &p)
+    {
+        const fs::path path = m_dir / "wall.qvx";
+        analysis_test::LinkArchives(p);
+        if (p.Seismic.NtcActive == -1)
+            seismic::CopyNtcParams(p.Seismic);
+        project::ProjectFileContent content{p.Wall,    p.Archives, p.Session.CodeEdition,
+                                            p.Options, p.Seismic,  p.State.AnalysisDone};
+        const project::SaveResult r = project::WriteProjectFile(content, path.string(), "ITA");
+        EXPECT_TRUE(r.Ok) << r.Message;
+        return path;
+    }
+
+    int Report(const fs::path &project, const fs::path &report, const std::string &extra)
+    {
+        const std::string cmd = "\"" + Tool().string() + "\" \"" + project.string() + "\" \"" +
+                                report.string() + "\" " + extra + " 2> \"" +
+                                (m_dir / "stderr.txt").string() + "\"";
+        return ExitStatus(std::system(cmd.c_str()));
+    }
+
+    // LibreOffice in headless mode with a profile of its own, so that runs
+    // never share (or wait for) one. Returns the converted file.
+    fs::path Convert(const fs::path &file, const std::string &format)
+    {
+        const std::string ext = format.substr(0, format.find(':'));
+        const fs::path profile = m_dir / ("lo-profile-" + file.stem().string());
+        const fs::path out = m_dir / ("out-" + ext);
+        fs::create_directories(out);
+        const std::string cmd = "timeout 60 soffice -env:UserInstallation=file://" +
+                                profile.string() + " --headless --convert-to \"" + format + "\"" +
+                                " --outdir \"" + out.string() + "\" \"" + file.string() +
+                                "\" > /dev/null 2>&1";
+        EXPECT_EQ(ExitStatus(std::system(cmd.c_str())), 0) << cmd;
+        return out / (file.stem().string() + "." + ext);
+    }
+
+    int PdfPages(const fs::path &pdf)
+    {
+        const fs::path info = m_dir / "pdfinfo.txt";
+        std::system(("pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\"").c_str());
+        const std::string text = ReadAll(info);
+        const std::size_t at = text.find("Pages:");
+        return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 6);
+    }
+
+    int PdfImages(const fs::path &pdf)
+    {
+        const fs::path list = m_dir / "pdfimages.txt";
+        std::system(
+            ("pdfimages -list \"" + pdf.string() + "\" > \"" + list.string() + "\"").c_str());
+        const std::string text = ReadAll(list);
+        int lines = 0;
+        for (char c : text)
+            lines += c == '\n';
+        return lines - 2; // two header lines
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    const fs::path report = m_dir / "Relazione.rtf";
+    ASSERT_EQ(Report(Save(p), report, "--validation"), 0) << ReadAll(m_dir / "stderr.txt");
+    const std::string rtf = ReadAll(report);
+    EXPECT_EQ(rtf.substr(0, 6), "{\\rtf1");
+    EXPECT_EQ(rtf.find("$imm"), std::string::npos);
+    EXPECT_TRUE(fs::exists(m_dir / "Relazione_validazione.rtf"));
+
+    const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
+    for (const char *want :
+         {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Parametri sismici di Progetto",
+          "Spettro di Risposta allo SLV", "Geometria delle pareti:",
+          "Proprietà meccaniche e di resistenza della parete", "Altezza della parete n° 1",
+          "Figura: 1 - Spettro di Risposta di Progetto", // gamma in the Symbol font: its
+                                                         // private-use code point U+F067
+          "Peso specifico \xEF\x81\xA7", "3.00 [m]", "0.114 [sec]", "Tipo B"})
+        EXPECT_NE(text.find(want), std::string::npos) << want;
+    const std::string validation =
+        ReadAll(Convert(m_dir / "Relazione_validazione.rtf", "txt:Text (encoded):UTF8"));
+    EXPECT_NE(validation.find("VALIDAZIONE DEL CODICE DI CALCOLO"), std::string::npos);
+    std::ofstream(testsupport::PicturePath("report-one-storey.txt"), std::ios::binary) << text;
+}
+
+TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p);
+    const fs::path report = m_dir / "Report.rtf";
+    ASSERT_EQ(Report(Save(p), report, "--lang ENG"), 0) << ReadAll(m_dir / "stderr.txt");
+    const fs::path pdf = Convert(report, "pdf");
+    const int pages = PdfPages(pdf);
+    // A front page and the chapters of five panels with a gable.
+    EXPECT_GE(pages, 6);
+    EXPECT_LE(pages, 40);
+    EXPECT_GE(PdfImages(pdf), 1); // at least the design spectra
+    std::system(("pdftoppm -r 50 -png \"" + pdf.string() + "\" \"" +
+                 testsupport::PicturePath("report-five-storey") + "\"")
+                    .c_str());
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+// The normative reference, design criteria and seismic action chapters of the
+// one-storey wall, checked against hand-written text in both languages.
+
+#include "report/FrontChapters.h"
+#include "report/RtfRuns.h"
+
+#include "report/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace report;
+using report_test::ContextOf;
+
+std::string Body(const std::string &text)
+{
+    return "\\plain\\f0\\fs20\\cf0\\b0 " + text;
+}
+
+std::string Dots(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '.');
+}
+
+const std::string TabsNtc =
+    "\\tqr\\tx1417\\tqr\\tx2835\\tqr\\tx4536\\tqr\\tx5953\\tqr\\tx6804\\tqr\\tx8788\\tqr\\tx9639";
+const std::string TabsOther =
+    "\\tqr\\tx1417\\tqr\\tx2835\\tqr\\tx4536\\tqr\\tx6520\\tqr\\tx6804\\tqr\\tx8788\\tqr\\tx9639";
+
+TEST(NormativeReference, TabStopsTitleAndCodeByEditionAndLanguage)
+{
+    struct Case {
+        const char *Edition, *Language;
+        std::string Want;
+    };
+    const std::string ec8 = "UNI EN 1998-1:2004 e Circolare 617 del 2009";
+    const Case cases[] = {
+        {"EC8", "ITA",
+         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par " +
+             Body(ec8 + "\\par ") + "\\par "},
+        {"EC8", "ENG",
+         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par " +
+             Body(ec8 + "\\par ") + "\\par "},
+        {"", "ITA",
+         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par "},
+        {"NTC2018", "ENG", TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par "},
+    };
+    for (const Case &c : cases) {
+        analysis_test::Project p;
+        p.Session.CodeEdition = c.Edition;
+        p.Session.UiLanguage = c.Language;
+        EXPECT_EQ(WriteNormativeReference(ContextOf(p)), c.Want) << c.Edition << c.Language;
+    }
+}
+
+TEST(NormativeReference, ItalianCodeTextsKeepTheirOwnQuotesAndSpacing)
+{
+    analysis_test::Project p;
+    p.Session.CodeEdition = "NTC18";
+    p.Session.UiLanguage = "ITA";
+    const std::string ita = WriteNormativeReference(ContextOf(p));
+    EXPECT_EQ(ita.substr(0, TabsNtc.size()), TabsNtc);
+    EXPECT_NE(ita.find(Body("L'analisi cinematica è stata condotta secondo la normativa vigente  "
+                            "costituita dalle \" Norme Tecniche per le Costruzioni  17/01/2018 \" "
+                            "nonché la Circolare del Ministero Infrastrutture e Trasporti del 21 "
+                            "Gennaio 2019, n. 7 “ Istruzioni per l’applicazione delle nuove norme "
+                            "tecniche per le costruzioni \\”. \\par ") +
+                       "\\par "),
+              std::string::npos);
+    p.Session.CodeEdition = "NTC08";
+    p.Session.UiLanguage = "ENG";
+    const std::string eng = WriteNormativeReference(ContextOf(p));
+    EXPECT_NE(eng.find("Costruzioni  14/01/2008 \"as well as the Circolare del Ministero "
+                       "Infrastrutture e Trasporti del 2 Febbraio 2009, n. 617 “"),
+              std::string::npos);
+}
+
+TEST(DesignCriteria, ListsTheFamiliesWithTheContactPointSetBack)
+{
+    const std::string intro =
+        Body("Nel calcolo dei cinematismi viene considerato l'arretramento del punto di contatto "
+             "tra i blocchi nei seguenti casi:\\par ");
+    const std::string safety = Body("In verifications it is considered a safety factor on the "
+                                    "mechanical properties equal to: 2\\par ");
+    struct Case {
+        std::int16_t Over, Vert, Hor;
+        const char *Language;
+        std::string Want;
+    };
+    const Case cases[] = {
+        {-1, -1, -1, "ITA",
+         intro + Body("- Cinematismi di ribaltamento fuori piano\\par ") +
+             Body("- Cinematismi di flessione verticale\\par ") +
+             Body("- Cinematismi di flessione orizzontale\\par ")},
+        {0, 0, 0, "ITA", ""},
+        {0, 0, 0, "ENG", safety},
+        {0, -1, 0, "ITA", intro + Body("- Cinematismi di flessione verticale\\par ")},
+        {1, 1, 1, "ITA", ""}, // a flag holding 1 is off
+        {-1, 0, -1, "ENG",
+         safety +
+             Body("In the calculation of the kinematism it is considered the retraction of the "
+                  "contact point between the blocks in the following cases:\\par ") +
+             Body("- Out-of-plane overturning\\par ") + Body("- horizontal flexion\\par ")},
+    };
+    for (const Case &c : cases) {
+        analysis_test::Project p;
+        p.Session.UiLanguage = c.Language;
+        p.Options.FiniteStrengthOverturning = c.Over;
+        p.Options.FiniteStrengthVerticalBending = c.Vert;
+        p.Options.FiniteStrengthHorizontalBending = c.Hor;
+        EXPECT_EQ(WriteDesignCriteria(ContextOf(p)), c.Want) << c.Over << c.Vert << c.Hor;
+    }
+}
+
+// Hand-worked: H 3.00 m, VN 50, q 2.00, T1 = 0.05 x 3^0.75 = 0.114 s,
+// gamma = 3 x 1 / (2 + 1) = 1.00, soil B.
+TEST(SeismicAction, ItalianChapterOfTheOneStoreyWall)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    ReportContext ctx = ContextOf(p);
+    ctx.FigureCounter = 7;
+    const std::string s = WriteSeismicAction(ctx);
+    const std::string tab2 = " \\tab  ";
+    const std::string want =
+        "\\plain\\f0\\fs22\\cf0\\b\\ul Parametri sismici di Progetto\\par \\par " +
+        Body("Località: Foligno") + "\\par " +
+        Body("Altezza totale dell'edificio: " + Dots(95) + " \\tab 3.00 [m] ") + "\\par " +
+        Body("Vita nominale dell'edificio: " + Dots(94) + tab2 + "50 [anni]") + "\\par " +
+        Body("Coefficiente di struttura: " + Dots(98) + tab2 + "2.00 [-]") + "\\par " +
+        Body("Periodo del modo principale di vibrare (T1): " + Dots(67) + tab2 + "0.114 [sec] ") +
+        "\\par " +
+        Body("Coefficiente di partecipazione modale " + RtfSymbol28To20("g") + ": " + Dots(72) +
+             tab2 + "1.00 [-] ") +
+        "\\par " + Body("Categoria di sottosuolo: " + Dots(99) + tab2 + "Tipo B\\par ") + "\\par " +
+        "\\plain\\f0\\fs20\\cf0\\b0\\ul Spettro di Risposta allo SLC \\par " +
+        Body("Periodo di ritorno per lo SLC  (Tr): " + Dots(83) + tab2 + "975 [anni]") + "\\par ";
+    EXPECT_EQ(s.substr(0, want.size()), want);
+    // The SLD block keeps its F0 line under the Italian code; every block
+    // ends with S and an empty paragraph.
+    EXPECT_NE(s.find(Body("Fattore di amplificazione dello spettro in accelerazione orizzontale "
+                          "per lo SLD (Fo): " +
+                          Dots(5) + tab2 + "2.33 [-]")),
+              std::string::npos);
+    EXPECT_NE(s.find(Body("Coefficiente di sottosuolo S: " + Dots(92) + tab2 + "1.20 [-]\\par ") +
+                     "\\par " + std::string(21, ' ') + "$imm01$ \\par "),
+              std::string::npos);
+    const std::string caption = "\\plain\\f0\\fs14\\cf0\\b0 " + std::string(61, ' ') +
+                                "Figura: 7 - Spettro di Risposta di Progetto \\par \\par ";
+    EXPECT_EQ(s.substr(s.size() - caption.size()), caption);
+    EXPECT_EQ(ctx.FigureCounter, 8);
+}
+
+TEST(SeismicAction, EnglishChapterWithTheUsersDecimalComma)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ENG");
+    p.Session.DecimalSeparator = ',';
+    ReportContext ctx = ContextOf(p);
+    const std::string s = WriteSeismicAction(ctx);
+    const std::string tab = " \\tab ";
+    for (const std::string &line :
+         {Body("Location: Foligno"),
+          Body("Nominal life of the building: " + Dots(93) + tab + "50 [year]"),
+          Body("Period of the main vibrating mode (T1): " + Dots(73) + tab + "0,114 [sec] "),
+          Body("Subsoil category: " + Dots(110) + tab + "Type B\\par "),
+          Body("Maximum horizontal acceleration of the site for SLC(ag): " + Dots(48) + tab +
+               "0,334 [g] "),
+          Body("Soil coefficiento S: " + Dots(108) + tab + "1,20 [-]\\par ")})
+        EXPECT_NE(s.find(line), std::string::npos) << line;
+    EXPECT_NE(s.find("Figura: 1 - Spettro di Risposta di Progetto"), std::string::npos);
+}
+
+TEST(SeismicAction, Eurocode8InputByZone)
+{
+    for (std::int16_t zone : {3, 4}) {
+        analysis_test::Project p;
+        report_test::OneStorey(p, "ENG");
+        p.Seismic.NtcActive = 0;
+        p.Seismic.Ec8Active = -1;
+        p.Seismic.Ec8Input.Zone = zone;
+        p.Seismic.Ec8Input.BuildingHeight = 9.5f;
+        p.Seismic.Ec8Input.SpectrumType = 1;
+        p.Seismic.Ec8Input.ImportanceFactor = 1.2f;
+        p.Seismic.Ec8Input.FactorV = 0.5f;
+        ReportContext ctx = ContextOf(p);
+        const std::string s = WriteSeismicAction(ctx);
+        const std::string height = Body("Total height of the building:9.50 m ") + "\\par ";
+        const std::string type = Body("Spectrum type: 1") + "\\par ";
+        const std::string v = Body("Factor v: 0.50\\par ") + "\\par ";
+        if (zone < 4)
+            EXPECT_NE(s.find(height + type + Body("Factor of importance: 1.20") + "\\par " + v),
+                      std::string::npos);
+        else
+            EXPECT_NE(s.find(height + "\\plain\\f0\\fs20\\cf0\\b0\\ul SLC Response Spectrum"),
+                      std::string::npos);
+        // Without the Italian code the SLD block has no F0 line.
+        EXPECT_EQ(s.find("horizontal acceleration for SLD (F0)"), std::string::npos);
+        EXPECT_NE(s.find("horizontal acceleration for SLV (F0)"), std::string::npos);
+    }
+}
+
+TEST(SeismicAction, UserSiteNameIsEscaped)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    p.Seismic.NtcInput.Hazard.SetSiteName("Borgo {\\b1} $imm01$");
+    ReportContext ctx = ContextOf(p);
+    const std::string s = WriteSeismicAction(ctx);
+    EXPECT_NE(s.find(Body("Località: Borgo \\{\\\\b1\\} \\'24imm01\\'24")), std::string::npos);
+    EXPECT_EQ(s.find("$imm01$"), s.rfind("$imm01$")); // the chapter's own placeholder only
+}
+
+TEST(SeismicAction, FigureCounterOverflowKeepsTheTextAndSaysSo)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    ReportContext ctx = ContextOf(p);
+    ctx.FigureCounter = 32767;
+    const std::string s = WriteSeismicAction(ctx);
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, "Impossibile Generare Sismica");
+    EXPECT_NE(s.find("Spettro di Risposta allo SLD"), std::string::npos);
+    EXPECT_EQ(ctx.FigureCounter, 32767);
+}
+
+} // namespace
