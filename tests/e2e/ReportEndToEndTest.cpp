@@ -85,7 +85,7 @@ class ReportEndToEnd : public ::testing::Test
         const fs::path profile = m_dir / ("lo-profile-" + file.stem().string());
         const fs::path out = m_dir / ("out-" + ext);
         fs::create_directories(out);
-        const std::string cmd = "timeout 60 soffice -env:UserInstallation=file://" +
+        const std::string cmd = "timeout -s KILL 60 soffice -env:UserInstallation=file://" +
                                 profile.string() + " --headless --convert-to \"" + format + "\"" +
                                 " --outdir \"" + out.string() + "\" \"" + file.string() +
                                 "\" > /dev/null 2>&1";
@@ -137,9 +137,10 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
                                                          // private-use code point U+F067
           "Peso specifico \xEF\x81\xA7", "3.00 [m]", "0.114 [sec]", "Tipo B"})
         EXPECT_NE(text.find(want), std::string::npos) << want;
-    const std::string validation =
-        ReadAll(Convert(m_dir / "Relazione_validazione.rtf", "txt:Text (encoded):UTF8"));
-    EXPECT_NE(validation.find("VALIDAZIONE DEL CODICE DI CALCOLO"), std::string::npos);
+    // The companion holds the shipped validation text as it stands.
+    EXPECT_EQ(
+        ReadAll(m_dir / "Relazione_validazione.rtf"),
+        ReadAll(fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "Validazione_veltora.rtf"));
     std::ofstream(testsupport::PicturePath("report-one-storey.txt"), std::ios::binary) << text;
 }
 
