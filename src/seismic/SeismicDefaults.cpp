@@ -2,6 +2,7 @@
 
 #include "hazard/HazardLibrary.h"
 #include "model/ModelState.h"
+#include "seismic/NtcInput.h"
 
 #include <charconv>
 #include <cmath>
@@ -113,21 +114,6 @@ bool ReadDoubles(ItemReader &in, hazard::LegacySiteRecord &rec, std::size_t offs
     return true;
 }
 
-float GammaOfStoreys(float n)
-{
-    const float a = std::fabs(n);
-    return 3.0f * a / (2.0f * a + 1.0f);
-}
-
-float BuildingHeightOf(const model::WallModel &model)
-{
-    const int n = model.PanelCount;
-    if (n <= 0 || static_cast<std::size_t>(n) > model.StoreyPanels.size())
-        return 1.0f;
-    const model::StoreyPanel &top = model.StoreyPanels[static_cast<std::size_t>(n) - 1];
-    return top.BaseZ + top.Height;
-}
-
 } // namespace
 
 bool ParseSismFE(const std::string &bytes, hazard::LegacySiteRecord &legacy)
@@ -228,7 +214,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
         legacy.SetTR(i, tr[i]);
     }
     // 2. Building size from the storey panels.
-    const float height = BuildingHeightOf(model);
+    const float height = WallTopHeight(model);
     ntc.StoreyCount = model.PanelCount;
     ntc.BuildingHeight = height;
     // 3.
@@ -245,7 +231,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     ntc.QSld = 1.0f;
     ntc.XiSld = 5.0f;
     ntc.VN = 50.0f;
-    ntc.Gamma = GammaOfStoreys(ntc.StoreyCount);
+    ntc.Gamma = AutoGamma(ntc.StoreyCount);
     // 5. Site defaults of the installation.
     const std::filesystem::path defaults =
         std::filesystem::path(programFolder) / "Data" / "recordQVX" / "sismFE";
@@ -266,7 +252,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     ec8.ImportanceClass = 1;
     ec8.FactorV = 0.5f;
     ec8.QSlv = 2.0f;
-    ec8.Gamma = GammaOfStoreys(ec8.StoreyCount);
+    ec8.Gamma = AutoGamma(ec8.StoreyCount);
     // T1 = C1 H^(3/4), NTC 2008 eq. 7.3.5 / EN 1998-1 eq. 4.6.
     ec8.T1 = static_cast<float>(std::pow(static_cast<double>(ec8.BuildingHeight), 3.0 / 4.0) *
                                 state.PeriodCoefficient);

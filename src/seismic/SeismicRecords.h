@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace seismic
@@ -147,6 +148,7 @@ struct SeismicState {
     std::int16_t RslSlvReady = 0; // 1 when the fit was confirmed
     std::int16_t RslSldReady = 0;
     std::int16_t RslMode = 0; // 0 SLV file, 1 SLD file, 5 design-spectrum view
+    std::string RslFileName;  // the response-spectrum file read last
 
     // Design-spectrum curves of the Italian code (periods [s], values [g]).
     std::array<float, DesignCurvePoints> DesignCurveSlvPeriods{};

@@ -10,11 +10,13 @@
 #include "model/StartupModel.h"
 #include "model/Version.h"
 #include "model/gui/PropertyGrid.h"
+#include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
 #include "seismic/SeismicDefaults.h"
+#include "seismic/gui/Ec8InputWindow.h"
 #include "ui/CriteriaValidation.h"
 #include "ui/ShellCore.h"
 #include "ui/ViewInputs.h"
@@ -270,9 +272,9 @@ project::ProjectState MainForm::MakeProjectState()
         AfterProjectRead();
         RunAnalysisCommand();
     };
-    // The NTC 2008 input window that completes an old-format project's
-    // seismic input is not part of the program yet: the hook stays empty and
-    // the user confirms the input with the seismic commands.
+    // An old-format project's seismic input is completed in the NTC 2008
+    // input window, which opens at the end of its read.
+    ps.Hooks.ShowNtc2008Window = [this]() { ShowNtcWindow(seismic::NtcWindowKind::Ntc2008); };
     return ps;
 }
 
@@ -538,6 +540,15 @@ void MainForm::Dispatch(int id)
     case CmdCriteria:
         ShowCriteria();
         break;
+    case CmdSeismicNtc:
+        ShowNtcWindow(seismic::NtcWindowKind::Ntc2018);
+        break;
+    case CmdSeismicEc8: {
+        seismic::Ec8InputWindow window({s.Seismic, s.Wall, s.Session, s.Texts, *m_dialogs}, this);
+        window.exec();
+        m_bars->RefreshStates();
+        break;
+    }
     case CmdAddWall:
     case CmdDeleteWall: {
         const model::LevelSelector selector = model::EditStoreyPanels(
@@ -582,7 +593,7 @@ void MainForm::Dispatch(int id)
         break;
     default:
         // Popups, "Relazione di più pareti", and the commands whose windows
-        // (seismic input, archives, results, PGA, picture saving, DXF, edit
+        // (archives, results, PGA, picture saving, DXF, edit
         // modes) are not part of the program yet: nothing happens.
         break;
     }
@@ -649,6 +660,21 @@ void MainForm::ShowCriteria()
     CriteriaDialog dialog(s.Options, s.Texts, s.Wall.PanelCount, s.Wall.RoofKind,
                           s.Session.DecimalSeparator, *m_dialogs, this);
     dialog.exec();
+}
+
+void MainForm::ShowNtcWindow(seismic::NtcWindowKind kind)
+{
+    AppState &s = *m_state;
+    const bool old = kind == seismic::NtcWindowKind::Ntc2008;
+    seismic::NtcInputWindow window({s.Seismic, s.Wall, s.Session, s.Texts, *m_dialogs,
+                                    old ? m_ntc08Memory : m_ntc18Memory,
+                                    seismic::ProgramSiteCalls(this, s.Session.UiLanguage == "ENG")},
+                                   kind, this);
+    if (window.exec() == QDialog::Accepted) {
+        // The confirmed site's hazard curve serves the PGA searches.
+        pga::HazardCurve(s.Seismic.NtcInputWork, s.HazardCurve);
+    }
+    m_bars->RefreshStates();
 }
 
 void MainForm::ShowAbout()

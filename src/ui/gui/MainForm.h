@@ -5,6 +5,7 @@
 
 #include "analysis/MechResult.h"
 #include "model/UserDialogs.h"
+#include "seismic/gui/NtcInputWindow.h"
 #include "ui/AppState.h"
 #include "ui/gui/ShellServices.h"
 #include "view/gui/ViewWidget.h"
@@ -106,6 +107,7 @@ class MainForm : public QMainWindow
     void ShowCriteria();
     void ShowAbout();
     void ShowReport();
+    void ShowNtcWindow(seismic::NtcWindowKind kind);
     void PanelRefresh();
     void ViewReset();
     void RefreshView();
@@ -138,6 +140,8 @@ class MainForm : public QMainWindow
     PropertyGrid *m_grid3 = nullptr;
     QSize m_minimumSize;
     bool m_closing = false;
+    // The zone ids the two NTC input windows keep for the whole run.
+    seismic::NtcWindowMemory m_ntc18Memory, m_ntc08Memory;
 };
 
 } // namespace ui

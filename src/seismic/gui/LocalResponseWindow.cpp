@@ -1,0 +1,293 @@
+#include "seismic/gui/LocalResponseWindow.h"
+
+#include "model/Format.h"
+#include "seismic/gui/SeismicBoxes.h"
+#include "seismic/gui/SpectrumPlot.h"
+#include "texts/UiTexts.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace seismic
+{
+
+namespace
+{
+
+// The plot, in twips.
+constexpr int kPictureLeft = 120, kPictureTop = 120;
+constexpr int kPictureWidth = 7800, kPictureHeight = 6120;
+constexpr int kClientWidth = 11760, kClientHeight = 6360;
+
+QString Q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+LocalResponseWindow::LocalResponseWindow(Context context, QWidget *parent)
+    : QDialog(parent), ctx_(context)
+{
+    english_ = ctx_.Session.UiLanguage == "ENG";
+    setWindowTitle(QStringLiteral("RSL"));
+    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+    BuildControls();
+
+    // Loading sequence.
+    SeismicState &s = ctx_.Seismic;
+    const std::vector<std::string> &t = ctx_.Texts.RslFormTexts;
+    frame1_->setTitle(Q(t[0]));
+    note_->setText(Q(t[1]));
+    read_[0]->setText(Q(t[2]));
+    view_[0]->setText(Q(t[3]));
+    view_[1]->setText(Q(t[3]));
+    read_[1]->setText(Q(t[4]));
+    frame2_->setTitle(Q(t[5]));
+    frame3_->setTitle(Q(t[6]));
+    LoadResponseSession(s, session_);
+    if (session_.States[0].Current.AllSet()) {
+        ShowValues(0);
+        s.RslMode = 0;
+        Plot();
+    }
+    if (session_.States[1].Current.AllSet())
+        ShowValues(1);
+    for (int st = 0; st < 2; ++st)
+        for (int k = 0; k < 4; ++k)
+            StepButton(st, k)->setEnabled(session_.States[static_cast<std::size_t>(st)].Loaded);
+    if (s.RslSlvReady == 1) {
+        s.RslMode = 0;
+        DefineRSL();
+    }
+    if (s.RslSldReady == 1) {
+        s.RslMode = 1;
+        DefineRSL();
+    }
+    typing_ = true;
+}
+
+void LocalResponseWindow::BuildControls()
+{
+    picture_ = new QLabel(this);
+    picture_->setGeometry(Twips(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
+    picture_->setAutoFillBackground(true);
+    picture_->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray"));
+
+    frame1_ = new QGroupBox(this);
+    frame1_->setGeometry(Twips(8040, 120, 3600, 2700));
+    note_ = new QLabel(frame1_);
+    note_->setGeometry(Twips(120, 240, 3360, 1500));
+    note_->setWordWrap(true);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    note_->setFont(small);
+    for (int st = 0; st < 2; ++st) {
+        const int y = 1800 + 420 * st;
+        read_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
+        read_[static_cast<std::size_t>(st)]->setGeometry(Twips(120, y, 2220, 375));
+        view_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
+        view_[static_cast<std::size_t>(st)]->setGeometry(Twips(2400, y, 1080, 375));
+        connect(read_[static_cast<std::size_t>(st)], &QPushButton::clicked, this, [this, st] {
+            ctx_.Seismic.RslMode = static_cast<std::int16_t>(st);
+            ApriRSL();
+        });
+        connect(view_[static_cast<std::size_t>(st)], &QPushButton::clicked, this,
+                [this, st] { ViewState(st); });
+    }
+
+    const char *names[3] = {"S,norm", "TB,norm", "TC,norm"};
+    for (int st = 0; st < 2; ++st) {
+        QGroupBox *f = new QGroupBox(this);
+        f->setGeometry(Twips(8040, 2880 + 1440 * st, 3600, 1380));
+        (st == 0 ? frame2_ : frame3_) = f;
+        for (int r = 0; r < 3; ++r) {
+            const int y = 300 + 340 * r;
+            auto *l = new QLabel(QString::fromLatin1(names[r]), f);
+            l->setGeometry(Twips(120, y, 1000, 315));
+            auto *b = new QLineEdit(f);
+            b->setGeometry(Twips(1140, y, 1140, 315));
+            const int index = st * 3 + r;
+            boxes_[static_cast<std::size_t>(index)] = b;
+            connect(b, &QLineEdit::textChanged, this, [this, index] { BoxTyped(index); });
+            if (r == 0)
+                continue;
+            for (int k = 0; k < 2; ++k) {
+                auto *p = new QPushButton(QString::fromLatin1(k == 0 ? "<" : ">"), f);
+                p->setGeometry(Twips(2340 + 600 * k, y, 540, 315));
+                const int step = (r - 1) * 2 + k; // 0 TB -, 1 TB +, 2 TC -, 3 TC +
+                steps_[static_cast<std::size_t>(st * 4 + step)] = p;
+                connect(p, &QPushButton::clicked, this, [this, st, step] { Step(st, step); });
+            }
+        }
+    }
+
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setGeometry(Twips(8040, 5820, 2400, 420));
+    ok_->setAutoDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &LocalResponseWindow::Confirm);
+    export_ = new QPushButton(this);
+    export_->setGeometry(Twips(10560, 5820, 1080, 420));
+    export_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    export_->setToolTip(QStringLiteral("Esporta immagine"));
+    export_->setAutoDefault(false);
+    connect(export_, &QPushButton::clicked, this, &LocalResponseWindow::ExportPicture);
+}
+
+SpectrumContext LocalResponseWindow::SpectrumCtx() const
+{
+    SpectrumContext c;
+    c.CodeEdition = ctx_.Session.CodeEdition;
+    c.Design = &ctx_.Seismic.Design;
+    c.UiLanguage = ctx_.Session.UiLanguage;
+    return c;
+}
+
+void LocalResponseWindow::ApriRSL()
+{
+    std::string name = ctx_.Dialogs.OpenFileName("", "File (*.txt)|*.TXT", "*.TXT");
+    if (name.empty() || name == "*.TXT")
+        return;
+    LeggiFileRSL(name);
+}
+
+void LocalResponseWindow::LeggiFileRSL(const std::string &fileName)
+{
+    std::string name = fileName;
+    if (AcceptResponseFileName(name)) {
+        const ResponseFileResult file = ReadResponseSpectrumFile(name);
+        if (file.Fault != ResponseFileFault::None && file.Fault != ResponseFileFault::Empty) {
+            ctx_.Dialogs.Message("VELTORA", ResponseFileMessage(file, english_),
+                                 model::MsgIcon::Warning, model::MsgButtons::Ok);
+            return;
+        }
+        StoreResponseSpectrum(ctx_.Seismic, file, name);
+    } else {
+        const std::vector<std::string> &m = ctx_.Texts.MessageTexts;
+        ctx_.Dialogs.Message("VELTORA", m[0] + "\n" + m[1], model::MsgIcon::Warning,
+                             model::MsgButtons::Ok);
+    }
+    DefineRSL();
+}
+
+void LocalResponseWindow::DefineRSL()
+{
+    const int st = ResponseStateOf(ctx_.Seismic.RslMode);
+    const bool wasLoaded = session_.States[static_cast<std::size_t>(st)].Loaded;
+    const FitStatus status = seismic::DefineRSL(SpectrumCtx(), ctx_.Seismic, session_);
+    if (status == FitStatus::NoSiteAction)
+        ctx_.Dialogs.Message("VELTORA", NoSiteActionMessage(st, english_), model::MsgIcon::Warning,
+                             model::MsgButtons::Ok);
+    if (!wasLoaded && session_.States[static_cast<std::size_t>(st)].Loaded)
+        for (int k = 0; k < 4; ++k)
+            StepButton(st, k)->setEnabled(true);
+    ShowValues(st);
+    Plot();
+}
+
+void LocalResponseWindow::ShowValues(int st)
+{
+    const ResponseShape &v = session_.States[static_cast<std::size_t>(st)].Current;
+    const bool typing = typing_;
+    typing_ = false;
+    Box(st * 3 + 0)->setText(Q(model::FormatDot(v.S, "0.000")));
+    Box(st * 3 + 1)->setText(Q(model::FormatDot(v.TB, "0.000")));
+    Box(st * 3 + 2)->setText(Q(model::FormatDot(v.TC, "0.000")));
+    typing_ = typing;
+}
+
+void LocalResponseWindow::Plot()
+{
+    SeismicState &s = ctx_.Seismic;
+    const int st = ResponseStateOf(s.RslMode);
+    BuildResponseCurves(SpectrumCtx(), s, session_, curves_);
+    // At the opening the spectrum read last is shown; afterwards the state's own.
+    const bool opening = !typing_ && !s.RslLastPeriods.empty();
+    const std::vector<float> &t = opening ? s.RslLastPeriods : ResponsePeriods(s, st);
+    const std::vector<float> &v = opening ? s.RslLastValues : ResponseValues(s, st);
+    SpectrumPlotData d;
+    d.Periods1 = t;
+    d.Values1 = v;
+    d.Periods2 = curves_.FitPeriods;
+    d.Values2 = curves_.FitValues;
+    d.Periods3 = curves_.SitePeriods;
+    d.Values3 = curves_.SiteValues;
+    d.Margin = 600.0f;
+    d.Labels = true;
+    d.DrawStyle = 0;
+    d.RslMode = static_cast<std::int16_t>(st);
+    d.CodeEdition = ctx_.Session.CodeEdition;
+    d.DecimalSeparator = ctx_.Session.DecimalSeparator;
+    image_ = RenderSpectra(d, QSizeF(kPictureWidth, kPictureHeight));
+    picture_->setPixmap(QPixmap::fromImage(image_));
+}
+
+void LocalResponseWindow::BoxTyped(int index)
+{
+    if (!typing_)
+        return;
+    const int st = index / 3;
+    ctx_.Seismic.RslMode = static_cast<std::int16_t>(st);
+    ResponseShape &v = session_.States[static_cast<std::size_t>(st)].Current;
+    const float value = model::ParseDot(Box(index)->text().toStdString());
+    switch (index % 3) {
+    case 0:
+        v.S = value;
+        break;
+    case 1:
+        v.TB = value;
+        break;
+    default:
+        v.TC = value;
+        break;
+    }
+    if (session_.States[static_cast<std::size_t>(st)].Loaded)
+        Plot();
+}
+
+void LocalResponseWindow::Step(int st, int step)
+{
+    const ResponseShape &v = session_.States[static_cast<std::size_t>(st)].Current;
+    const float current = step < 2 ? v.TB : v.TC;
+    const float next = current + (step % 2 == 0 ? -0.01f : 0.01f);
+    Box(st * 3 + (step < 2 ? 1 : 2))->setText(Q(model::FormatDot(next, "0.000")));
+}
+
+void LocalResponseWindow::ViewState(int st)
+{
+    SeismicState &s = ctx_.Seismic;
+    s.RslMode = static_cast<std::int16_t>(st);
+    picture_->clear();
+    if ((st == 0 ? s.RslSlvReady : s.RslSldReady) != 0) {
+        Plot();
+        return;
+    }
+    if (ctx_.Dialogs.Message("Veltora", ctx_.Texts.MessageTexts[2], model::MsgIcon::Question,
+                             model::MsgButtons::YesNo) == model::MsgAnswer::Yes) {
+        ApriRSL();
+        session_.States[static_cast<std::size_t>(st)].Loaded = true;
+    }
+}
+
+void LocalResponseWindow::Confirm()
+{
+    typing_ = false;
+    ConfirmResponse(ctx_.Seismic, session_);
+    accept();
+}
+
+void LocalResponseWindow::ExportPicture()
+{
+    const std::string name =
+        ctx_.Dialogs.SaveFileName("Salva immagine", "File Bitmap (*.bmp)|*.bmp", "", "bmp");
+    if (name.empty() || name == "*.bmp")
+        return;
+    if (!SavePictureAsBmp(image_, name))
+        ctx_.Dialogs.Message("Veltora", ctx_.Texts.MessageTexts[3], model::MsgIcon::Warning,
+                             model::MsgButtons::Ok);
+}
+
+} // namespace seismic

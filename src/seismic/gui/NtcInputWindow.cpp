@@ -1,0 +1,702 @@
+#include "seismic/gui/NtcInputWindow.h"
+
+#include "hazard/gui/SiteDialog.h"
+#include "model/Format.h"
+#include "model/ModelState.h"
+#include "seismic/DesignSpectrum.h"
+#include "seismic/NtcInput.h"
+#include "seismic/SeismicDefaults.h"
+#include "seismic/SeismicSync.h"
+#include "seismic/gui/LocalResponseWindow.h"
+#include "seismic/gui/SeismicBoxes.h"
+#include "seismic/gui/SpectrumPlot.h"
+#include "texts/UiTexts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace seismic
+{
+
+namespace
+{
+
+// Window sizes in twips: the client area of a window 10665 twips wide and
+// 7150 (normal) or 11400 (spectrum shown) high, less its title bar.
+constexpr int kClientWidth = 10665;
+constexpr int kClientHeight = 6690;
+constexpr int kClientHeightSpectrum = 10940;
+// The design-spectrum picture.
+constexpr int kPictureWidth = 10215, kPictureHeight = 3855;
+
+QString Q(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+SiteCalls ProgramSiteCalls(QWidget *parent, bool english)
+{
+    SiteCalls calls;
+    calls.Show = [parent, english](hazard::SiteHazardRecord &record, std::int32_t &zone) {
+        hazard::_HazardSite_Show(record, zone, parent, english);
+    };
+    calls.Update = [](hazard::SiteHazardRecord &record, std::int32_t soil, std::int32_t topo) {
+        return hazard::_HazardSite_Update(record, soil, topo);
+    };
+    return calls;
+}
+
+NtcInputWindow::NtcInputWindow(Context context, NtcWindowKind kind, QWidget *parent)
+    : QDialog(parent), ctx_(std::move(context)), kind_(kind)
+{
+    english_ = ctx_.Session.UiLanguage == "ENG";
+    setWindowTitle(QStringLiteral("Parametri sismici"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    BuildControls();
+    OpenSequence();
+}
+
+NtcInputWindow::~NtcInputWindow() = default;
+
+void NtcInputWindow::LockedText(QLineEdit *box, std::int16_t value)
+{
+    LockBox(box, value == -1);
+}
+
+QLineEdit *NtcInputWindow::Box(int number) const
+{
+    if (number < 1 || number > 8)
+        return nullptr;
+    return boxes_[static_cast<std::size_t>(number)];
+}
+
+void NtcInputWindow::BuildControls()
+{
+    const bool old = kind_ == NtcWindowKind::Ntc2008;
+    auto frame = [this](int x, int y, int w, int h) {
+        auto *f = new QGroupBox(this);
+        f->setGeometry(Twips(x, y, w, h));
+        return f;
+    };
+    auto label = [](QWidget *parent, const QString &text, int x, int y, int w, int h) {
+        auto *l = new QLabel(text, parent);
+        l->setGeometry(Twips(x, y, w, h));
+        return l;
+    };
+    auto rightLabel = [&label](QWidget *parent, const QString &text, int x, int y, int w, int h) {
+        QLabel *l = label(parent, text, x, y, w, h);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    auto box = [this](QWidget *parent, int number, int x, int y, int w) {
+        auto *b = new QLineEdit(parent);
+        b->setGeometry(Twips(x, y, w, 315));
+        boxes_[static_cast<std::size_t>(number)] = b;
+        if (number != 6 && number != 8) {
+            connect(b, &QLineEdit::textEdited, this,
+                    [this, number] { dirty_[static_cast<std::size_t>(number)] = true; });
+            connect(b, &QLineEdit::editingFinished, this, [this, number] {
+                if (dirty_[static_cast<std::size_t>(number)])
+                    ValidateBox(number);
+            });
+        }
+        return b;
+    };
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // The subsoil descriptions are the longest (four lines in English).
+    QFont smaller = font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.7);
+
+    // Subsoil category.
+    frame3_ = frame(120, 120, 4335, 3015);
+    auto *soilGroup = new QButtonGroup(this);
+    const char *letters[5] = {"A", "B", "C", "D", "E"};
+    for (int k = 0; k < 5; ++k) {
+        auto *r = new QRadioButton(QString::fromLatin1(letters[k]), frame3_);
+        r->setGeometry(Twips(240, 330 + 555 * k, 450, 375));
+        soilGroup->addButton(r, k);
+        soil_[static_cast<std::size_t>(k)] = r;
+        QLabel *l = label(frame3_, {}, 720, 240 + 555 * k, 3555, 555);
+        l->setWordWrap(true);
+        l->setFont(smaller);
+        soilLabels_[static_cast<std::size_t>(k)] = l;
+    }
+    connect(soilGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::SoilChosen);
+
+    // Topographic category.
+    frame4_ = frame(120, 3240, 4335, 3375);
+    auto *topoGroup = new QButtonGroup(this);
+    for (int k = 0; k < 4; ++k) {
+        auto *r = new QRadioButton(QStringLiteral("T%1").arg(k + 1), frame4_);
+        r->setGeometry(Twips(240, 360 + 750 * k, 600, 375));
+        topoGroup->addButton(r, k);
+        topo_[static_cast<std::size_t>(k)] = r;
+        QLabel *l = label(frame4_, {}, 840, 300 + 750 * k, 3375, 660);
+        l->setWordWrap(true);
+        l->setFont(small);
+        topoLabels_[static_cast<std::size_t>(k)] = l;
+    }
+    connect(topoGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::TopoChosen);
+
+    // Use class.
+    frame1_ = frame(4560, 120, 6050, 3015);
+    auto *useGroup = new QButtonGroup(this);
+    const char *classes[4] = {"I", "II", "III", "IV"};
+    for (int k = 0; k < 4; ++k) {
+        auto *r = new QRadioButton(QString::fromLatin1(classes[k]), frame1_);
+        r->setGeometry(Twips(240, 360 + 660 * k, 600, 375));
+        useGroup->addButton(r, k);
+        use_[static_cast<std::size_t>(k)] = r;
+        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090, 600);
+        l->setWordWrap(true);
+        l->setFont(small);
+        useLabels_[static_cast<std::size_t>(k)] = l;
+    }
+    connect(useGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::UseChosen);
+
+    // Building properties.
+    frame2_ = frame(4560, 3240, 3015, 2895);
+    check1_ = new QCheckBox(QStringLiteral("T1 Auto (*)"), frame2_);
+    check1_->setGeometry(Twips(120, 300, 1335, 315));
+    // Labels end where their boxes begin.
+    const int labelLeft = 1470, labelWidth = 780, boxLeft = 2265, boxWidth = 660;
+    check1_->setToolTip(QStringLiteral(
+        "Modalità automatica di calcolo del periodo proprio di vibrare della struttura"));
+    connect(check1_, &QCheckBox::clicked, this, &NtcInputWindow::PeriodAutoClicked);
+    rightLabel(frame2_, QStringLiteral("T1 [sec]:"), labelLeft, 300, labelWidth, 315)
+        ->setToolTip(QStringLiteral("Periodo proprio della struttura"));
+    box(frame2_, 4, boxLeft, 270, boxWidth);
+    check2_ = new QCheckBox(QStringLiteral("γ"), frame2_);
+    check2_->setGeometry(Twips(120, 690, 555, 315));
+    connect(check2_, &QCheckBox::clicked, this, &NtcInputWindow::GammaAutoClicked);
+    label(frame2_, QStringLiteral("Auto"), 690, 690, 600, 315)
+        ->setToolTip(
+            QStringLiteral("Modalità automatica di calcolo del fattor di partecipazione modale"));
+    rightLabel(frame2_, QStringLiteral("γ [-] :"), labelLeft, 690, labelWidth, 315)
+        ->setToolTip(QStringLiteral("Coefficiente di partecipazione modale"));
+    box(frame2_, 2, boxLeft, 660, boxWidth);
+    commandH_ = new QPushButton(QStringLiteral("Calcola H"), frame2_);
+    commandH_->setGeometry(Twips(120, 1050, 1215, 375));
+    connect(commandH_, &QPushButton::clicked, this, &NtcInputWindow::CalcolaH);
+    rightLabel(frame2_, QStringLiteral("H [m]:"), labelLeft, 1080, labelWidth, 315)
+        ->setToolTip(QStringLiteral("Altezza dell'edificio"));
+    box(frame2_, 1, boxLeft, 1050, boxWidth);
+    label20_ = label(frame2_, {}, 900, 1470, 1350, 315);
+    label20_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label20_->setToolTip(QStringLiteral("Numero di piani dell'edificio"));
+    box(frame2_, 6, boxLeft, 1440, boxWidth);
+    label8_ = label(frame2_, {}, 900, 1860, 1350, 315);
+    label8_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label8_->setToolTip(QStringLiteral("Vita nominale dell'edificio"));
+    box(frame2_, 3, boxLeft, 1830, boxWidth);
+    QLabel *note =
+        label(frame2_,
+              QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"),
+              120, 2220, 2775, 600);
+    note->setWordWrap(true);
+    note->setFont(small);
+
+    // Behaviour factors.
+    frame6_ = frame(7680, 3240, 2895, 1335);
+    const QString factorTip = QStringLiteral("Fattore di struttura");
+    label(frame6_, QStringLiteral("q SLV:"), 240, 300, 900, 315)->setToolTip(factorTip);
+    box(frame6_, 5, 1200, 270, 1000);
+    label(frame6_, QStringLiteral("q SLD:"), 240, 630, 900, 315)->setToolTip(factorTip);
+    box(frame6_, 7, 1200, 600, 1000);
+    label(frame6_, QStringLiteral("ξ :"), 240, 960, 900, 315)->setToolTip(factorTip);
+    box(frame6_, 8, 1200, 930, 1000);
+
+    // Seismic zone.
+    frame5_ = frame(7680, 4680, 2895, 1455);
+    command1_ = new QPushButton(frame5_);
+    connect(command1_, &QPushButton::clicked, this, &NtcInputWindow::ChooseSite);
+    checkbutton_ = new QPushButton(QStringLiteral("Vedi Spettro Progetto"), this);
+    checkbutton_->setCheckable(true);
+    connect(checkbutton_, &QPushButton::clicked, this, &NtcInputWindow::ToggleSpectrum);
+    command4_ = new QPushButton(this);
+    connect(command4_, &QPushButton::clicked, this, &NtcInputWindow::Save);
+    if (old) {
+        check3_ = new QCheckBox(frame5_);
+        // Three rows: the frame is too narrow for the two buttons side by
+        // side with their captions readable.
+        check3_->setGeometry(Twips(240, 240, 2535, 375));
+        connect(check3_, &QCheckBox::clicked, this, &NtcInputWindow::LocalResponseClicked);
+        importRsl_ = new QPushButton(frame5_);
+        importRsl_->setGeometry(Twips(120, 660, 2655, 360));
+        connect(importRsl_, &QPushButton::clicked, this, &NtcInputWindow::ImportRsl);
+        command1_->setGeometry(Twips(120, 1035, 2655, 360));
+        checkbutton_->setGeometry(Twips(4560, 6240, 3015, 375));
+        command4_->setGeometry(Twips(7680, 6240, 2895, 375));
+    } else {
+        command1_->setGeometry(Twips(120, 300, 2655, 495));
+        checkbutton_->setParent(frame5_);
+        checkbutton_->setGeometry(Twips(120, 900, 2655, 375));
+        command4_->setGeometry(Twips(4560, 6240, 3015, 375));
+        cancel_ = new QPushButton(this);
+        cancel_->setGeometry(Twips(7680, 6240, 2895, 375));
+        connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    command4_->setDefault(false);
+    command4_->setAutoDefault(false);
+
+    // The design spectra, below the visible part until the toggle shows them.
+    frameg_ = frame(120, 6720, 10455, 4215);
+    picture_ = new QLabel(frameg_);
+    picture_->setGeometry(Twips(120, 240, kPictureWidth, kPictureHeight));
+    picture_->setAutoFillBackground(true);
+    picture_->setStyleSheet(QStringLiteral("background: white"));
+}
+
+void NtcInputWindow::SetCaptions()
+{
+    const std::vector<std::string> &t = ctx_.Texts.NtcFormTexts;
+    frame3_->setTitle(Q(t[0]));
+    for (int k = 0; k < 5; ++k)
+        soilLabels_[static_cast<std::size_t>(k)]->setText(Q(t[static_cast<std::size_t>(1 + k)]));
+    frame4_->setTitle(Q(t[6]));
+    for (int k = 0; k < 4; ++k)
+        topoLabels_[static_cast<std::size_t>(k)]->setText(Q(t[static_cast<std::size_t>(7 + k)]));
+    frame1_->setTitle(Q(t[11]));
+    for (int k = 0; k < 4; ++k)
+        useLabels_[static_cast<std::size_t>(k)]->setText(Q(t[static_cast<std::size_t>(12 + k)]));
+    frame2_->setTitle(Q(t[16]));
+    label20_->setText(Q(t[17]));
+    label8_->setText(Q(t[18]));
+    frame5_->setTitle(Q(t[19]));
+    command1_->setText(Q(t[22]));
+    frame6_->setTitle(Q(t[23]));
+    if (kind_ == NtcWindowKind::Ntc2008) {
+        check3_->setText(Q(t[20]));
+        importRsl_->setText(Q(t[21]));
+        command4_->setText(QStringLiteral("OK"));
+    } else {
+        command4_->setText(Q(ctx_.Texts.SaveCaption));
+        cancel_->setText(Q(ctx_.Texts.CancelCaption));
+    }
+}
+
+QString NtcInputWindow::Shown(double value, const char *pattern) const
+{
+    return ShownNumber(value, pattern, ctx_.Session.DecimalSeparator);
+}
+
+bool NtcInputWindow::ReadBox(int number, double &value) const
+{
+    return model::ParseTypedNumber(Box(number)->text().toStdString(), ctx_.Session.DecimalSeparator,
+                                   value);
+}
+
+hazard::SiteHazardRecord &NtcInputWindow::SiteRecord()
+{
+    return kind_ == NtcWindowKind::Ntc2008 ? ctx_.Seismic.Ntc08HazardWork
+                                           : ctx_.Seismic.NtcInputWork.Hazard;
+}
+
+void NtcInputWindow::OpenSequence()
+{
+    SeismicState &s = ctx_.Seismic;
+    NtcSeismicBlock &w = s.NtcInputWork;
+    const bool old = kind_ == NtcWindowKind::Ntc2008;
+    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+    if (s.NtcActive == -1) {
+        w = s.NtcInput;
+        if (old) {
+            s.Ntc08HazardWork = s.NtcInput.Hazard;
+            w.T1 = s.Design.T1;
+        }
+        // A confirmed input holds its site: a refusal left by an earlier
+        // visit without input must not block this one.
+        if (ctx_.Memory.NuovaZona < 0)
+            ctx_.Memory.NuovaZona = 0;
+    } else {
+        ResetSeismicData(s, ctx_.Wall, ctx_.Session.ProgramFolder);
+        if (old)
+            s.Ntc08HazardWork = w.Hazard;
+        ctx_.Memory.NuovaZona = -2;
+    }
+    checkbutton_->setEnabled(old && ctx_.Memory.NuovaZona >= -1);
+    SetCaptions();
+    if (old) {
+        check3_->setChecked(w.RslActive == 1);
+        LocalResponseClicked();
+    }
+
+    if (!old && w.BuildingHeight <= 0.0f)
+        w.BuildingHeight = WallTopHeight(ctx_.Wall);
+    Box(1)->setText(Shown(w.BuildingHeight, "0.00"));
+    if (w.StoreyCount != static_cast<float>(ctx_.Wall.PanelCount))
+        w.StoreyCount = ctx_.Wall.PanelCount;
+    if (w.GammaAuto == 1)
+        w.Gamma = AutoGamma(w.StoreyCount);
+    Box(2)->setText(Shown(w.Gamma, "0.000"));
+    Box(3)->setText(Shown(old ? w.Legacy.VN() : w.Hazard.VN(), "0"));
+    const float period = w.T1Auto == 1 ? AutoPeriod(s.PeriodCoefficient, w.BuildingHeight) : w.T1;
+    Box(4)->setText(Shown(period, "0.000"));
+    double shownPeriod = 0;
+    if (!ReadBox(4, shownPeriod) || shownPeriod < 0.001) {
+        Box(4)->setText(Shown(0.001, "0.000"));
+        shownPeriod = 0.001;
+    }
+    w.T1 = static_cast<float>(shownPeriod);
+    Box(5)->setText(Shown(w.QSlv, "0.00"));
+    Box(6)->setText(Shown(w.StoreyCount, "0"));
+    LockedText(Box(6), -1);
+    if (w.QSld == 0.0f)
+        w.QSld = 1.0f;
+    Box(7)->setText(Shown(w.QSld, "0.00"));
+    Box(7)->setEnabled(ctx_.Session.CodeEdition != "NTC08");
+    w.XiSld = DampingOfQ(w.QSld);
+    if (!old)
+        w.XiSlv = DampingOfQ(w.QSlv);
+    Box(8)->setText(Shown(w.XiSld, "0.00"));
+    LockedText(Box(8), -1);
+
+    if (check1_->isChecked() != (w.T1Auto == 1)) {
+        check1_->setChecked(w.T1Auto == 1);
+        PeriodAutoClicked();
+    }
+    if (check2_->isChecked() != (w.GammaAuto == 1)) {
+        check2_->setChecked(w.GammaAuto == 1);
+        GammaAutoClicked();
+    }
+    if (old) {
+        check3_->setChecked(w.RslActive == 1);
+        LocalResponseClicked();
+    }
+    // The stored categories, each with its choice action.
+    const int soil = std::clamp<int>(w.SoilCategory, 1, 5) - 1;
+    const int topo = std::clamp<int>(w.TopoCategory, 1, 4) - 1;
+    const int use = std::clamp<int>(w.UseClass, 1, 4) - 1;
+    soil_[static_cast<std::size_t>(soil)]->setChecked(true);
+    SoilChosen(soil);
+    topo_[static_cast<std::size_t>(topo)]->setChecked(true);
+    TopoChosen(topo);
+    use_[static_cast<std::size_t>(use)]->setChecked(true);
+    UseChosen(use);
+    if (old && w.RslActive == 0)
+        importRsl_->setEnabled(false);
+    w.TE = NtcSoilTE(w.SoilCategory - 1);
+    w.TF = NtcTF;
+    dirty_.fill(false);
+}
+
+void NtcInputWindow::Recompute()
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    if (ctx_.Site.Update)
+        ctx_.Site.Update(SiteRecord(), w.SoilCategory - 1, w.TopoCategory - 1);
+    if (kind_ == NtcWindowKind::Ntc2008)
+        w.Hazard = ctx_.Seismic.Ntc08HazardWork;
+}
+
+void NtcInputWindow::AfterRecompute()
+{
+    CopyHazardParams(ctx_.Seismic);
+    if (kind_ == NtcWindowKind::Ntc2018 || ctx_.Seismic.NtcActive == -1)
+        DrawSpectra();
+}
+
+void NtcInputWindow::SoilChosen(int k)
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    w.SoilCategory = static_cast<std::int16_t>(k + 1);
+    w.TE = NtcSoilTE(k);
+    w.TF = NtcTF;
+    Recompute();
+    AfterRecompute();
+}
+
+void NtcInputWindow::TopoChosen(int k)
+{
+    ctx_.Seismic.NtcInputWork.TopoCategory = static_cast<std::int16_t>(k + 1);
+    Recompute();
+    AfterRecompute();
+}
+
+void NtcInputWindow::UseChosen(int k)
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    const double cu = UseCoefficientOf(k);
+    SiteRecord().SetCU(cu);
+    if (kind_ == NtcWindowKind::Ntc2008)
+        w.Legacy.SetCU(cu);
+    w.UseClass = static_cast<std::int16_t>(k + 1);
+    Recompute();
+    AfterRecompute();
+}
+
+void NtcInputWindow::PeriodAutoClicked()
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    if (check1_->isChecked()) {
+        LockedText(Box(4), -1);
+        Box(4)->setText(
+            Shown(AutoPeriod(ctx_.Seismic.PeriodCoefficient, w.BuildingHeight), "0.000"));
+    } else {
+        LockedText(Box(4), 0);
+    }
+    w.T1Auto = check1_->isChecked() ? 1 : 0;
+}
+
+void NtcInputWindow::GammaAutoClicked()
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    if (check2_->isChecked()) {
+        LockedText(Box(2), -1);
+        Box(2)->setText(Shown(AutoGamma(w.StoreyCount), "0.00"));
+    } else {
+        LockedText(Box(2), 0);
+    }
+    w.GammaAuto = check2_->isChecked() ? 1 : 0;
+}
+
+void NtcInputWindow::LocalResponseClicked()
+{
+    const bool on = check3_->isChecked();
+    ctx_.Seismic.NtcInputWork.RslActive = on ? 1 : 0;
+    importRsl_->setEnabled(on);
+}
+
+void NtcInputWindow::ValidateBox(int number)
+{
+    if (number < 1 || number > 8 || number == 6 || number == 8)
+        return;
+    dirty_[static_cast<std::size_t>(number)] = false;
+    SeismicState &s = ctx_.Seismic;
+    NtcSeismicBlock &w = s.NtcInputWork;
+    const bool old = kind_ == NtcWindowKind::Ntc2008;
+    double v = 0;
+    bool ok = ReadBox(number, v);
+    auto warn = [this] {
+        ctx_.Dialogs.Message("Veltora", ctx_.Texts.InputWarningTexts[0], model::MsgIcon::Warning,
+                             model::MsgButtons::Ok);
+    };
+    // A valid text is shown with the box's pattern and stored as shown.
+    auto take = [&](const char *pattern, float &field) {
+        Box(number)->setText(Shown(v, pattern));
+        field = RoundedAs(v, pattern);
+    };
+    auto reset = [&](double value, const char *pattern) {
+        warn();
+        Box(number)->setText(Shown(value, pattern));
+    };
+    switch (number) {
+    case 1:
+        // A height of 0 or less would make the automatic period fail later.
+        if (ok && v > 0.0)
+            take("0.00", w.BuildingHeight);
+        else
+            reset(0.01, "0.000");
+        break;
+    case 2:
+        if (ok)
+            take("0.00", w.Gamma);
+        else
+            reset(0.01, "0.00");
+        break;
+    case 3:
+        if (ok) {
+            Box(3)->setText(Shown(v, "0.00"));
+            const double vn = RoundedAs(v, "0.00");
+            SiteRecord().SetVN(vn);
+            if (old)
+                w.VN = static_cast<float>(vn);
+        } else {
+            reset(old ? 0.01 : 50.0, "0.00");
+        }
+        Recompute();
+        break;
+    case 4:
+        if (ok)
+            take("0.000", w.T1);
+        else
+            reset(0.01, "0.000");
+        break;
+    case 5:
+        if (ok && v > 0.0)
+            take("0.00", w.QSlv);
+        else
+            reset(0.01, "0.00");
+        if (old)
+            DrawSpectra();
+        else
+            w.XiSlv = DampingOfQ(w.QSlv);
+        break;
+    case 7:
+        ok = ok && v > 0.0 && (old || static_cast<float>(v) <= 1.51f);
+        if (ok) {
+            take("0.00", w.QSld);
+        } else {
+            reset(1.0, "0.00");
+            w.QSld = 1.0f;
+        }
+        w.XiSld = DampingOfQ(w.QSld);
+        Box(8)->setText(Shown(w.XiSld, "0.00"));
+        if (!old || s.NtcActive == -1)
+            DrawSpectra();
+        break;
+    default:
+        break;
+    }
+}
+
+bool NtcInputWindow::ValidateDirty()
+{
+    for (int n = 1; n <= 8; ++n)
+        if (dirty_[static_cast<std::size_t>(n)])
+            ValidateBox(n);
+    return true;
+}
+
+void NtcInputWindow::CalcolaH()
+{
+    const model::WallModel &wall = ctx_.Wall;
+    if (wall.PanelCount <= 0)
+        return; // no storey to measure: H stays as typed
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    float h = WallTopHeight(wall);
+    if (wall.RoofKind == 2 &&
+        ctx_.Dialogs.Message("Question", "Considera anche l'altezza del colmo del timpano?",
+                             model::MsgIcon::Question,
+                             model::MsgButtons::YesNo) == model::MsgAnswer::Yes)
+        h += wall.GablePanel.Height;
+    w.BuildingHeight = h;
+    Box(1)->setText(Shown(h, "0.00"));
+    dirty_[1] = false;
+}
+
+void NtcInputWindow::ChooseSite()
+{
+    ValidateDirty();
+    SeismicState &s = ctx_.Seismic;
+    NtcSeismicBlock &w = s.NtcInputWork;
+    const bool old = kind_ == NtcWindowKind::Ntc2008;
+    double typedVn = 0;
+    ReadBox(3, typedVn);
+    hazard::SiteHazardRecord scratch = old ? hazard::SiteHazardRecord{} : w.Hazard;
+    scratch.SetVN(static_cast<float>(typedVn));
+    if (old) {
+        scratch.SetCU(s.Ntc08HazardWork.CU());
+        scratch.SetVR(s.Ntc08HazardWork.VN() * s.Ntc08HazardWork.CU());
+    } else {
+        scratch.SetVR(w.Hazard.VN() * w.Hazard.CU());
+    }
+    const std::int32_t before = ctx_.Memory.NuovaZona;
+    std::int32_t zone = old ? -2 : 1;
+    ctx_.Memory.NuovaZona = zone;
+    if (ctx_.Site.Show)
+        ctx_.Site.Show(scratch, zone);
+    ctx_.Memory.NuovaZona = zone;
+    if (ctx_.Site.Update)
+        ctx_.Site.Update(scratch, w.SoilCategory - 1, w.TopoCategory - 1);
+    if (zone > -1) {
+        const int use = UseClassIndex(scratch.CU());
+        use_[static_cast<std::size_t>(use)]->setChecked(true);
+        UseChosen(use);
+        Box(3)->setText(Q(model::NumberText(scratch.VN(), '.')));
+        dirty_[3] = false;
+        w.VN = static_cast<float>(scratch.VN());
+        if (old)
+            s.Ntc08HazardWork = scratch;
+        w.Hazard = scratch;
+        siteChosen_ = true;
+    } else {
+        // The dialog was left without a site: the site chosen before (if
+        // any) still stands, so the zone id returns to what it was.
+        ctx_.Memory.NuovaZona = before;
+    }
+    if (old) {
+        if (zone > -1) {
+            CopyHazardParams(s);
+            if (s.NtcActive == -1)
+                DrawSpectra();
+        }
+    } else {
+        CopyHazardParams(s);
+        DrawSpectra();
+    }
+}
+
+void NtcInputWindow::ImportRsl()
+{
+    ValidateDirty();
+    double h = 0;
+    if (ReadBox(1, h) && h == 0.0)
+        return;
+    SeismicState &s = ctx_.Seismic;
+    if (ctx_.Memory.NuovaZona < -1)
+        ChooseSite();
+    CopyHazardParams(s);
+    s.RslHazardCopy = s.Ntc08HazardWork;
+    if (OpenLocalResponse) {
+        OpenLocalResponse();
+    } else {
+        LocalResponseWindow window({s, ctx_.Session, ctx_.Texts, ctx_.Dialogs}, this);
+        window.exec();
+    }
+    if (s.NtcActive == -1)
+        DrawSpectra();
+}
+
+void NtcInputWindow::ToggleSpectrum()
+{
+    setFixedSize(
+        TwipsSize(kClientWidth, checkbutton_->isChecked() ? kClientHeightSpectrum : kClientHeight));
+}
+
+void NtcInputWindow::DrawSpectra()
+{
+    SeismicState &s = ctx_.Seismic;
+    if (!BuildSpectrumPoints(s)) {
+        picture_->clear();
+        if (kind_ == NtcWindowKind::Ntc2018)
+            checkbutton_->setEnabled(false);
+        return;
+    }
+    SpectrumPlotData d;
+    d.Periods1 = s.DesignCurveSldPeriods;
+    d.Values1 = s.DesignCurveSldValues;
+    d.Periods2 = s.DesignCurveSlvPeriods;
+    d.Values2 = s.DesignCurveSlvValues;
+    d.Periods3 = s.DesignCurveSlvPeriods;
+    d.Values3 = s.DesignCurveSlvValues;
+    d.RslMode = s.RslMode;
+    d.CodeEdition = ctx_.Session.CodeEdition;
+    d.DecimalSeparator = ctx_.Session.DecimalSeparator;
+    picture_->setPixmap(
+        QPixmap::fromImage(RenderSpectra(d, QSizeF(kPictureWidth, kPictureHeight))));
+    // The spectra can be looked at once they are drawn.
+    if (kind_ == NtcWindowKind::Ntc2018)
+        checkbutton_->setEnabled(true);
+}
+
+void NtcInputWindow::Save()
+{
+    ValidateDirty();
+    SeismicState &s = ctx_.Seismic;
+    const NtcRefusal refusal = CheckNtcConfirm(s.NtcInputWork, ctx_.Memory.NuovaZona);
+    if (refusal != NtcRefusal::None) {
+        ctx_.Dialogs.Message(NtcRefusalTitle, NtcRefusalMessage(refusal), model::MsgIcon::Warning,
+                             model::MsgButtons::Ok);
+        return;
+    }
+    if (kind_ == NtcWindowKind::Ntc2008) {
+        double gamma = 0;
+        ReadBox(2, gamma);
+        ConfirmNtc2008Input(s, RoundedAs(gamma, "0.00"), siteChosen_);
+    } else {
+        ConfirmNtcInput(s);
+    }
+    accept();
+}
+
+} // namespace seismic
