@@ -10,6 +10,8 @@
 #include "model/RecentFiles.h"
 #include "pga/HazardCurve.h"
 #include "seismic/SeismicSync.h"
+#include "seismic/gui/NtcInputWindow.h"
+#include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "ui/gui/CommandBar.h"
@@ -20,6 +22,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -243,6 +246,11 @@ TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
         form.SetLevelEntry(2);
         dialogs.Messages.clear();
         dialogs.FileAnswers = {path};
+        // An old-format file ends its read in the NTC 2008 input window.
+        const bool old = std::string(name) == "old45.qvx";
+        if (old)
+            testsupport::WhenModal<seismic::NtcInputWindow>(
+                [](seismic::NtcInputWindow &w) { w.SaveButton()->click(); });
         form.ExecuteCommand(ui::CmdOpen);
         for (const auto &m : dialogs.Messages)
             EXPECT_NE(m.Icon, model::MsgIcon::Critical) << m.Text;
@@ -262,9 +270,9 @@ TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
         if (FileText(path).find("Check Analisi\r\n1\r\n") != std::string::npos)
             EXPECT_EQ(s.Analysis.AnalysisDone, -1);
         // The site hazard curve of a confirmed input is rebuilt on reading;
-        // an old-format file gets its input completed (and its curve) in the
-        // NTC 2008 input window instead.
-        if (s.Seismic.NtcActive == -1 && std::string(name) != "old45.qvx")
+        // the old-format file's site is not on the grid: it gets its curve
+        // once a site is chosen in its NTC 2008 window (SeismicCommandsTest).
+        if (s.Seismic.NtcActive == -1 && !old)
             EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
         CloseProgress();
     }

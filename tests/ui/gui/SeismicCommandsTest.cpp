@@ -1,0 +1,194 @@
+// The seismic input commands of the main window, driven as a user would:
+// the Italian-code window with the real site dialog, the Eurocode 8 window,
+// and the NTC 2008 window that an old-format project opens.
+
+#include "ui/gui/MainForm.h"
+
+#include "hazard/gui/SiteDialog.h"
+#include "seismic/gui/Ec8InputWindow.h"
+#include "seismic/gui/NtcInputWindow.h"
+#include "support/ModalWindows.h"
+#include "ui/gui/CommandBar.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+using seismic::Ec8InputWindow;
+using seismic::NtcInputWindow;
+using testsupport::WhenModal;
+
+struct SeismicCommands : ::testing::Test {
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+
+    ui::MainFormOptions Options()
+    {
+        ui::MainFormOptions o;
+        o.ShowSplash = false;
+        o.ShowProgress = false;
+        o.SettingsFile = dir.filePath("settings.ini");
+        o.ConfigFolder = dir.filePath("config");
+        o.ProgramFolder = QStringLiteral(VELTORA_BIN_DIR);
+        o.Dialogs = &dialogs;
+        o.OpenUrl = [](const QUrl &) { return true; };
+        QSettings ini(o.SettingsFile, QSettings::IniFormat);
+        ini.setValue("LANG_USING/Message", "ITA");
+        return o;
+    }
+    std::string Path(const char *name) const { return dir.filePath(name).toStdString(); }
+
+    static bool Ticked(ui::MainForm &form, int id)
+    {
+        return form.commandBar()->FindControl(id)->isChecked();
+    }
+
+    // The site dialog as the user fills it: L'Aquila from the list.
+    static void ChooseLAquila(hazard::SiteDialog &d)
+    {
+        d.NameEdit()->setText("l'aquil");
+        d.ProvinceEdit()->setText("aq");
+        ASSERT_GE(d.Matches()->count(), 1);
+        d.Matches()->setCurrentRow(0);
+        d.accept();
+    }
+};
+
+TEST_F(SeismicCommands, ItalianCodeWindowFromItsCommand)
+{
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+    ASSERT_EQ(s.Seismic.NtcActive, 0);
+
+    // Open, change, cancel: nothing is committed.
+    WhenModal<NtcInputWindow>([](NtcInputWindow &w) {
+        w.Box(5)->setText("3");
+        w.ValidateBox(5);
+        w.SoilOption(2)->click();
+        w.CancelButton()->click();
+    });
+    form.ExecuteCommand(ui::CmdSeismicNtc);
+    EXPECT_EQ(s.Seismic.NtcActive, 0);
+    EXPECT_EQ(s.HazardCurve.HazardCurveCount, -1);
+
+    // Open, choose the site in the site dialog, change, confirm.
+    WhenModal<NtcInputWindow>([](NtcInputWindow &w) {
+        WhenModal<hazard::SiteDialog>(ChooseLAquila);
+        w.SiteButton()->click();
+        w.SoilOption(1)->click();
+        w.Box(5)->setText("2,5");
+        w.ValidateBox(5);
+        w.SaveButton()->click();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    });
+    form.ExecuteCommand(ui::CmdSeismicNtc);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(s.Seismic.NtcActive, -1);
+    EXPECT_EQ(s.Seismic.NtcInput.SoilCategory, 2);
+    EXPECT_FLOAT_EQ(s.Seismic.NtcInput.QSlv, 2.5f);
+    EXPECT_GT(s.Seismic.Design.Slv.Ag, 0.2f); // L'Aquila
+    EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
+    EXPECT_TRUE(Ticked(form, ui::CmdSeismicNtc));
+    EXPECT_FALSE(Ticked(form, ui::CmdSeismicEc8));
+
+    // The confirmed records come back from the project file.
+    const seismic::NtcSeismicBlock confirmed = s.Seismic.NtcInput;
+    const seismic::SeismicDesignSet design = s.Seismic.Design;
+    dialogs.FileAnswers = {Path("sito.qvx")};
+    form.ExecuteCommand(ui::CmdSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(Path("sito.qvx")));
+    ui::MainForm reopened(Options());
+    dialogs.FileAnswers = {Path("sito.qvx")};
+    reopened.ExecuteCommand(ui::CmdOpen);
+    const seismic::SeismicState &r = reopened.state().Seismic;
+    EXPECT_EQ(r.NtcActive, -1);
+    // The file keeps five decimals of the site values.
+    EXPECT_EQ(r.NtcInput.Hazard.SiteName(), confirmed.Hazard.SiteName());
+    for (int ls = 0; ls < 4; ++ls) {
+        EXPECT_NEAR(r.NtcInput.Hazard.Ag(ls), confirmed.Hazard.Ag(ls), 1e-5);
+        EXPECT_NEAR(r.NtcInput.Hazard.TR(ls), confirmed.Hazard.TR(ls), 1e-5);
+        EXPECT_NEAR(r.NtcInput.Hazard.S(ls), confirmed.Hazard.S(ls), 1e-5);
+    }
+    EXPECT_EQ(r.NtcInput.SoilCategory, confirmed.SoilCategory);
+    EXPECT_EQ(r.NtcInput.TopoCategory, confirmed.TopoCategory);
+    EXPECT_EQ(r.NtcInput.UseClass, confirmed.UseClass);
+    EXPECT_FLOAT_EQ(r.NtcInput.T1, confirmed.T1);
+    EXPECT_FLOAT_EQ(r.NtcInput.QSlv, confirmed.QSlv);
+    EXPECT_FLOAT_EQ(r.NtcInput.QSld, confirmed.QSld);
+    EXPECT_FLOAT_EQ(r.NtcInput.BuildingHeight, confirmed.BuildingHeight);
+    EXPECT_NEAR(r.Design.Slv.Ag, design.Slv.Ag, 1e-5f);
+    EXPECT_NEAR(r.Design.Slv.S, design.Slv.S, 1e-5f);
+    EXPECT_NEAR(r.Design.Sld.TC, design.Sld.TC, 1e-5f);
+    EXPECT_FLOAT_EQ(r.Design.TE, design.TE);
+    EXPECT_FLOAT_EQ(r.Design.QSlv, design.QSlv);
+    EXPECT_GT(reopened.state().HazardCurve.HazardCurveCount, 0);
+}
+
+TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
+{
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+
+    WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) {
+        w.ZoneButton(0)->click();
+        w.close(); // the title bar: nothing confirmed
+    });
+    form.ExecuteCommand(ui::CmdSeismicEc8);
+    EXPECT_EQ(s.Seismic.Ec8Active, 0);
+    EXPECT_FALSE(Ticked(form, ui::CmdSeismicEc8));
+
+    WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) {
+        w.ZoneButton(2)->click();
+        w.ClassButton(2)->click();
+        w.Box(8)->setText("0,5");
+        w.EnterBox(8);
+        w.SaveButton()->click();
+    });
+    form.ExecuteCommand(ui::CmdSeismicEc8);
+    EXPECT_EQ(s.Seismic.Ec8Active, -1);
+    EXPECT_EQ(s.Seismic.NtcActive, 0);
+    EXPECT_FLOAT_EQ(s.Seismic.Ec8Input.Ag, 0.18f);
+    EXPECT_FLOAT_EQ(s.Seismic.Design.Sld.Ag, 0.09f);
+    EXPECT_TRUE(Ticked(form, ui::CmdSeismicEc8));
+    EXPECT_FALSE(Ticked(form, ui::CmdSeismicNtc));
+}
+
+// An old-format project opens the NTC 2008 window at the end of its read;
+// the old file's site is not on the current grid: once the user chooses it,
+// OK confirms the input and the project gets its site hazard curve.
+TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
+{
+    const std::string path = Path("old45.qvx");
+    std::filesystem::copy_file(std::string(VELTORA_TEST_DIR) + "/project/data/old45.qvx", path);
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+    bool shown = false;
+    WhenModal<NtcInputWindow>([&](NtcInputWindow &w) {
+        shown = true;
+        EXPECT_EQ(w.Kind(), seismic::NtcWindowKind::Ntc2008);
+        EXPECT_EQ(w.SaveButton()->text(), "OK");
+        WhenModal<hazard::SiteDialog>(ChooseLAquila);
+        w.SiteButton()->click();
+        w.SaveButton()->click();
+    });
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdOpen);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(s.Seismic.NtcActive, -1);
+    EXPECT_GT(s.Seismic.Design.Slv.Ag, 0.2f); // the chosen site's, not the old file's
+    EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
+    EXPECT_TRUE(Ticked(form, ui::CmdSeismicNtc));
+}
+
+} // namespace
