@@ -152,8 +152,12 @@ Ec8InputWindow::Ec8InputWindow(Ec8WindowContext context, QWidget *parent)
     const int ground = std::clamp<int>(w.SoilCategory, 1, 5) - 1;
     ground_[static_cast<std::size_t>(ground)]->setChecked(true);
     SetCategS(ground);
-    class_[static_cast<std::size_t>(std::clamp<int>(w.ImportanceClass, 1, 4) - 1)]->setChecked(
-        true);
+    const int importance = std::clamp<int>(w.ImportanceClass, 1, 4) - 1;
+    class_[static_cast<std::size_t>(importance)]->setChecked(true);
+    // The stored factor stays, unless there is none: a factor of 0 would
+    // confirm a seismic action of 0 (the start-up block holds none).
+    if (w.ImportanceFactor == 0.0f)
+        seismic::SetClas(w, importance);
     check2_->setChecked(w.GammaAuto == 1);
     if (w.GammaAuto == 1)
         GammaAutoClicked();
@@ -289,24 +293,18 @@ void Ec8InputWindow::BuildControls()
     });
     connect(command1_, &QPushButton::clicked, this, &Ec8InputWindow::Save);
 
-    auto *left = new QVBoxLayout;
-    left->addWidget(frame1_);
-    left->addWidget(frame2_);
-    left->addWidget(frame5);
-    auto *right = new QVBoxLayout;
-    right->addWidget(frame4_);
-    right->addWidget(frame3_);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(command2_);
     buttons->addWidget(command1_);
-    right->addStretch();
-    right->addLayout(buttons);
-    auto *main = new QHBoxLayout(this);
-    main->addLayout(left, 1);
-    main->addLayout(right, 1);
-    for (QRadioButton *r : ground_)
-        r->setMaximumWidth(420);
+    // The ground-type captions are the longest: they take the whole width.
+    auto *main = new QGridLayout(this);
+    main->addWidget(frame1_, 0, 0);
+    main->addWidget(frame4_, 0, 1);
+    main->addWidget(frame2_, 1, 0, 1, 2);
+    main->addWidget(frame5, 2, 0, Qt::AlignTop);
+    main->addWidget(frame3_, 2, 1);
+    main->addLayout(buttons, 3, 0, 1, 2);
 }
 
 void Ec8InputWindow::SetForm()

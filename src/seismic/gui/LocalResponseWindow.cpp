@@ -20,7 +20,9 @@ namespace
 // The plot, in twips.
 constexpr int kPictureLeft = 120, kPictureTop = 120;
 constexpr int kPictureWidth = 7800, kPictureHeight = 6120;
-constexpr int kClientWidth = 11760, kClientHeight = 6360;
+constexpr int kClientWidth = 13260, kClientHeight = 6360;
+// The right-hand column of frames (wide enough for the frame titles).
+constexpr int kColumnLeft = 8040, kColumnWidth = 5100;
 
 QString Q(const std::string &s)
 {
@@ -78,9 +80,9 @@ void LocalResponseWindow::BuildControls()
     picture_->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray"));
 
     frame1_ = new QGroupBox(this);
-    frame1_->setGeometry(Twips(8040, 120, 3600, 2700));
+    frame1_->setGeometry(Twips(kColumnLeft, 120, kColumnWidth, 2700));
     note_ = new QLabel(frame1_);
-    note_->setGeometry(Twips(120, 240, 3360, 1500));
+    note_->setGeometry(Twips(120, 240, kColumnWidth - 240, 1500));
     note_->setWordWrap(true);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -88,9 +90,9 @@ void LocalResponseWindow::BuildControls()
     for (int st = 0; st < 2; ++st) {
         const int y = 1800 + 420 * st;
         read_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
-        read_[static_cast<std::size_t>(st)]->setGeometry(Twips(120, y, 2220, 375));
+        read_[static_cast<std::size_t>(st)]->setGeometry(Twips(120, y, 3000, 375));
         view_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
-        view_[static_cast<std::size_t>(st)]->setGeometry(Twips(2400, y, 1080, 375));
+        view_[static_cast<std::size_t>(st)]->setGeometry(Twips(3240, y, 1740, 375));
         connect(read_[static_cast<std::size_t>(st)], &QPushButton::clicked, this, [this, st] {
             ctx_.Seismic.RslMode = static_cast<std::int16_t>(st);
             ApriRSL();
@@ -102,7 +104,7 @@ void LocalResponseWindow::BuildControls()
     const char *names[3] = {"S,norm", "TB,norm", "TC,norm"};
     for (int st = 0; st < 2; ++st) {
         QGroupBox *f = new QGroupBox(this);
-        f->setGeometry(Twips(8040, 2880 + 1440 * st, 3600, 1380));
+        f->setGeometry(Twips(kColumnLeft, 2880 + 1440 * st, kColumnWidth, 1380));
         (st == 0 ? frame2_ : frame3_) = f;
         for (int r = 0; r < 3; ++r) {
             const int y = 300 + 340 * r;
@@ -126,11 +128,11 @@ void LocalResponseWindow::BuildControls()
     }
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setGeometry(Twips(8040, 5820, 2400, 420));
+    ok_->setGeometry(Twips(kColumnLeft, 5820, 3600, 420));
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &LocalResponseWindow::Confirm);
     export_ = new QPushButton(this);
-    export_->setGeometry(Twips(10560, 5820, 1080, 420));
+    export_->setGeometry(Twips(kColumnLeft + 3720, 5820, kColumnWidth - 3720, 420));
     export_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     export_->setToolTip(QStringLiteral("Esporta immagine"));
     export_->setAutoDefault(false);

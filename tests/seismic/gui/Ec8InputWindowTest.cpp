@@ -1,0 +1,225 @@
+// The Eurocode 8 input window and its limit-state spectra table.
+
+#include "seismic/gui/Ec8InputWindow.h"
+
+#include "model/ModelState.h"
+#include "seismic/SeismicDefaults.h"
+#include "support/TestPictures.h"
+#include "texts/UiTexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using seismic::Ec8InputWindow;
+using seismic::Ec8StatesWindow;
+
+struct Ec8WindowFixture : ::testing::Test {
+    seismic::SeismicState seismic;
+    model::WallModel wall;
+    model::Session session;
+    texts::UiTexts texts;
+    model::ScriptedDialogs dialogs;
+
+    void SetUp() override
+    {
+        session.DecimalSeparator = ',';
+        texts::LoadUiTexts(texts, "ITA", "NTC18");
+        wall.PanelCount = 2;
+        wall.StoreyPanels.resize(3);
+        wall.StoreyPanels[1].BaseZ = 3.5f;
+        wall.StoreyPanels[1].Height = 3.0f;
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+    }
+    void Language(const char *language)
+    {
+        session.UiLanguage = language;
+        texts::LoadUiTexts(texts, language, "NTC18");
+    }
+    seismic::Ec8WindowContext Context() { return {seismic, wall, session, texts, dialogs}; }
+
+    static void Enter(Ec8InputWindow &w, int box, const char *text)
+    {
+        w.Box(box)->setText(QString::fromUtf8(text));
+        w.EnterBox(box);
+    }
+};
+
+TEST_F(Ec8WindowFixture, ZoneThreeClassThreeConfirmed)
+{
+    Ec8InputWindow w(Context());
+    EXPECT_EQ(w.windowTitle(), "Azione Sismica EC8");
+    EXPECT_EQ(w.ZoneButton(0)->text(), "Zona  1: Sismicità Alta");
+    w.ZoneButton(2)->click();
+    EXPECT_EQ(w.Box(1)->text(), "0,150");
+    w.ClassButton(2)->click();
+    EXPECT_EQ(w.Box(9)->text(), "1,200");
+    Enter(w, 8, "0.5");
+    EXPECT_EQ(w.Box(8)->text(), "0,5000");
+    w.SaveButton()->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    const seismic::Ec8SeismicBlock &in = seismic.Ec8Input;
+    EXPECT_FLOAT_EQ(in.Ag, 0.18f);
+    EXPECT_FLOAT_EQ(in.AgNu, 0.09f);
+    EXPECT_FLOAT_EQ(in.StateAg[3], 0.2268f);
+    EXPECT_EQ(seismic.Ec8Active, -1);
+    EXPECT_FLOAT_EQ(seismic.Design.Slv.Ag, 0.18f);
+    EXPECT_FLOAT_EQ(seismic.Design.Slc.Ag, 0.0f);
+}
+
+TEST_F(Ec8WindowFixture, TypedValuesNeedEnterAndTheirRange)
+{
+    Ec8InputWindow w(Context());
+    w.ZoneButton(2)->click();
+    struct Case {
+        int Box;
+        const char *Typed;
+        const char *Shown;
+        const char *Warning; // "" for none
+    };
+    const Case cases[] = {
+        {1, "0.6", "0,150", "Posizione non Valida"}, {1, "0,5", "0,5000", ""},
+        {15, "x", "2,500", "Valore non Valido"},     {2, "0", "6,500", "Posizione non Valida"},
+        {2, "-3", "6,500", "Posizione non Valida"},  {2, "7.25", "7,2500", ""},
+        {6, "3,1", "2,000", "Posizione non Valida"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("box ") + std::to_string(c.Box) + " typed " + c.Typed);
+        dialogs.Messages.clear();
+        Enter(w, c.Box, c.Typed);
+        EXPECT_EQ(w.Box(c.Box)->text().toStdString(), c.Shown);
+        if (*c.Warning) {
+            ASSERT_EQ(dialogs.Messages.size(), 1u);
+            EXPECT_EQ(dialogs.Messages[0].Text, c.Warning);
+        } else {
+            EXPECT_TRUE(dialogs.Messages.empty());
+        }
+    }
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.AgR, 0.5f);
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.BuildingHeight, 7.25f);
+    // Typed without Enter: not taken.
+    w.Box(1)->setText("0,1");
+    w.SaveButton()->click();
+    EXPECT_FLOAT_EQ(seismic.Ec8Input.AgR, 0.5f);
+}
+
+TEST_F(Ec8WindowFixture, AutomaticPeriodIsNotRecomputedByANewHeight)
+{
+    seismic.Ec8InputWork.T1Auto = 0;
+    Ec8InputWindow w(Context());
+    w.PeriodAuto()->click();
+    // 0.05 x 6.5^0.75 = 0.2035 s
+    EXPECT_EQ(w.Box(4)->text(), "0,204");
+    EXPECT_TRUE(w.Box(4)->isReadOnly());
+    Enter(w, 2, "20");
+    EXPECT_EQ(w.Box(4)->text(), "0,204");
+    wall.RoofKind = 2;
+    wall.GablePanel.Height = 2.0f;
+    dialogs.Answers = {model::MsgAnswer::No};
+    w.HeightButton()->click();
+    EXPECT_EQ(w.Box(2)->text(), "6,50");
+    EXPECT_EQ(dialogs.Messages.back().Text,
+              "Si vuol tener conto anche l'altezza del colmo del timpano?");
+}
+
+// The start-up block has class I but no importance factor: confirmed as it
+// is, it would give a seismic action of 0.
+TEST_F(Ec8WindowFixture, StartUpClassGetsItsImportanceFactor)
+{
+    ASSERT_EQ(seismic.Ec8InputWork.ImportanceFactor, 0.0f);
+    Ec8InputWindow w(Context());
+    EXPECT_EQ(w.Box(9)->text(), "0,800");
+    w.SaveButton()->click();
+    EXPECT_FLOAT_EQ(seismic.Ec8Input.Ag, 0.8f * 0.35f);
+    EXPECT_GT(seismic.Design.Slv.Ag, 0.0f);
+    // A factor typed by the user stays at the next opening.
+    seismic.Ec8InputWork.ImportanceFactor = 1.1f;
+    seismic.Ec8Input.ImportanceFactor = 1.1f;
+    Ec8InputWindow again(Context());
+    EXPECT_EQ(again.Box(9)->text(), "1,100");
+}
+
+TEST_F(Ec8WindowFixture, PeriodZeroIsRefused)
+{
+    seismic.Ec8InputWork.T1Auto = 0;
+    Ec8InputWindow w(Context());
+    Enter(w, 4, "0");
+    w.SaveButton()->click();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Attenzione!");
+    EXPECT_EQ(seismic.Ec8Active, 0);
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
+TEST_F(Ec8WindowFixture, LimitStateTableSavedFreezesItsValues)
+{
+    Ec8InputWindow w(Context());
+    w.ZoneButton(2)->click();
+    w.ClassButton(2)->click();
+    {
+        Ec8StatesWindow table(Context());
+        EXPECT_EQ(table.Cell(1, 0)->text(), "0,1800"); // SLV ag
+        table.Cell(2, 0)->setText("2,0");
+        table.CommitCell(2, 0);
+        EXPECT_EQ(table.Cell(2, 0)->text(), "0,227");
+        EXPECT_EQ(dialogs.Messages.back().Text, "Posizione non Valida");
+        table.Cell(2, 0)->setText("1.9");
+        table.CommitCell(2, 0);
+        EXPECT_EQ(table.Cell(2, 0)->text(), "1,9000");
+        table.Cell(1, 3)->setText("5");
+        table.CommitCell(1, 3);
+        const float tc = seismic.Ec8InputWork.StateTC[1];
+        table.Cell(0, 4)->setText("5,01");
+        table.CommitCell(0, 4);
+        EXPECT_EQ(seismic.Ec8InputWork.StateTC[1], tc);
+        table.LockCheck()->click();
+        EXPECT_EQ(seismic.Ec8InputWork.StateOverride, 1);
+        // Typed without Enter, then Salva: the cell is taken first.
+        table.Cell(1, 2)->setText("1,3");
+        emit table.Cell(1, 2)->textEdited("1,3");
+        table.SaveButton()->click();
+    }
+    EXPECT_EQ(seismic.Ec8InputWork.LimitStateSpectra, 1);
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateS[2], 1.3f);
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateTB[2], 5.0f);
+    w.ZoneButton(0)->click(); // frozen: the table stays
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateAg[2], 0.18f);
+    w.SaveButton()->click();
+    EXPECT_FLOAT_EQ(seismic.Design.Slc.Ag, 1.9f);
+    EXPECT_FLOAT_EQ(seismic.Design.Slv.S, 1.3f);
+
+    // Annulla: the values follow the input again.
+    Ec8InputWindow again(Context());
+    {
+        Ec8StatesWindow table(Context());
+        table.CancelButton()->click();
+    }
+    again.ZoneButton(2)->click();
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateAg[2], 0.18f);
+    again.SaveButton()->click();
+    EXPECT_FLOAT_EQ(seismic.Design.Slc.Ag, 0.0f);
+}
+
+TEST_F(Ec8WindowFixture, PicturesInBothLanguages)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        Language(language);
+        Ec8InputWindow w(Context());
+        w.show();
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(
+            testsupport::PicturePath(std::string("seismic-ec8-") + language + ".png"))));
+        Ec8StatesWindow table(Context());
+        table.show();
+        EXPECT_TRUE(table.grab().save(QString::fromStdString(
+            testsupport::PicturePath(std::string("seismic-ec8-states-") + language + ".png"))));
+        table.close();
+        w.close();
+    }
+}
+
+} // namespace
