@@ -93,23 +93,10 @@ void ConfirmNtc2008Input(SeismicState &state, float gammaShown, bool siteChosen)
     NtcSeismicBlock &n = state.NtcInput;
     SeismicDesignSet &d = state.Design;
     auto fill = [&](LimitStateParams &p, int ls, const LimitStateParams &set) {
-        if (siteChosen) {
-            const hazard::SiteHazardRecord &h = n.Hazard;
-            p.PVR = static_cast<float>(h.PVR(ls));
-            p.TR = static_cast<float>(h.TR(ls));
-            p.TcStar = static_cast<float>(h.TcStar(ls));
-            p.Ag = static_cast<float>(h.Ag(ls));
-            p.F0 = static_cast<float>(h.F0(ls));
-            p.TD = static_cast<float>(h.TD(ls));
-        } else {
-            const hazard::LegacySiteRecord &h = n.Legacy;
-            p.PVR = static_cast<float>(h.PVR(ls));
-            p.TR = static_cast<float>(h.TR(ls));
-            p.TcStar = static_cast<float>(h.TcStar(ls));
-            p.Ag = static_cast<float>(h.Ag(ls));
-            p.F0 = static_cast<float>(h.F0(ls));
-            p.TD = static_cast<float>(h.TD(ls));
-        }
+        if (siteChosen)
+            CopySiteRow(n.Hazard, ls, p);
+        else
+            CopySiteRow(n.Legacy, ls, p);
         p.TB = set.TB;
         p.TC = set.TC;
         p.S = set.S;

@@ -12,14 +12,9 @@ namespace
 LimitStateParams RowOf(const hazard::SiteHazardRecord &h, int ls)
 {
     LimitStateParams p;
-    p.PVR = static_cast<float>(h.PVR(ls));
-    p.TR = static_cast<float>(h.TR(ls));
-    p.TcStar = static_cast<float>(h.TcStar(ls));
-    p.Ag = static_cast<float>(h.Ag(ls));
-    p.F0 = static_cast<float>(h.F0(ls));
+    CopySiteRow(h, ls, p);
     p.TB = static_cast<float>(h.TB(ls));
     p.TC = static_cast<float>(h.TC(ls));
-    p.TD = static_cast<float>(h.TD(ls));
     p.S = static_cast<float>(h.S(ls));
     return p;
 }

@@ -9,6 +9,18 @@
 namespace seismic
 {
 
+// PVR, TR, Tc*, ag, F0 and TD of row ls of a site record of either layout
+// (SiteHazardRecord or LegacySiteRecord) into p; TB, TC and S stay.
+template <class SiteRecord> void CopySiteRow(const SiteRecord &h, int ls, LimitStateParams &p)
+{
+    p.PVR = static_cast<float>(h.PVR(ls));
+    p.TR = static_cast<float>(h.TR(ls));
+    p.TcStar = static_cast<float>(h.TcStar(ls));
+    p.Ag = static_cast<float>(h.Ag(ls));
+    p.F0 = static_cast<float>(h.F0(ls));
+    p.TD = static_cast<float>(h.TD(ls));
+}
+
 // SlvSet and SldSet of NtcInputWork take PVR, TR, Tc*, ag, F0, TB, TC, TD
 // and S of rows 2 and 1 of its Hazard record.
 void CopyHazardParams(SeismicState &state);

@@ -662,16 +662,8 @@ void NtcInputWindow::DrawSpectra()
             checkbutton_->setEnabled(false);
         return;
     }
-    SpectrumPlotData d;
-    d.Periods1 = s.DesignCurveSldPeriods;
-    d.Values1 = s.DesignCurveSldValues;
-    d.Periods2 = s.DesignCurveSlvPeriods;
-    d.Values2 = s.DesignCurveSlvValues;
-    d.Periods3 = s.DesignCurveSlvPeriods;
-    d.Values3 = s.DesignCurveSlvValues;
-    d.RslMode = s.RslMode;
-    d.CodeEdition = ctx_.Session.CodeEdition;
-    d.DecimalSeparator = ctx_.Session.DecimalSeparator;
+    const SpectrumPlotData d =
+        DesignSpectraPlot(s, ctx_.Session.CodeEdition, ctx_.Session.DecimalSeparator);
     picture_->setPixmap(
         QPixmap::fromImage(RenderSpectra(d, QSizeF(kPictureWidth, kPictureHeight))));
     // The spectra can be looked at once they are drawn.

@@ -237,4 +237,20 @@ QImage RenderSpectra(const SpectrumPlotData &data, QSizeF logicalSize, double tw
     return image;
 }
 
+SpectrumPlotData DesignSpectraPlot(const SeismicState &state, const std::string &codeEdition,
+                                   char decimalSeparator)
+{
+    SpectrumPlotData d;
+    d.Periods1 = state.DesignCurveSldPeriods;
+    d.Values1 = state.DesignCurveSldValues;
+    d.Periods2 = state.DesignCurveSlvPeriods;
+    d.Values2 = state.DesignCurveSlvValues;
+    d.Periods3 = state.DesignCurveSlvPeriods;
+    d.Values3 = state.DesignCurveSlvValues;
+    d.RslMode = state.RslMode;
+    d.CodeEdition = codeEdition;
+    d.DecimalSeparator = decimalSeparator;
+    return d;
+}
+
 } // namespace seismic

@@ -6,6 +6,8 @@
 // The chart is laid out in the picture's logical units, twips (1/1440 in):
 // the design-spectrum picture of the Italian-code window is 10215 x 3855.
 
+#include "seismic/SeismicRecords.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSizeF>
@@ -30,6 +32,11 @@ struct SpectrumPlotData {
     std::string CodeEdition = "NTC18"; // in the design-spectra title
     char DecimalSeparator = '.';       // the user's, for the axis numbers
 };
+
+// The design spectra of SLD and SLV (RslMode 5) as the Italian-code windows
+// draw them, from the curves of `state` (BuildSpectrumPoints).
+SpectrumPlotData DesignSpectraPlot(const SeismicState &state, const std::string &codeEdition,
+                                   char decimalSeparator);
 
 // Draws the chart on `painter` over a picture of logicalSize twips whose
 // device size is deviceSize pixels (the painter's device).

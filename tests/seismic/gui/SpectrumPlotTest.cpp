@@ -45,16 +45,7 @@ TEST(SpectrumPlot, DesignSpectraOfSldAndSlv)
 {
     SeismicState s = DesignState();
     ASSERT_TRUE(BuildSpectrumPoints(s));
-    SpectrumPlotData d;
-    d.Periods1 = s.DesignCurveSldPeriods;
-    d.Values1 = s.DesignCurveSldValues;
-    d.Periods2 = s.DesignCurveSlvPeriods;
-    d.Values2 = s.DesignCurveSlvValues;
-    d.Periods3 = s.DesignCurveSlvPeriods;
-    d.Values3 = s.DesignCurveSlvValues;
-    d.RslMode = s.RslMode;
-    d.CodeEdition = "NTC18";
-    const QImage image = RenderSpectra(d);
+    const QImage image = RenderSpectra(DesignSpectraPlot(s, "NTC18", '.'));
     ASSERT_EQ(image.size(), QSize(681, 257));
     ASSERT_TRUE(
         image.save(QString::fromStdString(testsupport::PicturePath("seismic-design-spectra.png"))));
