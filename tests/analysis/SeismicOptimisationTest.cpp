@@ -1,7 +1,10 @@
 #include "analysis/SeismicOptimisation.h"
 
+#include "analysis/AnalysisRun.h"
+#include "analysis/AnalysisTestModel.h"
+
 #include "hazard/HazardLibrary.h"
-#include "hazard/SiteFields.h"
+#include "hazard/HazardTestSupport.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
@@ -19,12 +22,7 @@ constexpr std::array<std::int16_t, 6> DefaultFlags{0, 1, 1, 0, 1, 1};
 
 const hazard::HazardLibrary &Library()
 {
-    static hazard::HazardLibrary *library = [] {
-        auto *lib = new hazard::HazardLibrary;
-        lib->Load(VELTORA_HAZARD_SOURCE_DIR);
-        return lib;
-    }();
-    return *library;
+    return hazard::test::RealLibrary();
 }
 
 // Confirmed NTC input of a site inside the grid (L'Aquila), soil B, T1, at
@@ -33,18 +31,10 @@ seismic::SeismicState Site()
 {
     seismic::SeismicState s;
     s.NtcActive = -1;
+    s.NtcInput = hazard::test::GridSiteBlock();
     seismic::NtcSeismicBlock &b = s.NtcInput;
-    b.SoilCategory = 2;
-    b.TopoCategory = 1;
-    hazard::SiteLocation site;
-    site.Kind = hazard::fields::KindGrid;
-    site.LatMicro = 42350000;
-    site.LonMicro = 13400000;
-    hazard::WriteSiteLocation(b.Hazard, site);
     b.Hazard.SetVN(50);
     b.Hazard.SetCU(1);
-    for (int ls = 0; ls < 4; ++ls)
-        b.Hazard.SetPVR(ls, hazard::StandardPVR[ls]);
     b.Hazard.SetActionPercent(100);
     b.Hazard.SetPercentMode(0);
     EXPECT_EQ(Library().Update(b.Hazard, 1, 0), hazard::HazardStatus::Ok);
@@ -179,4 +169,34 @@ TEST(SeismicOptimisation, RefusedUnderEurocode8AndWhenTheLibraryFails)
     EXPECT_EQ(d2.Messages[0].Text,
               hazard::StatusMessage(hazard::HazardStatus::GridNotInstalled, false));
     EXPECT_EQ(s.NtcInput.Hazard.Bytes, confirmed);
+}
+
+TEST(SeismicOptimisation, TheWallBearsTheOptimisedAction)
+{
+    // A slender storey that the site's action overturns; after the
+    // optimisation the same analysis finds the weakest mechanism about to
+    // bear the lowered action: its capacity PGA is found in steps of 1 % of
+    // the standard action, so the ratio may fall one step short of 1.
+    hazard::InstallHazardData(VELTORA_HAZARD_SOURCE_DIR);
+    analysis_test::Project p;
+    analysis_test::BasicProject(p, 4, 5, 0.3f);
+    analysis::AnalysisContext ctx = p.Context();
+    ASSERT_TRUE(RunKinematicAnalysis(ctx))
+        << (p.Dialogs.Messages.empty() ? "" : p.Dialogs.Messages[0].Text);
+    const std::optional<float> before = SmallestPgaRatio(p.State, p.Options.PgaStateFlags);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_GT(*before, 0.0f);
+    ASSERT_LT(*before, 1.0f);
+    p.Dialogs.Messages.clear();
+    ASSERT_TRUE(OptimiseSeismic(p.State, p.Options.PgaStateFlags, p.Seismic,
+                                hazard::ProgramLibrary(), p.Texts, p.Dialogs));
+    const int percent = OptimisedActionPercent(*before);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text,
+              "Percentuale Sismica Settata al " + std::to_string(percent) + "% ");
+    ASSERT_TRUE(RunKinematicAnalysis(ctx));
+    const std::optional<float> after = SmallestPgaRatio(p.State, p.Options.PgaStateFlags);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_GE(*after, (percent - 1.0f) / percent - 1e-4f) << "before " << *before << ", action " << percent << " %";
+    EXPECT_LT(*after, 1.1f);
+    EXPECT_EQ(p.Seismic.NtcInput.Hazard.ActionPercent(), percent);
 }

@@ -1,7 +1,7 @@
 #include "pga/HazardCurve.h"
 #include "seismic/Spectra.h"
 
-#include "hazard/SiteFields.h"
+#include "hazard/HazardTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,20 +60,7 @@ class HazardCurveTest : public ::testing::Test
     static void SetUpTestSuite() { hazard::InstallHazardData(VELTORA_HAZARD_SOURCE_DIR); }
 
     // A site inside the grid (L'Aquila), soil B, topography T1.
-    static seismic::NtcSeismicBlock Block()
-    {
-        seismic::NtcSeismicBlock b;
-        b.SoilCategory = 2;
-        b.TopoCategory = 1;
-        hazard::SiteLocation site;
-        site.Kind = hazard::fields::KindGrid;
-        site.LatMicro = 42350000;
-        site.LonMicro = 13400000;
-        hazard::WriteSiteLocation(b.Hazard, site);
-        for (int ls = 0; ls < 4; ++ls)
-            b.Hazard.SetPVR(ls, hazard::StandardPVR[ls]);
-        return b;
-    }
+    static seismic::NtcSeismicBlock Block() { return hazard::test::GridSiteBlock(); }
 };
 
 TEST_F(HazardCurveTest, SortedCurveOfDistinctReturnPeriods)

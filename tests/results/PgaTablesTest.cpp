@@ -4,6 +4,8 @@
 #include "model/UserDialogs.h"
 #include "texts/UiTexts.h"
 
+#include "support/TextLines.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,18 +21,7 @@ namespace
 
 std::vector<std::string> Lines(const std::string &text)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start) + "<no CR LF>");
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return lines;
+    return testsupport::CrLfLines(text);
 }
 
 // Mechanism k (1-based) carries, in limit state s, capacity PGA k + s/10,

@@ -1,6 +1,7 @@
 #include "seismic/gui/SpectrumPlot.h"
 
 #include "model/Format.h"
+#include "model/gui/ChartCanvas.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,24 +22,6 @@ const QColor LightBlue(0, 0, 255);    // 9
 const QColor LightGreen(0, 255, 0);   // 10
 const QColor LightRed(255, 0, 0);     // 12
 const QColor White(255, 255, 255);    // 15
-
-Qt::PenStyle PenStyleOf(int drawStyle)
-{
-    switch (drawStyle) {
-    case 1:
-        return Qt::DashLine;
-    case 2:
-        return Qt::DotLine;
-    case 3:
-        return Qt::DashDotLine;
-    case 4:
-        return Qt::DashDotDotLine;
-    case 5:
-        return Qt::NoPen;
-    default:
-        return Qt::SolidLine;
-    }
-}
 
 float Largest(std::span<const float> a, std::span<const float> b, std::span<const float> c)
 {
@@ -132,7 +115,7 @@ void DrawSpectra(QPainter &painter, QSizeF logicalSize, QSize deviceSize, const 
     const double s = d.Margin;
     const double SW = logicalSize.width(), SH = logicalSize.height();
     const bool design = d.RslMode == 5;
-    const Qt::PenStyle style = PenStyleOf(d.DrawStyle);
+    const Qt::PenStyle style = model::FrameLineStyle(d.DrawStyle);
 
     // 1-2. Geometry and scales.
     const double W = SW - s - 900.0;
