@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -63,6 +64,14 @@ void SaveChart(const PgaWindowInputs &in, const QImage &picture)
     model::SavePictureWithDialog(in.Dialogs, picture, "Attenzione!", lead);
 }
 
+// The layouts are measured for an 8-point dialog font.
+void UseLayoutFont(QWidget *w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(8.0);
+    w->setFont(f);
+}
+
 QLabel *ValueBox(QWidget *parent)
 {
     auto *l = new QLabel(parent);
@@ -97,6 +106,7 @@ PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
     : QDialog(parent), m_in(in)
 {
     setWindowTitle("Report PGA");
+    UseLayoutFont(this);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     for (std::size_t k = 0; k < 6; ++k) {
         m_groups[k] = new QGroupBox(PgaTableCaptions[k], this);
@@ -159,6 +169,7 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     : QDialog(parent), m_in(in)
 {
     setWindowTitle("PGA");
+    UseLayoutFont(this);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     const texts::UiTexts &t = in.Texts;
     m_group1 = new QGroupBox(Text(t, 16), this);
@@ -170,6 +181,7 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     for (int i = 0; i < 6; ++i) {
         auto *o =
             new QRadioButton(Text(t, i < 5 ? 11 + static_cast<std::size_t>(i) : 22), m_group2);
+        o->setToolTip(o->text()); // the long captions may not fit the group
         connect(o, &QRadioButton::clicked, this, [this, i] { SelectState(i); });
         m_options[static_cast<std::size_t>(i)] = o;
     }
@@ -179,13 +191,15 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     m_label3 = ValueBox(m_group3);
     m_label6 = new QLabel("PGA Min:", m_group3);
     m_label5 = ValueBox(m_group3);
-    const char *icons[4] = {"document-save", "document-save-as", "x-office-spreadsheet",
-                            "document-export"};
+    // Save the PGA picture, save the return-period picture, the tables, the CSV report.
+    const QStyle::StandardPixmap icons[4] = {
+        QStyle::SP_DialogSaveButton, QStyle::SP_DialogSaveButton, QStyle::SP_FileDialogDetailedView,
+        QStyle::SP_FileDialogContentsView};
     for (std::size_t k = 0; k < 4; ++k) {
         auto *b = new QToolButton(m_group4);
         b->setToolTip(Text(t, 18 + k));
-        b->setIcon(QIcon::fromTheme(icons[k]));
-        b->setText(QString::number(k + 1));
+        b->setIcon(style()->standardIcon(icons[k]));
+        b->setIconSize(QSize(24, 24));
         m_commands[k] = b;
     }
     connect(m_commands[0], &QToolButton::clicked, this, &PgaHistogramWindow::SavePgaPicture);
@@ -310,6 +324,7 @@ void PgaHistogramWindow::SaveCsvReport()
 PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(parent), m_in(in)
 {
     setWindowTitle("PGA");
+    UseLayoutFont(this);
     const texts::UiTexts &t = in.Texts;
     m_picture = new QLabel(this);
     m_picture->setGeometry(Twips(480, 240, 11295, 7215));
@@ -336,8 +351,8 @@ PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(paren
     m_max->setGeometry(Twips(4920, 360, 750, 255));
     auto *save = new QToolButton(this);
     save->setGeometry(Twips(10860, 7680, 915, 855));
-    save->setIcon(QIcon::fromTheme("document-save"));
-    save->setText("BMP");
+    save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    save->setIconSize(QSize(32, 32));
     connect(save, &QToolButton::clicked, this, &PgaWindow::SavePicture);
     resize(Px(12255), Px(8685));
 
