@@ -10,6 +10,7 @@
 #include "model/StartupModel.h"
 #include "model/Version.h"
 #include "model/gui/PropertyGrid.h"
+#include "model/gui/SavePicture.h"
 #include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
@@ -587,6 +588,9 @@ void MainForm::Dispatch(int id)
         }
         break;
     }
+    case CmdSaveImage:
+        SaveImage();
+        break;
     case CmdReflectWall:
         model::MirrorAllPanels(s.Wall);
         RefreshView();
@@ -715,6 +719,16 @@ void MainForm::ViewReset()
 {
     m_state->View.ViewAzimuth = 0;
     RefreshView();
+}
+
+void MainForm::SaveImage()
+{
+    // The 3-D view read back from its framebuffer; every 2-D view (the
+    // single panel being edited too) as it is drawn. A file that cannot be
+    // written is told with its name; nothing else changes.
+    const AppState &s = *m_state;
+    const QImage picture = s.Session.ViewMode == 0 ? m_picture->SceneImage() : m_picture->Drawing();
+    model::SavePictureWithDialog(*m_dialogs, picture, "Warning!", s.Texts.MessageTexts[3]);
 }
 
 void MainForm::RefreshView()

@@ -111,6 +111,7 @@ class MainForm : public QMainWindow
     void PanelRefresh();
     void ViewReset();
     void RefreshView();
+    void SaveImage();
     void FillPanelSelector();
     void ApplyFrameCaptions();
     void SetCaptionFromPath();

@@ -192,6 +192,33 @@ TEST_F(Pictures, StartUpWallInTheMainWindow)
     form.ExecuteCommand(ui::CmdView3d);
     EXPECT_FALSE(form.picture()->ShowsDrawing());
     EXPECT_TRUE(dialogs.Messages.empty());
+
+    // Saving: the 3-D view, then the single-panel view being edited (view
+    // mode 3), each as a BMP of the picture's size; a file that cannot be
+    // written is told with its name.
+    const QString scenePath = dir.filePath("scene.bmp"), panelPath = dir.filePath("panel.bmp");
+    dialogs.FileAnswers.push_back(scenePath.toStdString());
+    form.ExecuteCommand(ui::CmdSaveImage);
+    QImage saved(scenePath);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), form.picture()->size());
+    EXPECT_GT(Drawn(saved), 0.05);
+    form.state().Session.ViewMode = 3;
+    form.ExecuteCommand(ui::CmdUpperWall); // redraws by the view mode
+    ASSERT_TRUE(form.picture()->ShowsDrawing());
+    dialogs.FileAnswers.push_back(panelPath.toStdString());
+    form.ExecuteCommand(ui::CmdSaveImage);
+    QImage panel(panelPath);
+    ASSERT_FALSE(panel.isNull());
+    EXPECT_EQ(panel.size(), form.picture()->size());
+    EXPECT_EQ(panel.pixelColor(2, 2), Qt::white);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    const std::string missing = dir.filePath("no-such-folder/view.bmp").toStdString();
+    dialogs.FileAnswers.push_back(missing);
+    form.ExecuteCommand(ui::CmdSaveImage);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_NE(dialogs.Messages[0].Text.find("view.bmp"), std::string::npos);
+    EXPECT_TRUE(form.isVisible());
 }
 
 } // namespace
