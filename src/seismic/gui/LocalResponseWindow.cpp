@@ -1,6 +1,7 @@
 #include "seismic/gui/LocalResponseWindow.h"
 
 #include "model/Format.h"
+#include "model/gui/SavePicture.h"
 #include "seismic/gui/SeismicBoxes.h"
 #include "seismic/gui/SpectrumPlot.h"
 #include "texts/UiTexts.h"
@@ -283,13 +284,7 @@ void LocalResponseWindow::Confirm()
 
 void LocalResponseWindow::ExportPicture()
 {
-    const std::string name =
-        ctx_.Dialogs.SaveFileName("Salva immagine", "File Bitmap (*.bmp)|*.bmp", "", "bmp");
-    if (name.empty() || name == "*.bmp")
-        return;
-    if (!SavePictureAsBmp(image_, name))
-        ctx_.Dialogs.Message("Veltora", ctx_.Texts.MessageTexts[3], model::MsgIcon::Warning,
-                             model::MsgButtons::Ok);
+    model::SavePictureWithDialog(ctx_.Dialogs, image_, "Veltora", ctx_.Texts.MessageTexts[3]);
 }
 
 } // namespace seismic

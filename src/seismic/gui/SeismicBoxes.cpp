@@ -3,7 +3,6 @@
 #include "model/Format.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -37,11 +36,6 @@ void LockBox(QLineEdit *box, bool locked)
         p.setColor(QPalette::Text, normal.color(QPalette::Text));
     }
     box->setPalette(p);
-}
-
-bool SavePictureAsBmp(const QImage &image, const std::string &path)
-{
-    return !image.isNull() && image.save(QString::fromStdString(path), "BMP");
 }
 
 } // namespace seismic

@@ -7,9 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include <string>
-
-class QImage;
 class QLineEdit;
 
 namespace seismic
@@ -35,8 +32,5 @@ float RoundedAs(double value, const char *pattern);
 // Read-only with the button-face background and grey text, or editable with
 // the normal window colours.
 void LockBox(QLineEdit *box, bool locked);
-
-// Writes a picture as a BMP file; false when it cannot be written.
-bool SavePictureAsBmp(const QImage &image, const std::string &path);
 
 } // namespace seismic

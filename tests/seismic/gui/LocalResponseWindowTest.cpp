@@ -192,6 +192,15 @@ TEST_F(LocalResponseFixture, PictureExportWritesABitmap)
     QFile bmp(dir.filePath("rsl.bmp"));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_EQ(bmp.read(2), "BM");
+    EXPECT_EQ(dialogs.FileTitles.back(), "Salva immagine");
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    // A folder that does not exist: the failure is told, nothing written.
+    dialogs.FileAnswers = {dir.filePath("manca/rsl.bmp").toStdString()};
+    w.ExportButton()->click();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+    EXPECT_NE(dialogs.Messages[0].Text.find(texts.MessageTexts[3]), std::string::npos);
 }
 
 // The open dialog lists spectrum files whatever the case of ".txt".
