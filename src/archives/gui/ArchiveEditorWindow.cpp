@@ -2,6 +2,7 @@
 
 #include "archives/gui/ArchiveGrids.h"
 #include "archives/gui/ArchivePictures.h"
+#include "archives/gui/RecordDescriptionWindow.h"
 #include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "model/gui/PropertyGrid.h"
@@ -275,10 +276,20 @@ void ArchiveEditorWindow::RunCommand(EditorCommand command)
         accept();
         return;
     case EditorCommand::Info:
-        emit InfoRequested();
+        ShowInfo();
         return;
     }
     Rebuild();
+}
+
+void ArchiveEditorWindow::ShowInfo()
+{
+    const texts::UiTexts &t = m_context.Texts;
+    RecordDescriptionWindow info(
+        DescribeRecord(m_context.Archives, m_kind, m_context.Editor.RecordIndex, t,
+                       m_context.Session.CodeEdition),
+        Q(t.ArchiveMenuTexts[static_cast<std::size_t>(TextsOf(m_kind).TitleIndex)]), this);
+    info.exec();
 }
 
 void ArchiveEditorWindow::done(int result)

@@ -62,10 +62,6 @@ class ArchiveEditorWindow : public QDialog
     // A record chosen by position (-1 root, count closing node).
     void ChooseRecord(int position);
 
-  signals:
-    // Info: the window that describes the current record is asked for.
-    void InfoRequested();
-
   protected:
     void done(int result) override;
 
@@ -82,6 +78,7 @@ class ArchiveEditorWindow : public QDialog
     void NodeRenamed(QTreeWidgetItem *node);
     void HighlightCurrentNode();
     void ShowPicture(int picture);
+    void ShowInfo();
 
     ArchiveEditorContext m_context;
     ArchiveKind m_kind;

@@ -6,6 +6,7 @@
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
 #include "archives/gui/ArchiveGrids.h"
+#include "archives/gui/RecordDescriptionWindow.h"
 #include "model/gui/PropertyGrid.h"
 #include "support/HeadlessMainForm.h"
 #include "support/TestPictures.h"
@@ -17,6 +18,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -159,6 +161,22 @@ TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
             EXPECT_FALSE(QFontInfo(editor.tree()->font()).family().isEmpty());
             editor.grab().save(QString::fromStdString(testsupport::PicturePath(
                 "archive-editor-" + std::to_string(c.Kind) + "-" + language + ".png")));
+            // Info describes the record just applied.
+            bool described = false;
+            QTimer::singleShot(0, [&]() {
+                auto *info = qobject_cast<archives::RecordDescriptionWindow *>(
+                    QApplication::activeModalWidget());
+                if (info == nullptr)
+                    return;
+                described = true;
+                EXPECT_TRUE(info->text()->toPlainText().contains(
+                    QStringLiteral("Stringa Identificativa: Prova_ %1").arg(language)));
+                info->grab().save(QString::fromStdString(testsupport::PicturePath(
+                    "archive-info-" + KindName(c) + "-" + language + ".png")));
+                info->close();
+            });
+            editor.RunCommand(EditorCommand::Info);
+            EXPECT_TRUE(described);
             editor.RunCommand(EditorCommand::Ok);
         });
         const model::ArchiveSet &a = form.state().Archives;
