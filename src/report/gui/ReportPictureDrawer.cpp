@@ -2,6 +2,9 @@
 
 #include "seismic/DesignSpectrum.h"
 #include "seismic/gui/SpectrumPlot.h"
+#include "ui/ViewInputs.h"
+#include "view/gui/GlScene.h"
+#include "view/gui/PainterCanvas.h"
 
 #include <QBuffer>
 
@@ -17,6 +20,78 @@ ReportPictureDrawer::ReportPictureDrawer(const ReportContext &ctx, double scale)
     m_painters[PictureKind::Spectrum] = [this](const PictureSlot &slot, QImage &image) {
         return DrawSpectrum(slot, image);
     };
+    for (PictureKind kind : {PictureKind::WallModel3D, PictureKind::Mechanism3D})
+        m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
+            return DrawView3D(slot, image);
+        };
+    for (PictureKind kind : {PictureKind::FrontElevation, PictureKind::SideSection,
+                             PictureKind::PanelView, PictureKind::GableView})
+        m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
+            return DrawView2D(slot, image);
+        };
+}
+
+ReportPictureDrawer::~ReportPictureDrawer() = default;
+
+// The wall model, or mechanism slot.Index, at azimuth 0 as the main window
+// sets its view up afresh for each picture.
+bool ReportPictureDrawer::DrawView3D(const PictureSlot &slot, QImage &image)
+{
+    view::ViewState camera;
+    view::InitMainView3D(camera);
+    camera.ViewAzimuth = 0;
+    const bool mechanism = slot.Kind == PictureKind::Mechanism3D;
+    if (mechanism) {
+        if (!m_mechanisms)
+            m_mechanisms = std::make_unique<analysis::AnalysisState>(m_ctx.Analysis);
+        m_mechanisms->CurrentMech = static_cast<std::int16_t>(slot.Index);
+    }
+    view::SceneInput input{m_ctx.Wall, mechanism ? *m_mechanisms : m_ctx.Analysis};
+    input.MechanismScene = mechanism;
+    const QImage drawn = view::RenderScene3D(camera, input, image.size(), view::ViewWindow::Main);
+    if (drawn.isNull())
+        return false; // no OpenGL context: the placeholder stays
+    image = drawn.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+// The front elevation, the side section, or one panel (a storey panel or
+// the gable) alone, at zoom 1 with nothing selected.
+bool ReportPictureDrawer::DrawView2D(const PictureSlot &slot, QImage &image) const
+{
+    const model::WallModel &w = m_ctx.Wall;
+    const std::size_t count = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::int16_t>(w.PanelCount, 0)), w.StoreyPanels.size());
+    view::Drawing2DInput input{w,
+                               std::span<const model::StoreyPanel>(w.StoreyPanels.data(), count)};
+    input.DecimalSeparator = m_ctx.Session.DecimalSeparator;
+    int mode = 0;
+    switch (slot.Kind) {
+    case PictureKind::FrontElevation:
+        input.Title = ui::WithoutMnemonic(m_ctx.Texts.FrontViewCaption);
+        break;
+    case PictureKind::SideSection:
+        mode = 1;
+        input.Title = ui::WithoutMnemonic(m_ctx.Texts.SideSectionCaption);
+        break;
+    default: {
+        mode = 2;
+        const int k = slot.Index;
+        if (slot.Kind == PictureKind::GableView)
+            input.Panels = std::span<const model::StoreyPanel>(&w.GablePanel, 1);
+        else if (k >= 0 && static_cast<std::size_t>(k) < count)
+            input.Panels = std::span<const model::StoreyPanel>(&w.StoreyPanels[k], 1);
+        else
+            return false;
+        input.Title = (m_ctx.Italian() ? "Parete Muraria n° " : "Wall n° ") + std::to_string(k + 1);
+    }
+    }
+    bool ok = false;
+    const QImage drawn = view::RenderView2D(mode, input, image.size(), &ok);
+    if (drawn.isNull())
+        return false;
+    image = drawn.convertToFormat(QImage::Format_RGB32);
+    return true;
 }
 
 void ReportPictureDrawer::SetPainter(PictureKind kind, Painter painter)
@@ -29,8 +104,16 @@ QImage ReportPictureDrawer::Render(const PictureSlot &slot)
     const auto it = m_painters.find(slot.Kind);
     if (it == m_painters.end() || !it->second)
         return {};
-    const QSize size(static_cast<int>(std::lround(slot.WidthTwips / 15.0 * m_scale)),
-                     static_cast<int>(std::lround(slot.HeightTwips / 15.0 * m_scale)));
+    // The views are drawn at the screen's 15 twips a pixel, as the windows
+    // show them (their line widths and texts are in pixels); the charts at
+    // the finer scale.
+    const bool isView =
+        slot.Kind != PictureKind::Spectrum && slot.Kind != PictureKind::PgaChart &&
+        slot.Kind != PictureKind::TrChart && slot.Kind != PictureKind::PgaDiagramEc8 &&
+        slot.Kind != PictureKind::CapacitySlv && slot.Kind != PictureKind::CapacitySlc;
+    const double scale = isView ? 1.0 : m_scale;
+    const QSize size(static_cast<int>(std::lround(slot.WidthTwips / 15.0 * scale)),
+                     static_cast<int>(std::lround(slot.HeightTwips / 15.0 * scale)));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!it->second(slot, image))

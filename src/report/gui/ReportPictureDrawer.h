@@ -4,10 +4,12 @@
 // hands it over as PNG bytes: nothing goes through the system clipboard or a
 // fixed temporary file.
 //
-// The design spectra are drawn here. The 3-D views, the 2-D drawings and the
-// PGA and capacity charts come from the windows that own those drawings,
-// registered with SetPainter; a kind without a painter is not drawn, and
-// its placeholder stays in the preview and is dropped from a saved file.
+// The design spectra, the 3-D views of the wall and of each mechanism
+// (offscreen framebuffer, azimuth 0, fitted as the main window fits them)
+// and the 2-D drawings (front elevation, side section, each panel and the
+// gable, zoom 1) are drawn here. The PGA and capacity charts are registered
+// with SetPainter; a kind without a painter is not drawn, and its
+// placeholder stays in the preview and is dropped from a saved file.
 
 #include "report/ReportPictures.h"
 
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace report
 {
@@ -27,6 +30,7 @@ class ReportPictureDrawer : public ReportPictureSource
     using Painter = std::function<bool(const PictureSlot &slot, QImage &image)>;
 
     explicit ReportPictureDrawer(const ReportContext &ctx, double scale = 2.0);
+    ~ReportPictureDrawer() override;
 
     void SetPainter(PictureKind kind, Painter painter);
     bool Draw(const PictureSlot &slot, ReportPicture &picture) override;
@@ -36,10 +40,15 @@ class ReportPictureDrawer : public ReportPictureSource
 
   private:
     bool DrawSpectrum(const PictureSlot &slot, QImage &image) const;
+    bool DrawView3D(const PictureSlot &slot, QImage &image);
+    bool DrawView2D(const PictureSlot &slot, QImage &image) const;
 
     const ReportContext &m_ctx;
     double m_scale;
     std::map<PictureKind, Painter> m_painters;
+    // The mechanism pictures show the record CurrentMech of a copy of the
+    // results, so the report changes nothing of the live state.
+    std::unique_ptr<analysis::AnalysisState> m_mechanisms;
 };
 
 // PNG bytes of an image.

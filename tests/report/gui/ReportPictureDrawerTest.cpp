@@ -1,0 +1,61 @@
+// The report's pictures of the analysed five-storey wall: every view is
+// drawn at its surface's proportions and is not blank.
+
+#include "report/gui/ReportPictureDrawer.h"
+
+#include "analysis/AnalysisRun.h"
+#include "report/ReportTestSupport.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace report;
+
+int NonWhitePixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            n += image.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+}
+
+TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
+{
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    p.Seismic.NtcInputWork = p.Seismic.NtcInput;
+    seismic::CopyHazardParams(p.Seismic);
+    p.Seismic.NtcInput = p.Seismic.NtcInputWork;
+    analysis::AnalysisContext run = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_GT(p.State.MechCount, 0);
+    const std::int16_t current = p.State.CurrentMech;
+    ReportContext ctx = report_test::ContextOf(p);
+    ReportPictureDrawer drawer(ctx);
+    int drawn = 0;
+    for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
+        const QImage image = drawer.Render(slot);
+        const bool chart =
+            slot.Kind == PictureKind::PgaChart || slot.Kind == PictureKind::TrChart ||
+            slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc;
+        if (chart)
+            continue; // drawn by the chart painters the windows register
+        ASSERT_FALSE(image.isNull()) << slot.Placeholder;
+        // The surface's proportions, whatever the resolution.
+        EXPECT_NEAR(double(image.width()) / image.height(),
+                    double(slot.WidthTwips) / slot.HeightTwips, 0.01)
+            << slot.Placeholder;
+        EXPECT_GT(NonWhitePixels(image), 200) << slot.Placeholder;
+        image.save(QString::fromStdString(
+            testsupport::PicturePath("report-picture-" + slot.Placeholder + ".png")));
+        ++drawn;
+    }
+    EXPECT_EQ(drawn, 1 + 3 + 5 + 1 + p.State.MechCount);
+    EXPECT_EQ(p.State.CurrentMech, current); // the live results are untouched
+}
+
+} // namespace
