@@ -2,7 +2,6 @@
 
 #include "seismic/DesignSpectrum.h"
 #include "seismic/gui/SpectrumPlot.h"
-#include "ui/ViewInputs.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
 
@@ -13,6 +12,20 @@
 
 namespace report
 {
+
+namespace
+{
+
+// A menu caption as a drawing title: its access-key marks dropped ("&&" is
+// a literal ampersand).
+std::string CaptionTitle(const std::string &caption)
+{
+    QString text = QString::fromStdString(caption);
+    text.replace(QStringLiteral("&&"), QChar(1)).remove(QLatin1Char('&')).replace(QChar(1), '&');
+    return text.toStdString();
+}
+
+} // namespace
 
 ReportPictureDrawer::ReportPictureDrawer(const ReportContext &ctx, double scale)
     : m_ctx(ctx), m_scale(scale)
@@ -68,11 +81,11 @@ bool ReportPictureDrawer::DrawView2D(const PictureSlot &slot, QImage &image) con
     int mode = 0;
     switch (slot.Kind) {
     case PictureKind::FrontElevation:
-        input.Title = ui::WithoutMnemonic(m_ctx.Texts.FrontViewCaption);
+        input.Title = CaptionTitle(m_ctx.Texts.FrontViewCaption);
         break;
     case PictureKind::SideSection:
         mode = 1;
-        input.Title = ui::WithoutMnemonic(m_ctx.Texts.SideSectionCaption);
+        input.Title = CaptionTitle(m_ctx.Texts.SideSectionCaption);
         break;
     default: {
         mode = 2;
