@@ -225,6 +225,8 @@ const RecordEntry kInputWarningTexts[] = {
      "No Wall Selected"},
     {2, "Posizione non Valida",
      "Position not valid"},
+    {3, "Raggiunto il numero massimo di elementi della parete (100 aperture o tiranti, 1000 pareti di ammorsamento)",
+     "The wall already holds the largest number of elements (100 openings or ties, 1000 side walls)"},
 };
 
 // clang-format on

@@ -13,6 +13,7 @@
 #include "texts/UiTexts.h"
 #include "ui/Commands.h"
 #include "view/ViewCamera.h"
+#include "ui/EditorState.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,7 @@ struct AppState {
     ShellState Shell;
     view::ViewState View; // camera of the main window's 3-D view
     archives::ArchiveEditorState ArchiveEditor;
+    EditorState Editor;
 };
 
 // The inputs of the ticks and enabled states, read from the live state.

@@ -57,8 +57,10 @@ const std::vector<CommandInfo> kCommands = {
     {CmdView3d, TEXT(View3dCaption), "views", "", STATE(s.ViewMode == 0), nullptr},
     {CmdFrontView, TEXT(FrontViewCaption), "front", "", STATE(s.ViewMode == 1), nullptr},
     {CmdSideSection, TEXT(SideSectionCaption), "section", "", STATE(s.ViewMode == 2), nullptr},
-    {CmdAddWall, TEXT(AddWallCaption), "addwall", "", nullptr, nullptr},
-    {CmdDeleteWall, TEXT(DeleteWallCaption), "deletewall", "", nullptr, nullptr},
+    // The commands that change the panel list or the panel selected wait
+    // while an edit mode holds a panel.
+    {CmdAddWall, TEXT(AddWallCaption), "addwall", "", nullptr, STATE(s.EditMode == -1)},
+    {CmdDeleteWall, TEXT(DeleteWallCaption), "deletewall", "", nullptr, STATE(s.EditMode == -1)},
     {CmdSeismicMenu, TEXT(SeismicParamsCaption), "seismic", "", nullptr, nullptr},
     {CmdRunAnalysis, TEXT(RunAnalysisCaption), "analysis", "", nullptr, nullptr},
     {CmdCancelMechanisms, TEXT(CancelMechanismsCaption), "cancelcalc", "", nullptr, nullptr},
@@ -66,12 +68,12 @@ const std::vector<CommandInfo> kCommands = {
     {CmdMultiWallReport, TEXT(MultiWallReportCaption), "multireport", "", nullptr, nullptr},
     {CmdPgaHistograms, TEXT(PgaHistogramsCaption), "pga", "", nullptr, nullptr},
     {CmdSaveImage, TEXT(SaveImageCaption), "saveimage", "", nullptr, nullptr},
-    {CmdPanelSelector, TEXT(SelectedWallCaption), "", "", nullptr, nullptr},
+    {CmdPanelSelector, TEXT(SelectedWallCaption), "", "", nullptr, STATE(s.EditMode == -1)},
     // The edit-mode buttons show a tick while their mode is on.
     {CmdEditOpenings, TEXT(EditOpeningsCaption), "openings", "", STATE(s.EditMode == 0), nullptr},
     {CmdEditTies, TEXT(EditTiesCaption), "ties", "", STATE(s.EditMode == 1), nullptr},
-    {CmdUpperWall, TEXT(UpperWallCaption), "upwall", "", nullptr, nullptr},
-    {CmdLowerWall, TEXT(LowerWallCaption), "downwall", "", nullptr, nullptr},
+    {CmdUpperWall, TEXT(UpperWallCaption), "upwall", "", nullptr, STATE(s.EditMode == -1)},
+    {CmdLowerWall, TEXT(LowerWallCaption), "downwall", "", nullptr, STATE(s.EditMode == -1)},
     {CmdStructureMenu, ENTRY(CriteriaTexts, 10), "", "", nullptr, nullptr},
     {CmdMechanismReport, TEXT(MechanismReportCaption), "mechreport", "", nullptr, nullptr},
     {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr, nullptr},
@@ -94,7 +96,7 @@ const std::vector<CommandInfo> kCommands = {
     // The optimised run starts from the mechanisms of a finished analysis.
     {CmdRunOptimised, TEXT(RunOptimisedAnalysisCaption), "analysis", "", nullptr,
      STATE(s.AnalysisDone == -1)},
-    {CmdReflectWall, TEXT(ReflectWallCaption), "mirror", "", nullptr, nullptr},
+    {CmdReflectWall, TEXT(ReflectWallCaption), "mirror", "", nullptr, STATE(s.EditMode == -1)},
 };
 
 BarControl Control(const texts::UiTexts &t, int id, ControlType type = ControlType::Button,

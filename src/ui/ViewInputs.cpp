@@ -50,6 +50,9 @@ view::Drawing2DInput Drawing2DInputOf(const AppState &s, int viewMode, int &mode
             in.Panels = {};
         in.Title = (s.Session.UiLanguage == "ENG" ? "Wall n° " : "Parete Muraria n° ") +
                    std::to_string(k + 1);
+        // The element picked in the edit grid is drawn highlighted.
+        in.SelectedOpening = s.Editor.SelectedOpening;
+        in.SelectedTie = s.Editor.SelectedTie;
         return in;
     }
     mode = viewMode == 2 ? 1 : 0;

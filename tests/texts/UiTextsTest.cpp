@@ -47,7 +47,7 @@ const RecordShape kShapes[] = {
     {"MasonryTypeTexts2008", &UiTexts::MasonryTypeTexts2008, 12, 12},
     {"MasonryTypeTexts2018", &UiTexts::MasonryTypeTexts2018, 9, 9},
     {"EditGridTexts", &UiTexts::EditGridTexts, 31, 10},
-    {"InputWarningTexts", &UiTexts::InputWarningTexts, 21, 3},
+    {"InputWarningTexts", &UiTexts::InputWarningTexts, 21, 4},
     {"Ec8FormTexts", &UiTexts::Ec8FormTexts, 51, 20},
     {"NtcFormTexts", &UiTexts::NtcFormTexts, 51, 24},
     {"RslFormTexts", &UiTexts::RslFormTexts, 51, 7},

@@ -185,12 +185,18 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
     EXPECT_FALSE(checked(1096));
     EXPECT_TRUE(ui::QueryCommandState(3342, in).Enabled);
 
-    // No other command is ever disabled, and plain buttons carry no tick.
+    // While an edit mode holds a panel, the commands that change the panel
+    // list or the selected panel wait; no other command is ever disabled,
+    // and plain buttons carry no tick.
+    const std::set<int> levels{1031, 1032, 1040, 1100, 1101, 3344};
     in.AnalysisDone = 0;
     for (const ui::CommandInfo &c : ui::CommandTable()) {
         if (c.Id != 3342)
-            EXPECT_TRUE(ui::QueryCommandState(c.Id, in).Enabled) << c.Id;
+            EXPECT_EQ(ui::QueryCommandState(c.Id, in).Enabled, levels.count(c.Id) == 0) << c.Id;
     }
+    in.EditMode = -1;
+    for (int id : levels)
+        EXPECT_TRUE(ui::QueryCommandState(id, in).Enabled) << id;
     EXPECT_FALSE(ui::QueryCommandState(1001, in).Checkable);
     EXPECT_TRUE(ui::QueryCommandState(1015, in).Checkable);
 }

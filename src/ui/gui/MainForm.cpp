@@ -19,6 +19,7 @@
 #include "seismic/SeismicDefaults.h"
 #include "seismic/gui/Ec8InputWindow.h"
 #include "ui/CriteriaValidation.h"
+#include "ui/EditModes.h"
 #include "ui/ShellCore.h"
 #include "ui/ViewInputs.h"
 #include "ui/gui/AppSettings.h"
@@ -28,6 +29,7 @@
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
 #include "view/gui/PainterCanvas.h"
+#include "ui/gui/WallEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,7 +45,9 @@
 #include <QMimeData>
 #include <QOpenGLWidget>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -126,11 +130,23 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     m_frameBar = new QWidget(m_frame3);
     auto *barLayout = new QHBoxLayout(m_frameBar);
     barLayout->setContentsMargins(0, 0, 0, 0);
+    // The panel toolbar goes between the two stretches, the close button of
+    // the edit modes to the right.
+    barLayout->addStretch(1);
+    barLayout->addStretch(1);
+    auto *close = new QToolButton(m_frameBar);
+    close->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    close->setAutoRaise(true);
+    m_close = close;
+    barLayout->addWidget(m_close);
+    m_elementList = new QComboBox(m_frame3);
+    m_elementList->hide();
     m_grid1 = new PropertyGrid(m_frame3);
     m_grid2 = new PropertyGrid(m_frame3);
     m_grid3 = new PropertyGrid(m_frame3);
     m_grid3->hide();
     pane->addWidget(m_frameBar);
+    pane->addWidget(m_elementList);
     pane->addWidget(m_grid1, 61);
     pane->addWidget(m_grid2, 39);
     pane->addWidget(m_grid3, 100);
@@ -145,6 +161,10 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     m_bars->SetStateProvider(
         [this](int id) { return QueryCommandState(id, StateInputsOf(*m_state)); });
     connect(m_bars, &CommandBar::Execute, this, &MainForm::ExecuteCommand);
+    m_editor = new WallEditor(
+        *m_state, *m_dialogs,
+        {m_grid1, m_grid2, m_grid3, m_tree, m_elementList, m_close, m_frame3, m_frameBar},
+        [this]() { EditorChanged(); }, this);
 
     resize(DesignWidth, DesignHeight);
     Startup();
@@ -217,8 +237,7 @@ void MainForm::Startup()
         setWindowTitle(Q(MainWindowCaption(path)));
     }
 
-    m_frameBar->hide();
-    RefreshView();
+    PanelRefresh();
 }
 
 void MainForm::InitWorkingState()
@@ -316,7 +335,7 @@ void MainForm::BuildPanelToolbar()
         bar = new QToolBar(QStringLiteral("Standard"), m_frameBar);
         bar->setObjectName(QString::fromLatin1(kPanelToolbar));
         bar->setMovable(false);
-        m_frameBar->layout()->addWidget(bar);
+        static_cast<QHBoxLayout *>(m_frameBar->layout())->insertWidget(1, bar);
     }
     m_bars->FillToolbar(bar, PanelToolbar(m_state->Texts), 32);
 }
@@ -367,9 +386,14 @@ void MainForm::SwitchLanguage(int code)
     s.Session.UiLanguage = texts::EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
     ApplyFrameCaptions();
+    const int entry = LevelEntry();
     BuildMainMenus();
-    // The edit panes' toolbar follows the language as well.
+    // An edit mode keeps the selector on the panel it edits.
+    if (s.Session.EditMode != -1)
+        SetLevelEntry(entry);
+    // The edit panes' toolbar and the grids follow the language as well.
     BuildPanelToolbar();
+    PanelRefresh();
 }
 
 void MainForm::ExecuteCommand(int id)
@@ -399,6 +423,7 @@ void MainForm::AfterProjectRead()
     AppState &s = *m_state;
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
     ApplyFrameCaptions();
+    ResetEditor(s);
     s.Shell.LevelEntry = 1;
     FillPanelSelector();
     m_bars->RefreshStates();
@@ -422,6 +447,9 @@ void MainForm::Dispatch(int id)
         OpenRecent(id - CmdRecentFirst);
         return;
     }
+    // A command shown disabled does nothing, also when reached by its key.
+    if (!QueryCommandState(id, StateInputsOf(s)).Enabled)
+        return;
     switch (id) {
     case CmdToggleSlabs:
         s.Shell.ShowSlabs = s.Shell.ShowSlabs == -1 ? 0 : -1;
@@ -439,6 +467,7 @@ void MainForm::Dispatch(int id)
             // hazard curve must not serve its PGA searches.
             s.HazardCurve = pga::HazardCurveState{};
             setWindowTitle(QStringLiteral("Veltora "));
+            ResetEditor(s);
             FillPanelSelector();
             ViewReset();
         }
@@ -495,17 +524,25 @@ void MainForm::Dispatch(int id)
         ShowAbout();
         break;
     case CmdView3d:
-        s.Session.ViewMode = 0;
-        s.Shell.EditItemKind = 0;
-        s.Session.EditMode = -1;
+        LeaveEditForView(s, 0);
         ViewReset();
         break;
     case CmdFrontView:
     case CmdSideSection:
-        s.Session.ViewMode = id == CmdFrontView ? 1 : 2;
-        s.Shell.EditItemKind = 0;
-        s.Session.EditMode = -1;
-        RefreshView();
+        LeaveEditForView(s, id == CmdFrontView ? 1 : 2);
+        PanelRefresh();
+        break;
+    case CmdEditOpenings:
+    case CmdEditTies:
+    case CmdEditSideWalls:
+    case CmdAddElement:
+    case CmdRemoveElement:
+        m_editor->Execute(id);
+        break;
+    case CmdPanelArchives:
+        // The archive editor opens here, on the archive this returns, once
+        // it is part of the program.
+        m_editor->PanelArchives();
         break;
     case CmdRunAnalysis:
         RunAnalysisCommand();
@@ -693,6 +730,7 @@ void MainForm::ShowAbout()
 void MainForm::PanelRefresh()
 {
     SetLevelEntry(LevelEntry());
+    m_editor->Sync();
     RefreshView();
 }
 
@@ -715,9 +753,17 @@ void MainForm::ShowReport()
     s.Shell.ReportFilePath.clear();
 }
 
+void MainForm::EditorChanged()
+{
+    SetLevelEntry(LevelEntry());
+    RefreshView();
+    m_bars->RefreshStates();
+}
+
 void MainForm::ViewReset()
 {
     m_state->View.ViewAzimuth = 0;
+    m_editor->Sync();
     RefreshView();
 }
 
@@ -787,8 +833,10 @@ void MainForm::FitMainForm()
             resize(qMax(width(), m_minimumSize.width()), qMax(height(), m_minimumSize.height()));
     }
     // Re-apply the selected level, clamped: a resize never moves it.
-    SetLevelEntry(LevelEntry());
-    RefreshView();
+    if (m_editor != nullptr)
+        PanelRefresh();
+    else
+        RefreshView();
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QOpenGLWidget;
@@ -33,6 +34,7 @@ class AppSettings;
 class CommandBar;
 class PropertyGrid;
 class QtDialogs;
+class WallEditor;
 
 struct MainFormOptions {
     bool ShowSplash = true; // false: start without the splash box (tests)
@@ -62,6 +64,8 @@ class MainForm : public QMainWindow
     PropertyGrid *sideWallGrid() const { return m_grid3; }
     QGroupBox *editFrame() const { return m_frame3; }
     QWidget *frameBar() const { return m_frameBar; }
+    QComboBox *elementList() const { return m_elementList; }
+    QAbstractButton *closeButton() const { return m_close; }
     model::UserDialogs &dialogs() { return *m_dialogs; }
     AppSettings &settings() { return *m_settings; }
 
@@ -109,6 +113,7 @@ class MainForm : public QMainWindow
     void ShowReport();
     void ShowNtcWindow(seismic::NtcWindowKind kind);
     void PanelRefresh();
+    void EditorChanged();
     void ViewReset();
     void RefreshView();
     void SaveImage();
@@ -139,6 +144,9 @@ class MainForm : public QMainWindow
     PropertyGrid *m_grid1 = nullptr;
     PropertyGrid *m_grid2 = nullptr;
     PropertyGrid *m_grid3 = nullptr;
+    QComboBox *m_elementList = nullptr;
+    QAbstractButton *m_close = nullptr;
+    WallEditor *m_editor = nullptr;
     QSize m_minimumSize;
     bool m_closing = false;
     // The zone ids the two NTC input windows keep for the whole run.

@@ -15,6 +15,7 @@
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "ui/gui/CommandBar.h"
+#include "ui/gui/GridDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -389,6 +390,123 @@ TEST_F(ProjectWorkflow, MissingHazardDataIsToldOnceAndTheProgramStarts)
     ui::MainForm form(Options());
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_TRUE(hazard::InstalledLibrary().Installed());
+}
+
+// A wall built from the start-up model with the editor alone (three storeys,
+// a typed window, ties, a side wall and a gable), analysed, saved, reopened
+// and analysed again on reading with the same results.
+TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopening)
+{
+    using griddriver::Choose;
+    using griddriver::Type;
+    const std::string path = Path("editor.qvx");
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+    ASSERT_EQ(s.Wall.PanelCount, 1);
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(s.Wall.PanelCount, 3);
+    dialogs.Messages.clear();
+
+    // A 3.5 m ground storey lifts the two above it.
+    Choose(form, 2);
+    Type(form.panelGrid(), 1041, QStringLiteral("3.5"));
+    const float h1 = s.Wall.StoreyPanels[1].Height;
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[1].BaseZ, 3.5f);
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[2].BaseZ, 3.5f + h1);
+
+    // A window typed on the second storey.
+    Choose(form, 3);
+    const int openings = s.Wall.StoreyPanels[1].OpeningCount;
+    form.ExecuteCommand(ui::CmdEditOpenings);
+    form.ExecuteCommand(ui::CmdAddElement);
+    Type(form.panelGrid(), 3000 + openings, QStringLiteral("4.4"));
+    Type(form.panelGrid(), 2300 + openings, QStringLiteral("3.6"));
+    Type(form.panelGrid(), 3200 + openings, QStringLiteral("0.6"));
+    Type(form.panelGrid(), 3100 + openings, QStringLiteral("1.2"));
+    form.closeButton()->click();
+    ASSERT_EQ(s.Wall.StoreyPanels[1].OpeningCount, openings + 1);
+
+    // Two ties at the top storey (its ring beam, if any, is given up).
+    Choose(form, 4);
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    form.ExecuteCommand(ui::CmdEditTies);
+    form.ExecuteCommand(ui::CmdAddElement);
+    form.ExecuteCommand(ui::CmdAddElement);
+    // Both beside the openings, the second moved first out of the one it
+    // was placed in.
+    const int firstNew = s.Wall.PanelWorkingCopy.front().TieCount - 2;
+    Type(form.panelGrid(), 2400 + firstNew + 1, QStringLiteral("5.5"));
+    Type(form.panelGrid(), 2400 + firstNew, QStringLiteral("5"));
+    Type(form.panelGrid(), 2500 + firstNew, QStringLiteral("1.6"));
+    Type(form.panelGrid(), 2500 + firstNew + 1, QStringLiteral("1.6"));
+    form.ExecuteCommand(ui::CmdEditTies);
+    const int ties = s.Wall.StoreyPanels[2].TieCount;
+    ASSERT_GE(ties, 2);
+
+    // A side wall bonded into the ground storey at 2 m.
+    Choose(form, 2);
+    form.ExecuteCommand(ui::CmdEditSideWalls);
+    const int sideWalls = s.Wall.StoreyPanels[0].SideWallCount;
+    form.ExecuteCommand(ui::CmdAddElement);
+    Type(form.sideWallGrid(), 4000 + sideWalls, QStringLiteral("2"));
+    form.closeButton()->click();
+    ASSERT_EQ(s.Wall.StoreyPanels[0].SideWallCount, sideWalls + 1);
+
+    // A gable 2 m high with its ridge in the middle.
+    Type(form.roofGrid(), 2600, QStringLiteral("2"));
+    Type(form.roofGrid(), 2610, QStringLiteral("2"));
+    Type(form.roofGrid(), 2609, QStringLiteral("2.5"));
+    EXPECT_EQ(s.Wall.RoofKind, 2);
+    for (const auto &m : dialogs.Messages)
+        if (m.Icon == model::MsgIcon::Warning)
+            ADD_FAILURE() << m.Text;
+
+    ConfirmSeismicInput(s);
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    ASSERT_EQ(s.Analysis.AnalysisDone, -1);
+    ASSERT_GT(s.Analysis.MechCount, 0);
+    const std::vector<analysis::MechResult> results(
+        s.Analysis.MechResults.begin(), s.Analysis.MechResults.begin() + s.Analysis.MechCount);
+    CloseProgress();
+    dialogs.FileAnswers = {path};
+    form.ExecuteCommand(ui::CmdSaveAs);
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    ui::MainForm second(Options());
+    second.show();
+    ui::AppState &t = second.state();
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {path};
+    second.ExecuteCommand(ui::CmdOpen);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    ASSERT_EQ(t.Wall.PanelCount, 3);
+    EXPECT_EQ(t.Wall.RoofKind, 2);
+    EXPECT_FLOAT_EQ(t.Wall.GablePanel.Height, 2.0f);
+    EXPECT_EQ(t.Wall.StoreyPanels[1].OpeningCount, openings + 1);
+    const model::OpeningRecord &window = t.Wall.StoreyPanels[1].Openings[openings];
+    EXPECT_FLOAT_EQ(window.X, 3.6f);
+    EXPECT_FLOAT_EQ(window.SillHeight, 1.2f);
+    EXPECT_EQ(window.Name, "Apertura da Utente ");
+    EXPECT_EQ(t.Wall.StoreyPanels[2].TieCount, ties);
+    EXPECT_EQ(t.Wall.StoreyPanels[0].SideWallCount, sideWalls + 1);
+    ASSERT_EQ(t.Analysis.AnalysisDone, -1);
+    ASSERT_EQ(t.Analysis.MechCount, static_cast<int>(results.size()));
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(t.Analysis.MechResults[i].Name, results[i].Name) << i;
+        EXPECT_EQ(t.Analysis.MechResults[i].Alpha0, results[i].Alpha0) << i;
+        // The seismic input comes back from the file with the digits it
+        // stores, so the capacity acceleration agrees to 0.1 %.
+        EXPECT_NEAR(t.Analysis.MechResults[i].AgCapacityLinear, results[i].AgCapacityLinear,
+                    1e-3f * results[i].AgCapacityLinear)
+            << i;
+    }
+    CloseProgress();
 }
 
 // Pictures of the window on an opened, analysed project, in both languages,

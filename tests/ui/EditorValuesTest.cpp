@@ -1,0 +1,467 @@
+#include "ui/EditorValues.h"
+
+#include "ui/EditorFixture.h"
+
+#include <cmath>
+
+namespace
+{
+
+using editortest::EditorTest;
+
+const std::string NotValid = "Valore non Valido";
+const std::string NoWall = "Nessuna Parete Selezionata";
+const std::string BadPosition = "Posizione non Valida";
+
+struct PanelValues : EditorTest {
+    // Selects storey panel k in the selector and commits a value.
+    void Change(int k, int id, const std::string &value)
+    {
+        s.Shell.LevelEntry = k + 2;
+        ui::PanelGridValueChanged(s, dialogs, id, value);
+    }
+    std::vector<float> Bases()
+    {
+        std::vector<float> z;
+        for (const auto &p : s.Wall.StoreyPanels)
+            z.push_back(p.BaseZ);
+        return z;
+    }
+};
+
+TEST_F(PanelValues, StoreyHeightMovesEveryBaseAbove)
+{
+    struct Case {
+        int Panel;
+        const char *Height;
+        std::vector<float> Bases; // the three panels and the top sentinel
+    };
+    const Case cases[] = {
+        {0, "4,00", {0, 4, 7, 10}},
+        {1, "2,50", {0, 3, 5.5f, 8.5f}},
+        {2, "3,20", {0, 3, 6, 9.2f}},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        Panel(c.Panel).SideWalls.resize(1);
+        Panel(c.Panel).SideWallCount = 1;
+        Panel(c.Panel).SideWalls[0].Angle = 45.0f;
+        Change(c.Panel, 1041, c.Height);
+        EXPECT_TRUE(Shown().empty());
+        const std::vector<float> z = Bases();
+        ASSERT_EQ(z.size(), c.Bases.size());
+        for (std::size_t i = 0; i < z.size(); ++i)
+            EXPECT_NEAR(z[i], c.Bases[i], 1e-5f) << c.Panel << " " << i;
+        // The side walls take the new height and their wedge follows.
+        const model::SideWallRecord &sw = Panel(c.Panel).SideWalls[0];
+        EXPECT_FLOAT_EQ(sw.Height, Panel(c.Panel).Height);
+        EXPECT_NEAR(sw.UpperBase, Panel(c.Panel).Height, 1e-5f);
+    }
+}
+
+TEST_F(PanelValues, RefusedHeightsLeaveTheWallAndSayWhyInTheInterfaceLanguage)
+{
+    AddOpening(Panel(1), UserOpening(1.0f, 1.0f, 1.0f, 1.8f)); // top at 2.8 m
+    struct Case {
+        const char *Language;
+        const char *Typed;
+        const char *Message;
+    };
+    const Case cases[] = {
+        {"ITA", "abc", "Valore non Valido"},     {"ITA", "0,00", "Posizione non Valida"},
+        {"ITA", "2,50", "Posizione non Valida"}, {"ENG", "abc", "Value not valid"},
+        {"ENG", "-1,00", "Position not valid"},  {"ENG", "2,50", "Position not valid"},
+    };
+    for (const Case &c : cases) {
+        Language(c.Language);
+        Change(1, 1041, c.Typed);
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.Message}) << c.Typed;
+        EXPECT_FLOAT_EQ(Panel(1).Height, 3.0f);
+        EXPECT_EQ(Bases(), (std::vector<float>{0, 3, 6, 9}));
+    }
+    ASSERT_EQ(dialogs.Messages.size(), 0u);
+}
+
+TEST_F(PanelValues, WidthThatCutsAnOpeningIsRefusedForThatPanelOnly)
+{
+    AddOpening(Panel(2), UserOpening(3.0f, 1.0f, 1.0f, 1.0f)); // ends at 4 m
+    Change(2, 1042, "3,90");
+    EXPECT_EQ(Shown(), std::vector<std::string>{BadPosition});
+    EXPECT_FLOAT_EQ(Panel(2).Width, 5.0f);
+    // 0.1 % beyond the opening's end is tolerated.
+    Change(2, 1042, "4,00");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FLOAT_EQ(Panel(2).Width, 4.0f);
+    EXPECT_FLOAT_EQ(Panel(1).Width, 5.0f);
+}
+
+struct RangeCase {
+    int Panel;
+    int Id;
+    const char *Typed;
+    bool Accepted;
+};
+
+TEST_F(PanelValues, NumberRowsAcceptTheirRanges)
+{
+    // Thickness 0.3 m, so half of it is 0.15 m.
+    const RangeCase cases[] = {
+        {1, 1043, "0,00", false},  {1, 1043, "0,30", true},
+        {1, 1043, "0,40", false},                            // thicker than the panel below
+        {1, 1044, "0,00", true},   {1, 1044, "0,10", false}, // the section leaves the one below
+        {0, 1050, "0,00", true},   {0, 1050, "0,14", true},
+        {0, 1050, "0,15", false},  {0, 3341, "50,00", true},
+        {0, 3341, "50,01", false}, {0, 3341, "-0,01", false},
+        {0, 1049, "0,00", true},   {0, 1049, "-1,00", false},
+        {0, 1106, "12,50", true},  {0, 1107, "-0,10", false},
+        {0, 3343, "0,50", true},   {0, 3343, "-0,50", false},
+    };
+    for (const RangeCase &c : cases) {
+        SetUp();
+        const model::StoreyPanel before = Panel(c.Panel);
+        Change(c.Panel, c.Id, c.Typed);
+        const std::vector<std::string> shown = Shown();
+        if (c.Accepted) {
+            EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
+        } else {
+            EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+            const model::StoreyPanel &after = Panel(c.Panel);
+            EXPECT_EQ(after.Thickness, before.Thickness);
+            EXPECT_EQ(after.OrthogonalOffset, before.OrthogonalOffset);
+            EXPECT_EQ(after.SlabEccentricity, before.SlabEccentricity);
+            EXPECT_EQ(after.Bidirectionality, before.Bidirectionality);
+            EXPECT_EQ(after.CoplanarOffset, before.CoplanarOffset);
+        }
+    }
+}
+
+TEST_F(PanelValues, ListsWriteTheirArchiveRecords)
+{
+    const model::SlabType &slab = s.Archives.SlabArchive[1];
+    Change(0, 1098, std::to_string(slab.Id));
+    EXPECT_EQ(Panel(0).Slab.Id, slab.Id);
+    EXPECT_EQ(Panel(0).Slab.G1k, slab.G1k);
+    const model::MasonryMaterial &masonry = s.Archives.MasonryArchive[2];
+    Change(0, 1051, std::to_string(masonry.Id));
+    EXPECT_EQ(Panel(0).MasonryId, masonry.Id);
+    EXPECT_EQ(Panel(0).Masonry.Name, masonry.Name);
+    EXPECT_GT(Panel(0).Fcd, 0.0f);
+    Change(0, 1108, "1");
+    EXPECT_EQ(Panel(0).LoadContribution, 1);
+}
+
+TEST_F(PanelValues, RingBeamOnAPanelWithTies)
+{
+    AddTie(Panel(0), 1.0f, 2.0f);
+    dialogs.Answers = {model::MsgAnswer::No};
+    Change(0, 999, "1");
+    EXPECT_EQ(Panel(0).RingBeam, model::False);
+    EXPECT_EQ(Panel(0).TieCount, 1);
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    Change(0, 999, "1");
+    EXPECT_EQ(Panel(0).RingBeam, model::True);
+    EXPECT_EQ(Panel(0).TieCount, 0);
+    Change(0, 999, "0");
+    EXPECT_EQ(Panel(0).RingBeam, model::False);
+}
+
+TEST_F(PanelValues, NoWallSelectedWritesNothing)
+{
+    const model::WallModel before = s.Wall;
+    s.Shell.LevelEntry = 1;
+    ui::PanelGridValueChanged(s, dialogs, 1041, "4,00");
+    EXPECT_EQ(Shown(), std::vector<std::string>{NoWall});
+    // The coplanar offset and the share of floor load lie outside the panel
+    // rows and are ignored.
+    ui::PanelGridValueChanged(s, dialogs, 3343, "1,00");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[0].Height, before.StoreyPanels[0].Height);
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[3].CoplanarOffset, 0.0f);
+}
+
+TEST_F(PanelValues, GableEntryEditsTheGableNotTheTopSentinel)
+{
+    s.Wall.RoofKind = 2;
+    s.Wall.GablePanel.ShapeKind = 2;
+    AddTie(s.Wall.GablePanel, 1.0f, 0.5f);
+    s.Shell.LevelEntry = 5;
+    ui::PanelGridValueChanged(s, dialogs, 3343, "0,40");
+    ui::PanelGridValueChanged(s, dialogs, 3341, "20,00");
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    ui::PanelGridValueChanged(s, dialogs, 999, "1");
+    EXPECT_FLOAT_EQ(s.Wall.GablePanel.CoplanarOffset, 0.4f);
+    EXPECT_FLOAT_EQ(s.Wall.GablePanel.Bidirectionality, 20.0f);
+    EXPECT_EQ(s.Wall.GablePanel.RingBeam, model::True);
+    EXPECT_EQ(s.Wall.GablePanel.TieCount, 0);
+    const model::StoreyPanel &sentinel = Panel(3);
+    EXPECT_FLOAT_EQ(sentinel.CoplanarOffset, 0.0f);
+    EXPECT_FLOAT_EQ(sentinel.Bidirectionality, 0.0f);
+    EXPECT_EQ(sentinel.RingBeam, model::False);
+}
+
+using RoofValues = EditorTest;
+
+TEST_F(RoofValues, RoofKindNeedsAStoreyPanelAndResetsTheSelector)
+{
+    s.Shell.LevelEntry = 3;
+    ui::RoofGridValueChanged(s, dialogs, 2600, "2");
+    EXPECT_EQ(s.Wall.RoofKind, 2);
+    EXPECT_EQ(s.Wall.GablePanel.ShapeKind, 2);
+    EXPECT_EQ(s.Shell.LevelEntry, 1);
+    s.Wall = modeltest::Wall({});
+    ui::RoofGridValueChanged(s, dialogs, 2600, "1");
+    EXPECT_EQ(s.Wall.RoofKind, 0);
+}
+
+TEST_F(RoofValues, RangesAndTheRoofThrust)
+{
+    s.Wall.RoofKind = 1;
+    model::StoreyPanel &g = s.Wall.GablePanel;
+    g.Thickness = 0.3f;
+    g.Slab = s.Archives.SlabArchive[0];
+    ui::RoofGridValueChanged(s, dialogs, 2605, "2,00");
+    const struct {
+        int Id;
+        const char *Typed;
+        const char *Message; // "" accepted
+    } cases[] = {
+        {2607, "90,00", "Posizione non Valida"},
+        {2607, "0,00", "Posizione non Valida"},
+        {2607, "x", "Valore non Valido"},
+        {2607, "30,00", ""},
+        {2606, "0,15", ""},
+        {2606, "0,16", "Posizione non Valida"},
+        {2605, "0,00", "Posizione non Valida"},
+        {2610, "0,00", "Posizione non Valida"},
+        {2609, "0,00", ""},
+        {2608, "-1,00", "Posizione non Valida"},
+    };
+    for (const auto &c : cases) {
+        ui::RoofGridValueChanged(s, dialogs, c.Id, c.Typed);
+        const std::vector<std::string> shown = Shown();
+        if (std::string(c.Message).empty())
+            EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
+        else
+            EXPECT_EQ(shown, std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
+    }
+    EXPECT_FLOAT_EQ(g.RoofAngle, 30.0f);
+    EXPECT_FLOAT_EQ(g.SlabEccentricity, 0.15f);
+    // Half floor length × quasi-permanent load × sin 30° × top panel width.
+    EXPECT_NEAR(g.RoofThrust, 2.0f * g.Slab.QuasiPermanentLoad * 0.5f * 5.0f, 1e-4f);
+    ui::RoofGridValueChanged(s, dialogs, 2607, "89,99");
+    EXPECT_FLOAT_EQ(g.RoofAngle, 89.99f);
+}
+
+struct EditValues : EditorTest {
+    model::StoreyPanel &Copy() { return s.Wall.PanelWorkingCopy.front(); }
+    void Edit(int kind, int id, const std::string &value)
+    {
+        s.Shell.EditItemKind = static_cast<std::int16_t>(kind);
+        ui::PanelGridValueChanged(s, dialogs, id, value);
+    }
+};
+
+TEST_F(EditValues, OpeningStartKeepsTheRightEdgeOfATypedOpening)
+{
+    model::StoreyPanel copy = Panel(0);
+    AddOpening(copy, UserOpening(1.0f, 1.2f, 0.9f, 1.2f));
+    model::OpeningRecord archived;
+    static_cast<model::OpeningType &>(archived) = s.Archives.OpeningArchive[0];
+    archived.X = 1.0f;
+    archived.SillHeight = 0.0f;
+    archived.Width = 1.2f;
+    archived.Height = 0.5f;
+    AddOpening(copy, archived);
+    s.Wall.PanelWorkingCopy = {copy};
+    Edit(1, 2300, "1,50");
+    EXPECT_FLOAT_EQ(Copy().Openings[0].X, 1.5f);
+    EXPECT_NEAR(Copy().Openings[0].Width, 0.7f, 1e-6f);
+    Edit(1, 2301, "1,50");
+    EXPECT_FLOAT_EQ(Copy().Openings[1].X, 1.5f);
+    EXPECT_FLOAT_EQ(Copy().Openings[1].Width, 1.2f);
+    EXPECT_TRUE(Shown().empty());
+    // The stored panel is untouched until the mode is left.
+    EXPECT_EQ(Panel(0).OpeningCount, 0);
+}
+
+TEST_F(EditValues, OpeningSizesAndTheirRefusals)
+{
+    model::StoreyPanel copy = Panel(0);
+    AddOpening(copy, UserOpening(1.0f, 1.0f, 0.9f, 1.2f));
+    s.Wall.PanelWorkingCopy = {copy};
+    const model::OpeningRecord start = Copy().Openings[0];
+    struct Case {
+        const char *Language;
+        int Id;
+        const char *Typed;
+        const char *Message;
+    };
+    const Case refused[] = {
+        {"ITA", 3100, "x", "Valore non Valido"},      {"ENG", 3100, "x", "Value not valid"},
+        {"ENG", 3100, "-0,10", "Position not valid"}, {"ENG", 3000, "-1,00", "Value not valid"},
+        {"ENG", 3000, "5,10", "Position not valid"}, // beyond the panel's end
+        {"ENG", 3200, "-0,50", "Position not valid"}, {"ENG", 2300, "-0,50", "Position not valid"},
+        {"ITA", 2300, "abc", "Valore non Valido"},
+    };
+    for (const Case &c : refused) {
+        Language(c.Language);
+        Edit(1, c.Id, c.Typed);
+        EXPECT_EQ(Shown(), std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
+        const model::OpeningRecord &o = Copy().Openings[0];
+        EXPECT_EQ(o.X, start.X);
+        EXPECT_EQ(o.Width, start.Width);
+        EXPECT_EQ(o.SillHeight, start.SillHeight);
+        EXPECT_EQ(o.Height, start.Height);
+    }
+    // A lower sill keeps the top edge; an upper height of 0 reaches the top.
+    Edit(1, 3100, "0,50");
+    EXPECT_FLOAT_EQ(Copy().Openings[0].SillHeight, 0.5f);
+    EXPECT_NEAR(Copy().Openings[0].Height, 1.6f, 1e-6f);
+    Edit(1, 3200, "0,00");
+    EXPECT_NEAR(Copy().Openings[0].SillHeight + Copy().Openings[0].Height, 3.0f, 1e-6f);
+    // An end typed left of the start is kept for now.
+    Edit(1, 3000, "0,40");
+    EXPECT_NEAR(Copy().Openings[0].Width, -0.6f, 1e-6f);
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(EditValues, OpeningTypeTooWideForTheRoomLeftIsRefused)
+{
+    model::StoreyPanel copy = Panel(0);
+    AddOpening(copy, UserOpening(4.8f, 0.1f, 0.5f, 0.1f));
+    s.Wall.PanelWorkingCopy = {copy};
+    const model::OpeningType &wide = s.Archives.OpeningArchive[0];
+    ASSERT_GT(wide.Width, 0.3f);
+    Edit(1, 2100, std::to_string(wide.Id));
+    EXPECT_EQ(Shown(), std::vector<std::string>{BadPosition});
+    EXPECT_EQ(Copy().Openings[0].Id, s.Archives.OpeningArchiveCount + 1);
+    EXPECT_FLOAT_EQ(Copy().Openings[0].Width, 0.1f);
+    Edit(1, 2300, "0,50");
+    Edit(1, 2100, std::to_string(wide.Id));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Copy().Openings[0].Id, wide.Id);
+    EXPECT_FLOAT_EQ(Copy().Openings[0].Width, wide.Width);
+}
+
+TEST_F(EditValues, TiePositions)
+{
+    model::StoreyPanel copy = Panel(0);
+    AddOpening(copy, UserOpening(2.0f, 1.0f, 1.0f, 1.5f));
+    AddTie(copy, 0.5f, 2.0f);
+    s.Wall.PanelWorkingCopy = {copy};
+    struct Case {
+        int Id;
+        const char *Typed;
+        const char *Message;
+    };
+    const Case cases[] = {
+        {2500, "1,40", "Posizione non Valida"}, // below half the panel's height
+        {2500, "-1,00", "Valore non Valido"},
+        {2500, "y", "Valore non Valido"},
+        {2400, "2,50", "Posizione non Valida"}, // inside the opening
+        {2400, "5,01", "Posizione non Valida"},
+        {2400, "5,00", ""},
+        {2500, "1,50", ""},
+    };
+    for (const Case &c : cases) {
+        Edit(2, c.Id, c.Typed);
+        const std::vector<std::string> shown = Shown();
+        if (std::string(c.Message).empty())
+            EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
+        else
+            EXPECT_EQ(shown, std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
+    }
+    EXPECT_FLOAT_EQ(Copy().Ties[0].X, 5.0f);
+    EXPECT_FLOAT_EQ(Copy().Ties[0].Y, 1.5f);
+    const model::TieType &type = s.Archives.TieArchive[1];
+    Edit(2, 2200, std::to_string(type.Id));
+    EXPECT_EQ(Copy().Ties[0].Id, type.Id);
+    EXPECT_EQ(Copy().Ties[0].Diameter, type.Diameter);
+    EXPECT_FLOAT_EQ(Copy().Ties[0].X, 5.0f);
+}
+
+TEST_F(EditValues, TieAboveTheGablesRoofLineIsRefused)
+{
+    model::StoreyPanel gable;
+    gable.ShapeKind = 2;
+    gable.Width = 5.0f;
+    gable.Height = 2.0f;
+    gable.RidgePosition = 2.5f;
+    AddTie(gable, 1.25f, 0.5f);
+    s.Wall.PanelWorkingCopy = {gable};
+    Edit(2, 2500, "1,10"); // the roof line is at 1 m there
+    EXPECT_EQ(Shown(), std::vector<std::string>{BadPosition});
+    Edit(2, 2500, "1,00");
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_FLOAT_EQ(Copy().Ties[0].Y, 1.0f);
+}
+
+struct SideWallValues : EditorTest {
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        s.Session.EditMode = 2;
+        s.Wall.EditedPanelIndex = 1;
+        s.Shell.LevelEntry = 3;
+        for (int k : {0, 1}) {
+            model::StoreyPanel &p = Panel(k);
+            p.SideWalls.resize(1);
+            p.SideWallCount = 1;
+            p.SideWalls[0].X = k == 0 ? 2.0f : 1.0f;
+            p.SideWalls[0].LowerBase = 1.0f;
+            p.SideWalls[0].Height = 3.0f;
+            p.SideWalls[0].Angle = 30.0f;
+            p.SideWalls[0].UpperBase = 1.0f + 3.0f * std::tan(30.0f * 3.1415927f / 180.0f);
+        }
+    }
+};
+
+TEST_F(SideWallValues, RangesOfEveryRow)
+{
+    const RangeCase cases[] = {
+        {1, 2619, "100,00", true}, {1, 2619, "100,50", false}, {1, 4000, "5,00", true},
+        {1, 4000, "5,01", false},  {1, 7000, "-18,43", true},  {1, 7000, "-19,00", false},
+        {1, 7000, "89,00", true},  {1, 7000, "89,50", false},  {1, 8000, "5,01", false},
+        {1, 8000, "0,40", true},   {1, 5000, "100,01", false}, {1, 12000, "-1,00", false},
+    };
+    for (const RangeCase &c : cases) {
+        SetUp();
+        ui::SideWallGridValueChanged(s, dialogs, c.Id, c.Typed);
+        const std::vector<std::string> shown = Shown();
+        if (c.Accepted)
+            EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
+        else
+            EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+    }
+    // The angle that closes the wedge leaves an upper base of about 0.
+    SetUp();
+    ui::SideWallGridValueChanged(s, dialogs, 7000, "-18,43");
+    EXPECT_NEAR(Panel(1).SideWalls[0].UpperBase, 0.0f, 1e-3f);
+}
+
+TEST_F(SideWallValues, ASideWallAboveOneOfTheStoreyBelowContinuesItsWedge)
+{
+    ui::SideWallGridValueChanged(s, dialogs, 4000, "2,00");
+    const model::SideWallRecord &below = Panel(0).SideWalls[0];
+    const model::SideWallRecord &sw = Panel(1).SideWalls[0];
+    EXPECT_FLOAT_EQ(sw.X, 2.0f);
+    EXPECT_FLOAT_EQ(sw.LowerBase, below.UpperBase);
+    EXPECT_NEAR(sw.UpperBase, below.UpperBase + 3.0f * std::tan(30.0f * 3.1415927f / 180.0f),
+                1e-5f);
+}
+
+TEST_F(SideWallValues, FlagsOfThePanel)
+{
+    ui::SideWallGridValueChanged(s, dialogs, 2620, "1");
+    EXPECT_EQ(Panel(1).Confined, model::True);
+    ui::SideWallGridValueChanged(s, dialogs, 2618, "1");
+    EXPECT_EQ(Panel(1).ComputeThrust, 1.0f);
+    ui::SideWallGridValueChanged(s, dialogs, 2618, "0");
+    EXPECT_EQ(Panel(1).ComputeThrust, 0.0f);
+    // A row of a side wall the panel does not have does nothing.
+    ui::SideWallGridValueChanged(s, dialogs, 4001, "1,00");
+    EXPECT_EQ(Panel(1).SideWallCount, 1);
+    EXPECT_TRUE(Shown().empty());
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// The wall editor in the main window, driven through the command ids, the
+// grids' own commits and selections and the tree's clicks.
+
+#include "ui/gui/MainForm.h"
+
+#include "model/Format.h"
+#include "support/TestPictures.h"
+#include "ui/gui/CommandBar.h"
+#include "ui/gui/GridDriver.h"
+#include "ui/gui/PropertyGrid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using griddriver::Choose;
+using griddriver::Row;
+using griddriver::Shown;
+using griddriver::Type;
+
+struct WallEditorWindow : ::testing::Test {
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+
+    ui::MainFormOptions Options(const char *language = "ITA")
+    {
+        ui::MainFormOptions o;
+        o.ShowSplash = false;
+        o.ShowProgress = false;
+        o.SettingsFile = dir.filePath("settings.ini");
+        o.ConfigFolder = dir.filePath("config");
+        o.ProgramFolder = QStringLiteral(VELTORA_BIN_DIR);
+        o.Dialogs = &dialogs;
+        o.OpenUrl = [](const QUrl &) { return true; };
+        QSettings ini(o.SettingsFile, QSettings::IniFormat);
+        ini.setValue("LANG_USING/Message", QString::fromLatin1(language));
+        return o;
+    }
+
+    static void Click(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(5, 5))
+    {
+        const QPointF local(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+    static void Save(QWidget &w, const std::string &name)
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(name))));
+    }
+};
+
+TEST_F(WallEditorWindow, GridsFollowTheSelectorAndTheTree)
+{
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(s.Wall.PanelCount, 3);
+    QTreeWidget *tree = form.modelTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->text(0), "Pareti:");
+    EXPECT_EQ(root->child(0)->text(0), "Parete 3");
+
+    // A click on "Parete 3" shows the top storey and highlights its node.
+    const QRect top = tree->visualItemRect(root->child(0));
+    Click(tree->viewport(), Qt::LeftButton, top.center());
+    EXPECT_EQ(form.LevelEntry(), 4);
+    EXPECT_EQ(form.commandBar()->PanelSelector()->currentIndex(), 3);
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 3");
+    EXPECT_TRUE(root->child(0)->isSelected());
+    EXPECT_EQ(root->child(0)->foreground(0).color(), QColor(Qt::blue));
+    EXPECT_EQ(root->child(1)->foreground(0).color(), QColor(Qt::black));
+    // The root selects nothing; empty space selects no panel.
+    Click(tree->viewport(), Qt::LeftButton, tree->visualItemRect(root).center());
+    EXPECT_EQ(form.LevelEntry(), 4);
+    Click(tree->viewport(), Qt::LeftButton, QPoint(5, tree->viewport()->height() - 5));
+    EXPECT_EQ(form.LevelEntry(), 1);
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Nessuna Parete");
+
+    // The selector's upper-wall command refills the grid.
+    form.ExecuteCommand(ui::CmdUpperWall);
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 1");
+    EXPECT_EQ(Shown(form.panelGrid(), 1041),
+              QString::fromStdString(
+                  model::FormatFixed2(s.Wall.StoreyPanels[0].Height, s.Session.DecimalSeparator)));
+}
+
+TEST_F(WallEditorWindow, TypedValuesAreFormattedCheckedAndShownAsStored)
+{
+    ui::MainForm form(Options("ENG"));
+    form.show();
+    ui::AppState &s = form.state();
+    const char sep = s.Session.DecimalSeparator;
+    Choose(form, 2);
+    Type(form.panelGrid(), 1042, QStringLiteral("7.256"));
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[0].Width, 7.26f);
+    EXPECT_EQ(Shown(form.panelGrid(), 1042),
+              QString::fromStdString(model::FormatFixed2(7.26f, sep)));
+    dialogs.Messages.clear();
+    Type(form.panelGrid(), 1042, QStringLiteral("wide"));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Value not valid");
+    EXPECT_EQ(dialogs.Messages[0].Title, "Veltora");
+    EXPECT_EQ(Shown(form.panelGrid(), 1042),
+              QString::fromStdString(model::FormatFixed2(7.26f, sep)));
+    // No wall selected: the row shows the stored zero again, not a text of
+    // its own.
+    Choose(form, 1);
+    dialogs.Messages.clear();
+    Type(form.panelGrid(), 1042, QStringLiteral("2"));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "No Wall Selected");
+    EXPECT_EQ(Shown(form.panelGrid(), 1042),
+              QString::fromStdString(model::FormatFixed2(0.0f, sep)));
+}
+
+TEST_F(WallEditorWindow, RedrawsDuringAnOpeningModeKeepTheEdits)
+{
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+    const int stored = s.Wall.StoreyPanels[0].OpeningCount;
+    Choose(form, 2);
+    form.ExecuteCommand(ui::CmdEditOpenings);
+    ASSERT_EQ(s.Session.EditMode, 0);
+    EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdEditOpenings)->isChecked());
+    EXPECT_FALSE(form.modelTree()->isEnabled());
+    EXPECT_FALSE(form.commandBar()->FindControl(ui::CmdUpperWall)->isEnabled());
+    EXPECT_FALSE(form.commandBar()->FindControl(ui::CmdAddWall)->isEnabled());
+    EXPECT_TRUE(form.closeButton()->isVisible());
+    EXPECT_FALSE(form.roofGrid()->isVisible());
+    EXPECT_EQ(form.editFrame()->title(), "Gestione Aperture");
+
+    form.ExecuteCommand(ui::CmdAddElement);
+    const int id = 2300 + stored;
+    Type(form.panelGrid(), id, QStringLiteral("1.5"));
+    ASSERT_EQ(s.Wall.PanelWorkingCopy.front().OpeningCount, stored + 1);
+    // Resizes, the slabs toggle and the level keys redraw the view.
+    form.resize(form.width() + 40, form.height() + 30);
+    QApplication::processEvents();
+    form.ExecuteCommand(ui::CmdToggleSlabs);
+    form.ExecuteCommand(ui::CmdUpperWall); // disabled: nothing
+    EXPECT_EQ(form.LevelEntry(), 2);
+    ASSERT_EQ(s.Wall.PanelWorkingCopy.front().OpeningCount, stored + 1);
+    EXPECT_EQ(Shown(form.panelGrid(), id),
+              QString::fromStdString(model::FormatFixed2(1.5f, s.Session.DecimalSeparator)));
+    EXPECT_EQ(form.elementList()->count(), stored + 1);
+
+    // The 3-D view command leaves without writing back.
+    form.ExecuteCommand(ui::CmdView3d);
+    EXPECT_EQ(s.Session.EditMode, -1);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].OpeningCount, stored);
+    EXPECT_TRUE(form.modelTree()->isEnabled());
+    EXPECT_FALSE(form.closeButton()->isVisible());
+    EXPECT_TRUE(form.roofGrid()->isVisible());
+
+    // The close button writes back and selects no panel.
+    form.ExecuteCommand(ui::CmdEditOpenings);
+    form.ExecuteCommand(ui::CmdAddElement);
+    form.closeButton()->click();
+    EXPECT_EQ(s.Session.EditMode, -1);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].OpeningCount, stored + 1);
+    EXPECT_EQ(form.LevelEntry(), 1);
+    EXPECT_EQ(form.editFrame()->title(), "Gestione Pareti");
+}
+
+TEST_F(WallEditorWindow, EditGridSelectionPicksTheElement)
+{
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+    Choose(form, 2);
+    form.ExecuteCommand(ui::CmdEditTies);
+    for (int i = 0; i < 3; ++i)
+        form.ExecuteCommand(ui::CmdAddElement);
+    ASSERT_EQ(form.panelGrid()->CategoryCount(), 3);
+    // The X row of the third tie, then its category.
+    QTreeWidgetItem *row = Row(form.panelGrid(), 2402);
+    form.panelGrid()->tree()->setCurrentItem(row);
+    EXPECT_EQ(s.Editor.SelectedTie, 2);
+    EXPECT_EQ(form.elementList()->currentIndex(), 2);
+    form.panelGrid()->tree()->setCurrentItem(form.panelGrid()->Category(1));
+    EXPECT_EQ(s.Editor.SelectedTie, 1);
+    Click(form.panelGrid()->tree()->viewport(), Qt::RightButton);
+    EXPECT_EQ(s.Editor.SelectedTie, -1);
+    form.ExecuteCommand(ui::CmdEditTies);
+    EXPECT_EQ(s.Session.EditMode, -1);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].TieCount, 3);
+}
+
+TEST_F(WallEditorWindow, SideWallModeShowsItsOwnGrid)
+{
+    ui::MainForm form(Options());
+    form.show();
+    ui::AppState &s = form.state();
+    Choose(form, 2);
+    form.ExecuteCommand(ui::CmdEditSideWalls);
+    ASSERT_EQ(s.Session.EditMode, 2);
+    EXPECT_FALSE(form.panelGrid()->isVisible());
+    EXPECT_FALSE(form.roofGrid()->isVisible());
+    EXPECT_TRUE(form.sideWallGrid()->isVisible());
+    const int before = s.Wall.StoreyPanels[0].SideWallCount;
+    form.ExecuteCommand(ui::CmdAddElement);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].SideWallCount, before + 1);
+    // Picking the new side wall's category and removing it.
+    form.sideWallGrid()->tree()->setCurrentItem(form.sideWallGrid()->Category(before + 1));
+    EXPECT_EQ(s.Editor.SelectedSideWall, before);
+    form.ExecuteCommand(ui::CmdRemoveElement);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].SideWallCount, before);
+    form.closeButton()->click();
+    EXPECT_FALSE(form.sideWallGrid()->isVisible());
+    EXPECT_TRUE(form.panelGrid()->isVisible());
+}
+
+// Pictures of the window in the model view and in each edit mode, in both
+// languages, with the grids filled, for a person to look at.
+TEST_F(WallEditorWindow, ScreenshotsOfEveryEditMode)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        form.show();
+        ui::AppState &s = form.state();
+        form.ExecuteCommand(ui::CmdAddWall);
+        Type(form.roofGrid(), 2600, QStringLiteral("2"));
+        ASSERT_EQ(s.Wall.RoofKind, 2);
+        Choose(form, 2);
+        const QFontInfo font(form.panelGrid()->tree()->font());
+        EXPECT_FALSE(font.family().isEmpty());
+        const std::string tag = std::string("-") + language + ".png";
+        Save(form, "veltora-editor-model" + tag);
+        form.ExecuteCommand(ui::CmdEditOpenings);
+        form.ExecuteCommand(ui::CmdAddElement);
+        Save(form, "veltora-editor-openings" + tag);
+        form.closeButton()->click();
+        Choose(form, 3);
+        form.ExecuteCommand(ui::CmdEditTies);
+        form.ExecuteCommand(ui::CmdAddElement);
+        Save(form, "veltora-editor-ties" + tag);
+        form.closeButton()->click();
+        Choose(form, 2);
+        form.ExecuteCommand(ui::CmdEditSideWalls);
+        form.ExecuteCommand(ui::CmdAddElement);
+        Save(form, "veltora-editor-sidewalls" + tag);
+        form.closeButton()->click();
+        Choose(form, 4);
+        EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Timpano");
+        Save(form, "veltora-editor-gable" + tag);
+    }
+}
+
+} // namespace
