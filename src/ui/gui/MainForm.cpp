@@ -539,11 +539,6 @@ void MainForm::Dispatch(int id)
     case CmdRemoveElement:
         m_editor->Execute(id);
         break;
-    case CmdPanelArchives:
-        // The archive editor opens here, on the archive this returns, once
-        // it is part of the program.
-        m_editor->PanelArchives();
-        break;
     case CmdRunAnalysis:
         RunAnalysisCommand();
         break;
@@ -608,18 +603,19 @@ void MainForm::Dispatch(int id)
         PanelRefresh();
         break;
     case CmdPanelArchives:
-        // The panel toolbar's archive button edits the archive of the items
-        // being edited: opening types or tie-rod types.
-        if (s.Shell.EditItemKind == 1 || s.Shell.EditItemKind == 2) {
-            ShowArchiveEditor(
-                s, *m_dialogs,
-                s.Shell.EditItemKind == 1 ? model::ArchiveOpenings : model::ArchiveTies, this);
+        // The panel toolbar's archive button writes the working copy back
+        // (typed openings become opening types), then edits the archive of
+        // the items being edited: opening types or tie-rod types. The mode
+        // goes on with the same working copy.
+        if (const int kind = m_editor->PanelArchives(); kind != 0) {
+            ShowArchiveEditor(s, *m_dialogs, static_cast<model::ArchiveKind>(kind), this);
             PanelRefresh();
         }
         break;
     case CmdImportDxf: {
         project::ProjectState ps = MakeProjectState();
         if (ImportDxfDrawing(s, ps, this)) {
+            ResetEditor(s);
             FillPanelSelector();
             ViewReset();
         }
