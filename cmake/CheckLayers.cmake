@@ -15,7 +15,7 @@ set(LAYERS
     "seismic"                                         # 4 seismic input, spectra
     "pga"                                             # 5 hazard curve, activation PGA
     "analysis"                                        # 6 pre-processing, mechanisms, demands
-    "results|view|report|dxf|archives|legacy_report"  # 7 outputs, drawings, report, editors
+    "results|view|report|dxf|archives|legacy_report|docxwriter"  # 7 outputs, drawings, report
     "project"                                         # 8 project file and its commands
     "ui"                                              # 9 Qt-free command layer
 )

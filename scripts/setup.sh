@@ -8,7 +8,8 @@ BUILD_DIR="${VELTORA_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev
           libqt6opengl6-dev libgl1-mesa-dri libglu1-mesa-dev libegl-dev xvfb xauth
-          fonts-dejavu-core fonts-liberation libreoffice-writer-nogui poppler-utils)
+          fonts-dejavu-core fonts-liberation libreoffice-writer-nogui poppler-utils libzip-dev
+          pkg-config)
 
 install_missing() {
     local missing=()

@@ -10,8 +10,8 @@
 namespace model {
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 class UserDialogs
 {
@@ -59,6 +59,8 @@ public:
             return MsgAnswer::Yes;
         case MsgButtons::RetryCancel:
             return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
         default:
             return MsgAnswer::Ok;
         }

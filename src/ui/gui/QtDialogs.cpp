@@ -81,6 +81,9 @@ model::MsgAnswer QtDialogs::Message(const std::string &title, const std::string 
     case model::MsgButtons::RetryCancel:
         box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
         break;
+    case model::MsgButtons::AbortRetryIgnore:
+        box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
+        break;
     }
     switch (box.exec()) {
     case QMessageBox::Yes:
@@ -91,6 +94,10 @@ model::MsgAnswer QtDialogs::Message(const std::string &title, const std::string 
         return model::MsgAnswer::Retry;
     case QMessageBox::Ok:
         return model::MsgAnswer::Ok;
+    case QMessageBox::Abort:
+        return model::MsgAnswer::Abort;
+    case QMessageBox::Ignore:
+        return model::MsgAnswer::Ignore;
     default:
         // Escape or the close box: the safe answer.
         return model::MsgAnswer::Cancel;

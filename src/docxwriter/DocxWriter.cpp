@@ -1,0 +1,567 @@
+#include "docxwriter/DocxWriter.h"
+
+#include "model/TextCodec.h"
+
+#include <zip.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <random>
+
+namespace docxwriter
+{
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// Pictures are at most 16 cm wide in the report (EMU: 360,000 per cm).
+constexpr long long MaxPictureWidthEmu = 16LL * 360000;
+constexpr long long EmuPerPixel = 9525; // 96 dpi
+
+const char *DocumentPath = "word/document.xml";
+const char *DocumentRelsPath = "word/_rels/document.xml.rels";
+const char *ContentTypesPath = "[Content_Types].xml";
+
+std::string Trim(const std::string &s)
+{
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos)
+        return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Split(const std::string &s, char sep)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0, at;
+    while ((at = s.find(sep, start)) != std::string::npos) {
+        parts.push_back(s.substr(start, at - start));
+        start = at + 1;
+    }
+    parts.push_back(s.substr(start));
+    return parts;
+}
+
+// The entries of a package, read whole.
+using Package = std::map<std::string, std::string>;
+
+bool ReadPackage(const std::string &path, Package &package, std::string &error)
+{
+    int code = 0;
+    zip_t *zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!zip) {
+        error = "cannot open the template " + path;
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t st;
+        if (zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &st) != 0)
+            continue;
+        const std::string name = st.name;
+        if (!name.empty() && name.back() == '/')
+            continue;
+        zip_file_t *file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+        if (!file) {
+            zip_close(zip);
+            error = "cannot read " + name + " in " + path;
+            return false;
+        }
+        std::string bytes(static_cast<std::size_t>(st.size), '\0');
+        const zip_int64_t got = zip_fread(file, bytes.data(), st.size);
+        zip_fclose(file);
+        if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
+            zip_close(zip);
+            error = "cannot read " + name + " in " + path;
+            return false;
+        }
+        package[name] = std::move(bytes);
+    }
+    zip_discard(zip);
+    if (!package.count(DocumentPath)) {
+        error = path + " is not a word-processing document";
+        return false;
+    }
+    return true;
+}
+
+bool WritePackage(const std::string &path, const Package &package, std::string &error)
+{
+    const fs::path target(path);
+    std::random_device rd;
+    const fs::path temp = target.parent_path() /
+                          (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u));
+    int code = 0;
+    zip_t *zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip) {
+        error = "cannot create " + path;
+        return false;
+    }
+    // The content types come first, as readers expect.
+    std::vector<std::string> order{ContentTypesPath};
+    for (const auto &[name, bytes] : package)
+        if (name != ContentTypesPath)
+            order.push_back(name);
+    for (const std::string &name : order) {
+        const std::string &bytes = package.at(name);
+        zip_source_t *src = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        if (!src || zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+            if (src)
+                zip_source_free(src);
+            zip_discard(zip);
+            std::error_code ec;
+            fs::remove(temp, ec);
+            error = "cannot write " + path;
+            return false;
+        }
+    }
+    if (zip_close(zip) != 0) {
+        zip_discard(zip);
+        std::error_code ec;
+        fs::remove(temp, ec);
+        error = "cannot write " + path;
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+// The body of a document: what stands between <w:body> and its section
+// properties (kept apart, so the front page's page set-up ends the report).
+void SplitBody(const std::string &document, std::string &body, std::string &sectPr)
+{
+    body.clear();
+    sectPr.clear();
+    const auto open = document.find("<w:body");
+    if (open == std::string::npos)
+        return;
+    const auto start = document.find('>', open);
+    const auto end = document.rfind("</w:body>");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return;
+    body = document.substr(start + 1, end - start - 1);
+    const auto sect = body.rfind("<w:sectPr");
+    if (sect != std::string::npos) {
+        sectPr = body.substr(sect);
+        body.erase(sect);
+    }
+}
+
+// The plain text of a paragraph's runs.
+std::string ParagraphText(const std::string &paragraph)
+{
+    std::string text;
+    std::size_t at = 0;
+    while ((at = paragraph.find("<w:t", at)) != std::string::npos) {
+        const char next = paragraph[at + 4];
+        if (next != '>' && next != ' ') {
+            at += 4;
+            continue;
+        }
+        const auto start = paragraph.find('>', at);
+        const auto end = paragraph.find("</w:t>", start);
+        if (start == std::string::npos || end == std::string::npos)
+            break;
+        text += paragraph.substr(start + 1, end - start - 1);
+        at = end;
+    }
+    return text;
+}
+
+std::string Paragraph(const std::string &text, bool bold = false, bool italic = false,
+                      bool centred = false, int halfPoints = 0)
+{
+    std::string p = "<w:p>";
+    if (centred)
+        p += "<w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+    p += "<w:r>";
+    if (bold || italic || halfPoints > 0) {
+        p += "<w:rPr>";
+        if (bold)
+            p += "<w:b/>";
+        if (italic)
+            p += "<w:i/>";
+        if (halfPoints > 0)
+            p += "<w:sz w:val=\"" + std::to_string(halfPoints) + "\"/>";
+        p += "</w:rPr>";
+    }
+    p += "<w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r></w:p>";
+    return p;
+}
+
+std::string PictureParagraph(const std::string &relId, int id, long long cx, long long cy,
+                             const std::string &name)
+{
+    const std::string ext = "cx=\"" + std::to_string(cx) + "\" cy=\"" + std::to_string(cy) + "\"";
+    const std::string ids = std::to_string(id);
+    return "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:drawing>"
+           "<wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent " +
+           ext + "/><wp:docPr id=\"" + ids + "\" name=\"" + XmlText(name) +
+           "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/>"
+           "</wp:cNvGraphicFramePr><a:graphic><a:graphicData "
+           "uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic>"
+           "<pic:nvPicPr><pic:cNvPr id=\"" +
+           ids + "\" name=\"" + XmlText(name) +
+           "\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill><a:blip r:embed=\"" + relId +
+           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr><a:xfrm>"
+           "<a:off x=\"0\" y=\"0\"/><a:ext " +
+           ext +
+           "/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>"
+           "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
+}
+
+std::string TableXml(const std::vector<std::vector<std::string>> &rows)
+{
+    std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblBorders>";
+    for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
+        t += std::string("<w:") + side +
+             " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>";
+    t += "</w:tblBorders></w:tblPr>";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool header = r < 2;
+        t += "<w:tr>";
+        if (header)
+            t += "<w:trPr><w:tblHeader/></w:trPr>";
+        for (const std::string &field : rows[r]) {
+            t += "<w:tc><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr>";
+            if (r == 0)
+                t += "<w:b/>";
+            t += "<w:sz w:val=\"14\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(field) +
+                 "</w:t></w:r></w:p></w:tc>";
+        }
+        t += "</w:tr>";
+    }
+    t += "</w:tbl>";
+    return t;
+}
+
+bool ReadFile(const std::string &path, std::string &bytes)
+{
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec)
+        return false;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    bytes.assign(size, '\0');
+    const std::size_t got = std::fread(bytes.data(), 1, size, f);
+    std::fclose(f);
+    return got == size;
+}
+
+std::uint32_t Le32(const std::string &b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
+}
+
+void Be32(std::string &out, std::uint32_t v)
+{
+    out += static_cast<char>(v >> 24);
+    out += static_cast<char>(v >> 16);
+    out += static_cast<char>(v >> 8);
+    out += static_cast<char>(v);
+}
+
+void PngChunk(std::string &png, const char *type, const std::string &data)
+{
+    Be32(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type, 4) + data;
+    png += typed;
+    Be32(png, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef *>(typed.data()),
+                                               static_cast<uInt>(typed.size()))));
+}
+
+std::string AddOnce(std::string xml, const std::string &beforeTag, const std::string &marker,
+                    const std::string &insert)
+{
+    if (xml.find(marker) != std::string::npos)
+        return xml;
+    const auto at = xml.rfind(beforeTag);
+    if (at == std::string::npos)
+        return xml;
+    xml.insert(at, insert);
+    return xml;
+}
+
+const char *DocumentOpen =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+    "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+    "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
+    "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+
+} // namespace
+
+bool ParseDirective(const std::string &text, Directive &d, std::string &error)
+{
+    d = Directive{};
+    int lineNo = 0;
+    for (const std::string &line : model::SplitLines(text)) {
+        ++lineNo;
+        if (line.empty())
+            continue;
+        const auto tab = line.find('\t');
+        const std::string key = tab == std::string::npos ? line : line.substr(0, tab);
+        const std::string value = tab == std::string::npos ? std::string() : line.substr(tab + 1);
+        if (key == "<Nomefile>") {
+            d.ReportPath = value;
+        } else if (key == "<Frontespizio>") {
+            d.FrontPage = value;
+        } else if (key == "<ImmagineINS>") {
+            // template; then triples of file, placeholder, caption, each closed by ';'
+            std::vector<std::string> items = Split(value, ';');
+            if (!items.empty() && Trim(items.back()).empty())
+                items.pop_back();
+            if (items.empty() || (items.size() - 1) % 3 != 0) {
+                error = "line " + std::to_string(lineNo) +
+                        ": a picture needs its file, "
+                        "placeholder and caption";
+                return false;
+            }
+            d.PictureTemplate = Trim(items[0]);
+            for (std::size_t i = 1; i + 2 < items.size(); i += 3)
+                d.Pictures.push_back({Trim(items[i]), Trim(items[i + 1]), Trim(items[i + 2])});
+        } else if (key == "<TabellaAPP>") {
+            d.Tables.push_back(value);
+        } else {
+            error = "line " + std::to_string(lineNo) + ": unknown instruction " + key;
+            return false;
+        }
+    }
+    if (d.ReportPath.empty() || d.FrontPage.empty()) {
+        error = "the directive names no report file or no front page";
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::vector<std::string>> ReadExportTable(const std::string &utf8Text)
+{
+    std::vector<std::vector<std::string>> rows;
+    const std::vector<std::string> lines = model::SplitLines(utf8Text);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 2)
+            continue; // the row of zeros
+        std::vector<std::string> fields = Split(lines[i], ';');
+        // The unit row of the ties table ends with ';': no empty last column.
+        if (fields.size() > 1 && Trim(fields.back()).empty())
+            fields.pop_back();
+        for (std::string &f : fields)
+            f = Trim(f);
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height)
+{
+    if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M')
+        return false;
+    const std::uint32_t offset = Le32(bmp, 10);
+    const auto w = static_cast<std::int32_t>(Le32(bmp, 18));
+    const auto h = static_cast<std::int32_t>(Le32(bmp, 22));
+    const unsigned bits = static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29])
+                                                                    << 8;
+    const std::uint32_t compression = Le32(bmp, 30);
+    if (bits != 24 || compression != 0 || w <= 0 || h == 0 || w > 20000 || h > 20000 || h < -20000)
+        return false;
+    const bool bottomUp = h > 0;
+    const int rows = bottomUp ? h : -h;
+    const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t(3);
+    if (offset > bmp.size() || bmp.size() - offset < stride * static_cast<std::size_t>(rows))
+        return false;
+    std::string raw;
+    raw.reserve((static_cast<std::size_t>(w) * 3 + 1) * static_cast<std::size_t>(rows));
+    for (int y = 0; y < rows; ++y) {
+        const std::size_t src =
+            offset + stride * static_cast<std::size_t>(bottomUp ? rows - 1 - y : y);
+        raw += '\0'; // no filter
+        for (int x = 0; x < w; ++x) {
+            const std::size_t p = src + static_cast<std::size_t>(x) * 3;
+            raw += bmp[p + 2];
+            raw += bmp[p + 1];
+            raw += bmp[p];
+        }
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::string packed(packedSize, '\0');
+    if (compress2(reinterpret_cast<Bytef *>(packed.data()), &packedSize,
+                  reinterpret_cast<const Bytef *>(raw.data()), static_cast<uLong>(raw.size()),
+                  Z_BEST_SPEED) != Z_OK)
+        return false;
+    packed.resize(packedSize);
+    png = "\x89PNG\r\n\x1a\n";
+    std::string ihdr;
+    Be32(ihdr, static_cast<std::uint32_t>(w));
+    Be32(ihdr, static_cast<std::uint32_t>(rows));
+    ihdr += std::string("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, no interlace
+    PngChunk(png, "IHDR", ihdr);
+    PngChunk(png, "IDAT", packed);
+    PngChunk(png, "IEND", "");
+    width = w;
+    height = rows;
+    return true;
+}
+
+std::string XmlText(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            // Control characters are not allowed in XML 1.0 text.
+            if (c < 0x20 && c != '\t')
+                out += ' ';
+            else
+                out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+bool BuildDocx(const Directive &d, std::string &error)
+{
+    Package package;
+    if (!ReadPackage(d.FrontPage, package, error))
+        return false;
+    std::string body, sectPr;
+    SplitBody(package[DocumentPath], body, sectPr);
+
+    std::string rels =
+        package.count(DocumentRelsPath)
+            ? package[DocumentRelsPath]
+            : std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+                          "<Relationships xmlns=\"http://schemas.openxmlformats.org/"
+                          "package/2006/relationships\"></Relationships>");
+    std::string types = package[ContentTypesPath];
+    int pictureId = 0;
+
+    if (!d.PictureTemplate.empty()) {
+        Package pictures;
+        if (!ReadPackage(d.PictureTemplate, pictures, error))
+            return false;
+        std::string part, unused;
+        SplitBody(pictures[DocumentPath], part, unused);
+        body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+        // Each paragraph that holds a placeholder becomes its picture and caption.
+        std::string out;
+        std::size_t at = 0;
+        while (true) {
+            const auto p = part.find("<w:p", at);
+            if (p == std::string::npos) {
+                out += part.substr(at);
+                break;
+            }
+            const char next = part[p + 4];
+            if (next != '>' && next != ' ') {
+                out += part.substr(at, p + 4 - at);
+                at = p + 4;
+                continue;
+            }
+            const auto end = part.find("</w:p>", p);
+            if (end == std::string::npos) {
+                out += part.substr(at);
+                break;
+            }
+            const std::string paragraph = part.substr(p, end + 6 - p);
+            out += part.substr(at, p - at);
+            at = end + 6;
+            const std::string text = ParagraphText(paragraph);
+            const DirectivePicture *match = nullptr;
+            for (const DirectivePicture &pic : d.Pictures)
+                if (!pic.Placeholder.empty() && text.find(pic.Placeholder) != std::string::npos)
+                    match = &pic;
+            if (!match) {
+                out += paragraph;
+                continue;
+            }
+            std::string bmp, png;
+            int w = 0, h = 0;
+            if (!ReadFile(match->File, bmp) || !BmpToPng(bmp, png, w, h)) {
+                error = "cannot read the picture " + match->File;
+                return false;
+            }
+            ++pictureId;
+            const std::string media = "media/veltora" + std::to_string(pictureId) + ".png";
+            const std::string relId = "rIdVeltoraPicture" + std::to_string(pictureId);
+            package["word/" + media] = png;
+            rels = AddOnce(rels, "</Relationships>", "Id=\"" + relId + "\"",
+                           "<Relationship Id=\"" + relId +
+                               "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                               "relationships/image\" Target=\"" +
+                               media + "\"/>");
+            long long cx = w * EmuPerPixel, cy = h * EmuPerPixel;
+            if (cx > MaxPictureWidthEmu) {
+                cy = cy * MaxPictureWidthEmu / cx;
+                cx = MaxPictureWidthEmu;
+            }
+            out += PictureParagraph(relId, pictureId, cx, cy,
+                                    fs::path(match->File).filename().string());
+            out += Paragraph("Figura " + std::to_string(pictureId) + ": " + match->Caption, false,
+                             true, true);
+        }
+        body += out;
+    }
+
+    if (!d.Tables.empty()) {
+        body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+        const fs::path heading = fs::path(d.FrontPage).parent_path() / "02_dati_str.docx";
+        Package headingPackage;
+        std::string ignored;
+        if (fs::exists(heading) && ReadPackage(heading.string(), headingPackage, ignored)) {
+            std::string part, unused;
+            SplitBody(headingPackage[DocumentPath], part, unused);
+            body += part;
+        }
+        for (const std::string &table : d.Tables) {
+            std::string bytes;
+            if (!ReadFile(table, bytes)) {
+                error = "cannot read the table " + table;
+                return false;
+            }
+            body += Paragraph(fs::path(table).stem().string(), true, false, false, 22);
+            body += TableXml(ReadExportTable(model::Cp1252ToUtf8(bytes)));
+            body += "<w:p/>";
+        }
+    }
+
+    types = AddOnce(types, "</Types>", "Extension=\"png\"",
+                    "<Default Extension=\"png\" ContentType=\"image/png\"/>");
+    package[ContentTypesPath] = types;
+    package[DocumentRelsPath] = rels;
+    package[DocumentPath] = std::string(DocumentOpen) + body + sectPr + "</w:body></w:document>";
+    return WritePackage(d.ReportPath, package, error);
+}
+
+} // namespace docxwriter
