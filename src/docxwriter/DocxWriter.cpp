@@ -508,11 +508,17 @@ bool BuildDocx(const Directive &d, std::string &error)
             }
             std::string bmp, png;
             int w = 0, h = 0;
-            if (!ReadFile(match->File, bmp) || !BmpToPng(bmp, png, w, h)) {
-                error = "cannot read the picture " + match->File;
-                return false;
-            }
             ++pictureId;
+            if (!ReadFile(match->File, bmp) || !BmpToPng(bmp, png, w, h)) {
+                // The export may stop drawing before its last picture: the
+                // report still comes, and says which picture is missing.
+                out += Paragraph(
+                    "[immagine non disponibile: " + fs::path(match->File).filename().string() + "]",
+                    false, true, true);
+                out += Paragraph("Figura " + std::to_string(pictureId) + ": " + match->Caption,
+                                 false, true, true);
+                continue;
+            }
             const std::string media = "media/veltora" + std::to_string(pictureId) + ".png";
             const std::string relId = "rIdVeltoraPicture" + std::to_string(pictureId);
             package["word/" + media] = png;

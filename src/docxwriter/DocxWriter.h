@@ -49,8 +49,8 @@ bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height)
 // Text made safe inside an XML element or attribute.
 std::string XmlText(const std::string &text);
 
-// Writes the report the directive names. False with a message when a
-// template or picture cannot be read or the report cannot be written; no
+// Writes the report the directive names; a picture that cannot be read is
+// named in its place. False with a message when a template or table cannot be read or the report cannot be written; no
 // half-written report is left behind.
 bool BuildDocx(const Directive &directive, std::string &error);
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace model {
+namespace model
+{
 
 enum class MsgIcon { None, Information, Warning, Critical, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -15,10 +16,11 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 class UserDialogs
 {
-public:
+  public:
     virtual ~UserDialogs() = default;
     virtual MsgAnswer Message(const std::string &title, const std::string &text,
-                              MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok) = 0;
+                              MsgIcon icon = MsgIcon::None,
+                              MsgButtons buttons = MsgButtons::Ok) = 0;
     // Full path of the chosen file, or empty when the user cancelled.
     // filter: "Description|*.ext|Other|*.*" pairs.
     virtual std::string OpenFileName(const std::string &title, const std::string &filter,
@@ -33,7 +35,7 @@ public:
 // button for messages (Ok, or Yes), and cancel for file dialogs.
 class ScriptedDialogs : public UserDialogs
 {
-public:
+  public:
     struct Shown {
         std::string Title, Text;
         MsgIcon Icon;
@@ -65,7 +67,8 @@ public:
             return MsgAnswer::Ok;
         }
     }
-    std::string OpenFileName(const std::string &title, const std::string &, const std::string &) override
+    std::string OpenFileName(const std::string &title, const std::string &,
+                             const std::string &) override
     {
         return NextFile(title);
     }
@@ -75,7 +78,7 @@ public:
         return NextFile(title);
     }
 
-private:
+  private:
     std::string NextFile(const std::string &title)
     {
         FileTitles.push_back(title);

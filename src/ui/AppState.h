@@ -9,6 +9,7 @@
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "pga/HazardCurve.h"
+#include "report/DocxExport.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 #include "ui/Commands.h"
@@ -49,6 +50,7 @@ struct AppState {
     view::ViewState View; // camera of the main window's 3-D view
     archives::ArchiveEditorState ArchiveEditor;
     EditorState Editor;
+    report::DocxExportState Docx; // options and table headings of the DOCX export
 };
 
 // The inputs of the ticks and enabled states, read from the live state.

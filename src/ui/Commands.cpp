@@ -66,6 +66,12 @@ const std::vector<CommandInfo> kCommands = {
     {CmdCancelMechanisms, TEXT(CancelMechanismsCaption), "cancelcalc", "", nullptr, nullptr},
     {CmdReport, TEXT(ReportCaption), "report", "", nullptr, nullptr},
     {CmdMultiWallReport, TEXT(MultiWallReportCaption), "multireport", "", nullptr, nullptr},
+    // The DOCX export and its window are Italian only; the caption follows the language.
+    {CmdDocxReport,
+     [](const texts::UiTexts &t) {
+         return Fixed(t.Language == "ENG" ? "DOCX report" : "Relazione DOCX");
+     },
+     "report", "", nullptr, nullptr},
     {CmdPgaHistograms, TEXT(PgaHistogramsCaption), "pga", "", nullptr, nullptr},
     {CmdSaveImage, TEXT(SaveImageCaption), "saveimage", "", nullptr, nullptr},
     {CmdPanelSelector, TEXT(SelectedWallCaption), "", "", nullptr, STATE(s.EditMode == -1)},
@@ -216,6 +222,7 @@ std::vector<BarControl> StandardToolbar(const texts::UiTexts &t)
         Control(t, CmdTieReport),
         Control(t, CmdPgaHistograms),
         Control(t, CmdReport),
+        Control(t, CmdDocxReport),
         Control(t, CmdMultiWallReport),
         Control(t, CmdSaveImage),
         Control(t, CmdToggleSlabs),

@@ -86,6 +86,7 @@ enum CommandId : int {
     CmdEditSideWalls = 3340,
     CmdRunOptimised = 3342,
     CmdReflectWall = 3344,
+    CmdDocxReport = 3345, // the DOCX report's options window, beside the report command
 };
 
 // What the ticks and the enabled states are computed from; the window fills

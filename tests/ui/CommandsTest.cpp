@@ -248,6 +248,7 @@ TEST(StandardToolbar, EveryPositionInBothLanguages)
         {2631, T::Button, false, "Report Analisi Tiranti", "Truss Analysis Report"},
         {1038, T::Button, false, "Istogrammi delle PGA", "PGA histograms"},
         {1036, T::Button, false, "Relazione di calcolo", "Calculation report"},
+        {3345, T::Button, false, "Relazione DOCX", "DOCX report"},
         {1037, T::Button, false, "Relazione di più pareti", "Relationship of multiple walls"},
         {1039, T::Button, false, "Salva immagine", "Save image"},
         {1, T::Button, false, "Nascondi/Visualizza Solai", "Hide / Show Slabs"},

@@ -16,6 +16,7 @@
 #include "project/ProjectState.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
+#include "report/gui/RelazFrm.h"
 #include "seismic/SeismicDefaults.h"
 #include "seismic/gui/Ec8InputWindow.h"
 #include "ui/CriteriaValidation.h"
@@ -554,6 +555,9 @@ void MainForm::Dispatch(int id)
     case CmdReport:
         ShowReport();
         break;
+    case CmdDocxReport:
+        ShowDocxReport();
+        break;
     case CmdPanelSelector:
         if (QComboBox *combo = m_bars->PanelSelector()) {
             if (combo->currentIndex() >= 0) {
@@ -712,6 +716,19 @@ void MainForm::ShowNtcWindow(seismic::NtcWindowKind kind)
         pga::HazardCurve(s.Seismic.NtcInputWork, s.HazardCurve);
     }
     m_bars->RefreshStates();
+}
+
+void MainForm::ShowDocxReport()
+{
+    AppState &s = *m_state;
+    report::RelazFrm window(s.Wall, s.Session, *m_dialogs, s.Docx, DocxPictures(), this);
+    window.exec();
+}
+
+std::function<void(const std::string &)> MainForm::DocxPictures()
+{
+    // The wall pictures come with the view; until then the report has none.
+    return {};
 }
 
 void MainForm::ShowAbout()

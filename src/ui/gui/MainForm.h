@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
@@ -109,6 +110,9 @@ class MainForm : public QMainWindow
     void ShowPgaWindows();       // command 1038 (MainFormPga.cpp)
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
+    void ShowDocxReport();
+    // Draws the DOCX export's three wall pictures into its work folder.
+    std::function<void(const std::string &)> DocxPictures();
     void ShowAbout();
     void ShowReport();
     void ShowNtcWindow(seismic::NtcWindowKind kind);
