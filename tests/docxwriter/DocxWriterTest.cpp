@@ -123,7 +123,8 @@ TEST(DocxWriter, TableRowsDropTheZeroRowAndTheTrailingSeparator)
 
 TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndTables)
 {
-    const fs::path w = fs::path(testing::TempDir()) / "veltora-docx-writer";
+    const fs::path w = fs::path(testing::TempDir()) /
+                       (std::string("veltora-docx-writer-") + std::to_string(getpid()));
     fs::remove_all(w);
     fs::create_directories(w);
     const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";

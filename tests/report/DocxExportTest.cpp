@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace
 {
@@ -114,7 +115,8 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
 {
     Project p;
     TwoStoreyWall(p);
-    const fs::path w = fs::path(testing::TempDir()) / "veltora-docx-export";
+    const fs::path w = fs::path(testing::TempDir()) /
+                       (std::string("veltora-docx-export-") + std::to_string(getpid()));
     fs::remove_all(w);
     fs::create_directories(w);
     report::DocxExportState state;
@@ -223,7 +225,8 @@ TEST(DocxExport, ReportNamesThatWouldBreakTheDirectiveAreRefused)
 
 TEST(DocxExport, CleanUpTouchesOnlyTheExportsOwnFiles)
 {
-    const fs::path w = fs::path(testing::TempDir()) / "veltora-docx-clean";
+    const fs::path w = fs::path(testing::TempDir()) /
+                       (std::string("veltora-docx-clean-") + std::to_string(getpid()));
     fs::remove_all(w);
     fs::create_directories(w);
     std::ofstream(w / "dir.txt") << "x";

@@ -38,12 +38,12 @@ void CollectIds(const std::vector<ui::BarControl> &bar, std::set<int> &ids)
 
 TEST(CommandTable, EveryCommandIdOfTheBarsHasARowAndACaptionInBothLanguages)
 {
-    const int ids[] = {1,    2,    1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
-                       1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020,
-                       1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031,
-                       1032, 1033, 1034, 1035, 1036, 1037, 1038, 1039, 1040, 1096, 1097,
-                       1100, 1101, 1102, 2630, 2631, 2635, 3307, 3308, 3309, 3310, 3311,
-                       3312, 3313, 3314, 3315, 3316, 3317, 3318, 3319, 3340, 3342, 3344};
+    const int ids[] = {1,    2,    1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010,
+                       1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022,
+                       1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034,
+                       1035, 1036, 1037, 1038, 1039, 1040, 1096, 1097, 1100, 1101, 1102, 2630,
+                       2631, 2635, 3307, 3308, 3309, 3310, 3311, 3312, 3313, 3314, 3315, 3316,
+                       3317, 3318, 3319, 3340, 3342, 3344, 3345};
     for (const char *lang : {"ITA", "ENG"}) {
         const texts::UiTexts t = Texts(lang);
         std::set<int> onBars;
@@ -129,10 +129,12 @@ TEST(MenuBar, OrderAndRecentEntries)
 TEST(StandardToolbar, PositionsTheProgramReliesOn)
 {
     const auto bar = ui::StandardToolbar(Texts("ITA"));
-    ASSERT_EQ(bar.size(), 26u);
+    ASSERT_EQ(bar.size(), 27u);
     EXPECT_EQ(bar[11].Id, 1040);
     EXPECT_EQ(bar[11].Type, ui::ControlType::ComboBox);
-    EXPECT_EQ(bar[24].Id, 1);
+    EXPECT_EQ(bar[21].Id, 1036);
+    EXPECT_EQ(bar[22].Id, 3345); // the DOCX report beside the report
+    EXPECT_EQ(bar[25].Id, 1);
     EXPECT_EQ(bar[16].Id, 1034);
     EXPECT_EQ(bar[16].Caption, "Progetto e verifica dei tiranti e cinematismi");
     ASSERT_EQ(bar[16].Entries.size(), 2u);

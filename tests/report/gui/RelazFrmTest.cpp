@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 namespace
 {
@@ -31,7 +32,11 @@ struct RelazFrmFixture : ::testing::Test {
 
     void SetUp() override
     {
-        temp = fs::path(testing::TempDir()) / "veltora-relazfrm";
+        // One folder per test: ctest runs the tests of this suite at once.
+        temp = fs::path(testing::TempDir()) /
+               (std::string("veltora-relazfrm-") +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                std::to_string(getpid()));
         fs::remove_all(temp);
         fs::create_directories(temp);
         project.Session.TempFolder = temp.string();
