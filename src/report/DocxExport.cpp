@@ -4,6 +4,7 @@
 #include "model/Format.h"
 #include "model/ModelTotals.h"
 #include "model/TextCodec.h"
+#include "results/CsvFiles.h"
 
 #include <filesystem>
 #include <system_error>
@@ -21,23 +22,6 @@ const char *AppTitle = "Veltora";
 std::string Dot2(float value)
 {
     return model::FormatDot2(value, '.');
-}
-
-// A name inside a "; "-separated row: a separator or a line break in it would
-// shift the columns or add a row, so they become a comma and a blank.
-std::string RowText(const std::string &text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == ';')
-            out += ',';
-        else if (c == '\r' || c == '\n')
-            out += ' ';
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::string JoinRow(const std::vector<std::string> &fields)
@@ -93,7 +77,7 @@ void TieRow(std::vector<std::string> &lines, int id, const std::string &storey,
             const model::TieRecord &tie, char separator)
 {
     lines.push_back(JoinRow(
-        {std::to_string(id), storey, RowText(tie.Name), Dot2(tie.X), Dot2(tie.Y),
+        {std::to_string(id), storey, results::CsvSafeText(tie.Name), Dot2(tie.X), Dot2(tie.Y),
          Dot2(tie.PlateBase), Dot2(tie.PlateThickness), Dot2(tie.Diameter), Dot2(tie.Length),
          Dot2(tie.Pretension), model::FormatSci(tie.SteelModulus, separator),
          Dot2(tie.UltimateStrain), model::FormatSci(tie.SteelStrength, separator),
@@ -104,9 +88,9 @@ void SlabRow(std::vector<std::string> &lines, const std::string &storey,
              const model::StoreyPanel &panel, const std::string &thrust)
 {
     const model::SlabType &s = panel.Slab;
-    lines.push_back(JoinRow({"1", storey, RowText(s.Name), Dot2(s.G1k), Dot2(s.G2k), Dot2(s.Psi2),
-                             Dot2(s.Qk), Dot2(panel.HalfFloorLength), Dot2(panel.SlabEccentricity),
-                             Dot2(s.QuasiPermanentLoad), thrust}));
+    lines.push_back(JoinRow({"1", storey, results::CsvSafeText(s.Name), Dot2(s.G1k), Dot2(s.G2k),
+                             Dot2(s.Psi2), Dot2(s.Qk), Dot2(panel.HalfFloorLength),
+                             Dot2(panel.SlabEccentricity), Dot2(s.QuasiPermanentLoad), thrust}));
 }
 
 } // namespace
@@ -191,8 +175,8 @@ std::vector<std::string> OpeningsCsvLines(const model::WallModel &model, const C
         for (std::size_t k = 0; k < ItemCount(p.OpeningCount, p.Openings); ++k) {
             const model::OpeningRecord &o = p.Openings[k];
             lines.push_back(
-                JoinRow({std::to_string(++id), std::to_string(i + 1), RowText(o.Name), Dot2(o.X),
-                         Dot2(o.Width), Dot2(o.Height), Dot2(o.SillHeight)}));
+                JoinRow({std::to_string(++id), std::to_string(i + 1), results::CsvSafeText(o.Name),
+                         Dot2(o.X), Dot2(o.Width), Dot2(o.Height), Dot2(o.SillHeight)}));
         }
     }
     return lines;

@@ -14,9 +14,9 @@
 #include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
+#include "report/gui/RelazFrm.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
-#include "report/gui/RelazFrm.h"
 #include "seismic/SeismicDefaults.h"
 #include "seismic/gui/Ec8InputWindow.h"
 #include "ui/CriteriaValidation.h"
@@ -29,6 +29,7 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
 #include "ui/gui/WallEditor.h"
 
@@ -725,10 +726,42 @@ void MainForm::ShowDocxReport()
     window.exec();
 }
 
+namespace
+{
+
+// A 2-D drawing of the main window (1 front elevation, 2 side section) at
+// the export's picture size.
+QImage Drawing2D(const AppState &s, int viewMode)
+{
+    int mode = 0;
+    const view::Drawing2DInput input = Drawing2DInputOf(s, viewMode, mode);
+    return view::RenderView2D(mode, input, QSize(6000 / 15, 8000 / 15));
+}
+
+} // namespace
+
 std::function<void(const std::string &)> MainForm::DocxPictures()
 {
-    // The wall pictures come with the view; until then the report has none.
-    return {};
+    // The 3-D view turned to the front, then the front elevation and the
+    // side section, at the sizes of the export's picture box (twips / 15),
+    // drawn without touching the main window's own view.
+    return [this](const std::string &folder) {
+        AppState &s = *m_state;
+        view::ViewState front = s.View;
+        front.ViewAzimuth = 0;
+        const QImage images[3] = {view::RenderScene3D(front, SceneInputOf(s),
+                                                      QSize(6700 / 15, 8650 / 15),
+                                                      view::ViewWindow::Main),
+                                  Drawing2D(s, 1), Drawing2D(s, 2)};
+        for (int k = 0; k < 3; ++k) {
+            const std::string path = folder + "/" + report::DocxPictureNames[k];
+            std::string error;
+            if (!model::SavePictureBmp(images[k], path, error))
+                m_dialogs->Message("Veltora",
+                                   "Impossibile salvare l'immagine\n" + path + "\n" + error,
+                                   model::MsgIcon::Critical);
+        }
+    };
 }
 
 void MainForm::ShowAbout()

@@ -57,6 +57,8 @@ class MainForm : public QMainWindow
     ~MainForm() override;
 
     AppState &state() { return *m_state; }
+    // Draws the DOCX export's three wall pictures into its work folder.
+    std::function<void(const std::string &)> DocxPictures();
     CommandBar *commandBar() const { return m_bars; }
     view::ViewWidget *picture() const { return m_picture; }
     QTreeWidget *modelTree() const { return m_tree; }
@@ -111,8 +113,6 @@ class MainForm : public QMainWindow
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
     void ShowDocxReport();
-    // Draws the DOCX export's three wall pictures into its work folder.
-    std::function<void(const std::string &)> DocxPictures();
     void ShowAbout();
     void ShowReport();
     void ShowNtcWindow(seismic::NtcWindowKind kind);

@@ -1,0 +1,107 @@
+// The DOCX report of the five-storey wall, from the options window with the
+// main window's pictures to the file LibreOffice reads back.
+
+#include "report/gui/RelazFrm.h"
+#include "ui/gui/MainForm.h"
+
+#include "analysis/AnalysisTestModel.h"
+#include "support/TestPictures.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+int RunProgram(const std::vector<std::string> &args)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char *> argv;
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Read(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainFormOptions o;
+    o.ShowSplash = false;
+    o.SettingsFile = dir.filePath("settings.ini");
+    o.ConfigFolder = dir.filePath("config");
+    o.ProgramFolder = QStringLiteral(VELTORA_BIN_DIR);
+    o.Dialogs = &dialogs;
+    o.OpenUrl = [](const QUrl &) { return true; };
+    ui::MainForm form(o);
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    analysis_test::LinkArchives(p);
+    ui::AppState &s = form.state();
+    s.Wall = p.Wall;
+    s.Archives = p.Archives;
+    s.Session.TempFolder = dir.path().toStdString();
+
+    report::RelazFrm window(s.Wall, s.Session, dialogs, s.Docx, form.DocxPictures());
+    const fs::path out = fs::path(dir.path().toStdString()) / "relazione cinque piani.docx";
+    dialogs.FileAnswers.push_back(out.string());
+    window.OkClicked();
+    ASSERT_FALSE(dialogs.Messages.empty());
+    ASSERT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u)
+        << dialogs.Messages.back().Text;
+
+    const fs::path folder(s.Docx.WorkFolder);
+    for (const char *name : report::DocxPictureNames)
+        EXPECT_GT(fs::file_size(folder / name), 10000u) << name;
+
+    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const std::string env = "-env:UserInstallation=file://" + dir.filePath("profile").toStdString();
+    const std::string outDir = dir.path().toStdString();
+    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "txt:Text (encoded):UTF8",
+                          "--outdir", outDir, out.string()}),
+              0);
+    const std::string text = Read(fs::path(outDir) / "relazione cinque piani.txt");
+    for (const char *expected :
+         {"RELAZIONE DI CALCOLO", "Figura 1: Parete 3D", "Figura 2: Prospetto Frontale",
+          "Figura 3: Prospetto Laterale", "Tabella Geometria", "Tabella Apertura",
+          "Tabella Tiranti", "Tabella Solai", "num. aperture", "cop."})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("immagine non disponibile"), std::string::npos);
+
+    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir", outDir,
+                          out.string()}),
+              0);
+    const fs::path pdf = fs::path(outDir) / "relazione cinque piani.pdf";
+    const std::string bytes = Read(pdf);
+    std::size_t images = 0;
+    for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
+        ++images;
+    EXPECT_EQ(images, 3u);
+    fs::copy_file(pdf, testsupport::PicturePath("docx-five-storey.pdf"),
+                  fs::copy_options::overwrite_existing);
+}
+
+} // namespace
