@@ -2,9 +2,17 @@
 // reader must not crash, must either read the file or leave the state as it
 // was, and a project it has read must be written back as a file that reads
 // again to the same bytes.
+//
+// Then the project read goes through the analysis as the analysis command
+// runs it: the pre-processing, and when that accepts the model the whole
+// run. Every record it leaves must be finite and physical (below), and the
+// mechanism table must show no "NaN" or "Inf".
 
+#include "analysis/AnalysisRun.h"
+#include "analysis/FiniteResults.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
+#include "results/MechanismsCsv.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -35,6 +43,52 @@ struct FuzzProject {
     std::string Bytes() const { return project::ProjectFileBytes(project::ContentOf(State)); }
 };
 
+// Past this many storeys a run costs seconds (every block of the wall is
+// stepped through its rotations), which would starve the search; the
+// reader and the range checks are the same for any count.
+constexpr int MaxAnalysedPanels = 12;
+
+// What every record of a run must be: finite everywhere; a mass and a
+// displacement capacity never negative; where a mechanism exists
+// (α0 > 0) a participating mass fraction in (0, 1]. α0 itself may be
+// negative only for a block that overturns under its static loads (an
+// outward roof thrust larger than its weight can hold), and such a record has
+// no positive a0* and no capacity PGA.
+bool PhysicalRecord(const analysis::MechResult &m)
+{
+    if (!analysis::IsFiniteRecord(m))
+        return false;
+    if (m.MStar < 0.0f || m.DuStar < 0.0f)
+        return false;
+    if (m.Alpha0 > 0.0f && !(m.EStar > 0.0f && m.EStar <= 1.0f + 1e-5f))
+        return false;
+    if (m.Alpha0 < 0.0f &&
+        (m.A0Star > 0.0f || m.AgCapacityLinear != 0.0f || m.AgCapacityNonLinear != 0.0f))
+        return false;
+    return true;
+}
+
+void AnalyseReadProject(FuzzProject &p)
+{
+    if (p.Wall.PanelCount > MaxAnalysedPanels)
+        return;
+    analysis::NullProgress progress;
+    analysis::AnalysisContext ctx{p.Wall,  p.Archives, p.Session, p.Seismic, p.Options,
+                                  p.Texts, p.Analysis, progress,  p.Dialogs};
+    if (!analysis::RunKinematicAnalysis(ctx))
+        return;
+    const analysis::AnalysisState &a = p.Analysis;
+    for (int i = 0; i < a.MechCount; ++i)
+        if (!PhysicalRecord(a.MechResults[static_cast<std::size_t>(i)]))
+            std::abort(); // an impossible number reached a result
+    const results::MechanismsCsvInput csv{a, p.Seismic.Design, p.Options.AnalysisKind,
+                                          p.Session.CodeEdition, p.Texts};
+    const std::string table = results::MechanismsCsvText(csv, 0, a.MechCount - 1);
+    // A value is followed by its ";"; the descriptions may hold any word.
+    if (table.find("NaN;") != std::string::npos || table.find("Inf;") != std::string::npos)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -58,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (third.Bytes() != second)
         std::abort(); // save -> open -> save is not stable
+    AnalyseReadProject(p);
     return 0;
 }

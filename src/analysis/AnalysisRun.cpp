@@ -1,7 +1,10 @@
 #include "analysis/AnalysisRun.h"
 
 #include "analysis/BendingStrips.h"
+#include "analysis/Demands.h"
 #include "analysis/FamilyHooks.h"
+#include "analysis/FiniteResults.h"
+#include "analysis/InputChecks.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
 #include "analysis/PgaStage.h"
@@ -27,11 +30,34 @@ namespace
 
 constexpr const char *WarningTitle = "Attenzione!";
 
-void ReportInconsistentPanel(AnalysisContext &ctx, int panelNumber)
+// `detail`, when given, is a second line naming what is inconsistent.
+void ReportInconsistentPanel(AnalysisContext &ctx, int panelNumber, const std::string &detail = {})
 {
-    ctx.Dialogs.Message(
-        AppTitle, "Dati Geometrici della Parete " + std::to_string(panelNumber) + " inconsistenti",
-        model::MsgIcon::None, model::MsgButtons::Ok);
+    std::string text =
+        "Dati Geometrici della Parete " + std::to_string(panelNumber) + " inconsistenti";
+    if (!detail.empty())
+        text += "\n" + detail;
+    ctx.Dialogs.Message(AppTitle, text, model::MsgIcon::None, model::MsgButtons::Ok);
+}
+
+// Refuses a panel (storey number panelNumber, or the roof panel as the number
+// above the top storey) holding a value outside its range, with the message
+// the pre-processing gives for what is wrong; false when it refused.
+bool PanelValuesInRange(AnalysisContext &ctx, const model::StoreyPanel &panel, int panelNumber)
+{
+    const std::string &language = ctx.Session.UiLanguage;
+    const std::optional<InputFault> fault = CheckPanelValues(panel, language);
+    if (!fault)
+        return true;
+    const std::string line = InputFaultLine(*fault, language, ctx.Session.DecimalSeparator);
+    if (fault->Kind == InputFaultKind::Material) {
+        ctx.Dialogs.Message(AppTitle, "Incongruenza Materiale! Controllare resistenza\n" + line,
+                            model::MsgIcon::None, model::MsgButtons::Ok);
+        ReportInconsistentPanel(ctx, panelNumber);
+    } else {
+        ReportInconsistentPanel(ctx, panelNumber, line);
+    }
+    return false;
 }
 
 } // namespace
@@ -60,6 +86,15 @@ bool PreprocessModel(AnalysisContext &ctx)
                             model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
     }
+    // An impossible seismic value is refused before anything is changed.
+    if (const std::optional<InputFault> fault = CheckSeismicValues(seismic, ctx.Options)) {
+        ctx.Dialogs.Message(
+            AppTitle,
+            std::string(SeismicDataErrorText) + "\n" +
+                InputFaultLine(*fault, ctx.Session.UiLanguage, ctx.Session.DecimalSeparator),
+            model::MsgIcon::Critical, model::MsgButtons::Ok);
+        return false;
+    }
 
     state.ClearMechResults();
     ctx.Progress.Show();
@@ -81,6 +116,8 @@ bool PreprocessModel(AnalysisContext &ctx)
 
     for (int i = 0; i < wall.PanelCount; ++i) {
         model::StoreyPanel &panel = wall.StoreyPanels[i];
+        if (!PanelValuesInRange(ctx, panel, i + 1))
+            return false;
         if (!CalcPanelProperties(panel, wall, ctx.Options, ctx.Dialogs)) {
             ReportInconsistentPanel(ctx, i + 1);
             return false;
@@ -94,6 +131,8 @@ bool PreprocessModel(AnalysisContext &ctx)
         // triangle, a pitched roof has no wall weight); a panel read from an
         // old project or left from an earlier roof may still carry another.
         wall.GablePanel.ShapeKind = wall.RoofKind;
+        if (!PanelValuesInRange(ctx, wall.GablePanel, wall.PanelCount + 1))
+            return false;
         // Shares the top storey's masonry, which has just passed: its result
         // has nothing left to report.
         CalcPanelProperties(wall.GablePanel, wall, ctx.Options, ctx.Dialogs);
@@ -141,6 +180,9 @@ void RunAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families)
         if (families.HorizontalBending)
             families.HorizontalBending(ctx);
     }
+    // Whatever a family wrote, no number that is not finite is left for the
+    // windows, the report and the exports to show as a result.
+    ClearNonFiniteRecords(ctx.State);
     ctx.State.AnalysisDone = -1;
     if (ctx.State.MechCount == 0)
         ctx.State.NoMechanismFound = -1;

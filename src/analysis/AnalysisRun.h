@@ -23,13 +23,19 @@ namespace analysis
 // 2. the working set is refreshed from the confirmed input; a T1 of 0:
 //    warning "Periodo proprio della struttura inserito nullo, ..."
 //    ("Attenzione!"), false, the results and panels untouched;
+//    a seismic value outside its range (model/ValueRanges.h): "Error Sismic
+//    Data" and a line naming the value, false, nothing else changed;
 // 3. the results are erased, the progress window shown with its first line;
 // 4. the gable takes the top storey's masonry, the top sentinel the gable's
 //    height, and the masonry copies and design strengths are refreshed;
-// 5. every storey panel bottom-up gets its properties; the first
-//    inconsistent one ends the run with "Dati Geometrici della Parete N
-//    inconsistenti" (N from 1), false; passed panels below the top lose
-//    their roof thrust; then the roof panel, whose result does not stop it;
+// 5. every storey panel bottom-up is held against the range table, then gets
+//    its properties; the first inconsistent one ends the run with "Dati
+//    Geometrici della Parete N inconsistenti" (N from 1), false; a value out
+//    of range adds a line naming it, a masonry value is first reported as
+//    "Incongruenza Materiale! Controllare resistenza" with that line; passed
+//    panels below the top lose their roof thrust; then the roof panel: a
+//    value out of range refuses it as panel PanelCount + 1, otherwise its
+//    properties, whose result does not stop the run;
 // 6. QSld 0 becomes 1, the bending strips are rebuilt, the SLO and SLC PGA
 //    flags are cleared; true.
 // A model without storey panels cannot be analysed: it is refused at step 5

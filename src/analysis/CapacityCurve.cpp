@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "analysis/Demands.h"
+#include "analysis/FiniteResults.h"
 #include "model/ModelState.h"
 
 namespace analysis
@@ -142,6 +143,9 @@ void SetMechResult(MechResult &mech, float hingePosition, float secondBlockSize,
         mech.DuStar = mech.DuStar < cap ? mech.DuStar : cap;
     mech.DsStar = mech.DuStar * (ntc18 ? 1.0f : 0.4f);
     mech.DuSlc() = d0Star * (ntc18 ? 0.6f : 1.0f);
+    // A mechanism whose numbers are not all finite could not be computed.
+    if (!IsFiniteRecord(mech))
+        MakeNoMechanism(mech);
 }
 
 } // namespace analysis

@@ -269,6 +269,10 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (eStar * fc == 0.0f)
         return false;
     const float a0Star = alpha0 * G / (eStar * fc);
+    // A vanishing sum or factor leaves no mechanism, not an infinite one.
+    if (!std::isfinite(alpha0) || !std::isfinite(mStar) || !std::isfinite(eStar) ||
+        !std::isfinite(a0Star))
+        return false;
 
     // Relative elevation of the block's base over the building height;
     // with a gable the storeys are measured against the height below it.

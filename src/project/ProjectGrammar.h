@@ -67,6 +67,7 @@ enum class ReadFault {
     OutOfRange, // a number does not fit its field
     BadCount,   // a count or an identifier leads outside the model
     CannotOpen, // the file cannot be opened or read
+    TooLarge,   // the file is larger than MaxProjectFileSize
 };
 
 class ProjectReadError : public std::runtime_error

@@ -11,6 +11,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace project
 {
@@ -37,6 +38,10 @@ std::string FaultText(ReadFault fault, bool english)
                        : "un conteggio o un identificativo non corrisponde al modello";
     case ReadFault::CannotOpen:
         return english ? "the file cannot be opened" : "impossibile aprire il file";
+    case ReadFault::TooLarge:
+        return english
+                   ? "the file is larger than a project file can be (32 MB)"
+                   : "il file e' piu' grande di quanto possa essere un file di progetto (32 MB)";
     }
     return {};
 }
@@ -127,19 +132,24 @@ std::string VersionText(std::int16_t version)
     return "Versione Modello v." + std::to_string(version);
 }
 
-bool ReadWholeFile(const std::string &path, std::string &bytes)
+// The fault that stops the read, or nothing when the bytes were read.
+std::optional<ReadFault> ReadWholeFile(const std::string &path, std::string &bytes)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return false;
+        return ReadFault::CannotOpen;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxProjectFileSize)
-        return false;
+    if (size < 0)
+        return ReadFault::CannotOpen;
+    if (static_cast<std::uint64_t>(size) > MaxProjectFileSize)
+        return ReadFault::TooLarge;
     in.seekg(0, std::ios::beg);
     bytes.resize(static_cast<std::size_t>(size));
     in.read(bytes.data(), size);
-    return static_cast<bool>(in) || in.gcount() == size;
+    if (static_cast<bool>(in) || in.gcount() == size)
+        return std::nullopt;
+    return ReadFault::CannotOpen;
 }
 
 ReadResult Fail(ProjectState &state, const ProjectReadError &error, ReadResult result)
@@ -238,9 +248,9 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes)
 ReadResult ReadProjectFile(ProjectState &state, const std::string &path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (const std::optional<ReadFault> fault = ReadWholeFile(path, bytes)) {
         ReadResult result;
-        return Fail(state, ProjectReadError(ReadFault::CannotOpen, 0, path), result);
+        return Fail(state, ProjectReadError(*fault, 0, path), result);
     }
     return ReadProjectBytes(state, bytes);
 }

@@ -1,9 +1,12 @@
 #include "results/CsvFiles.h"
 
 #include "model/FileReplace.h"
+#include "model/Format.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 #include "texts/UiTexts.h"
+
+#include <cmath>
 
 namespace results
 {
@@ -11,6 +14,16 @@ namespace results
 namespace
 {
 constexpr std::size_t Zone = 14;
+}
+
+std::string CsvNumber(float value, std::string_view pattern)
+{
+    return std::isfinite(value) ? model::FormatDot(value, pattern) : std::string();
+}
+
+std::string CsvNumber(double value, std::string_view pattern)
+{
+    return std::isfinite(value) ? model::FormatDot(value, pattern) : std::string();
 }
 
 void PadToNextZone(std::string &line)

@@ -37,6 +37,12 @@ void PadToNextZone(std::string &line);
 // zone, then `second`, then CR LF.
 std::string ZoneLine(std::string_view first, std::string_view second);
 
+// A number as the tables write it: FormatDot with `pattern` ("0.000", ...).
+// A value that is not a finite number is no result: its field stays empty
+// rather than showing "NaN" or "Inf" as if it were one.
+std::string CsvNumber(float value, std::string_view pattern);
+std::string CsvNumber(double value, std::string_view pattern);
+
 // `text` with ";" replaced by "," and CR and LF by spaces.
 std::string CsvSafeText(std::string_view text);
 

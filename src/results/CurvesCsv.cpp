@@ -13,7 +13,7 @@ namespace
 
 std::string Dot3(float v)
 {
-    return model::FormatDot(v, "0.000");
+    return CsvNumber(v, "0.000");
 }
 
 void DemandHeader(std::string &out)

@@ -28,12 +28,12 @@ void ValueLine(std::string &out, const std::string &label, const std::string &va
 
 std::string Dot3(float v)
 {
-    return model::FormatDot(v, "0.000");
+    return CsvNumber(v, "0.000");
 }
 // m/s² to g: the stored value divided by 9.806.
 std::string InG(float v)
 {
-    return model::FormatDot(static_cast<double>(v) / 9.806, "0.000");
+    return CsvNumber(static_cast<double>(v) / 9.806, "0.000");
 }
 
 const std::string &Text(const texts::UiTexts &t, std::size_t i)

@@ -3,7 +3,8 @@
 // each mechanism a linear block (name, title, 14 values) and a non-linear
 // block (title, 5 values), as the analysis kind allows. Each value line is
 // laid out in print zones of 14 columns: "label;", the value with three
-// decimals and "." ("0.000"), then the description in the user's language.
+// decimals and "." ("0.000"), then the description in the user's language;
+// a value that is not a finite number leaves its field empty.
 // Windows-1252, CR LF line ends.
 
 #include "analysis/MechResult.h"

@@ -139,7 +139,7 @@ std::string PgaCsvText(const analysis::AnalysisState &state, std::int16_t analys
                 TableValues(state.MechResults[static_cast<std::size_t>(i)], limitState);
             std::string text = model::FormatDot(i + 1, "0");
             for (float value : v)
-                text += ";" + model::FormatDot(value, "0.000");
+                text += ";" + CsvNumber(value, "0.000");
             line(text);
         }
     };

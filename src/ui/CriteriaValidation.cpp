@@ -1,6 +1,7 @@
 #include "ui/CriteriaValidation.h"
 
 #include "model/Format.h"
+#include "model/ValueRanges.h"
 
 #include <cmath>
 #include <utility>
@@ -64,21 +65,25 @@ int TopWallNumber(int panelCount, int roofKind)
 namespace
 {
 
-enum class Rule { None, Positive, NonNegative, WallNumber };
+// InRange: the row of the range table the analysis checks the value against.
+enum class Rule { None, Positive, NonNegative, WallNumber, InRange };
 
 struct ItemRule {
     Rule Check;
     int Decimals;
     float model::AnalysisOptions::*Field;
+    model::ValueField Range = model::ValueField::OptionDampingSlv;
 };
 
 ItemRule RuleOf(int itemId)
 {
     switch (itemId) {
     case CritDampingSlv:
-        return {Rule::Positive, 2, &model::AnalysisOptions::DampingSlv};
+        return {Rule::InRange, 2, &model::AnalysisOptions::DampingSlv,
+                model::ValueField::OptionDampingSlv};
     case CritDampingSlc:
-        return {Rule::Positive, 2, &model::AnalysisOptions::DampingSlc};
+        return {Rule::InRange, 2, &model::AnalysisOptions::DampingSlc,
+                model::ValueField::OptionDampingSlc};
     case CritPlateBaseMin:
         return {Rule::Positive, 2, &model::AnalysisOptions::PlateBaseMin};
     case CritPlateHeightMin:
@@ -134,6 +139,9 @@ CriteriaCheck CheckCriteriaValue(int itemId, const std::string &typed,
             break;
         case Rule::WallNumber:
             ok = *value >= 0 && *value <= static_cast<float>(TopWallNumber(panelCount, roofKind));
+            break;
+        case Rule::InRange:
+            ok = model::RangeOf(rule.Range).Contains(*value);
             break;
         case Rule::None:
             break;

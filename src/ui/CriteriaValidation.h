@@ -50,8 +50,9 @@ struct CriteriaCheck {
     std::string Text;      // Checked: the accepted value rewritten, or the stored value put back
 };
 
-// The check of one typed value by item id. Dampings and the plate and
-// diameter limits must be numbers > 0; the wall numbers whole numbers from 0
+// The check of one typed value by item id. Dampings must lie in their rows
+// of the range table (> 0 and at most 100 %), the plate and diameter limits
+// must be numbers > 0; the wall numbers whole numbers from 0
 // to TopWallNumber (a typed 1.6 becomes 2); the tie multiplier a number >= 0.
 // A refused value gives back the stored option of that item.
 CriteriaCheck CheckCriteriaValue(int itemId, const std::string &typed,

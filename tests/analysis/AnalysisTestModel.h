@@ -128,6 +128,46 @@ inline void SetNtcSite(Project &p)
     p.Seismic.NtcActive = -1;
 }
 
+// A Eurocode 8 input (ground type B, importance class II, agR 0.25 g) whose
+// per-state spectra are entered by hand, confirmed in place of the Italian
+// one; the building data are those of the Italian input.
+inline void SetEc8Site(Project &p)
+{
+    seismic::Ec8SeismicBlock &e = p.Seismic.Ec8Input;
+    e.Zone = 2;
+    e.SoilCategory = 2;
+    e.ImportanceClass = 2;
+    e.SpectrumType = 1;
+    e.ImportanceFactor = 1;
+    e.AgR = 0.25f;
+    e.FactorV = 0.4f;
+    e.F0 = 2.5f;
+    e.BuildingHeight = p.Seismic.NtcInput.BuildingHeight;
+    e.StoreyCount = p.Seismic.NtcInput.StoreyCount;
+    e.Gamma = p.Seismic.NtcInput.Gamma;
+    e.T1 = p.Seismic.NtcInput.T1;
+    e.QSlv = 2;
+    e.TE = 4.5f;
+    e.TF = 10;
+    e.LimitStateSpectra = 1;
+    e.StateOverride = 1;
+    const float ag[4] = {0.06f, 0.1f, 0.25f, 0.32f};
+    for (int ls = 0; ls < 4; ++ls) {
+        e.StateAg[ls] = ag[ls];
+        e.StateS[ls] = 1.2f;
+        e.StateF0[ls] = 2.5f;
+        e.StateTB[ls] = 0.15f;
+        e.StateTC[ls] = 0.5f;
+        e.StateTD[ls] = 2;
+    }
+    e.S = 1.2f;
+    e.TB = 0.15f;
+    e.TC = 0.5f;
+    e.TD = 2;
+    p.Seismic.NtcActive = 0;
+    p.Seismic.Ec8Active = -1;
+}
+
 // Sets the building height, period and participation factor from the storeys.
 inline void SetBuildingFromWall(Project &p)
 {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -63,8 +66,7 @@ TEST(Preprocess, Eurocode8InputIsCopiedBeforeThePeriodCheck)
 {
     Project p;
     analysis_test::BasicProject(p);
-    p.Seismic.NtcActive = 0;
-    p.Seismic.Ec8Active = -1;
+    analysis_test::SetEc8Site(p);
     p.Seismic.Ec8Input.T1 = 0;
     p.Seismic.Design.T1 = 0.3f; // left from an earlier run: the copy replaces it
     auto ctx = p.Context();
@@ -79,13 +81,18 @@ TEST(Preprocess, Eurocode8InputIsCopiedBeforeThePeriodCheck)
     EXPECT_TRUE(p.Dialogs.Messages.empty());
 }
 
-TEST(Preprocess, NegativePeriodPasses)
+// A negative period passes the test of a period of 0, but no building has
+// one: the range check refuses it with its own message.
+TEST(Preprocess, NegativePeriodPassesTheZeroTestButNotItsRange)
 {
     Project p;
     analysis_test::BasicProject(p);
     p.Seismic.NtcInput.T1 = -0.2f;
     auto ctx = p.Context();
-    EXPECT_TRUE(analysis::PreprocessModel(ctx));
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text,
+              "Error Sismic Data\nT1 [s] = -0.2 (ammesso da 0 escluso a 100)");
 }
 
 TEST(Preprocess, InconsistentSecondPanelIsNamedFromOne)
@@ -209,6 +216,101 @@ TEST(Preprocess, RoofPanelTakesTheShapeOfTheRoofKind)
     EXPECT_FLOAT_EQ(p.Wall.GablePanel.SelfWeight, 5 * 1.5f / 2 * 18 * 0.5f);
     EXPECT_FLOAT_EQ(p.Wall.GablePanel.CentroidZ, 0.5f);
     EXPECT_FLOAT_EQ(p.Wall.GablePanel.RoofThrust, 0);
+}
+
+// A value outside its range is refused before any mechanism, with the
+// pre-processing's message for what it is and a line naming the item, the
+// field and the value in the interface language.
+struct OutOfRangeCase {
+    const char *Name;
+    const char *Language;
+    void (*Change)(Project &);
+    std::vector<std::string> Messages;
+};
+
+const OutOfRangeCase OutOfRangeCases[] = {
+    {"opening",
+     "ITA",
+     [](Project &p) {
+         analysis_test::AddOpening(p.Wall.StoreyPanels[0], analysis_test::Opening(1, 1, -1, 1));
+     },
+     {"Dati Geometrici della Parete 1 inconsistenti\nApertura 1: Larghezza [m] = -1 (ammesso da "
+      "0 a 1000)"}},
+    {"tie-rod",
+     "ENG",
+     [](Project &p) {
+         model::TieRecord t = analysis_test::ExistingTie(2, 2.5f);
+         t.Diameter = -20;
+         analysis_test::AddTie(p.Wall.StoreyPanels[0], t);
+     },
+     {"Dati Geometrici della Parete 1 inconsistenti\nTie-rod 1: Diameter [mm] = -20 (allowed "
+      "from 0 to 10000)"}},
+    {"gable",
+     "ITA",
+     [](Project &p) {
+         analysis_test::SetGable(p, 2);
+         p.Wall.GablePanel.RidgePosition = -1;
+     },
+     {"Dati Geometrici della Parete 2 inconsistenti\nPosizione dx del colmo [m] = -1 (ammesso da "
+      "0 a 1000)"}},
+    // The project file derives FC from the knowledge level, so only an
+    // archive edited in memory can hold a negative one.
+    {"negative confidence factor",
+     "ITA",
+     [](Project &p) { p.Archives.MasonryArchive[0].ConfidenceFactor = -1.35f; },
+     {"Incongruenza Materiale! Controllare resistenza\nFattore di confidenza FC [-] = -1.35 "
+      "(ammesso da 0 escluso a 100)",
+      "Dati Geometrici della Parete 1 inconsistenti"}},
+    // γM passes its own row, but the design strength it gives is beyond any
+    // masonry.
+    {"tiny gamma M",
+     "ITA",
+     [](Project &p) {
+         model::MasonryMaterial m = analysis_test::BrickMasonry();
+         m.GammaM = 1e-30f;
+         analysis_test::SetMasonryArchive(p, m);
+     },
+     {"Incongruenza Materiale! Controllare resistenza\nfcd [kN/mq] = 1.777778E+33 (ammesso da 0 "
+      "a 10000000)",
+      "Dati Geometrici della Parete 1 inconsistenti"}},
+};
+
+TEST(Preprocess, OutOfRangeValuesAreRefusedNamingTheField)
+{
+    for (const OutOfRangeCase &c : OutOfRangeCases) {
+        SCOPED_TRACE(c.Name);
+        Project p;
+        analysis_test::BasicProject(p);
+        p.Session.UiLanguage = c.Language;
+        c.Change(p);
+        auto ctx = p.Context();
+        EXPECT_FALSE(analysis::PreprocessModel(ctx));
+        EXPECT_EQ(p.State.PreprocessOk, 0);
+        ASSERT_EQ(p.Dialogs.Messages.size(), c.Messages.size());
+        for (std::size_t i = 0; i < c.Messages.size(); ++i) {
+            EXPECT_EQ(p.Dialogs.Messages[i].Text, c.Messages[i]);
+            EXPECT_EQ(p.Dialogs.Messages[i].Title, "Veltora");
+        }
+    }
+}
+
+// An impossible seismic value stops the run as the missing input does:
+// nothing but the working set has changed.
+TEST(Preprocess, OutOfRangeSeismicValueChangesNothing)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    p.Seismic.NtcInput.QSlv = 0;
+    PutOldRecord(p);
+    auto ctx = p.Context();
+    EXPECT_FALSE(analysis::PreprocessModel(ctx));
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text,
+              "Error Sismic Data\nq SLV [-] = 0 (ammesso da 0 escluso a 100)");
+    EXPECT_EQ(p.Dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+    EXPECT_EQ(p.State.MechCount, 1);
+    EXPECT_TRUE(p.Progress.Lines.empty());
+    EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0);
 }
 
 } // namespace

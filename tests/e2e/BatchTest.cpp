@@ -237,39 +237,7 @@ TEST_F(Batch, Eurocode8ProjectGivesTheResultsOfTheModelInMemory)
 {
     Project p;
     analysis_test::FiveStoreyProject(p);
-    seismic::Ec8SeismicBlock &e = p.Seismic.Ec8Input;
-    e.Zone = 2;
-    e.SoilCategory = 2;
-    e.ImportanceClass = 2;
-    e.SpectrumType = 1;
-    e.ImportanceFactor = 1;
-    e.AgR = 0.25f;
-    e.FactorV = 0.4f;
-    e.F0 = 2.5f;
-    e.BuildingHeight = p.Seismic.NtcInput.BuildingHeight;
-    e.StoreyCount = p.Seismic.NtcInput.StoreyCount;
-    e.Gamma = p.Seismic.NtcInput.Gamma;
-    e.T1 = p.Seismic.NtcInput.T1;
-    e.QSlv = 2;
-    e.TE = 4.5f;
-    e.TF = 10;
-    e.LimitStateSpectra = 1;
-    e.StateOverride = 1;
-    const float ag[4] = {0.06f, 0.1f, 0.25f, 0.32f};
-    for (int ls = 0; ls < 4; ++ls) {
-        e.StateAg[ls] = ag[ls];
-        e.StateS[ls] = 1.2f;
-        e.StateF0[ls] = 2.5f;
-        e.StateTB[ls] = 0.15f;
-        e.StateTC[ls] = 0.5f;
-        e.StateTD[ls] = 2;
-    }
-    e.S = 1.2f;
-    e.TB = 0.15f;
-    e.TC = 0.5f;
-    e.TD = 2;
-    p.Seismic.NtcActive = 0;
-    p.Seismic.Ec8Active = -1;
+    analysis_test::SetEc8Site(p);
     p.Session.CodeEdition = "EC8";
     texts::LoadUiTexts(p.Texts, "ITA", "EC8");
     // Confirming the input brings the working set up to date; the file keeps
@@ -299,6 +267,122 @@ TEST_F(Batch, EnglishDescriptions)
     ASSERT_EQ(lines.size(), 28u);
     EXPECT_EQ(lines[0], "Overturning Single Wall  at zero");
     EXPECT_EQ(lines[3].substr(28), "Collapse multiplier of horizontal loads");
+}
+
+// One impossible value at a time in the one-storey example: each is refused
+// by the pre-processing with its own message and a line naming the field and
+// its value, and no output is written. (A negative confidence factor cannot
+// come from a project file, which derives it from the knowledge level; the
+// pre-processing tests refuse it in memory.)
+struct ImpossibleValue {
+    const char *Name;
+    void (*Change)(Project &);
+    const char *Message; // the whole message as standard error shows it
+};
+
+model::StoreyPanel &Storey(Project &p)
+{
+    return p.Wall.StoreyPanels[0];
+}
+model::MasonryMaterial &Masonry(Project &p)
+{
+    return p.Archives.MasonryArchive[0];
+}
+
+#define GEOMETRY "Veltora: Dati Geometrici della Parete 1 inconsistenti\n"
+#define MATERIAL "Veltora: Incongruenza Materiale! Controllare resistenza\n"
+
+const ImpossibleValue ImpossibleValues[] = {
+    {"height 1e30", [](Project &p) { Storey(p).Height = 1e30f; },
+     GEOMETRY "Altezza [m] = 1E+30 (ammesso da 0 escluso a 1000)\n"},
+    {"width 1e30", [](Project &p) { Storey(p).Width = 1e30f; },
+     GEOMETRY "Larghezza [m] = 1E+30 (ammesso da 0 escluso a 1000)\n"},
+    {"thickness 1e30", [](Project &p) { Storey(p).Thickness = 1e30f; },
+     GEOMETRY "Spessore [m] = 1E+30 (ammesso da 0 escluso a 1000)\n"},
+    {"thickness 0", [](Project &p) { Storey(p).Thickness = 0; },
+     GEOMETRY "Spessore [m] = 0 (ammesso da 0 escluso a 1000)\n"},
+    {"negative thickness", [](Project &p) { Storey(p).Thickness = -0.5f; },
+     GEOMETRY "Spessore [m] = -0.5 (ammesso da 0 escluso a 1000)\n"},
+    {"negative half floor length", [](Project &p) { Storey(p).HalfFloorLength = -10; },
+     GEOMETRY "Semi lunghezza del solaio [m] = -10 (ammesso da 0 a 1000)\n"},
+    {"negative distributed load", [](Project &p) { Storey(p).DistributedLoad = -5; },
+     GEOMETRY "Carico Distribuito [kN/m] = -5 (ammesso da 0 a 1000000)\n"},
+    {"unit weight 1e30", [](Project &p) { Masonry(p).UnitWeight = 1e30f; },
+     MATERIAL "Peso specifico [kN/mc] = 1E+30 (ammesso da 0 escluso a 1000)\n" GEOMETRY},
+    {"unit weight 0", [](Project &p) { Masonry(p).UnitWeight = 0; },
+     MATERIAL "Peso specifico [kN/mc] = 0 (ammesso da 0 escluso a 1000)\n" GEOMETRY},
+    {"negative unit weight", [](Project &p) { Masonry(p).UnitWeight = -20; },
+     MATERIAL "Peso specifico [kN/mc] = -20 (ammesso da 0 escluso a 1000)\n" GEOMETRY},
+    {"negative gamma M", [](Project &p) { Masonry(p).GammaM = -2; },
+     MATERIAL "Gamma M [-] = -2 (ammesso da 0 escluso a 100)\n" GEOMETRY},
+    {"negative compressive strength", [](Project &p) { Masonry(p).FMin = -2400; },
+     MATERIAL "fm min [kN/mq] = -2400 (ammesso da 0 a 10000000)\n" GEOMETRY},
+    {"negative ag", [](Project &p) { p.Seismic.NtcInput.Hazard.SetAg(2, -0.261); },
+     "Veltora: Error Sismic Data\nSLV: ag [g] = -0.261 (ammesso da 0 a 10)\n"},
+};
+
+#undef GEOMETRY
+#undef MATERIAL
+
+TEST_F(Batch, ImpossibleValuesAreRefusedNamingTheField)
+{
+    for (const ImpossibleValue &c : ImpossibleValues) {
+        SCOPED_TRACE(c.Name);
+        Project p;
+        OneStoreyExample(p);
+        c.Change(p);
+        const fs::path out = m_dir / c.Name;
+        EXPECT_EQ(Run(Save(p, "impossible.qvx"), out), 3) << m_err;
+        EXPECT_NE(m_err.find(c.Message), std::string::npos) << m_err;
+        EXPECT_FALSE(fs::exists(out / "mechanisms.csv"));
+    }
+}
+
+// The outputs reach the folder all together or not at all: when the last
+// one cannot take its place, the ones already there are taken back and no
+// working folder is left behind.
+TEST_F(Batch, OutputsAreWrittenAllOrNone)
+{
+    Project p;
+    OneStoreyExample(p);
+    const fs::path project = Save(p, "one.qvx");
+    const fs::path out = m_dir / "out";
+    fs::create_directories(out / "project.qvx" / "in the way");
+    EXPECT_EQ(Run(project, out), 4);
+    EXPECT_NE(m_err.find("veltora-batch: cannot write"), std::string::npos) << m_err;
+    std::vector<std::string> left;
+    for (const fs::directory_entry &e : fs::directory_iterator(out))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"project.qvx"});
+
+    {
+        std::ofstream notAFolder(m_dir / "file");
+    }
+    EXPECT_EQ(Run(project, m_dir / "file"), 4);
+    EXPECT_EQ(Run(project, m_dir / "file" / "below"), 4);
+
+    fs::remove_all(out);
+    ASSERT_EQ(Run(project, out), 0) << m_err;
+    EXPECT_TRUE(fs::exists(out / "mechanisms.csv"));
+    EXPECT_TRUE(fs::exists(out / "project.qvx"));
+}
+
+// A file far larger than any project is refused for its size, and the
+// message says so.
+TEST_F(Batch, AFileTooLargeForAProjectIsRefusedForItsSize)
+{
+    const fs::path huge = m_dir / "huge.qvx";
+    {
+        std::ofstream f(huge, std::ios::binary);
+        f << "Veltora\r\n56\r\n";
+    }
+    fs::resize_file(huge, 33u * 1024u * 1024u);
+    EXPECT_EQ(Run(huge, m_dir / "out"), 2);
+    EXPECT_NE(m_err.find("il file e' piu' grande di quanto possa essere un file di progetto "
+                         "(32 MB)"),
+              std::string::npos)
+        << m_err;
+    EXPECT_FALSE(fs::exists(m_dir / "out"));
 }
 
 TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)

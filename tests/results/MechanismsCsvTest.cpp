@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 namespace
 {
@@ -98,6 +99,27 @@ TEST(MechanismsCsv, LayoutOfOneMechanismLinearAndNonLinear)
     EXPECT_EQ(lines[24].substr(0, 20), "Sez ampl;     0.000;");
     for (int i = 25; i < 28; ++i)
         EXPECT_EQ(lines[i], std::string(37, ' '));
+}
+
+// A value that is not a finite number is no result: its field is left
+// empty, never "NaN" or "Inf", and the line keeps its columns.
+TEST(MechanismsCsv, NonFiniteValueLeavesItsFieldEmpty)
+{
+    CsvFixture f;
+    analysis::MechResult &m = f.State.MechResults[0];
+    m.Alpha0 = std::numeric_limits<float>::quiet_NaN();
+    m.A0Star = std::numeric_limits<float>::infinity();
+    m.DuStar = -std::numeric_limits<float>::infinity();
+    const std::string text = results::MechanismsCsvText(f.Input(0), 0, 0);
+    EXPECT_EQ(text.find("NaN"), std::string::npos);
+    EXPECT_EQ(text.find("Inf"), std::string::npos);
+    const auto lines = Lines(text);
+    ASSERT_EQ(lines.size(), 28u);
+    EXPECT_EQ(lines[3], "alfao;        ;             Moltiplicatore di collasso dei carichi "
+                        "orizzontali");
+    EXPECT_EQ(lines[7].substr(0, 15), "ao*;          ;");
+    EXPECT_EQ(lines[22].substr(0, 15), "du*;          ;");
+    EXPECT_EQ(lines[4].substr(0, 21), "M*;           12.500;");
 }
 
 TEST(MechanismsCsv, EditionOf2008TakesItsOwnLabels)

@@ -6,7 +6,11 @@
 //   mechanisms.csv  the mechanism results of every mechanism,
 //   curves.csv      the SLV demand and capacity curves of every mechanism,
 //   pga.csv         the activation PGA and return periods of every mechanism,
-//   project.qvx     the project saved again.
+//   project.qvx     the project saved again,
+//   project.dxa     its site companion, when the Italian-code input is confirmed.
+// OUTDIR receives all of these or none: they are written into a folder of
+// their own inside OUTDIR first and moved into it only when every one was
+// written; a failure removes whatever this run wrote.
 // What the program would show in a message box goes to standard error.
 // Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
 // 3 the pre-processing refused the model, 4 an output file cannot be written.
@@ -19,11 +23,52 @@
 #include "results/PgaTables.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace
 {
+
+namespace fs = std::filesystem;
+
+// Runs `write` on a new empty folder inside `out`, then moves every file it
+// wrote into `out`. Returns an empty text on success; otherwise what failed,
+// with nothing of this run left in `out`.
+std::string WriteAllOrNothing(const fs::path &out,
+                              const std::function<std::string(const fs::path &)> &write)
+{
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    if (!fs::is_directory(out, ec))
+        return "cannot create the folder " + out.string();
+    std::random_device random;
+    const fs::path staging = out / (".veltora-batch-" + std::to_string(random()));
+    if (!fs::create_directory(staging, ec))
+        return "cannot create a folder in " + out.string();
+    std::string failure = write(staging);
+    std::vector<fs::path> moved;
+    if (failure.empty()) {
+        std::vector<fs::path> written;
+        for (const fs::directory_entry &e : fs::directory_iterator(staging, ec))
+            written.push_back(e.path().filename());
+        for (const fs::path &name : written) {
+            fs::rename(staging / name, out / name, ec);
+            if (ec) {
+                failure = "cannot write " + (out / name).string() + ": " + ec.message();
+                break;
+            }
+            moved.push_back(name);
+        }
+    }
+    if (!failure.empty())
+        for (const fs::path &name : moved)
+            fs::remove(out / name, ec);
+    fs::remove_all(staging, ec);
+    return failure;
+}
 
 int Usage()
 {
@@ -59,36 +104,37 @@ int main(int argc, char **argv)
     if (const int opened = headless::OpenAndAnalyse(h, projectPath, language, "veltora-batch"))
         return opened;
 
-    std::error_code ec;
-    std::filesystem::create_directories(outDir, ec);
-    const std::filesystem::path out(outDir);
     const results::MechanismsCsvInput csv{h.Analysis, h.Seismic.Design, h.Options.AnalysisKind,
                                           h.Session.CodeEdition, h.Texts};
-    const std::string csvPath = (out / "mechanisms.csv").string();
-    if (!results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1)) {
-        std::cerr << "veltora-batch: cannot write " << csvPath << '\n';
-        return 4;
-    }
-    const struct {
-        const char *Name;
-        std::string Text;
-    } tables[] = {{"curves.csv", results::AllCurvesCsvText(h.Analysis)},
-                  {"pga.csv", results::PgaCsvText(h.Analysis, h.Options.AnalysisKind, 0,
-                                                  h.Analysis.MechCount - 1)}};
-    for (const auto &table : tables) {
-        const std::string path = (out / table.Name).string();
-        std::string error;
-        if (!results::WriteCsvFile(path, table.Text, error)) {
-            std::cerr << "veltora-batch: cannot write " << path << ": " << error << '\n';
-            return 4;
+    const auto write = [&](const fs::path &folder) -> std::string {
+        const std::string csvPath = (folder / "mechanisms.csv").string();
+        if (!results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1))
+            return "cannot write " + csvPath;
+        const struct {
+            const char *Name;
+            std::string Text;
+        } tables[] = {{"curves.csv", results::AllCurvesCsvText(h.Analysis)},
+                      {"pga.csv", results::PgaCsvText(h.Analysis, h.Options.AnalysisKind, 0,
+                                                      h.Analysis.MechCount - 1)}};
+        for (const auto &table : tables) {
+            const std::string path = (folder / table.Name).string();
+            std::string error;
+            if (!results::WriteCsvFile(path, table.Text, error))
+                return "cannot write " + path + ": " + error;
         }
-    }
-    const std::string qvxPath = (out / "project.qvx").string();
-    const project::ProjectState project = h.Project();
-    const project::SaveResult saved =
-        project::WriteProjectFile(project::ContentOf(project), qvxPath, language);
-    if (!saved.Ok) {
-        std::cerr << "veltora-batch: " << saved.Message << '\n';
+        const std::string qvxPath = (folder / "project.qvx").string();
+        const project::ProjectState project = h.Project();
+        const project::SaveResult saved =
+            project::WriteProjectFile(project::ContentOf(project), qvxPath, language);
+        if (!saved.Ok)
+            return saved.Message;
+        if (!saved.CompanionOk)
+            return "cannot write the site companion of " + qvxPath;
+        return {};
+    };
+    const std::string failure = WriteAllOrNothing(fs::path(outDir), write);
+    if (!failure.empty()) {
+        std::cerr << "veltora-batch: " << failure << '\n';
         return 4;
     }
     return 0;

@@ -65,7 +65,7 @@ TEST_P(CriteriaCheckTest, AcceptsOrPutsBack)
 
 INSTANTIATE_TEST_SUITE_P(Items, CriteriaCheckTest,
                          ::testing::Values(
-                             // Dampings: numbers > 0, two decimals with the user's separator.
+                             // Dampings: numbers > 0, two decimals with the user's separator,
                              CheckCase{ui::CritDampingSlv, "-5", 1, 0, ',', false, "8,00"},
                              CheckCase{ui::CritDampingSlv, "abc", 1, 0, ',', false, "8,00"},
                              CheckCase{ui::CritDampingSlv, "", 1, 0, '.', false, "8.00"},
@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Items, CriteriaCheckTest,
                              CheckCase{ui::CritDampingSlv, "7,5", 1, 0, ',', true, "7,50"},
                              CheckCase{ui::CritDampingSlc, "12", 1, 0, '.', true, "12.00"},
                              CheckCase{ui::CritDampingSlc, "-0.1", 1, 0, '.', false, "10.00"},
+                             // ... and at most 100 %, the range the analysis accepts.
+                             CheckCase{ui::CritDampingSlc, "100", 1, 0, '.', true, "100.00"},
+                             CheckCase{ui::CritDampingSlv, "100.5", 1, 0, '.', false, "8.00"},
                              // Plate and diameter limits: 0 is refused.
                              CheckCase{ui::CritPlateBaseMin, "0", 1, 0, '.', false, "200.00"},
                              CheckCase{ui::CritPlateHeightMax, "0", 1, 0, '.', false, "600.00"},

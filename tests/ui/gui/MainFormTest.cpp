@@ -521,6 +521,20 @@ TEST_F(MainFormFixture, AnalysisRunsWithItsProgressWindow)
     seismic::SeismicState &seismic = form.state().Seismic;
     seismic.NtcInput = seismic.NtcInputWork; // the default site, confirmed
     seismic.NtcInput.T1 = 0.2f;              // s, as typed in the seismic window
+    // Without the hazard grid the default site has no spectrum (F0 0), which
+    // the analysis refuses; give its rows the values the grid gives a site on
+    // soil B.
+    for (int ls = 0; ls < 4; ++ls) {
+        hazard::SiteHazardRecord &h = seismic.NtcInput.Hazard;
+        h.SetAg(ls, 0.05 * (ls + 1));
+        h.SetF0(ls, 2.4);
+        h.SetS(ls, 1.2);
+        h.SetTB(ls, 0.15);
+        h.SetTC(ls, 0.45);
+        h.SetTD(ls, 2.0);
+    }
+    seismic.NtcInput.SlvSet.S = 1.2f;
+    seismic.NtcInput.SldSet.S = 1.2f;
     seismic.NtcActive = -1;
     dialogs.Messages.clear();
     form.ExecuteCommand(ui::CmdRunAnalysis);

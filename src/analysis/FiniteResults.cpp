@@ -1,0 +1,93 @@
+#include "analysis/FiniteResults.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace analysis
+{
+
+namespace
+{
+
+bool AllFinite(const float *first, std::size_t count)
+{
+    return std::all_of(first, first + count, [](float v) { return std::isfinite(v); });
+}
+
+float FiniteOrZero(float v)
+{
+    return std::isfinite(v) ? v : 0.0f;
+}
+
+} // namespace
+
+bool IsFiniteRecord(const MechResult &m)
+{
+    const float reals[] = {m.HingePosition,
+                           m.SecondBlockSize,
+                           m.Alpha0,
+                           m.MStar,
+                           m.EStar,
+                           m.A0Star,
+                           m.DuStar,
+                           m.AccDemandSldGround,
+                           m.AccDemandSlvGround,
+                           m.AccDemandSldHeight,
+                           m.AccDemandSlvHeight,
+                           m.ActivationLevel,
+                           m.DispDemandSlvHeight,
+                           m.DispDemandSlvGround,
+                           m.D0Star,
+                           m.Ts,
+                           m.ControlPointHeight,
+                           m.PsiZ,
+                           m.AsStar,
+                           m.DsStar,
+                           m.AgCapacityLinear,
+                           m.AgCapacityNonLinear,
+                           m.AccRatioSldGround,
+                           m.AccRatioSlvGround,
+                           m.AccRatioSldHeight,
+                           m.AccRatioSlvHeight,
+                           m.DispDemandSlcHeight,
+                           m.DispDemandSlcGround,
+                           m.DispRatioSlvGround,
+                           m.DispRatioSlvHeight,
+                           m.DispRatioSlcGround,
+                           m.DispRatioSlcHeight,
+                           m.OverturningMoment,
+                           m.StabilisingMoment};
+    return AllFinite(reals, std::size(reals)) && AllFinite(m.ACurve.data(), m.ACurve.size()) &&
+           AllFinite(m.DCurve.data(), m.DCurve.size()) &&
+           AllFinite(m.CurveStorage.data(), m.CurveStorage.size());
+}
+
+void MakeNoMechanism(MechResult &mech)
+{
+    MechResult none;
+    none.FirstPanel = mech.FirstPanel;
+    none.LastPanel = mech.LastPanel;
+    none.Kind = mech.Kind;
+    none.Name = std::move(mech.Name);
+    none.ActivationLevel = FiniteOrZero(mech.ActivationLevel);
+    none.HingePosition = FiniteOrZero(mech.HingePosition);
+    none.SecondBlockSize = FiniteOrZero(mech.SecondBlockSize);
+    mech = std::move(none);
+}
+
+int ClearNonFiniteRecords(AnalysisState &state)
+{
+    int changed = 0;
+    const std::size_t n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(state.MechCount, 0)),
+                              state.MechResults.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!IsFiniteRecord(state.MechResults[i])) {
+            MakeNoMechanism(state.MechResults[i]);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+} // namespace analysis

@@ -1,0 +1,225 @@
+#include "analysis/InputChecks.h"
+
+#include "model/AnalysisOptions.h"
+#include "model/Records.h"
+#include "seismic/SeismicRecords.h"
+
+#include <algorithm>
+
+namespace analysis
+{
+
+namespace
+{
+
+using model::ValueField;
+
+// Holds values against their rows and keeps the first one outside.
+class RangeWalk
+{
+  public:
+    std::optional<InputFault> Fault;
+    InputFaultKind Kind = InputFaultKind::Geometry;
+    std::string Subject;
+
+    void operator()(ValueField field, float value)
+    {
+        const model::ValueRange &range = model::RangeOf(field);
+        if (!Fault && !range.Contains(value))
+            Fault = InputFault{Kind, &range, value, Subject};
+    }
+};
+
+std::size_t ItemCount(std::int16_t count, std::size_t size)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)), size);
+}
+
+std::string Numbered(const char *italian, const char *english, std::size_t index,
+                     const std::string &language)
+{
+    return (language == "ENG" ? english : italian) + std::string(" ") + std::to_string(index + 1);
+}
+
+void Slab(RangeWalk &check, const model::SlabType &s)
+{
+    check(ValueField::SlabG1k, s.G1k);
+    check(ValueField::SlabG2k, s.G2k);
+    check(ValueField::SlabQk, s.Qk);
+    check(ValueField::SlabPsi2, s.Psi2);
+    check(ValueField::SlabQuasiPermanentLoad, s.QuasiPermanentLoad);
+}
+
+void Floor(RangeWalk &check, const model::StoreyPanel &p)
+{
+    check(ValueField::PanelHalfFloorLength, p.HalfFloorLength);
+    check(ValueField::PanelSlabEccentricity, p.SlabEccentricity);
+    Slab(check, p.Slab);
+}
+
+// Masonry and the design strengths derived from it: a tiny partial or
+// confidence factor passes its own row yet may blow Fcd up, so the
+// strengths themselves are held against the strength row too.
+void Masonry(RangeWalk &check, const model::StoreyPanel &p)
+{
+    const model::MasonryMaterial &m = p.Masonry;
+    check.Kind = InputFaultKind::Material;
+    check(ValueField::MasonryFMin, m.FMin);
+    check(ValueField::MasonryFMax, m.FMax);
+    check(ValueField::MasonryFmUsed, m.FmUsed);
+    check(ValueField::MasonryTau0Min, m.Tau0Min);
+    check(ValueField::MasonryTau0Max, m.Tau0Max);
+    check(ValueField::MasonryTau0Used, m.Tau0Used);
+    check(ValueField::MasonryUnitWeight, m.UnitWeight);
+    check(ValueField::MasonryGammaM, m.GammaM);
+    check(ValueField::MasonryConfidenceFactor, m.ConfidenceFactor);
+    check(ValueField::MasonryCorrectionFactor, m.CorrectionFactor);
+    check(ValueField::PanelFcd, p.Fcd);
+    check(ValueField::PanelFvd, p.Fvd);
+    check.Kind = InputFaultKind::Geometry;
+}
+
+void Openings(RangeWalk &check, const model::StoreyPanel &p, const std::string &language)
+{
+    for (std::size_t i = 0; i < ItemCount(p.OpeningCount, p.Openings.size()); ++i) {
+        const model::OpeningRecord &o = p.Openings[i];
+        check.Subject = Numbered("Apertura", "Opening", i, language);
+        check(ValueField::OpeningWidth, o.Width);
+        check(ValueField::OpeningHeight, o.Height);
+        check(ValueField::OpeningSillHeight, o.SillHeight);
+        check(ValueField::OpeningX, o.X);
+    }
+    check.Subject.clear();
+}
+
+void Ties(RangeWalk &check, const model::StoreyPanel &p, const std::string &language)
+{
+    for (std::size_t i = 0; i < ItemCount(p.TieCount, p.Ties.size()); ++i) {
+        const model::TieRecord &t = p.Ties[i];
+        check.Subject = Numbered("Tirante", "Tie-rod", i, language);
+        check(ValueField::TiePretension, t.Pretension);
+        check(ValueField::TieDiameter, t.Diameter);
+        check(ValueField::TieLength, t.Length);
+        check(ValueField::TiePlateHeight, t.PlateHeight);
+        check(ValueField::TiePlateBase, t.PlateBase);
+        check(ValueField::TiePlateThickness, t.PlateThickness);
+        check(ValueField::TieSteelStrength, t.SteelStrength);
+        check(ValueField::TieSteelModulus, t.SteelModulus);
+        check(ValueField::TieUltimateStrain, t.UltimateStrain);
+        check(ValueField::TieRibHeight, t.RibHeight);
+        check(ValueField::TieRibThickness, t.RibThickness);
+        check(ValueField::TiePlateStrength, t.PlateStrength);
+        check(ValueField::TieX, t.X);
+        check(ValueField::TieY, t.Y);
+    }
+    check.Subject.clear();
+}
+
+void SideWalls(RangeWalk &check, const model::StoreyPanel &p, const std::string &language)
+{
+    for (std::size_t i = 0; i < ItemCount(p.SideWallCount, p.SideWalls.size()); ++i) {
+        const model::SideWallRecord &s = p.SideWalls[i];
+        check.Subject = Numbered("Parete ortogonale", "Side wall", i, language);
+        check(ValueField::SideWallHeight, s.Height);
+        check(ValueField::SideWallX, s.X);
+        check(ValueField::SideWallLowerBase, s.LowerBase);
+        check(ValueField::SideWallUpperBase, s.UpperBase);
+        check(ValueField::SideWallAngle, s.Angle);
+        check(ValueField::SideWallThickness, s.Thickness);
+        check(ValueField::SideWallHalfFloorLength, s.HalfFloorLength);
+        check(ValueField::SideWallLoadArm, s.LoadArm);
+        check(ValueField::SideWallThrust, s.Thrust);
+        Slab(check, s.Slab);
+    }
+    check.Subject.clear();
+}
+
+void LimitState(RangeWalk &check, const seismic::LimitStateParams &p, const char *name)
+{
+    check.Subject = name;
+    check(ValueField::SeismicAg, p.Ag);
+    check(ValueField::SeismicF0, p.F0);
+    check(ValueField::SeismicS, p.S);
+    check(ValueField::SeismicTB, p.TB);
+    check(ValueField::SeismicTC, p.TC);
+    check(ValueField::SeismicTD, p.TD);
+    check.Subject.clear();
+}
+
+} // namespace
+
+std::optional<InputFault> CheckPanelValues(const model::StoreyPanel &panel,
+                                           const std::string &language)
+{
+    RangeWalk check;
+    const model::StoreyPanel &p = panel;
+    if (p.ShapeKind == 1) {
+        // A pitched roof: only its loads, where they bear and its thrust.
+        check(ValueField::PanelWidth, p.Width);
+        check(ValueField::PanelThickness, p.Thickness);
+        check(ValueField::PanelBaseZ, p.BaseZ);
+        check(ValueField::PanelOrthogonalOffset, p.OrthogonalOffset);
+        Floor(check, p);
+        check(ValueField::PanelRoofAngle, p.RoofAngle);
+        check(ValueField::PanelRoofThrust, p.RoofThrust);
+        check(ValueField::PanelRoofWeight, p.SelfWeight);
+        check(ValueField::PanelRoofCentroidZ, p.CentroidZ);
+        return check.Fault;
+    }
+    check(ValueField::PanelHeight, p.Height);
+    check(ValueField::PanelWidth, p.Width);
+    check(ValueField::PanelThickness, p.Thickness);
+    check(ValueField::PanelBaseZ, p.BaseZ);
+    check(ValueField::PanelCoplanarOffset, p.CoplanarOffset);
+    check(ValueField::PanelOrthogonalOffset, p.OrthogonalOffset);
+    Floor(check, p);
+    if (p.ShapeKind == 2) {
+        check(ValueField::PanelRidgePosition, p.RidgePosition);
+        Ties(check, p, language);
+        return check.Fault;
+    }
+    check(ValueField::PanelBidirectionality, p.Bidirectionality);
+    check(ValueField::PanelDistributedLoad, p.DistributedLoad);
+    check(ValueField::PanelLoadEccentricity, p.LoadEccentricity);
+    check(ValueField::PanelRoofThrust, p.RoofThrust);
+    check(ValueField::PanelWedgeHeight, p.WedgeHeight);
+    Masonry(check, p);
+    Openings(check, p, language);
+    Ties(check, p, language);
+    SideWalls(check, p, language);
+    return check.Fault;
+}
+
+std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismic,
+                                             const model::AnalysisOptions &options)
+{
+    RangeWalk check;
+    check.Kind = InputFaultKind::Seismic;
+    check(ValueField::SeismicBuildingHeight, seismic.NtcActive != 0
+                                                 ? seismic.NtcInput.BuildingHeight
+                                                 : seismic.Ec8Input.BuildingHeight);
+    const seismic::SeismicDesignSet &d = seismic.Design;
+    LimitState(check, d.Slv, "SLV");
+    LimitState(check, d.Sld, "SLD");
+    LimitState(check, d.Slc, "SLC");
+    check(ValueField::SeismicTE, d.TE);
+    check(ValueField::SeismicTF, d.TF);
+    check(ValueField::SeismicT1, d.T1);
+    check(ValueField::SeismicQSlv, d.QSlv);
+    check(ValueField::SeismicQSld, d.QSld);
+    check(ValueField::SeismicXiSld, d.XiSld);
+    check(ValueField::SeismicXiSlv, d.XiSlv);
+    check(ValueField::SeismicGamma, d.Gamma);
+    check(ValueField::OptionDampingSlv, options.DampingSlv);
+    check(ValueField::OptionDampingSlc, options.DampingSlc);
+    return check.Fault;
+}
+
+std::string InputFaultLine(const InputFault &fault, const std::string &language, char separator)
+{
+    if (!fault.Range)
+        return {};
+    return model::RangeFaultText(*fault.Range, fault.Value, fault.Subject, language, separator);
+}
+
+} // namespace analysis

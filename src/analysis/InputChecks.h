@@ -1,0 +1,61 @@
+#pragma once
+// The range checks of the pre-processing: every value of the model and of
+// the seismic input that the analysis reads is held against its row of the
+// range table (model/ValueRanges.h) before any mechanism is computed, so an
+// impossible value is refused with a message instead of reaching a result.
+//
+// Each check walks the fields in a fixed order and stops at the first value
+// outside its range; it changes nothing.
+
+#include "model/ValueRanges.h"
+
+#include <optional>
+#include <string>
+
+namespace model
+{
+struct StoreyPanel;
+struct AnalysisOptions;
+} // namespace model
+namespace seismic
+{
+struct SeismicState;
+}
+
+namespace analysis
+{
+
+// Which of the pre-processing's messages reports the fault.
+enum class InputFaultKind {
+    Geometry, // "Dati Geometrici della Parete N inconsistenti"
+    Material, // "Incongruenza Materiale! Controllare resistenza", then the panel's message
+    Seismic,  // "Error Sismic Data"
+};
+
+struct InputFault {
+    InputFaultKind Kind = InputFaultKind::Geometry;
+    const model::ValueRange *Range = nullptr;
+    float Value = 0;
+    std::string Subject; // the item holding the value ("Apertura 2", "SLV"), may be empty
+};
+
+// The fields of one panel the analysis reads, by its ShapeKind: a storey
+// (0) its geometry, loads, floor, masonry with its design strengths Fcd and
+// Fvd, openings, tie-rods and side walls; a gable (2) its geometry, floor
+// and tie-rods (its masonry is the top storey's); a pitched roof (1) its
+// position, floor, thrust, weight and the height of its centroid.
+// language: "ENG" or Italian, for the subject.
+std::optional<InputFault> CheckPanelValues(const model::StoreyPanel &panel,
+                                           const std::string &language);
+
+// The seismic values the checks read: the confirmed input's building height
+// (Italian code when its input is confirmed, else Eurocode 8), the SLV, SLD
+// and SLC rows and the other values of the working set, and the damping of
+// the non-linear checks.
+std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismic,
+                                             const model::AnalysisOptions &options);
+
+// The fault's second line: the item, the field, its value and its range.
+std::string InputFaultLine(const InputFault &fault, const std::string &language, char separator);
+
+} // namespace analysis
