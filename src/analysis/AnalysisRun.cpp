@@ -2,6 +2,7 @@
 
 #include "analysis/BendingStrips.h"
 #include "analysis/FamilyHooks.h"
+#include "analysis/HorizontalBending.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
 #include "analysis/PgaStage.h"
@@ -121,7 +122,9 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
         RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
     };
     f.VerticalBending = RunVerticalBendingChecksHook;
-    f.HorizontalBending = RunHorizontalBendingChecksHook;
+    f.HorizontalBending = [steps](AnalysisContext &ctx) {
+        RunHorizontalBendingChecks(ctx, PgaStageOf(ctx, *steps));
+    };
     return f;
 }
 
