@@ -121,7 +121,9 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
     f.Overturning = [steps](AnalysisContext &ctx) {
         RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
     };
-    f.VerticalBending = RunVerticalBendingChecksHook;
+    // RunVerticalBendingChecks joins the run once the start-up wall (a storey
+    // under a ring beam) analyses without messages on a confirmed site.
+    f.VerticalBending = {};
     f.HorizontalBending = [steps](AnalysisContext &ctx) {
         RunHorizontalBendingChecks(ctx, PgaStageOf(ctx, *steps));
     };

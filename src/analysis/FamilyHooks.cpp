@@ -5,8 +5,6 @@
 namespace analysis
 {
 
-void RunVerticalBendingChecksHook(AnalysisContext &) {}
-
 bool TieMultiplierBlock(float upperWall, float lowerWall, std::int16_t panelCount,
                         std::int16_t &first, std::int16_t &last)
 {

@@ -1,18 +1,10 @@
 #pragma once
-// The mechanism family of the analysis run that the program does not have
-// yet, vertical bending: a named hook the driver calls in its place in the
-// run; today it does nothing. When it lands, its RunVerticalBendingChecks
-// replaces the hook here.
-
-#include "analysis/AnalysisContext.h"
+// A helper of the tie-rod run that the criteria check shares.
 
 #include <cstdint>
 
 namespace analysis
 {
-
-// Vertical-bending family. Hook: does nothing yet.
-void RunVerticalBendingChecksHook(AnalysisContext &ctx);
 
 // The block of storeys whose mechanism sets the tie-force multiplier, from the
 // criteria's upper and lower wall numbers (counted from 1, rounded to the

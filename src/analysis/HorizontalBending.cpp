@@ -84,8 +84,9 @@ void CalcHorizontalBending(AnalysisContext &ctx, std::int16_t stripIndex, MechRe
         return;
     model::StoreyPanel &strip = wall.BendingStrips[static_cast<std::size_t>(stripIndex)];
     const seismic::SeismicState &seismic = ctx.Seismic;
-    const float hb = seismic.NtcActive != 0 ? seismic.NtcInput.BuildingHeight
-                                            : seismic.Ec8InputWork.BuildingHeight;
+    // The confirmed input's building height, as the other families read it.
+    const float hb =
+        seismic.NtcActive != 0 ? seismic.NtcInput.BuildingHeight : seismic.Ec8Input.BuildingHeight;
     const float L = strip.Width, H = strip.Height, t = strip.Thickness, zb = strip.BaseZ;
     const float hw = strip.WedgeHeight;
     const float gamma = strip.Masonry.UnitWeight, fc = strip.Masonry.ConfidenceFactor;
