@@ -2,9 +2,12 @@
 // and windows, floors, side walls on the lower three storeys, tie-rods under
 // the upper floors and a gable. Pre-processing, then every mechanism family
 // (overturning of the gable and of the five storey blocks, each with its
-// capacity curve and non-linear check), without the activation-PGA searches.
+// capacity curve, non-linear check and activation-PGA searches at the wall's
+// grid site, L'Aquila).
 
 #include "analysis/AnalysisRun.h"
+#include "hazard/HazardLibrary.h"
+#include "pga/ActivationPga.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 #include "seismic/SeismicSync.h"
@@ -29,11 +32,37 @@ void BM_KinematicAnalysis(benchmark::State &state)
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(p.State.MechResults.data());
     }
-    if (p.State.MechCount != 6 || !p.Dialogs.Messages.empty())
-        state.SkipWithError("the wall did not give its six overturning mechanisms");
+    if (p.State.MechCount < 6 || !p.Dialogs.Messages.empty())
+        state.SkipWithError("the wall did not give its mechanisms without messages");
     state.counters["mechanisms"] = p.State.MechCount;
 }
 BENCHMARK(BM_KinematicAnalysis)->Unit(benchmark::kMicrosecond);
+
+// The whole analysis with every PGA search, counting the hazard library's
+// evaluations of one run; argument 1 keeps the library's rows per percentage
+// for the run (as the program does), 0 calls the library at every step of
+// every search.
+void BM_AnalysisWithPgaSearches(benchmark::State &state)
+{
+    const bool reuse = state.range(0) != 0;
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    auto ctx = p.Context();
+    long evaluations = 0;
+    for (auto _ : state) {
+        p.Progress.Lines.clear();
+        auto steps = std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update, reuse);
+        const bool ok =
+            analysis::RunKinematicAnalysis(ctx, analysis::DefaultAnalysisFamilies(steps));
+        benchmark::DoNotOptimize(ok);
+        evaluations = steps->Evaluations();
+    }
+    if (p.State.MechCount < 6 || !p.Dialogs.Messages.empty())
+        state.SkipWithError("the wall did not give its mechanisms without messages");
+    state.counters["mechanisms"] = p.State.MechCount;
+    state.counters["library_evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(BM_AnalysisWithPgaSearches)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The same wall read from its project file first, as File > Open does.
 void BM_ReadAndAnalyse(benchmark::State &state)
@@ -68,8 +97,8 @@ void BM_ReadAndAnalyse(benchmark::State &state)
         benchmark::DoNotOptimize(ok);
     }
     std::filesystem::remove(path);
-    if (p.State.MechCount != 6)
-        state.SkipWithError("the wall read back did not give its six mechanisms");
+    if (p.State.MechCount < 6)
+        state.SkipWithError("the wall read back did not give its mechanisms");
 }
 BENCHMARK(BM_ReadAndAnalyse)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 #include "analysis/FamilyHooks.h"
 #include "analysis/FiniteResults.h"
 #include "analysis/InputChecks.h"
+#include "analysis/HorizontalBending.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
 #include "analysis/PgaStage.h"
@@ -159,8 +160,12 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
     f.Overturning = [steps](AnalysisContext &ctx) {
         RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
     };
-    f.VerticalBending = RunVerticalBendingChecksHook;
-    f.HorizontalBending = RunHorizontalBendingChecksHook;
+    // RunVerticalBendingChecks joins the run once the start-up wall (a storey
+    // under a ring beam) analyses without messages on a confirmed site.
+    f.VerticalBending = {};
+    f.HorizontalBending = [steps](AnalysisContext &ctx) {
+        RunHorizontalBendingChecks(ctx, PgaStageOf(ctx, *steps));
+    };
     return f;
 }
 

@@ -52,7 +52,7 @@ struct AnalysisFamilies {
 };
 
 // Tie-rod run, overturning (gable first, then from the top storey
-// down), vertical bending (hook), horizontal bending (hook); every mechanism
+// down), horizontal bending (vertical bending is not run yet); every mechanism
 // with its activation PGA. The PGA searches of one run share `steps` (by
 // default the program's hazard library, fresh for each run).
 AnalysisFamilies DefaultAnalysisFamilies();

@@ -16,15 +16,9 @@ constexpr float Pi = 3.1415927f;
 // stops fitting.
 constexpr float MaxRotation = Pi;
 
-// The value as the pattern shows it, read back.
-float Rounded(float value, const char *pattern)
-{
-    return model::ParseDot(model::FormatDot(value, pattern));
-}
-
 float Degrees(float radians)
 {
-    return Rounded(radians * 180.0f / Pi, "0.00");
+    return model::RoundAsShown(radians * 180.0f / Pi, "0.00");
 }
 
 float Angle(float dx, float dy)
@@ -68,8 +62,8 @@ bool TwoBlockRotation(float xA, float yA, float xC, float yC, float xB, float yB
         theta1 += Step;
         if (theta1 > MaxRotation)
             return false;
-        const float rise = Rounded(r1 * std::sin(epsilon + theta1) - dyA, "0.00000");
-        const float shift = Rounded(r1 * std::cos(epsilon + theta1) - dxA, "0.00000");
+        const float rise = model::RoundAsShown(r1 * std::sin(epsilon + theta1) - dyA, "0.00000");
+        const float shift = model::RoundAsShown(r1 * std::cos(epsilon + theta1) - dxA, "0.00000");
         if (!ArcSin(shift / r2, theta2))
             return false;
         h = rise - r2 * (1.0f - std::cos(theta2));
@@ -94,13 +88,13 @@ bool BlockRotation(float t, const MechResult &record, float x2, float &rotation1
         theta1 += Step;
         if (theta1 > MaxRotation)
             return false;
-        const float a1 = Rounded(r1 * std::sin(phi1 + theta1) - x1, "0.00000");
-        const float c = Rounded(r1 * std::cos(phi1 + theta1), "0.00000");
+        const float a1 = model::RoundAsShown(r1 * std::sin(phi1 + theta1) - x1, "0.00000");
+        const float c = model::RoundAsShown(r1 * std::cos(phi1 + theta1), "0.00000");
         float turned = 0.0f;
         if (!ArcCos(c / r2, turned))
             return false;
         theta2 = turned - phi2;
-        const float a2 = Rounded(r2 * std::sin(phi2 + theta2) - x2, "0.00000");
+        const float a2 = model::RoundAsShown(r2 * std::sin(phi2 + theta2) - x2, "0.00000");
         d = a1 + a2;
         if (std::isnan(d))
             return false;

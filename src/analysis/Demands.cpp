@@ -10,6 +10,12 @@
 namespace analysis
 {
 
+void ReportSeismicDataError(model::UserDialogs &dialogs)
+{
+    dialogs.Message("Veltora", std::string(SeismicDataErrorText), model::MsgIcon::Critical,
+                    model::MsgButtons::Ok);
+}
+
 using namespace seismic;
 
 namespace
@@ -195,8 +201,7 @@ float CapacityAg(const SpectrumContext &ctx, model::UserDialogs &dialogs, std::i
         }
     }
     if (!ok) {
-        dialogs.Message("Veltora", std::string(SeismicDataErrorText), model::MsgIcon::Critical,
-                        model::MsgButtons::Ok);
+        ReportSeismicDataError(dialogs);
         return 0.0f;
     }
     return result;

@@ -29,6 +29,9 @@ namespace analysis
 // displacement capacity or period where a formula divides by it).
 inline constexpr std::string_view SeismicDataErrorText = "Error Sismic Data";
 
+// Shows SeismicDataErrorText (critical icon, the application's title).
+void ReportSeismicDataError(model::UserDialogs &dialogs);
+
 // Linear-check demands (Circolare 2009 §C8A.4.2.2; the damping terms of
 // NTC 2018 follow Circolare 2019 §C8.7.1). z is only tested against 0: 0 means
 // the mechanism acts at ground level. Appends the level suffix of

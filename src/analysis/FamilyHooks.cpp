@@ -5,10 +5,6 @@
 namespace analysis
 {
 
-void RunVerticalBendingChecksHook(AnalysisContext &) {}
-
-void RunHorizontalBendingChecksHook(AnalysisContext &) {}
-
 bool TieMultiplierBlock(float upperWall, float lowerWall, std::int16_t panelCount,
                         std::int16_t &first, std::int16_t &last)
 {

@@ -1,21 +1,10 @@
 #pragma once
-// Mechanism families of the analysis run that the program does not have yet:
-// vertical bending and horizontal bending. Each is a named hook the driver
-// calls in its place in the run; today they do nothing. When a family lands,
-// its own RunXxxChecks replaces the hook here.
-
-#include "analysis/AnalysisContext.h"
+// A helper of the tie-rod run that the criteria check shares.
 
 #include <cstdint>
 
 namespace analysis
 {
-
-// Vertical-bending family. Hook: does nothing yet.
-void RunVerticalBendingChecksHook(AnalysisContext &ctx);
-
-// Horizontal-bending family on the bending strips. Hook: does nothing yet.
-void RunHorizontalBendingChecksHook(AnalysisContext &ctx);
 
 // The block of storeys whose mechanism sets the tie-force multiplier, from the
 // criteria's upper and lower wall numbers (counted from 1, rounded to the

@@ -95,12 +95,6 @@ std::size_t TieCount(const model::StoreyPanel &p)
     return std::min<std::size_t>(std::max<int>(p.TieCount, 0), p.Ties.size());
 }
 
-void ReportSeismicDataError(AnalysisContext &ctx)
-{
-    ctx.Dialogs.Message(AppTitle, std::string(analysis::SeismicDataErrorText),
-                        model::MsgIcon::Critical, model::MsgButtons::Ok);
-}
-
 } // namespace
 
 bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last, MechResult &mech,
@@ -303,7 +297,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     spectra.UiLanguage = ctx.Session.UiLanguage;
     float level = baseZ;
     if (!analysis::LinearDemands(spectra, texts, level, mech))
-        ReportSeismicDataError(ctx);
+        ReportSeismicDataError(ctx.Dialogs);
     if (gable)
         mech.Name = MechanismText(texts, TextGable);
 
@@ -400,7 +394,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
         CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
                        ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
     if (!analysis::NonLinearDemands(spectra, level, mech))
-        ReportSeismicDataError(ctx);
+        ReportSeismicDataError(ctx.Dialogs);
 
     // Activation PGA and the capacity ground accelerations.
     CapacityGroundAccelerations(ctx, pga, mech);

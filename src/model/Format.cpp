@@ -494,6 +494,11 @@ float RoundDigits(double value, std::int16_t digits)
     return NarrowToFloat(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
 }
 
+float RoundAsShown(float value, std::string_view pattern)
+{
+    return ParseDot(FormatDot(value, pattern));
+}
+
 bool CheckNumberRange(float &value, std::string &text, float minimum, float maximum, char separator,
                       const std::string &language, UserDialogs &dialogs)
 {

@@ -114,6 +114,10 @@ bool ParseTypedNumber(std::string_view text, char separator, double &value);
 // and drawing labels, which rounds up only from 0.555551 of the last unit.
 float RoundDigits(double value, std::int16_t digits);
 
+// The value as FormatDot shows it with `pattern`, read back: the rounding of
+// lengths and angles to a fixed number of decimals in the analysis.
+float RoundAsShown(float value, std::string_view pattern);
+
 // Validates a typed value against [minimum, maximum] (limits included).
 // Not a number: text <- NumberText(value), warning "Valore non Valido" /
 // "Value not valid", false. Out of range: text <- NumberText(value), warning

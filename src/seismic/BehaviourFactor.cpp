@@ -14,12 +14,6 @@ std::string Warning(const texts::UiTexts &texts, std::size_t entry)
     return entry < texts.InputWarningTexts.size() ? texts.InputWarningTexts[entry] : std::string();
 }
 
-// The value a box shows with its pattern, read back.
-float AsShown(float value, std::string_view pattern)
-{
-    return model::ParseDot(model::FormatDot(value, pattern));
-}
-
 } // namespace
 
 BehaviourFactorCheck CheckBehaviourFactor(BehaviourFactorBox box, std::string_view text,
@@ -41,7 +35,7 @@ BehaviourFactorCheck CheckBehaviourFactor(BehaviourFactorBox box, std::string_vi
             refused.Message = Warning(texts, 2);
             return refused;
         }
-        if (!(AsShown(q, "0.0000") > 0.0f))
+        if (!(model::RoundAsShown(q, "0.0000") > 0.0f))
             return refused;
         return {true, q, {}};
     }
@@ -51,7 +45,7 @@ BehaviourFactorCheck CheckBehaviourFactor(BehaviourFactorBox box, std::string_vi
         return refused;
     if (box == BehaviourFactorBox::NtcSld && q > 1.51f) // compared in 32-bit floats
         return refused;
-    const float stored = AsShown(q, "0.00");
+    const float stored = model::RoundAsShown(q, "0.00");
     if (!(stored > 0.0f))
         return refused;
     return {true, stored, {}};

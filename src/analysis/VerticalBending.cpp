@@ -1,0 +1,457 @@
+#include "analysis/VerticalBending.h"
+
+#include "analysis/CapacityCurve.h"
+#include "analysis/Demands.h"
+#include "analysis/NonLinearCheck.h"
+#include "analysis/PanelCuts.h"
+#include "model/AnalysisOptions.h"
+#include "model/Format.h"
+#include "model/ModelState.h"
+#include "model/Session.h"
+#include "model/UserDialogs.h"
+#include "seismic/SeismicRecords.h"
+#include "texts/UiTexts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace analysis
+{
+
+namespace
+{
+
+constexpr float G = 9.806f;
+constexpr std::size_t TextSingle = 10;
+constexpr std::size_t TextMultiple = 11;
+
+float R5(float value)
+{
+    return model::RoundAsShown(value, "0.00000");
+}
+
+std::size_t CountOf(std::int16_t count, std::size_t size)
+{
+    return std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(count, 0)), size);
+}
+
+bool NoTieBelowTop(const model::StoreyPanel &p)
+{
+    return p.LowestTieHeight == p.Height;
+}
+
+// A load point of one block: its polar position from the block's hinge, the
+// weights it carries in the works and in the oscillator.
+struct Point {
+    PolarPoint Polar;
+    bool Upper = false;
+    float Stabilising = 0; // weight in Ls (through δz)
+    float Overturning = 0; // weight in Lo and Σ1 (through δx)
+    float Mass = 0;        // weight in M* and Σ2 (through δx)
+    bool InCurve = true;   // floor and line loads only without any tie-rod
+    float Sigma1 = 0;      // weight in Σ1 (through δx): no roof load
+};
+
+// Everything one trial (and the retained one) needs.
+struct Trial {
+    float N = 0, H2 = 0, Rho = 0, Mh = 0;
+    float Alpha = 0, MStar = 0, EStar = 0, A0Star = 0, Hc = 0, DeltaK = 0;
+    float Sigma1 = 0, Sigma2 = 0, Ls = 0, Lo = 0;
+    PolarPoint B;
+    bool ControlLower = true;
+    float SearchThickness = 0, SearchOffset = 0;
+    std::vector<Point> Points;
+};
+
+struct Displacement {
+    float X = 0, Z = 0;
+};
+
+// Displacements at rotation θ of the lower block (the upper one turns by ρθ).
+Displacement Move(const Point &p, const Trial &t, float theta)
+{
+    const double a = p.Polar.Phi + static_cast<double>(theta);
+    if (!p.Upper)
+        return {static_cast<float>(p.Polar.R * std::sin(a)),
+                static_cast<float>(p.Polar.R * std::cos(a))};
+    const double b = t.B.Phi + static_cast<double>(theta);
+    const double u = p.Polar.Phi + static_cast<double>(t.Rho * theta);
+    return {static_cast<float>(t.B.R * std::sin(b) - t.Rho * p.Polar.R * std::sin(u)),
+            static_cast<float>(t.B.R * std::cos(b) + t.Rho * p.Polar.R * std::cos(u))};
+}
+
+} // namespace
+
+void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
+                         std::int16_t q, const MechanismPgaStage &pga)
+{
+    mech.Alpha0 = 0.0f;
+    model::WallModel &wall = ctx.Model;
+    const std::int16_t pc = wall.PanelCount;
+    if (pc < 1 || i < 0 || i > j || j >= pc ||
+        wall.StoreyPanels.size() < static_cast<std::size_t>(pc) + 1)
+        return;
+    const auto P = [&wall](int k) -> const model::StoreyPanel & {
+        return wall.StoreyPanels[static_cast<std::size_t>(k)];
+    };
+    const model::StoreyPanel &g = wall.GablePanel;
+    const model::StoreyPanel &pi = P(i), &pj = P(j);
+    const bool topStorey = pc == j + 1;
+    const bool gableTop = q == 1;
+    const std::int16_t roof = wall.RoofKind;
+    const bool finite = ctx.Options.FiniteStrengthVerticalBending != 0;
+    const seismic::SeismicState &seismic = ctx.Seismic;
+    // The confirmed input's building height, as the other families read it.
+    const float hb =
+        seismic.NtcActive != 0 ? seismic.NtcInput.BuildingHeight : seismic.Ec8Input.BuildingHeight;
+    const float fc = pi.Masonry.ConfidenceFactor;
+    const auto mid = [](const model::StoreyPanel &p) {
+        return p.OrthogonalOffset + p.Thickness / 2.0f;
+    };
+    const auto z = [&pi](const model::StoreyPanel &p) { return p.BaseZ - pi.BaseZ; };
+
+    // Step 1, the span.
+    float wspan = 0.0f, vspan = 0.0f;
+    for (int k = i; k <= j; ++k) {
+        wspan += P(k).SelfWeight;
+        vspan += P(k).SlabLoadOnPanel + P(k).DistributedLoadVertical;
+    }
+    if (topStorey && roof > 0) {
+        wspan += g.SelfWeight;
+        vspan += g.SlabLoadOnPanel;
+    }
+    if (hb == 0.0f || fc == 0.0f || (finite && pi.Fcd * pi.Width == 0.0f))
+        return; // no mechanism on such data rather than an infinite one
+    const float lb = finite ? 2.0f * (wspan + vspan) / (3.0f * pi.Fcd * pi.Width) : 0.0f;
+    const float hs = gableTop ? g.BaseZ + g.LowestTieHeight - pi.BaseZ
+                              : pj.BaseZ + pj.LowestTieHeight - pi.BaseZ;
+    // The masonry of storey j above its lowest tie-rod rides on the span.
+    const float aboveTie =
+        (pj.Height - pj.LowestTieHeight) * pj.Thickness * pj.Width * pj.Masonry.UnitWeight;
+    float nt = 0.0f;
+    for (int k = j + 1; k < pc; ++k)
+        nt += P(k).SelfWeight + P(k).SlabLoadOnPanel + P(k).DistributedLoadVertical;
+    if (roof == 1 && !(topStorey && NoTieBelowTop(pj)))
+        nt += g.SlabLoadOnPanel;
+    if (roof == 2) {
+        if (topStorey)
+            nt += g.SlabLoadOnPanel;
+        nt += g.SelfWeight;
+    }
+    if (gableTop && roof == 2) {
+        CutWeights whole;
+        if (TrapezoidCutWeights(g.LowestTieHeight, g, 1, whole))
+            nt = whole.Above + g.SlabLoadOnPanel;
+    }
+    if (pj.LowestTieHeight < pj.Height)
+        nt += pj.SlabLoadOnPanel;
+    nt += aboveTie;
+    const float topMid = gableTop ? mid(g) : mid(P(j + 1));
+    const float psi = pi.BaseZ / hb;
+
+    const float xA = pi.OrthogonalOffset + lb;
+    // Storeys whose floor and line loads count (no tie below their top).
+    const auto inSum = [&](int p) { return NoTieBelowTop(P(p)); };
+
+    // One trial: the cut c in search panel k.
+    const auto evaluate = [&](int k, float c, float n, float h2, Trial &t) -> bool {
+        const bool inGable = k == pc;
+        float w1 = 0, w2 = 0, mz1 = 0, mz2 = 0, mx1 = 0, mx2 = 0;
+        for (int p = i; p <= j; ++p) {
+            const model::StoreyPanel &pp = P(p);
+            const float zp = z(pp), mp = mid(pp);
+            if (p < k) {
+                w1 += pp.SelfWeight;
+                mz1 += (pp.CentroidZ + zp) * pp.SelfWeight;
+                mx1 += mp * pp.SelfWeight;
+            } else if (p > k) {
+                w2 += pp.SelfWeight;
+                mz2 += (pp.CentroidZ + zp) * pp.SelfWeight;
+                mx2 += mp * pp.SelfWeight;
+            } else {
+                CutWeights cut;
+                if (!PanelCutWeights(c, pp, cut))
+                    return false;
+                w1 += cut.Below;
+                w2 += cut.Above;
+                mz1 += (cut.CentroidBelow + zp) * cut.Below;
+                mz2 += (cut.CentroidAbove + zp) * cut.Above;
+                mx1 += mp * cut.Below;
+                mx2 += mp * cut.Above;
+            }
+        }
+        if (gableTop) {
+            CutWeights cut;
+            if (!TrapezoidCutWeights(inGable ? c : 0.0f, g, 0, cut))
+                return false;
+            const float zg = z(g), mg = mid(g);
+            w1 += cut.Below;
+            w2 += cut.Above;
+            mz1 += (zg + cut.CentroidBelow) * cut.Below;
+            mz2 += (zg + cut.CentroidAbove) * cut.Above;
+            mx1 += mg * cut.Below;
+            mx2 += mg * cut.Above;
+        }
+        if (!(w1 > 0.0f) || !(w2 > 0.0f) || h2 == 0.0f)
+            return false;
+        const float z1 = mz1 / w1, z2 = mz2 / w2, x1 = mx1 / w1, x2 = mx2 / w2;
+        t.Mh = 0.0f;
+        if (finite && !HingeOffset(w2 + aboveTie, static_cast<std::int16_t>(k), j, wall, t.Mh))
+            return false;
+        const model::StoreyPanel &pq = inGable ? g : P(k);
+        const float ok = pq.OrthogonalOffset, tk = pq.Thickness;
+        const float xB = ok + tk - t.Mh;
+        t.N = n;
+        t.H2 = h2;
+        t.Rho = n / h2;
+        t.B = ToPolar(xB - xA, n);
+        t.SearchOffset = ok;
+        t.SearchThickness = tk;
+        t.Points.clear();
+        // Lower-block points from A; upper-block points from B, arms the
+        // other way.
+        t.Points.push_back({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
+        t.Points.push_back({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
+        // The top point, where Nt acts, only rises: no weight across the wall.
+        t.Points.push_back({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
+        const float baseN = n + pi.BaseZ;
+        for (int p = i; p <= j; ++p) {
+            const model::StoreyPanel &pp = P(p);
+            const float zp = z(pp), mp = mid(pp);
+            const bool upper = pp.BaseZ + pp.Height > baseN;
+            if (inSum(p)) {
+                const bool inCurve = pp.TieCount == 0;
+                float roofS = 0.0f, roofSbar = 0.0f;
+                if (roof == 1 && p == pc - 1) {
+                    roofS = g.SlabLoadOnPanel;
+                    roofSbar = g.SlabLoadTotal;
+                }
+                const float floorArm =
+                    upper ? mp - pp.SlabEccentricity - ok - t.Mh : mp + pp.SlabEccentricity - xA;
+                const float lineArm =
+                    upper ? mp + pp.LoadEccentricity - ok - t.Mh : mp - pp.LoadEccentricity - xA;
+                const float height = upper ? zp + pp.Height - n : zp + pp.Height;
+                t.Points.push_back({ToPolar(floorArm, height), upper, pp.SlabLoadOnPanel + roofS,
+                                    pp.SlabLoadTotal + roofSbar, pp.SlabLoadOnPanel, inCurve,
+                                    pp.SlabLoadTotal});
+                t.Points.push_back({ToPolar(lineArm, height), upper, pp.DistributedLoadVertical,
+                                    pp.DistributedLoadTotal, pp.DistributedLoadVertical, inCurve,
+                                    pp.DistributedLoadTotal});
+            }
+        }
+        // Works and oscillator for a unit rotation of the lower block.
+        float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
+        for (const Point &pt : t.Points) {
+            const Displacement d = Move(pt, t, 0.0f);
+            ls += pt.Stabilising * d.Z;
+            lo += pt.Overturning * d.X;
+            s1 += pt.Sigma1 * d.X;
+            s2 += pt.Mass * d.X * d.X;
+            massSum += pt.Mass * d.X;
+        }
+        // Tie-rods of the span: their force at their displacement.
+        for (int p = i; p <= j; ++p) {
+            const model::StoreyPanel &pp = P(p);
+            const float zp = z(pp), mp = mid(pp);
+            for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
+                const model::TieRecord &tie = pp.Ties[ti];
+                const bool upper = pp.BaseZ + tie.Y > baseN;
+                Point pt;
+                pt.Upper = upper;
+                pt.Polar = upper
+                               ? ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
+                                         zp + tie.Y - n)
+                               : ToPolar(mp - xA, zp + tie.Y);
+                ls += tie.DesignForceLimit * Move(pt, t, 0.0f).X;
+            }
+        }
+        if (lo == 0.0f || s2 == 0.0f)
+            return false;
+        t.Ls = ls;
+        t.Lo = lo;
+        t.Alpha = ls / lo;
+        t.MStar = massSum * massSum / (G * s2);
+        const float eDen = wspan + vspan - pj.SlabLoadOnPanel;
+        if (eDen == 0.0f)
+            return false;
+        t.EStar = G * t.MStar / eDen;
+        if (t.EStar == 0.0f)
+            return false;
+        t.A0Star = t.Alpha * G / (t.EStar * fc);
+        float hcNum = w1 * z1 + w2 * z2;
+        for (int p = i; p <= j; ++p) {
+            const model::StoreyPanel &pp = P(p);
+            const float level = pp.LowestTieHeight + z(pp);
+            hcNum += level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
+            if (roof == 1 && p == pc - 1)
+                hcNum += level * g.SlabLoadOnPanel;
+        }
+        t.Hc = hcNum / (w1 + w2 + vspan);
+        t.ControlLower = n >= t.Hc;
+        t.DeltaK = t.ControlLower ? t.Hc : n - t.Rho * (t.Hc - n);
+        t.Sigma1 = s1;
+        t.Sigma2 = s2;
+        return std::isfinite(t.Alpha) && std::isfinite(t.A0Star);
+    };
+
+    // Step 2, the search.
+    Trial best, trial;
+    bool found = false;
+    std::vector<int> panels;
+    for (int k = i; k <= j; ++k)
+        panels.push_back(k);
+    if (gableTop)
+        panels.push_back(pc);
+    const auto failConvergence = [&ctx] {
+        ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
+                            model::MsgButtons::Ok);
+    };
+    for (int k : panels) {
+        const model::StoreyPanel &pq = k == pc ? g : P(k);
+        float upper = pq.LowestTieHeight;
+        const float step = upper / 1000.0f;
+        if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
+            upper -= 0.2f;
+        const float zq = z(pq);
+        float c = 0.0f;
+        for (int cut = 0;; ++cut) {
+            // A step too small to move the rounded cut would never end.
+            if (c + 2.0f * step >= upper || cut >= MaxVerticalCuts + 1) {
+                if (found)
+                    break;
+                failConvergence();
+                return;
+            }
+            c = R5(c + step);
+            const float n = R5(zq + c);
+            const float h2 = R5(hs - n);
+            const bool ok = evaluate(k, c, n, h2, trial);
+            mech.FirstPanel = i;
+            mech.LastPanel = j;
+            if (ok && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
+                (!found || trial.Alpha < best.Alpha)) {
+                best = trial;
+                found = true;
+                mech.StabilisingMoment = best.Ls;
+                mech.OverturningMoment = best.Lo;
+            }
+        }
+    }
+
+    // Step 4, the capacity curve from rotation 0.
+    const Trial &r = best;
+    PolarPoint control;
+    if (r.ControlLower)
+        control = ToPolar(pi.Thickness / 2.0f - lb, r.Hc);
+    else
+        control = ToPolar(pi.Thickness / 2.0f - r.Mh, r.Hc - r.N);
+    CurveConstants constants;
+    constants.EStar = r.EStar;
+    constants.Fc = fc;
+    constants.SumPDelta = r.Sigma1;
+    constants.SumPDelta2 = r.Sigma2;
+    constants.DeltaK = r.DeltaK;
+    constants.FirstStepNegativeGoesOn = false;
+    const auto step = [&](float theta) {
+        const float th = theta - 0.001f;
+        CurveStep s;
+        if (r.ControlLower) {
+            s.Dk = static_cast<float>(control.R *
+                                      (std::cos(control.Phi) - std::cos(control.Phi + th)));
+        } else {
+            const float rt = r.Rho * th;
+            s.Dk = static_cast<float>(r.B.R * std::sin(r.B.Phi + th) * std::sin(th) -
+                                      control.R * std::sin(control.Phi + rt) * std::sin(rt));
+        }
+        float ls = 0, lo = 0;
+        for (const Point &pt : r.Points) {
+            if (!pt.InCurve)
+                continue;
+            const Displacement d = Move(pt, r, th);
+            ls += pt.Stabilising * d.Z;
+            lo += pt.Overturning * d.X;
+        }
+        s.Ms = ls;
+        s.Mo = lo;
+        return s;
+    };
+    CapacityCurve curve;
+    if (RunCapacityCurve(step, constants, curve) != CurveStatus::Complete)
+        return;
+    if (curve.Steps() == 1 && curve.A[1] < 0.0f) {
+        curve.A[1] = 0.0f;
+        curve.D[1] = 0.0f;
+        curve.D0 = 0.0f;
+    }
+
+    // Step 5, results.
+    mech.D0Star = curve.D0;
+    SetMechResult(mech, r.N, r.H2, r.Alpha, r.MStar, r.EStar, pi.BaseZ + r.Hc, psi, curve.A,
+                  curve.D, curve.D0, r.A0Star, ctx.Session.CodeEdition);
+    const texts::UiTexts &texts = ctx.Texts;
+    const std::size_t text = i == j ? TextSingle : TextMultiple;
+    mech.Name = text < texts.MechanismTexts.size() ? texts.MechanismTexts[text] : std::string();
+    mech.Kind = gableTop ? MechVerticalBendingUnderGable
+                         : (i == j ? MechVerticalBendingSingle : MechVerticalBendingMultiple);
+    if (mech.Alpha0 > 0.0f)
+        CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
+                       ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
+    const seismic::SpectrumContext spectra =
+        seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options);
+    if (!LinearDemands(spectra, texts, pi.BaseZ, mech))
+        ReportSeismicDataError(ctx.Dialogs);
+    if (!NonLinearDemands(spectra, pi.BaseZ, mech))
+        ReportSeismicDataError(ctx.Dialogs);
+    if (mech.A0Star != 0.0f) {
+        mech.AccRatioSldGround = mech.AccDemandSldGround / mech.A0Star;
+        mech.AccRatioSlvGround = mech.AccDemandSlvGround / mech.A0Star;
+        mech.AccRatioSldHeight = mech.AccDemandSldHeight / mech.A0Star;
+        mech.AccRatioSlvHeight = mech.AccDemandSlvHeight / mech.A0Star;
+    }
+    CapacityGroundAccelerations(ctx, pga, mech);
+}
+
+void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga)
+{
+    model::WallModel &wall = ctx.Model;
+    const std::int16_t pc = wall.PanelCount;
+    if (pc < 1 || wall.StoreyPanels.size() < static_cast<std::size_t>(pc) + 1)
+        return;
+    model::StoreyPanel &topPanel = wall.StoreyPanels[static_cast<std::size_t>(pc) - 1];
+    const model::Flag remembered = topPanel.RingBeam;
+    if (wall.RoofKind == 2 && wall.GablePanel.RingBeam != 0)
+        topPanel.RingBeam = -1;
+    const auto sideWallsIn = [&wall](int from, int to) {
+        for (int k = from; k <= to; ++k)
+            if (wall.StoreyPanels[static_cast<std::size_t>(k)].SideWallCount > 0)
+                return true;
+        return false;
+    };
+    const auto span = [&](int from, int to, std::int16_t top) {
+        MechResult &mech = ctx.State.AppendMechResult();
+        CalcVerticalBending(ctx, static_cast<std::int16_t>(from), static_cast<std::int16_t>(to),
+                            mech, top, pga);
+        ctx.Progress.VerEsp1();
+    };
+    int first = 0;
+    for (int j = 0; j < pc; ++j) {
+        const model::StoreyPanel &pj = wall.StoreyPanels[static_cast<std::size_t>(j)];
+        if (pj.RingBeam != 0 || pj.TiesRestrain != 0) {
+            if (!sideWallsIn(first, j))
+                span(first, j, 0);
+            first = j + 1;
+        } else if (pj.TieCount > 0 && !sideWallsIn(first, j)) {
+            span(first, j, 0);
+            first = j + 1;
+        }
+    }
+    // A gable held by its tie-rods closes the last span (a flag left from a
+    // model that had a gable does not).
+    if (wall.RoofKind == 2 && wall.GablePanel.TiesRestrain != 0 && first <= pc - 1)
+        span(first, pc - 1, 1);
+    topPanel.RingBeam = remembered;
+}
+
+} // namespace analysis
