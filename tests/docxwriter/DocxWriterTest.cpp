@@ -3,18 +3,20 @@
 
 #include "docxwriter/DocxWriter.h"
 
+#include "support/RunProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
 
 namespace fs = std::filesystem;
+using testsupport::RunProgram;
 
 // A 24-bit bottom-up BMP of w x h pixels, each pixel (x, y) coloured from its
 // position, rows padded to 4 bytes.
@@ -55,23 +57,6 @@ std::string ReadFile(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// Runs a program with its arguments (no shell), waiting for it; its exit code.
-int RunProgram(const std::vector<std::string> &args)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char *> argv;
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(DocxWriter, BitmapBecomesPngOfTheSameSize)
