@@ -3,6 +3,7 @@
 #include "view/Blocks3D.h"
 
 #include <cmath>
+#include <utility>
 
 namespace view
 {
@@ -18,6 +19,19 @@ int WholeModules(float r)
         return 0;
     const float n = std::nearbyint(r);
     return static_cast<int>(r < n ? n - 1 : n);
+}
+
+// Hollow-block strips np and concrete strips ng across a slab r modules
+// deep: a remainder of less than `small` of a module joins the last
+// concrete strip instead of starting a new module. None for r <= 0.
+std::pair<int, int> ModulesAcross(float r, float small)
+{
+    if (!std::isfinite(r) || r <= 0)
+        return {0, 0};
+    const float h = std::nearbyint(r);
+    const int np = static_cast<int>(r > h && r - h < small ? h - 1 : h);
+    const int ng = r < static_cast<float>(np) ? np - 1 : np;
+    return {np, ng};
 }
 
 // A block of the slab on a pitch: at abscissa x its top is top(x), its
@@ -89,12 +103,7 @@ void DrawJoistSlabB(SceneSink &sink, float scale, float x1, float x2, float y1, 
     const float l = 0.5f * scale, m = 0.12f * scale;
     if (!(l > 0))
         return;
-    const float r = (y2 - y1) / l;
-    if (!std::isfinite(r) || r <= 0)
-        return;
-    const float h = std::nearbyint(r);
-    const int np = static_cast<int>(r > h && r - h < 0.24f ? h - 1 : h);
-    const int ng = r < np ? np - 1 : np;
+    const auto [np, ng] = ModulesAcross((y2 - y1) / l, 0.24f);
     const auto strip = [&](float ya, float yb) {
         DrawSlopedStrip3D(sink, x1, x2, ya, yb, 0, z2 - z1, angle, y1, -z1);
     };
@@ -112,12 +121,9 @@ void DrawJoistSlabC(SceneSink &sink, float scale, float xL, float xR, float y1, 
     const float l = 0.5f * scale, m = 0.15f * scale;
     if (!(l > 0))
         return;
-    const float r = (y2 - y1) / l;
-    if (!std::isfinite(r) || r <= 0)
+    const auto [np, ng] = ModulesAcross((y2 - y1) / l, 0.3f);
+    if (np == 0 && ng == 0)
         return;
-    const float h = std::nearbyint(r);
-    const int np = static_cast<int>(r > h && r - h < 0.3f ? h - 1 : h);
-    const int ng = r < np ? np - 1 : np;
     const auto pitches = [&](float ya, float yb) {
         DrawRoofPitches3D(sink, xL, xR, ya, yb, zB, zT, xE, t, slopeL, slopeR);
     };
