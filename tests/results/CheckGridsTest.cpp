@@ -1,5 +1,7 @@
 #include "results/CheckGrids.h"
 
+#include "analysis/OverturningFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -121,5 +123,71 @@ TEST_F(CheckGridsTest, GridNotFilledForItsAnalysisKindAndClauseTitlesOf2008)
     EXPECT_EQ(non.Titles[8], "Ver. C8A.4.12");
     EXPECT_EQ(non.Titles[1], "Ver. C8A.4.9");
 }
+
+// The grids of the hand-worked one-storey overturning (3 m x 0.5 m, 150 kN,
+// alpha0 = 1/6, FC 1.35, so a0* = g / 8.1, at ground level):
+//  SLD ground: ag S / a0* = 0.08 * 1.2 * 8.1           = 0.7776 -> 0.778
+//  SLV ground: ag S / q / a0* = 0.2 * 1.2 / 2 * 8.1      = 0.972
+//  SLV displacement at ground, Se on the TC..TD branch:
+//   SDe = ag S F0 TC g T / (4 pi^2) [x eta under NTC 2018], over du*.
+//   NTC 2008: T = 1.24255 s, du* = 0.4 d0* = 0.099143 m:
+//     0.3 * 1.24255 * 9.806 / 39.4784 = 0.092591 -> 0.934
+//   NTC 2018: T = 1.95646 s, eta(8 %) = 0.87706, du* = 0.099143 m:
+//     0.3 * 1.95646 * 9.806 / 39.4784 * 0.87706 = 0.12787 -> 1.290
+//  SLC displacement (NTC 2018 only; NTC 2008 leaves it 0): T = 2.73090 s
+//   beyond TD = 2.6, Se = ag S F0 TC TD / T^2 with ag 0.25, eta(10 %) =
+//   0.81650, du = 0.6 d0* = 0.148715 m:
+//     0.75 * 0.5 * 2.6 * 9.806 / 39.4784 * 0.81650 = 0.19774 -> 1.330
+// Heights are 0: "N.R.".
+struct HandWorkedGrid {
+    const char *Edition;
+    const char *Texts[9];
+    CellColour States[3];
+};
+
+const HandWorkedGrid kHandWorked[] = {
+    {"NTC08",
+     {"Verifica Soddisfatta", "0,778", "N.R.", "Verifica Soddisfatta", "0,934", "N.R.",
+      "Verifica Soddisfatta", "0,000", "N.R."},
+     {CellColour::Green, CellColour::Green, CellColour::Green}},
+    {"NTC18",
+     {"Verifica Soddisfatta", "0,778", "N.R.", "Verifica Non Soddisfatta", "1,290", "N.R.",
+      "Verifica Non Soddisfatta", "1,330", "N.R."},
+     {CellColour::Green, CellColour::Red, CellColour::Red}},
+};
+
+class HandWorkedOverturningGrids : public ::testing::TestWithParam<HandWorkedGrid>
+{
+};
+
+TEST_P(HandWorkedOverturningGrids, RowsOfTheOneStoreyWall)
+{
+    const HandWorkedGrid &c = GetParam();
+    analysis_test::Fixture f(c.Edition);
+    f.SetStoreys(1);
+    const analysis::MechResult &m = f.Verify(0, 0);
+    results::CheckGridInputs in{m, f.Texts, c.Edition, ',', 0, results::SlcCheckApplies(f.Seismic)};
+
+    const results::CheckGrid linear = results::LinearCheckGrid(in);
+    const std::vector<std::string> linearTexts = {"Verifica Soddisfatta", "0,778", "N.R.",
+                                                  "Verifica Soddisfatta", "0,972", "N.R."};
+    for (std::size_t r = 0; r < 6; ++r)
+        EXPECT_EQ(linear.Cells[r].Text, linearTexts[r]) << c.Edition << " row " << r + 1;
+    EXPECT_EQ(linear.Cells[0].Background, CellColour::Green);
+    EXPECT_EQ(linear.Cells[3].Background, CellColour::Green);
+    EXPECT_EQ(linear.Cells[4].Foreground, CellColour::Blue);
+
+    const results::CheckGrid nonLinear = results::NonLinearCheckGrid(in);
+    ASSERT_EQ(nonLinear.Cells.size(), 9u);
+    for (std::size_t r = 0; r < 9; ++r)
+        EXPECT_EQ(nonLinear.Cells[r].Text, c.Texts[r]) << c.Edition << " row " << r + 1;
+    for (std::size_t g = 0; g < 3; ++g)
+        EXPECT_EQ(nonLinear.Cells[3 * g].Background, c.States[g]) << c.Edition << " group " << g;
+    const bool ntc08 = std::string(c.Edition) == "NTC08";
+    EXPECT_EQ(nonLinear.Titles[4], ntc08 ? "Ver. C8A.4.11" : "Ver. al suolo (SLV)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, HandWorkedOverturningGrids, ::testing::ValuesIn(kHandWorked),
+                         [](const auto &info) { return std::string(info.param.Edition); });
 
 } // namespace

@@ -550,6 +550,9 @@ void MainForm::Dispatch(int id)
     case CmdPgaHistograms:
         ShowPgaWindows();
         break;
+    case CmdMechanismReport:
+        ShowResultWindow();
+        break;
     case CmdCancelMechanisms:
         CancelMechanisms();
         break;

@@ -110,6 +110,7 @@ class MainForm : public QMainWindow
     void CancelMechanisms();
     void RunOptimisedAnalysis(); // command 3342 (MainFormPga.cpp)
     void ShowPgaWindows();       // command 1038 (MainFormPga.cpp)
+    void ShowResultWindow();     // command 2630 (MainFormResults.cpp)
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
     void ShowDocxReport();

@@ -1,0 +1,84 @@
+#include "results/gui/ResultGrids.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace results
+{
+
+void UseCompactRows(QTableWidget &table)
+{
+    QFont plain = table.font();
+    plain.setBold(false);
+    plain.setPointSizeF(8.25);
+    table.setFont(plain);
+    table.horizontalHeader()->setFont(plain);
+    const int line = QFontMetrics(plain).height() + 4;
+    table.verticalHeader()->setDefaultSectionSize(line);
+    table.horizontalHeader()->setFixedHeight(line + 2);
+    table.verticalHeader()->hide();
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionMode(QAbstractItemView::NoSelection);
+    table.setFocusPolicy(Qt::NoFocus);
+}
+
+QColor CellQColor(CellColour colour)
+{
+    switch (colour) {
+    case CellColour::Yellow:
+        return QColor(255, 255, 0);
+    case CellColour::Green:
+        return QColor(0, 255, 0);
+    case CellColour::Red:
+        return QColor(255, 0, 0);
+    case CellColour::Blue:
+        return QColor(0, 0, 255);
+    case CellColour::Black:
+        return QColor(0, 0, 0);
+    case CellColour::None:
+        break;
+    }
+    return {};
+}
+
+namespace
+{
+
+QTableWidgetItem *Item(const std::string &text, Qt::Alignment alignment)
+{
+    auto *item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(alignment);
+    item->setFlags(Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+void ShowCheckGrid(QTableWidget &table, const CheckGrid &grid)
+{
+    table.setRowCount(static_cast<int>(grid.Cells.size()));
+    for (std::size_t r = 0; r < grid.Cells.size(); ++r) {
+        const int row = static_cast<int>(r);
+        table.setItem(row, 0, Item(grid.Titles[r], Qt::AlignCenter));
+        const GridCell &cell = grid.Cells[r];
+        QTableWidgetItem *value = Item(cell.Text, Qt::AlignCenter);
+        if (const QColor b = CellQColor(cell.Background); b.isValid())
+            value->setBackground(b);
+        if (const QColor f = CellQColor(cell.Foreground); f.isValid())
+            value->setForeground(f);
+        table.setItem(row, 1, value);
+    }
+}
+
+void ShowReportRows(QTableWidget &table, const std::vector<MechanismReportRow> &rows)
+{
+    table.setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        table.setItem(row, 0, Item(rows[r].Label, Qt::AlignCenter));
+        table.setItem(row, 1, Item(rows[r].Value, Qt::AlignCenter));
+        table.setItem(row, 2, Item(rows[r].Description, Qt::AlignLeft | Qt::AlignVCenter));
+    }
+}
+
+} // namespace results
