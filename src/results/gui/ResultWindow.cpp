@@ -224,28 +224,24 @@ void ResultQvx::SetResult()
     ShowCheckGrid(*m_grid2, NonLinearCheckGrid(in));
 }
 
+CheckGridInputs ResultQvx::GridInputs() const
+{
+    return {m_shown.MechResults[static_cast<std::size_t>(CurrentMech())],
+            m_in.Texts,
+            m_in.Session.CodeEdition,
+            m_in.Session.DecimalSeparator,
+            m_in.Options.AnalysisKind,
+            SlcCheckApplies(m_in.Seismic)};
+}
+
 void ResultQvx::ResultLin()
 {
-    const analysis::MechResult &m = m_shown.MechResults[static_cast<std::size_t>(CurrentMech())];
-    CheckGridInputs in{m,
-                       m_in.Texts,
-                       m_in.Session.CodeEdition,
-                       m_in.Session.DecimalSeparator,
-                       m_in.Options.AnalysisKind,
-                       SlcCheckApplies(m_in.Seismic)};
-    ShowCheckGrid(*m_grid1, LinearCheckGrid(in));
+    ShowCheckGrid(*m_grid1, LinearCheckGrid(GridInputs()));
 }
 
 void ResultQvx::ResultNonLin()
 {
-    const analysis::MechResult &m = m_shown.MechResults[static_cast<std::size_t>(CurrentMech())];
-    CheckGridInputs in{m,
-                       m_in.Texts,
-                       m_in.Session.CodeEdition,
-                       m_in.Session.DecimalSeparator,
-                       m_in.Options.AnalysisKind,
-                       SlcCheckApplies(m_in.Seismic)};
-    ShowCheckGrid(*m_grid2, NonLinearCheckGrid(in));
+    ShowCheckGrid(*m_grid2, NonLinearCheckGrid(GridInputs()));
 }
 
 void ResultQvx::LoadKinem(std::int16_t index)

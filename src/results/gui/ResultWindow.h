@@ -17,6 +17,7 @@
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
 #include "model/Session.h"
+#include "results/CheckGrids.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 #include "view/ViewCamera.h"
@@ -105,6 +106,8 @@ class ResultQvx : public QDialog
   private:
     void SettingForm();
     void SetResult();
+    // The grids' inputs for the mechanism on show.
+    CheckGridInputs GridInputs() const;
     void ResultLin();
     void ResultNonLin();
     void DrawChart(std::int16_t state);
