@@ -5,6 +5,8 @@
 #include "report/FrontChapters.h"
 #include "report/RtfRuns.h"
 #include "report/WallChapters.h"
+#include "report/results/MechanismResults.h"
+#include "report/results/RingBeamReactions.h"
 
 namespace report
 {
@@ -22,7 +24,11 @@ void Append(std::string &body, const ResultChapters::Writer &writer, ReportConte
 
 ResultChapters DefaultResultChapters()
 {
-    return {};
+    ResultChapters c;
+    c.RingBeamReactions = WriteRingBeamReactions;
+    c.MechanismResults = WriteMechanismResults;
+    c.NoMechanismNote = WriteNoMechanismNote;
+    return c;
 }
 
 std::string ComposeReportRtf(ReportContext &ctx)

@@ -41,4 +41,12 @@ std::string ReportNumber(double value, std::string_view pattern, char separator)
     return WithSeparator(model::FormatDot(value, pattern), separator);
 }
 
+const model::StoreyPanel &PanelAt(const ReportContext &ctx, int index)
+{
+    if (index < 0 || index >= ctx.Wall.PanelCount ||
+        static_cast<std::size_t>(index) >= ctx.Wall.StoreyPanels.size())
+        throw ReportError("storey panel index out of range");
+    return ctx.Wall.StoreyPanels[static_cast<std::size_t>(index)];
+}
+
 } // namespace report

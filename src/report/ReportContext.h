@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report
 {
@@ -59,5 +60,17 @@ void AdvanceFigure(ReportContext &ctx);
 // decimal separator.
 std::string ReportNumber(float value, std::string_view pattern, char separator);
 std::string ReportNumber(double value, std::string_view pattern, char separator);
+
+// Storey panel `index` (0 .. PanelCount - 1); a ReportError past the panels.
+const model::StoreyPanel &PanelAt(const ReportContext &ctx, int index);
+
+// Element k of a list read up to a count kept apart from it; a ReportError
+// when the list is shorter than its count.
+template <class T> const T &ItemAt(const std::vector<T> &list, int k)
+{
+    if (k < 0 || static_cast<std::size_t>(k) >= list.size())
+        throw ReportError("list shorter than its count");
+    return list[static_cast<std::size_t>(k)];
+}
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "report/ReportPictures.h"
 
 #include "model/TextCodec.h"
+#include "report/results/ResultLines.h"
 
 namespace report
 {
@@ -56,9 +57,7 @@ std::vector<PictureSlot> ReportPictureSlots(const ReportContext &ctx)
     if (o.AnalysisKind == 1)
         return slots;
     const bool slv = o.NonLinearStates == 0 || o.NonLinearStates == 1;
-    const bool slc =
-        (o.NonLinearStates == 0 || o.NonLinearStates == 2) &&
-        ((seis.Ec8Active != 0 && seis.Ec8Input.LimitStateSpectra == 1) || seis.NtcActive != 0);
+    const bool slc = (o.NonLinearStates == 0 || o.NonLinearStates == 2) && SlcSpectrumExists(seis);
     for (int k = 0; k < a.MechCount; ++k) {
         if (slv)
             add("$immADRSV" + std::to_string(k) + "$", PictureKind::CapacitySlv, k, 6700, 3650);

@@ -23,24 +23,9 @@ std::string ItemLine(const std::string &label, int dots, const std::string &valu
     return Indent(8) + label + DotLeader(dots, 0) + " \\tab " + value + unit + terminator;
 }
 
-const model::StoreyPanel &PanelAt(const ReportContext &ctx, std::int16_t index)
-{
-    if (index < 0 || index >= ctx.Wall.PanelCount ||
-        static_cast<std::size_t>(index) >= ctx.Wall.StoreyPanels.size())
-        throw ReportError("storey panel index out of range");
-    return ctx.Wall.StoreyPanels[static_cast<std::size_t>(index)];
-}
-
-template <class T> const T &Item(const std::vector<T> &list, int k)
-{
-    if (k < 0 || static_cast<std::size_t>(k) >= list.size())
-        throw ReportError("list shorter than its count");
-    return list[static_cast<std::size_t>(k)];
-}
-
 const std::string &TieKindText(const ReportContext &ctx, std::int16_t kind)
 {
-    return Item(ctx.Texts.ArchiveFieldTexts, 20 + kind);
+    return ItemAt(ctx.Texts.ArchiveFieldTexts, 20 + kind);
 }
 
 // The caption of a figure, then the figure number advanced.
@@ -75,7 +60,7 @@ std::string TieBlock(const ReportContext &ctx, const model::StoreyPanel &panel, 
     std::string s =
         Indent(3) + (ita ? "Caratteristiche dei tiranti: \\par" : "Tie rod characteristics: \\par");
     for (int k = 0; k < panel.TieCount; ++k) {
-        const model::TieRecord &t = Item(panel.Ties, k);
+        const model::TieRecord &t = ItemAt(panel.Ties, k);
         const auto &L = d.Lines;
         s += Indent(6) + (ita ? "Tirante n° " : "Tie rods n° ") + std::to_string(k + 1) + ":  " +
              RtfEscape(t.Name) + "\\par";
@@ -137,7 +122,7 @@ std::string SlabBlock(const ReportContext &ctx, const model::StoreyPanel &panel,
     const std::string vertical =
         model::FormatFixed2(panel.SlabDirection == 1 ? 0.0f : slab.QuasiPermanentLoad, sep);
     const std::string horizontal = model::FormatFixed2(slab.QuasiPermanentLoad, sep);
-    const std::string eccentricity = Item(ctx.Texts.PanelGridTexts, 19) + ": ";
+    const std::string eccentricity = ItemAt(ctx.Texts.PanelGridTexts, 19) + ": ";
     std::string s = Indent(3) + (ita ? "Descrizione Tipologia di Solaio: \\par"
                                      : "Description Type of Slab: \\par");
     s += Indent(6) + RtfEscape(slab.Name) + "\\par";
@@ -200,7 +185,7 @@ std::string OpeningBlock(const ReportContext &ctx, const model::StoreyPanel &pan
     std::string s = Indent(3) + (ita ? "Caratteristiche delle Aperture: \\par"
                                      : "Features of the Openings: \\par");
     for (int k = 0; k < panel.OpeningCount; ++k) {
-        const model::OpeningRecord &o = Item(panel.Openings, k);
+        const model::OpeningRecord &o = ItemAt(panel.Openings, k);
         s += Indent(6) + (ita ? "Apertura n° " : "Opening n° ") + std::to_string(k + 1) + ":  " +
              RtfEscape(o.Name) + "\\par";
         s += ItemLine(ita ? "Altezza dell'apertura: " : "Opening height: ", ita ? 93 : 100,
@@ -221,7 +206,7 @@ std::string SideWallBlock(const ReportContext &ctx, const model::StoreyPanel &pa
     const char sep = ctx.Separator();
     std::string s;
     for (int k = 0; k < panel.SideWallCount; ++k) {
-        const model::SideWallRecord &w = Item(panel.SideWalls, k);
+        const model::SideWallRecord &w = ItemAt(panel.SideWalls, k);
         const std::string position =
             ItemLine(ita ? "Posizione orizzontale della parete di Ammorsamento: "
                          : "Horizontal position of the Adhesion wall: ",

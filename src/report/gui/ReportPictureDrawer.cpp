@@ -1,6 +1,9 @@
 #include "report/gui/ReportPictureDrawer.h"
 
+#include "analysis/CapacityChart.h"
+#include "results/gui/CapacityChartPlot.h"
 #include "seismic/DesignSpectrum.h"
+#include "seismic/Spectra.h"
 #include "seismic/gui/SpectrumPlot.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
@@ -41,6 +44,10 @@ ReportPictureDrawer::ReportPictureDrawer(const ReportContext &ctx, double scale)
                              PictureKind::PanelView, PictureKind::GableView})
         m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
             return DrawView2D(slot, image);
+        };
+    for (PictureKind kind : {PictureKind::CapacitySlv, PictureKind::CapacitySlc})
+        m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
+            return DrawCapacity(slot, image);
         };
 }
 
@@ -104,6 +111,32 @@ bool ReportPictureDrawer::DrawView2D(const PictureSlot &slot, QImage &image) con
     if (drawn.isNull())
         return false;
     image = drawn.convertToFormat(QImage::Format_RGB32);
+    return true;
+}
+
+// The capacity-demand chart of mechanism slot.Index at SLV or SLC, as the
+// results window draws it. The non-linear check that prepares the chart
+// works on a copy of the record.
+bool ReportPictureDrawer::DrawCapacity(const PictureSlot &slot, QImage &image) const
+{
+    const analysis::AnalysisState &a = m_ctx.Analysis;
+    const int k = slot.Index;
+    if (k < 0 || k >= a.MechCount || static_cast<std::size_t>(k) >= a.MechResults.size())
+        return false;
+    analysis::MechResult mech = a.MechResults[static_cast<std::size_t>(k)];
+    const std::int16_t state = slot.Kind == PictureKind::CapacitySlv ? 1 : 2;
+    analysis::CapacityChart chart;
+    const seismic::SpectrumContext spectra =
+        seismic::MakeSpectrumContext(m_ctx.Session, m_ctx.Seismic, m_ctx.Options);
+    if (!analysis::PrepareCapacityChart(spectra, mech, state, chart, m_ctx.Dialogs))
+        return false;
+    results::CapacityChartOptions options;
+    options.LimitState = state;
+    options.Title = ItemAt(m_ctx.Texts.ResultTexts, 25);
+    options.DecimalSeparator = m_ctx.Session.DecimalSeparator;
+    QPainter painter(&image);
+    results::DrawCapacityChart(painter, QSizeF(slot.WidthTwips, slot.HeightTwips), image.size(),
+                               chart, options);
     return true;
 }
 

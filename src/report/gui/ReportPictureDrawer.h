@@ -5,11 +5,12 @@
 // fixed temporary file.
 //
 // The design spectra, the 3-D views of the wall and of each mechanism
-// (offscreen framebuffer, azimuth 0, fitted as the main window fits them)
-// and the 2-D drawings (front elevation, side section, each panel and the
-// gable, zoom 1) are drawn here. The PGA and capacity charts are registered
-// with SetPainter; a kind without a painter is not drawn, and its
-// placeholder stays in the preview and is dropped from a saved file.
+// (offscreen framebuffer, azimuth 0, fitted as the main window fits them),
+// the 2-D drawings (front elevation, side section, each panel and the
+// gable, zoom 1) and the capacity-demand charts of the mechanisms (SLV, SLC)
+// are drawn here. The PGA charts are registered with SetPainter; a kind
+// without a painter is not drawn, and its placeholder stays in the preview
+// and is dropped from a saved file.
 
 #include "report/ReportPictures.h"
 
@@ -42,6 +43,7 @@ class ReportPictureDrawer : public ReportPictureSource
     bool DrawSpectrum(const PictureSlot &slot, QImage &image) const;
     bool DrawView3D(const PictureSlot &slot, QImage &image);
     bool DrawView2D(const PictureSlot &slot, QImage &image) const;
+    bool DrawCapacity(const PictureSlot &slot, QImage &image) const;
 
     const ReportContext &m_ctx;
     double m_scale;

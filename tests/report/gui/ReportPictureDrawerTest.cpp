@@ -34,14 +34,13 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
     ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
     ASSERT_GT(p.State.MechCount, 0);
     const std::int16_t current = p.State.CurrentMech;
+    const float ts0 = p.State.MechResults[0].Ts;
     ReportContext ctx = report_test::ContextOf(p);
     ReportPictureDrawer drawer(ctx);
     int drawn = 0;
     for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
         const QImage image = drawer.Render(slot);
-        const bool chart =
-            slot.Kind == PictureKind::PgaChart || slot.Kind == PictureKind::TrChart ||
-            slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc;
+        const bool chart = slot.Kind == PictureKind::PgaChart || slot.Kind == PictureKind::TrChart;
         if (chart)
             continue; // drawn by the chart painters the windows register
         ASSERT_FALSE(image.isNull()) << slot.Placeholder;
@@ -54,8 +53,12 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
             testsupport::PicturePath("report-picture-" + slot.Placeholder + ".png")));
         ++drawn;
     }
-    EXPECT_EQ(drawn, 1 + 3 + 5 + 1 + p.State.MechCount);
+    // Spectra, wall, elevation, section, five panels, gable; then every
+    // mechanism's view and its SLV and SLC capacity-demand charts.
+    EXPECT_EQ(drawn, 1 + 3 + 5 + 1 + 3 * p.State.MechCount);
     EXPECT_EQ(p.State.CurrentMech, current); // the live results are untouched
+    EXPECT_EQ(p.State.MechResults[0].Ts, ts0);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
 }
 
 } // namespace

@@ -1,0 +1,447 @@
+// The mechanism results chapter: every line of one mechanism in both
+// languages, the blocks each option writes, the verdicts of the analysed
+// one-storey wall under each code, the trap and the no-mechanism note.
+
+#include "report/results/MechanismResults.h"
+
+#include "analysis/AnalysisRun.h"
+#include "report/ReportPictures.h"
+#include "report/ReportTestSupport.h"
+#include "report/RtfRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+using namespace report;
+using report_test::ContextOf;
+
+std::string Dots(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '.');
+}
+std::string Plain(const std::string &text)
+{
+    return "\\plain\\f0\\fs20\\cf0\\b0 " + text;
+}
+// A value line: label, dots, tab, value.
+std::string Line(const std::string &label, int dots, const std::string &value,
+                 const std::string &end = "\\par ")
+{
+    return Plain(label + Dots(dots) + " \\tab " + value) + end;
+}
+std::string Sub(const std::string &text)
+{
+    return "\\sub " + text + "\\nosupersub ";
+}
+std::string Title(const std::string &text)
+{
+    return "\\plain\\f0\\fs20\\cf0\\b0\\ul " + text + "\\par ";
+}
+std::string Red(const std::string &word)
+{
+    return "\\plain\\f0\\fs20\\cf1\\b0 " + word + Plain("");
+}
+std::string Blue(const std::string &word)
+{
+    return "\\plain\\f0\\fs20\\cf2\\b0 " + word;
+}
+
+// A mechanism above ground level with every kind of value: a ratio of
+// exactly 1 (satisfied) and one just above it (not satisfied), ratios at
+// height of 0 and below with alpha0 positive (not required), a negative
+// displacement demand at height (shown), an SLC check left at 0 as under
+// the 2008 code (not computable at ground).
+analysis::MechResult HandMechanism()
+{
+    analysis::MechResult m;
+    m.Name = "Ribaltamento Singola Parete  a quota sopra elevata";
+    m.ActivationLevel = 3.0f;
+    m.PsiZ = 0.5f;
+    m.OverturningMoment = 202.5f;
+    m.StabilisingMoment = 33.75f;
+    m.Alpha0 = 0.1666667f;
+    m.A0Star = 1.2106173f; // 0.12346 g
+    m.MStar = 13.767f;
+    m.EStar = 1.0f;
+    m.AccDemandSldGround = 1.2237888f; // 0.1248 g
+    m.AccDemandSldHeight = 1.96f;      // 0.19988 g
+    m.AccRatioSldGround = 1.0f;
+    m.AccRatioSldHeight = 1.62f;
+    m.AccDemandSlvGround = 1.4588f; // 0.14877 g
+    m.AccRatioSlvGround = std::nextafter(1.0f, 2.0f);
+    m.Ts = 0.5f;
+    m.DuStar = 0.1f;
+    m.DispDemandSlvGround = 0.03f;
+    m.DispDemandSlvHeight = -0.01f;
+    m.DispRatioSlvGround = 0.3f;
+    m.DispRatioSlvHeight = -0.1f;
+    m.TsSlc() = 0.6f;
+    m.DuSlc() = 0.15f;
+    return m;
+}
+
+void OneMechanism(analysis_test::Project &p, const char *language)
+{
+    report_test::OneStorey(p, language);
+    p.State.ClearMechResults();
+    p.State.AppendMechResult() = HandMechanism();
+    p.Options.AnalysisKind = 0;
+    p.Options.NonLinearStates = 0;
+}
+
+TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
+{
+    analysis_test::Project p;
+    OneMechanism(p, "ITA");
+    p.Session.DecimalSeparator = ',';
+    ReportContext ctx = ContextOf(p);
+    const std::string psi = RtfSymbol28To20("y");
+    const std::string alpha = RtfSymbol28To20("a");
+    const auto accBlock = [&](const std::string &title, const std::string &st,
+                              const std::string &ag, const std::string &ground,
+                              const std::string &height, const std::string &ratioGround,
+                              const std::string &ratioHeight, const std::string &verdictGround,
+                              const std::string &verdictHeight) {
+        return Title(title) +
+               Line("Accelerazione orizzontale massima in sito allo " + st + " a" + Sub("g," + st) +
+                        ": ",
+                    46, ag) +
+               Line("Accelerazione di riferimento al suolo allo " + st + " (a" + Sub("g," + st) +
+                        " S)/q" + Sub("," + st) + ": ",
+                    41, ground) +
+               Line("Accelerazione di riferimento in elevazione allo " + st + ": a" + Sub("z") +
+                        "(z)" + Sub("," + st) + ": ",
+                    41, height) +
+               Line("Fattore di verifica a quota zero allo " + st + ": ", 74, ratioGround) +
+               Line("Fattore di verifica in elevazione allo " + st + ": ", 73, ratioHeight,
+                    "\\par \\par ") +
+               Plain("Esito verifica meccanismo a quota zero allo " + st + ": " + Dots(60) +
+                     " \\tab ") +
+               verdictGround + "\\par " +
+               Plain("Esito verifica meccanismo in elevazione allo " + st + ": " + Dots(59) +
+                     " \\tab ") +
+               verdictHeight + "\\par \\par ";
+    };
+    const std::string sld =
+        accBlock("Risultati della verifica con analisi cinematica lineare allo SLD", "SLD",
+                 "0,104 [g]", "0,125 [g]", "0,200 [g]", "1,000 [-]", "1,620 [-]",
+                 Blue("VERIFICATO"), Red("NON VERIFICATO"));
+    const std::string slv =
+        accBlock("Risultati della verifica con analisi cinematica lineare allo SLV", "SLV",
+                 "0,261 [g]", "0,149 [g]", "Non Richiesto", "1,000 [-]", "Non Richiesto",
+                 Red("NON VERIFICATO"), Plain("NON RICHIESTO"));
+    const std::string nlSld =
+        accBlock("Risultati della verifica con analisi cinematica Non lineare allo SLD", "SLD",
+                 "0,104 [g]", "0,125 [g]", "0,200 [g]", "1,000 [-]", "1,620 [-]",
+                 Blue("VERIFICATO"), Red("NON VERIFICATO"));
+    const auto dispBlock = [&](const std::string &st, int heightRatioDots, const std::string &ts,
+                               const std::string &du, const std::string &ground,
+                               const std::string &height, const std::string &ratioGround,
+                               const std::string &ratioHeight, const std::string &verdictGround,
+                               const std::string &verdictHeight, const std::string &key) {
+        return Title("Risultati della verifica con analisi cinematica non lineare allo " + st) +
+               Line("Periodo secante T" + Sub("s") + ": ", 106, ts) +
+               Line("Spostamento spettrale d" + Sub("u") + "*: ", 95, du) +
+               Line("Domanda di spostamento a quota zero del cinematismo d" + Sub(st + ",z") + ": ",
+                    39, ground) +
+               Line("Domanda di spostamento in elevazione del cinematismo d" + Sub(st + ",e") +
+                        ": ",
+                    37, height) +
+               Line("Fattore di verifica non lineare allo " + st + " a quota zero: ", 43,
+                    ratioGround) +
+               Line("Fattore di verifica non lineare allo " + st + " in elevazione: ",
+                    heightRatioDots, ratioHeight, "\\par \\par ") +
+               Plain("Esito verifica meccanismo a quota zero allo " + st + ": " + Dots(60) +
+                     " \\tab ") +
+               verdictGround + "\\par " +
+               Plain("Esito verifica meccanismo in elevazione allo " + st + ": " + Dots(59) +
+                     " \\tab ") +
+               verdictHeight + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";
+    };
+    const std::string want =
+        "\\plain\\f0\\fs22\\cf0\\b\\ul Risultati Meccanismi Locali tramite Analisi Cinematica "
+        "Lineare e/o Analisi Cinematica Non Lineare: \\par \\par "
+        "\\plain\\f0\\fs20\\cf0\\b Cinematismo n° 1: Ribaltamento Singola Parete  a quota sopra "
+        "elevata\\par \\par " +
+        Plain("") + std::string(21, ' ') + "$immCin0$\\par " + Plain("") + "\\par " +
+        Line("Quota di attivazione del cinematismo: ", 76, "3,00 [m]") +
+        Line("Primo modo di vibrare normalizzato ad 1 in sommità dell'edificio " + psi +
+                 Sub("(z):"),
+             27, "0,500 [-]") +
+        Line("Momento Ribaltante M" + Sub("rib") + ": ", 90, "202,500 [kN*m]") +
+        Line("Momento Stabilizzante M" + Sub("st") + ": ", 87, "33,750 [kN*m]") +
+        Line("Moltiplicatore di collasso dei carichi orizzontali " + alpha + Sub("0") + ": ", 56,
+             "0,167 [-]") +
+        Line("accelerazione spettrale di attivazione del cinematismo a" + Sub("0") + "*: ", 43,
+             "0,123 [g]") +
+        Line("Massa partecipante al cinematismo M*: ", 73, "13,767 [kN/g]") +
+        Line("Frazione di massa partecipante della struttura e*: ", 58, "1,000 [-] \\par ") + sld +
+        slv + nlSld +
+        dispBlock("SLV", 73, "0,500 [sec]", "0,100 [m]", "0,030 [m]", "-0,010 [m]", "0,300 [-]",
+                  "Non Richiesta", Blue("VERIFICATO"), Plain("NON RICHIESTO"), "$immADRSV0$") +
+        dispBlock("SLC", 43, "0,600 [sec]", "0,150 [m]", "0,000 [m]", "Non Richiesta", "0,000 [-]",
+                  "Non Richiesta", Red("NON CALCOLABILE"), Plain("NON RICHIESTO"), "$immADRSC0$") +
+        Plain("");
+    EXPECT_EQ(WriteMechanismResults(ctx), want);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+}
+
+TEST(MechanismResults, EnglishChapterOfOneMechanismLineByLine)
+{
+    analysis_test::Project p;
+    OneMechanism(p, "ENG");
+    ReportContext ctx = ContextOf(p);
+    const std::string s = WriteMechanismResults(ctx);
+    const std::string head =
+        "\\plain\\f0\\fs22\\cf0\\b\\ul Results of Local Mechanisms through Linear Kinematic "
+        "Analysis and / or Nonlinear Kinematic Analysis: \\par \\par "
+        "\\plain\\f0\\fs20\\cf0\\b Kinematic n° 1: Ribaltamento Singola Parete  a quota sopra "
+        "elevata\\par \\par " +
+        Plain("") + std::string(21, ' ') + "$immCin0$\\par " + Plain("") + "\\par " +
+        Line("Activation fee of the kinematic mechanism: ", 70, "3.00 [m]") +
+        Line("First mode of vibration normalized to 1 at the top of the building " +
+                 RtfSymbol28To20("y") + Sub("(z):"),
+             30, "0.500 [-]") +
+        Line("Tipping Moment M" + Sub("rib") + ": ", 97, "202.500 [kN*m]") +
+        Line("Stabilizing moment M" + Sub("st") + ": ", 93, "33.750 [kN*m]") +
+        Line("Horizontal load collapse multiplier " + RtfSymbol28To20("a") + Sub("0") + ": ", 73,
+             "0.167 [-]") +
+        Line("Spectral acceleration of kinematic activation a" + Sub("0") + "*: ", 55,
+             "0.123 [g]") +
+        Line("Mass participating in the kinematic M*: ", 73, "13.767 [kN/g]") +
+        Line("Participating mass fraction of the structure e*: ", 62, "1.000 [-] \\par ");
+    const std::string slv =
+        Title("Verification results with linear kinematic analysis at the SLV") +
+        Line("Maximum horizontal acceleration on site SLV a" + Sub("g,SLV") + ": ", 54,
+             "0.261 [g]") +
+        Line("Ground reference acceleration SLV (a" + Sub("g,SLV") + " S)/q" + Sub(",SLV") + ": ",
+             54, "0.149 [g]") +
+        Line("Reference acceleration in elevation  SLV: a" + Sub("z") + "(z)" + Sub(",SLV") + ": ",
+             55, "Not required") +
+        Line("Verification factor at zero quota SLV: ", 80, "1.000 [-]") +
+        Line("Verification factor in elevation SLV: ", 78, "Not required", "\\par \\par ") +
+        Plain("Result verification mechanism at quota zero SLV: " + Dots(57) + " \\tab ") +
+        Red("NOT VERIFIED") + "\\par " +
+        Plain("Result verification mechanism in elevation SLV: " + Dots(56) + " \\tab ") +
+        Plain("Not required") + "\\par \\par ";
+    const std::string sldLines =
+        Line("Maximum horizontal acceleration on site SLD a" + Sub("g,SLD") + ": ", 54,
+             "0.104 [g]") +
+        Line("Ground reference acceleration SLD (a" + Sub("g,SLD") + " S)/q" + Sub(",SLD") + ": ",
+             54, "0.125 [g]") +
+        Line("Reference acceleration in elevation SLD: a" + Sub("z") + "(z)" + Sub(",SLD") + ": ",
+             55, "0.200 [g]") +
+        Line("Verification factor at zero level SLD: ", 80, "1.000 [-]") +
+        Line("Verification factor in elevation SLD: ", 78, "1.620 [-]", "\\par \\par ") +
+        Plain("Result verification mechanism at quota zero SLD: " + Dots(57) + " \\tab ") +
+        Blue("VERIFIED") + "\\par " +
+        Plain("Result verification mechanism in elevation at SLD: " + Dots(56) + " \\tab ") +
+        Red("NOT VERIFIED") + "\\par \\par ";
+    const auto dispBlock = [&](const std::string &st, const std::string &lines,
+                               const std::string &key) {
+        return Title("Verification results with non-linear kinematic analysis at the " + st) +
+               lines + std::string(13, ' ') + key + "\\par \\par";
+    };
+    const std::string nlSlv = dispBlock(
+        "SLV",
+        Line("Secant period T" + Sub("s") + ": ", 106, "0.500 [sec]") +
+            Line("Spectral shift d" + Sub("u") + "*: ", 105, "0.100 [m]") +
+            Line("Request for movement of the kinematic mechanism to zero altitude d" +
+                     Sub("SLV,z") + ": ",
+                 17, "0.030 [m]") +
+            Line("Application for movement in elevation of the kinematic mechanism d" +
+                     Sub("SLV,e") + ": ",
+                 17, "-0.010 [m]") +
+            Line("Non-linear verification factor at the zero altitude SLV: ", 49, "0.300 [-]") +
+            Line("Non-linear verification factor at the SLV in elevation: ", 50, "Not required",
+                 "\\par \\par ") +
+            Plain("Result verification mechanism at zero level SLV: " + Dots(57) + " \\tab ") +
+            Blue("VERIFIED") + "\\par " +
+            Plain("Result verification mechanism in elevation to the SLV: " + Dots(56) +
+                  " \\tab ") +
+            Plain("Not required") + "\\par \\par ",
+        "$immADRSV0$");
+    const std::string nlSlc = dispBlock(
+        "SLC",
+        Line("Secant period T" + Sub("s") + ": ", 106, "0.600 [sec]") +
+            Line("Spectral shift d" + Sub("u") + "*: ", 105, "0.150 [m]") +
+            Line("Request for movement of the kinematic mechanism to zero altitude d" +
+                     Sub("SLC,z") + ": ",
+                 17, "0.000 [m]") +
+            Line("Application for movement in elevation of the kinematic mechanism d" +
+                     Sub("SLC,e") + ": ",
+                 17, "Not required") +
+            Line("Non-linear verification factor at the zero altitude SLC: ", 49, "0.000 [-]") +
+            Line("Non-linear verification factor at the SLC in elevation: ", 50, "Not required",
+                 "\\par \\par ") +
+            Plain("Result verification mechanism at zero level SLC: " + Dots(57) + " \\tab ") +
+            Red("NOT CALCULABLE") + "\\par " +
+            Plain("Result verification mechanism in elevation to the SLC: " + Dots(56) +
+                  " \\tab ") +
+            Plain("Not required") + "\\par \\par ",
+        "$immADRSC0$");
+    const std::string want =
+        head + Title("Verification results with linear kinematic analysis SLD") + sldLines + slv +
+        Title("Verification results with  Non linear kinematic analysis SLD") + sldLines + nlSlv +
+        nlSlc + Plain("");
+    EXPECT_EQ(s, want);
+}
+
+// The block titles and chart placeholders of a chapter, in their order.
+std::vector<std::string> Blocks(const std::string &s)
+{
+    const std::pair<const char *, const char *> names[] = {
+        {"cinematica lineare allo SLD", "SLD"},
+        {"cinematica lineare allo SLV", "SLV"},
+        {"cinematica Non lineare allo SLD", "NL SLD"},
+        {"cinematica non lineare allo SLV", "NL SLV"},
+        {"cinematica non lineare allo SLC", "NL SLC"},
+        {"$immADRSV0$", "chart SLV"},
+        {"$immADRSC0$", "chart SLC"},
+    };
+    std::vector<std::pair<std::size_t, std::string>> found;
+    for (const auto &[text, name] : names)
+        if (const std::size_t at = s.find(text); at != std::string::npos)
+            found.emplace_back(at, name);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (const auto &f : found)
+        out.push_back(f.second);
+    return out;
+}
+
+TEST(MechanismResults, OptionsAndSeismicInputChooseTheBlocks)
+{
+    struct Case {
+        std::int16_t Kind, States, Ntc, Ec8, Ec8StateSpectra;
+        std::vector<std::string> Want;
+    };
+    const Case cases[] = {
+        {1, 0, -1, 0, 0, {"SLD", "SLV"}},
+        {2, 0, -1, 0, 0, {"NL SLD", "NL SLV", "chart SLV", "NL SLC", "chart SLC"}},
+        {0, 1, -1, 0, 0, {"SLD", "SLV", "NL SLD", "NL SLV", "chart SLV"}},
+        {0, 2, 0, -1, 0, {"SLD", "SLV", "NL SLD"}},
+        {2, 2, 0, -1, 1, {"NL SLD", "NL SLC", "chart SLC"}},
+        {0, 0, 0, -1, 1, {"SLD", "SLV", "NL SLD", "NL SLV", "chart SLV", "NL SLC", "chart SLC"}},
+        {2, 0, 0, 0, 1, {"NL SLD", "NL SLV", "chart SLV"}},
+    };
+    for (const Case &c : cases) {
+        analysis_test::Project p;
+        OneMechanism(p, "ITA");
+        p.Options.AnalysisKind = c.Kind;
+        p.Options.NonLinearStates = c.States;
+        p.Seismic.NtcActive = c.Ntc;
+        p.Seismic.Ec8Active = c.Ec8;
+        p.Seismic.Ec8Input.LimitStateSpectra = c.Ec8StateSpectra;
+        ReportContext ctx = ContextOf(p);
+        const std::string s = WriteMechanismResults(ctx);
+        SCOPED_TRACE(::testing::Message() << "kind " << c.Kind << " states " << c.States << " NTC "
+                                          << c.Ntc << " EC8 " << c.Ec8 << "/" << c.Ec8StateSpectra);
+        EXPECT_EQ(Blocks(s), c.Want);
+        // Heading, 3-D view and the eight quantities whatever the options.
+        EXPECT_NE(s.find("$immCin0$"), std::string::npos);
+        EXPECT_NE(s.find("e*: " + Dots(58) + " \\tab 1.000 [-] \\par \\par "), std::string::npos);
+        // The picture pass looks for the same chart placeholders.
+        for (const PictureSlot &slot : ReportPictureSlots(ctx))
+            if (slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc)
+                EXPECT_NE(s.find(slot.Placeholder), std::string::npos) << slot.Placeholder;
+        std::size_t charts = 0;
+        for (const std::string &b : c.Want)
+            charts += b.rfind("chart", 0) == 0;
+        std::size_t slots = 0;
+        for (const PictureSlot &slot : ReportPictureSlots(ctx))
+            slots += slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc;
+        EXPECT_EQ(slots, charts);
+    }
+}
+
+TEST(MechanismResults, MechanismsAreNumberedFromOneWithTheirPlaceholders)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    p.State.ClearMechResults();
+    for (int k = 0; k < 5; ++k)
+        p.State.AppendMechResult() = HandMechanism();
+    p.State.MechResults[4].Name = "Flessione {orizzontale} $immCin0$";
+    ReportContext ctx = ContextOf(p);
+    const std::string s = WriteMechanismResults(ctx);
+    EXPECT_NE(s.find("Cinematismo n° 5: Flessione \\{orizzontale\\} \\'24immCin0\\'24\\par "),
+              std::string::npos);
+    // The escaped name leaves the placeholder of mechanism 0 written once.
+    EXPECT_EQ(s.find("$immCin0$"), s.rfind("$immCin0$"));
+    for (const char *key : {"$immCin4$", "$immADRSV4$", "$immADRSC4$"})
+        EXPECT_NE(s.find(key), std::string::npos) << key;
+    EXPECT_NE(s.find(std::string(13, ' ') + "$immADRSC4$\\par \\par" + Plain("")),
+              std::string::npos);
+    EXPECT_EQ(s.substr(s.size() - Plain("").size()), Plain(""));
+}
+
+TEST(MechanismResults, ValuesThatAreNotFiniteAreNotComputable)
+{
+    analysis_test::Project p;
+    OneMechanism(p, "ENG");
+    analysis::MechResult &m = p.State.MechResults[0];
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    m.A0Star = 0; // a mechanism without capacity: its ratios are infinite
+    m.AccRatioSldGround = inf;
+    m.AccRatioSlvGround = inf;
+    m.AccRatioSldHeight = nan;
+    m.Alpha0 = nan;
+    m.DuStar = nan;
+    m.DispRatioSlvGround = nan;
+    ReportContext ctx = ContextOf(p);
+    const std::string s = WriteMechanismResults(ctx);
+    for (const char *bad : {"inf", "Inf", "nan", "NaN"})
+        EXPECT_EQ(s.find(bad), std::string::npos) << bad;
+    EXPECT_NE(s.find(Sub("0") + ": " + Dots(73) + " \\tab NOT CALCULABLE\\par "),
+              std::string::npos);
+    EXPECT_NE(s.find("Verification factor at zero level SLD: " + Dots(80) +
+                     " \\tab NOT CALCULABLE\\par "),
+              std::string::npos);
+    EXPECT_NE(s.find("Result verification mechanism at quota zero SLD: " + Dots(57) + " \\tab " +
+                     Red("NOT CALCULABLE")),
+              std::string::npos);
+    EXPECT_NE(s.find("Result verification mechanism at zero level SLV: " + Dots(57) + " \\tab " +
+                     Red("NOT CALCULABLE")),
+              std::string::npos);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+}
+
+TEST(MechanismResults, AFailureShowsItsMessageAndLeavesTheChapterEmpty)
+{
+    analysis_test::Project p;
+    OneMechanism(p, "ENG");
+    p.State.MechCount = 3; // one record and the spare kept for three mechanisms
+    ReportContext ctx = ContextOf(p);
+    EXPECT_EQ(WriteMechanismResults(ctx), "");
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text, "Impossibile Generare Cinematismi");
+    EXPECT_EQ(p.Dialogs.Messages[0].Title, ReportTitle);
+}
+
+TEST(MechanismResults, NoMechanismNoteIsItalianInBothLanguages)
+{
+    const std::string want =
+        "\\plain\\f0\\fs22\\cf0\\b\\ul Risultati Meccanismi Locali tramite Analisi Cinematica "
+        "Lineare e/o Analisi Cinematica Non Lineare: \\par \\par " +
+        Plain("La modellazione della parete muraria presenta l'eccedenza di vincoli laterali e di "
+              "vincoli in testa alla parete che comportano che non ci sia l'attivazione di nessun "
+              "meccanismo locale di collasso.") +
+        "\\par ";
+    for (const char *language : {"ITA", "ENG"}) {
+        analysis_test::Project p;
+        report_test::OneStorey(p, language);
+        ReportContext ctx = ContextOf(p);
+        EXPECT_EQ(WriteNoMechanismNote(ctx), want) << language;
+    }
+}
+
+} // namespace
