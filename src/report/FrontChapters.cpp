@@ -62,13 +62,6 @@ std::string PlainLine(const std::string &text, bool blankAfter)
     return RtfRun(blankAfter ? text + "\\par " : text, 20, 0, 0) + "\\par ";
 }
 
-std::string SoilText(std::int16_t category, bool italian)
-{
-    if (category < 1 || category > 5)
-        return {};
-    return std::string(italian ? "Tipo " : "Type ") + static_cast<char>('A' + category - 1);
-}
-
 std::string NtcSiteBlock(const ReportContext &ctx)
 {
     const bool ita = ctx.Italian();
@@ -95,7 +88,7 @@ std::string NtcSiteBlock(const ReportContext &ctx)
                    RtfSymbol28To20("g") + ": ",
                ita ? 72 : 84, ReportNumber(n.Gamma, "0.00", sep), " [-] ", tab, false});
     s += Line({ita ? "Categoria di sottosuolo: " : "Subsoil category: ", ita ? 99 : 110,
-               SoilText(n.SoilCategory, ita), "", tab, true});
+               SoilCategoryText(n.SoilCategory, ita), "", tab, true});
     return s;
 }
 
@@ -214,6 +207,24 @@ std::string SpectrumBlock(const ReportContext &ctx, int block, const seismic::Li
 
 } // namespace
 
+std::string SoilCategoryText(std::int16_t category, bool italian)
+{
+    if (category < 1 || category > 5)
+        return {};
+    return std::string(italian ? "Tipo " : "Type ") + static_cast<char>('A' + category - 1);
+}
+
+const char *NormativeText(const std::string &edition, bool italian)
+{
+    if (edition == "NTC08")
+        return italian ? NormativeNtc08Ita : NormativeNtc08Eng;
+    if (edition == "NTC18")
+        return italian ? NormativeNtc18Ita : NormativeNtc18Eng;
+    if (edition == "EC8")
+        return NormativeEc8;
+    return nullptr;
+}
+
 std::string WriteNormativeReference(const ReportContext &ctx)
 {
     const std::string &edition = ctx.Session.CodeEdition;
@@ -224,13 +235,7 @@ std::string WriteNormativeReference(const ReportContext &ctx)
     const bool ita = ctx.Italian();
     s += RtfRun(ita ? "Normativa di Riferimento\\par " : "Normative reference", 22, 1, 1);
     s += "\\par ";
-    const char *text = nullptr;
-    if (edition == "NTC08")
-        text = ita ? NormativeNtc08Ita : NormativeNtc08Eng;
-    else if (edition == "NTC18")
-        text = ita ? NormativeNtc18Ita : NormativeNtc18Eng;
-    else if (edition == "EC8")
-        text = NormativeEc8;
+    const char *text = NormativeText(edition, ita);
     if (text == nullptr)
         return s;
     return s + BodyLine(text) + "\\par ";

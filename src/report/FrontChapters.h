@@ -5,10 +5,20 @@
 
 #include "report/ReportContext.h"
 
+#include <cstdint>
 #include <string>
 
 namespace report
 {
+
+// The paragraph naming the code of an edition ("NTC08", "NTC18", "EC8") in
+// the report's language; null for any other edition. Each Italian edition
+// cites its own circular (617/2009 or 7/2019) in both languages.
+const char *NormativeText(const std::string &edition, bool italian);
+
+// "Tipo A" .. "Tipo E" ("Type A" ..) for soil categories 1..5; empty
+// otherwise.
+std::string SoilCategoryText(std::int16_t category, bool italian);
 
 // Seven right tab stops (2.5, 5, 8, X, 12, 15.5, 17 cm; X 10.5 for "NTC08" and
 // "NTC18", 11.5 otherwise), the title and the paragraph naming the code. An

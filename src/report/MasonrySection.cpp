@@ -18,22 +18,6 @@ std::string BodyRun(const std::string &text)
     return RtfRun(text, 20, 0, 0) + "\\par ";
 }
 
-// The coefficient of improvement `row` for a 1-based masonry type in the
-// edition's table (Circolare 617/2009 table C8A.2.2 or Circolare 7/2019
-// table C8.5.II). A type without a column has no improvement coefficients:
-// the factor rules give it 1, and so does its line here.
-float ImprovementCoefficient(bool edition2008, int row, std::int16_t masonryType)
-{
-    const int column = masonryType - 1;
-    if (edition2008) {
-        const auto &table = model::MasonryCoefficients2008;
-        return column >= 0 && column < static_cast<int>(table[0].size()) ? table[row][column]
-                                                                         : 1.0f;
-    }
-    const auto &table = model::MasonryCoefficients2018;
-    return column >= 0 && column < static_cast<int>(table[0].size()) ? table[row][column] : 1.0f;
-}
-
 std::string CorrectionBlock(const ReportContext &ctx, const model::MasonryMaterial &m)
 {
     const bool ita = ctx.Italian();
@@ -79,6 +63,22 @@ std::string CorrectionBlock(const ReportContext &ctx, const model::MasonryMateri
 }
 
 } // namespace
+
+// The coefficient of improvement `row` for a 1-based masonry type in the
+// edition's table (Circolare 617/2009 table C8A.2.2 or Circolare 7/2019
+// table C8.5.II). A type without a column has no improvement coefficients:
+// the factor rules give it 1, and so does its line here.
+float ImprovementCoefficient(bool edition2008, int row, std::int16_t masonryType)
+{
+    const int column = masonryType - 1;
+    if (edition2008) {
+        const auto &table = model::MasonryCoefficients2008;
+        return column >= 0 && column < static_cast<int>(table[0].size()) ? table[row][column]
+                                                                         : 1.0f;
+    }
+    const auto &table = model::MasonryCoefficients2018;
+    return column >= 0 && column < static_cast<int>(table[0].size()) ? table[row][column] : 1.0f;
+}
 
 std::string WriteWallMasonry(const ReportContext &ctx, std::int16_t index)
 {

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace report
 {
@@ -196,6 +198,59 @@ std::string JoinFrontPage(const std::string &front, const std::string &body)
     joined += "\\pard\\plain ";
     joined += Separator;
     joined += body.substr(header.size());
+    return joined;
+}
+
+std::string AppendRtfDocument(const std::string &document, const std::string &tail)
+{
+    if (tail.empty())
+        return document;
+    // Where the document's font and colour tables close, the highest font
+    // number it declares and how many colours it has, and its last brace.
+    const std::vector<RtfToken> tokens = TokenizeRtf(document);
+    std::size_t fontClose = std::string::npos, colourClose = std::string::npos;
+    std::size_t documentClose = std::string::npos;
+    long nextFont = 0, colours = 0;
+    std::string table;
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const RtfToken &t = tokens[i];
+        if (t.Type == RtfToken::Kind::GroupOpen) {
+            ++depth;
+            if (depth == 2 && i + 1 < tokens.size() && tokens[i + 1].Type == RtfToken::Kind::Word &&
+                (tokens[i + 1].Name == "fonttbl" || tokens[i + 1].Name == "colortbl"))
+                table = tokens[i + 1].Name;
+        } else if (t.Type == RtfToken::Kind::GroupClose) {
+            if (depth == 2 && table == "fonttbl")
+                fontClose = t.Begin;
+            else if (depth == 2 && table == "colortbl")
+                colourClose = t.Begin;
+            if (depth == 2)
+                table.clear();
+            if (depth == 1)
+                documentClose = t.Begin;
+            --depth;
+        } else if (table == "fonttbl" && t.Type == RtfToken::Kind::Word && t.Name == "f" &&
+                   t.HasParam) {
+            nextFont = std::max(nextFont, t.Param + 1);
+        } else if (table == "colortbl" && t.Type == RtfToken::Kind::Text) {
+            colours += static_cast<long>(std::count(t.Name.begin(), t.Name.end(), ';'));
+        }
+    }
+    FrontParts parts;
+    if (fontClose == std::string::npos || colourClose == std::string::npos ||
+        documentClose == std::string::npos || !SplitFront(tail, nextFont, colours, parts))
+        return document;
+    // Inserted from the back, so the positions found stay valid.
+    std::vector<std::pair<std::size_t, std::string>> inserts = {
+        {fontClose, parts.Fonts},
+        {colourClose, parts.Colours},
+        {documentClose, std::string("\\pard\\plain ") + Separator + "{" + parts.Content + "}"}};
+    std::sort(inserts.begin(), inserts.end(),
+              [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::string joined = document;
+    for (const auto &[at, text] : inserts)
+        joined.insert(at, text);
     return joined;
 }
 

@@ -44,6 +44,12 @@ std::string ValidationPathFor(const std::string &reportPath);
 // report header, or an empty front, gives the separator and the body.
 std::string JoinFrontPage(const std::string &front, const std::string &body);
 
+// `tail`'s content appended to a whole document (a body, or a body already
+// joined to its front page) after a line break, a space and a line break;
+// its fonts and colours are appended to the document's tables and
+// renumbered. An empty or unreadable tail leaves the document as it is.
+std::string AppendRtfDocument(const std::string &document, const std::string &tail);
+
 struct ReportSave {
     std::string Body;       // body with its pictures
     std::string Front;      // used when IncludeFront

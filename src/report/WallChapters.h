@@ -29,6 +29,11 @@ std::string WriteWallData(ReportContext &ctx, std::int16_t index);
 // The masonry properties of storey panel `index`; changes nothing.
 std::string WriteWallMasonry(const ReportContext &ctx, std::int16_t index);
 
+// The coefficient of improvement `row` (0..6) for a 1-based masonry type in
+// the edition's table: Circolare 617/2009 table C8A.2.2 when edition2008,
+// else Circolare 7/2019 table C8.5.II. A type without a column gives 1.
+float ImprovementCoefficient(bool edition2008, int row, std::int16_t masonryType);
+
 // The roof cover: for a gable (RoofKind 2) its picture "$immcop$", its
 // dimensions, its tie-rods and, after the roof slab, the masonry of the top
 // storey panel; for both kinds the roof slab when it has a bearing length.

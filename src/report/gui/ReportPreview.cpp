@@ -66,14 +66,7 @@ void ReportPreview::Compose(const ResultChapters &chapters)
         m_ctx.Dialogs.Message(ReportTitle, "Impossibile importare Immagine in RTF",
                               model::MsgIcon::None, model::MsgButtons::Ok);
     }
-    QTextDocument *doc = m_preview->document();
-    ReadRtfInto(*doc, m_body);
-    // The opening paragraph is fully justified, as the program has always
-    // shown it.
-    QTextCursor cursor(doc);
-    QTextBlockFormat justify;
-    justify.setAlignment(Qt::AlignJustify);
-    cursor.mergeBlockFormat(justify);
+    ShowReportRtf(*m_preview, m_body);
 }
 
 void ReportPreview::Save()
@@ -97,14 +90,30 @@ void ReportPreview::Save()
 
 void ReportPreview::resizeEvent(QResizeEvent *event)
 {
-    // Never smaller than two thirds of the size it opened with.
-    const QSize least(static_cast<int>(m_loadedSize.width() / 1.5),
-                      static_cast<int>(m_loadedSize.height() / 1.5));
-    if (event->size().width() < least.width() || event->size().height() < least.height()) {
-        resize(event->size().expandedTo(least));
-        return;
-    }
-    QDialog::resizeEvent(event);
+    if (!KeepTwoThirds(*this, m_loadedSize, *event))
+        QDialog::resizeEvent(event);
+}
+
+bool KeepTwoThirds(QWidget &window, QSize loadedSize, const QResizeEvent &event)
+{
+    const QSize least(static_cast<int>(loadedSize.width() / 1.5),
+                      static_cast<int>(loadedSize.height() / 1.5));
+    if (event.size().width() >= least.width() && event.size().height() >= least.height())
+        return false;
+    window.resize(event.size().expandedTo(least));
+    return true;
+}
+
+void ShowReportRtf(QTextEdit &view, std::string_view rtf)
+{
+    QTextDocument *doc = view.document();
+    ReadRtfInto(*doc, rtf);
+    // The opening paragraph is fully justified, as the program has always
+    // shown it.
+    QTextCursor cursor(doc);
+    QTextBlockFormat justify;
+    justify.setAlignment(Qt::AlignJustify);
+    cursor.mergeBlockFormat(justify);
 }
 
 } // namespace report

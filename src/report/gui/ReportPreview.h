@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QPushButton;
@@ -64,5 +65,13 @@ class ReportPreview : public QDialog
     QPushButton *m_save = nullptr;
     QPushButton *m_close = nullptr;
 };
+
+// A report window never smaller than two thirds of the size it opened
+// with, in either direction: a smaller size is put back to that bound (true,
+// the event is handled).
+bool KeepTwoThirds(QWidget &window, QSize loadedSize, const QResizeEvent &event);
+
+// Shows report RTF in a read-only view, its opening paragraph justified.
+void ShowReportRtf(QTextEdit &view, std::string_view rtf);
 
 } // namespace report

@@ -1,0 +1,83 @@
+// The older report of the analysed one-storey wall, saved with its front
+// page and validation text, read back by LibreOffice: titles, numbers and
+// every picture must be found there.
+
+#include "legacy_report/gui/FormReport.h"
+
+#include "analysis/AnalysisRun.h"
+#include "report/ReportTestSupport.h"
+#include "support/RunProgram.h"
+#include "support/TestPictures.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using testsupport::RunProgram;
+
+std::string Read(const fs::path &p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    p.Session.ProgramFolder = VELTORA_BIN_DIR;
+    analysis::AnalysisContext run = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const fs::path out = fs::path(dir.path().toStdString()) / "relazione legacy.rtf";
+    report::ReportContext ctx = report_test::ContextOf(p);
+    {
+        legacy_report::FormReport window(ctx, nullptr, [](const std::string &) { return true; });
+        p.Dialogs.FileAnswers.push_back(out.string());
+        window.includeValidation()->setChecked(true);
+        window.Command2_Click();
+    }
+    ASSERT_TRUE(fs::exists(out));
+
+    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const std::string env = "-env:UserInstallation=file://" + dir.filePath("profile").toStdString();
+    const std::string outDir = dir.path().toStdString();
+    ASSERT_EQ(
+        RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless", "--convert-to",
+                    "txt:Text (encoded):UTF8", "--outdir", outDir, out.string()}),
+        0);
+    const std::string text = Read(fs::path(outDir) / "relazione legacy.txt");
+    for (const char *expected :
+         {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Località: Foligno",
+          "Periodo di ritorno per lo SLV (Tr): 475 anni", "Tipologia muraria: Muratura in mattoni",
+          "1\t18.00\t888.889\t22.222", "Geometria delle pareti:", "1\t5.00\t3.0\t0.50",
+          "Carichi sulle pareti ortogonali:", "Cinematismo n°: 1",
+          "VALIDAZIONE DEL CODICE DI CALCOLO"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+
+    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless",
+                          "--convert-to", "pdf", "--outdir", outDir, out.string()}),
+              0);
+    const fs::path pdf = fs::path(outDir) / "relazione legacy.pdf";
+    const std::string bytes = Read(pdf);
+    std::size_t images = 0;
+    for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
+        ++images;
+    // The spectra, the PGA chart, the wall and each mechanism.
+    EXPECT_EQ(images, static_cast<std::size_t>(3 + p.State.MechCount));
+    fs::copy_file(pdf, testsupport::PicturePath("legacy-report.pdf"),
+                  fs::copy_options::overwrite_existing);
+}
+
+} // namespace
