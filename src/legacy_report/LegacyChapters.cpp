@@ -267,35 +267,40 @@ void MechanismBlock(const ReportContext &ctx, const analysis::MechResult &r, int
              : "Partecipant mass fraction e*: ",
          Number(ctx, r.EStar, "0.000"), "\\par ");
 
-    heading(ita ? "Risultati della verifica con analisi cinematica lineare allo SLD"
-                : "Results of linear kinematic analysis relative to SLD");
-    line(ita ? "Accelerazione di riferimento allo SLD a quota zero: "
-             : "SLD reference acceleration for kinematism at ground level: ",
-         Number(ctx, g(r.AccDemandSldGround), "0.000"), " [g]");
-    line(ita ? "Accelerazione di riferimento allo SLD a quota diversa da zero: "
-             : "SLD reference acceleration (quote > 0): ",
-         AtHeight(ctx, g(r.AccDemandSldHeight), r.AccDemandSldHeight > 0, "0.000"), " [g]");
-    if (ita) {
-        line("Fattore di verifica allo SLD a quota zero: fs = ",
-             Number(ctx, r.AccRatioSldGround, "0.000"), " [-]");
-        line("Fattore di verifica allo SLD a quota diversa da zero: fs = ",
-             AtHeight(ctx, r.AccRatioSldHeight, r.AccRatioSldHeight > 0, "0.000"), " [-]");
-        s += "\\par ";
-    }
-
-    heading(ita ? "Risultati della verifica con analisi cinematica lineare allo SLV"
-                : "Results for linear kinematic analysis for SLV");
-    line(ita ? "Accelerazione di riferimento allo SLV a quota zero: "
-             : "SLV reference acceleration for kinematism at ground level: ",
-         Number(ctx, g(r.AccDemandSlvGround), "0.000"), " [g]");
-    line(ita ? "Accelerazione di riferimento allo SLV  a quota diversa da zero: "
-             : "SLV reference acceleration for kinematism at ground level (quote > 0): ",
-         AtHeight(ctx, g(r.AccDemandSlvHeight), r.AccDemandSlvHeight > 0, "0.000"), " [g]");
-    if (ita) {
-        line("Fattore di verifica allo SLV a quota zero: fs = ",
-             Number(ctx, r.AccRatioSlvGround, "0.000"), " [-]");
-        line("Fattore di verifica allo SLV a quota diversa da zero: fs = ",
-             AtHeight(ctx, r.AccRatioSlvHeight, r.AccRatioSlvHeight > 0, "0.000"), " [-]");
+    // The linear checks of SLD, then of SLV: demands in g, the Italian form
+    // with its check factors and a closing empty paragraph.
+    struct Linear {
+        const char *HeadingIta, *HeadingEng, *HeightIta, *GroundEng, *HeightEng, *State;
+        float DemandGround, DemandHeight, RatioGround, RatioHeight;
+    };
+    const Linear linear[2] = {
+        {"Risultati della verifica con analisi cinematica lineare allo SLD",
+         "Results of linear kinematic analysis relative to SLD",
+         "Accelerazione di riferimento allo SLD a quota diversa da zero: ",
+         "SLD reference acceleration for kinematism at ground level: ",
+         "SLD reference acceleration (quote > 0): ", "SLD", r.AccDemandSldGround,
+         r.AccDemandSldHeight, r.AccRatioSldGround, r.AccRatioSldHeight},
+        {"Risultati della verifica con analisi cinematica lineare allo SLV",
+         "Results for linear kinematic analysis for SLV",
+         "Accelerazione di riferimento allo SLV  a quota diversa da zero: ",
+         "SLV reference acceleration for kinematism at ground level: ",
+         "SLV reference acceleration for kinematism at ground level (quote > 0): ", "SLV",
+         r.AccDemandSlvGround, r.AccDemandSlvHeight, r.AccRatioSlvGround, r.AccRatioSlvHeight},
+    };
+    for (const Linear &l : linear) {
+        const std::string state = l.State;
+        heading(ita ? l.HeadingIta : l.HeadingEng);
+        line(ita ? "Accelerazione di riferimento allo " + state + " a quota zero: "
+                 : std::string(l.GroundEng),
+             Number(ctx, g(l.DemandGround), "0.000"), " [g]");
+        line(ita ? l.HeightIta : l.HeightEng,
+             AtHeight(ctx, g(l.DemandHeight), l.DemandHeight > 0, "0.000"), " [g]");
+        if (!ita)
+            continue;
+        line("Fattore di verifica allo " + state + " a quota zero: fs = ",
+             Number(ctx, l.RatioGround, "0.000"), " [-]");
+        line("Fattore di verifica allo " + state + " a quota diversa da zero: fs = ",
+             AtHeight(ctx, l.RatioHeight, l.RatioHeight > 0, "0.000"), " [-]");
         s += "\\par ";
     }
 

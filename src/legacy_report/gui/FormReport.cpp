@@ -9,14 +9,11 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QTextEdit>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace legacy_report
 {
@@ -46,12 +43,6 @@ FormReport::FormReport(report::ReportContext &ctx, report::ReportPictureSource *
     resize(838, 569);
     m_loadedSize = size();
 
-    m_preview = new QTextEdit(this);
-    m_preview->setReadOnly(true);
-    m_front = new QCheckBox(QStringLiteral("Includi Prefazione"), this);
-    m_validation = new QCheckBox(QStringLiteral("Includi Validazione"), this);
-    m_close = new QPushButton(QStringLiteral("Chiudi"), this);
-    m_save = new QPushButton(QStringLiteral("Salva"), this);
     SettForm();
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &FormReport::Command2_Click);
@@ -62,23 +53,16 @@ FormReport::FormReport(report::ReportContext &ctx, report::ReportPictureSource *
 FormReport::~FormReport() = default;
 
 // The preview above, the buttons and the two boxes below it; "Includi
-// Prefazione" ticked, "Includi Validazione" cleared. Laid out once: a
-// resize keeps what the user ticked.
+// Prefazione" ticked, "Includi Validazione" cleared. Laid out once by Qt's
+// layouts: a resize keeps what the user ticked.
 void FormReport::SettForm()
 {
-    auto *options = new QVBoxLayout;
-    options->addWidget(m_front);
-    options->addWidget(m_validation);
-    auto *frame = new QHBoxLayout;
-    frame->addWidget(m_close);
-    frame->addWidget(m_save);
-    frame->addLayout(options);
-    frame->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_preview, 1);
-    layout->addLayout(frame);
-    m_front->setChecked(true);
-    m_validation->setChecked(false);
+    const report::ReportWindowControls c = report::BuildReportWindow(*this);
+    m_preview = c.Preview;
+    m_front = c.Front;
+    m_validation = c.Validation;
+    m_close = c.Close;
+    m_save = c.Save;
 }
 
 void FormReport::ScriviRela()

@@ -23,26 +23,12 @@ ReportPreview::ReportPreview(ReportContext &ctx, ReportPictureSource &pictures,
     resize(838, 569);
     m_loadedSize = size();
 
-    m_preview = new QTextEdit(this);
-    m_preview->setReadOnly(true);
-    m_front = new QCheckBox(QStringLiteral("Includi Prefazione"), this);
-    m_front->setChecked(true);
-    m_validation = new QCheckBox(QStringLiteral("Includi Validazione"), this);
-    m_validation->setChecked(false);
-    m_close = new QPushButton(QStringLiteral("Chiudi"), this);
-    m_save = new QPushButton(QStringLiteral("Salva"), this);
-
-    auto *options = new QVBoxLayout;
-    options->addWidget(m_front);
-    options->addWidget(m_validation);
-    auto *frame = new QHBoxLayout;
-    frame->addWidget(m_close);
-    frame->addWidget(m_save);
-    frame->addLayout(options);
-    frame->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_preview, 1);
-    layout->addLayout(frame);
+    const ReportWindowControls c = BuildReportWindow(*this);
+    m_preview = c.Preview;
+    m_front = c.Front;
+    m_validation = c.Validation;
+    m_close = c.Close;
+    m_save = c.Save;
 
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_save, &QPushButton::clicked, this, &ReportPreview::Save);
@@ -92,6 +78,32 @@ void ReportPreview::resizeEvent(QResizeEvent *event)
 {
     if (!KeepTwoThirds(*this, m_loadedSize, *event))
         QDialog::resizeEvent(event);
+}
+
+ReportWindowControls BuildReportWindow(QDialog &window)
+{
+    ReportWindowControls c;
+    c.Preview = new QTextEdit(&window);
+    c.Preview->setReadOnly(true);
+    c.Front = new QCheckBox(QStringLiteral("Includi Prefazione"), &window);
+    c.Front->setChecked(true);
+    c.Validation = new QCheckBox(QStringLiteral("Includi Validazione"), &window);
+    c.Validation->setChecked(false);
+    c.Close = new QPushButton(QStringLiteral("Chiudi"), &window);
+    c.Save = new QPushButton(QStringLiteral("Salva"), &window);
+
+    auto *options = new QVBoxLayout;
+    options->addWidget(c.Front);
+    options->addWidget(c.Validation);
+    auto *frame = new QHBoxLayout;
+    frame->addWidget(c.Close);
+    frame->addWidget(c.Save);
+    frame->addLayout(options);
+    frame->addStretch(1);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(c.Preview, 1);
+    layout->addLayout(frame);
+    return c;
 }
 
 bool KeepTwoThirds(QWidget &window, QSize loadedSize, const QResizeEvent &event)

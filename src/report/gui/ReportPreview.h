@@ -66,6 +66,18 @@ class ReportPreview : public QDialog
     QPushButton *m_close = nullptr;
 };
 
+// The controls of a report window: the read-only preview above; "Chiudi",
+// "Salva" and the boxes "Includi Prefazione" (ticked) and "Includi
+// Validazione" (cleared) below it.
+struct ReportWindowControls {
+    QTextEdit *Preview = nullptr;
+    QCheckBox *Front = nullptr;
+    QCheckBox *Validation = nullptr;
+    QPushButton *Close = nullptr;
+    QPushButton *Save = nullptr;
+};
+ReportWindowControls BuildReportWindow(QDialog &window);
+
 // A report window never smaller than two thirds of the size it opened
 // with, in either direction: a smaller size is put back to that bound (true,
 // the event is handled).
