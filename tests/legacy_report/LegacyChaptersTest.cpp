@@ -2,6 +2,7 @@
 // hand-made cases, checked against hand-written text in both languages.
 
 #include "legacy_report/LegacyChapters.h"
+#include "analysis/AnalysisRun.h"
 #include "report/RtfRuns.h"
 
 #include "report/ReportTestSupport.h"
@@ -458,6 +459,71 @@ TEST(LegacyMechanisms, GroundLevelMechanismInBothLanguages)
     std::string text;
     Cinematismi(ContextOf(none), text);
     EXPECT_EQ(text, Title("Cinematismi: \\par ") + "\\par ");
+}
+
+} // namespace
+
+namespace
+{
+
+// The analysed one-storey wall (3 x 5 x 0.5 m): one overturning at ground
+// level, alpha0 = M_st / M_rib = 31.016 / 202.5 = 0.153, e* = 1 for a single
+// block, a0* = alpha0 g / (e* FC) = 0.113 g.
+TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
+{
+    struct Case {
+        const char *Language;
+        std::vector<std::string> Lines;
+    };
+    const std::string mrib = "M" + RtfSubscript("rib") + ": ";
+    const std::string mst = "M" + RtfSubscript("st") + ": ";
+    const std::string alpha = RtfSymbol28To20("a") + RtfSubscript("0") + ": ";
+    const std::string a0 = "a" + RtfSubscript("0") + "*: ";
+    const std::string delta = RtfSymbol28To20("D") + RtfSubscript("d, quota zero") + ": ";
+    const Case cases[] = {
+        {"ITA",
+         {"Quota: 0.00[m]", "analisi cinematica lineare: 0.2004 [g]",
+          "analisi cinematica non lineare: 0.1674 [g]",
+          "Momento Ribaltante " + mrib + "202.500[kN*m]",
+          "Momento Stabilizzante " + mst + "31.016[kN*m]",
+          "Moltiplicatore di collasso dei carichi orizzontali " + alpha + "0.153",
+          "del cinematismo " + a0 + "0.113 [g]", "Massa partecipante al cinematismo M*: 14 [kN/g]",
+          "struttura e*: 1.000\\par ", "allo SLD a quota zero: 0.125 [g]",
+          "Fattore di verifica allo SLD a quota zero: fs = 1.100 [-]",
+          "allo SLV a quota zero: 0.149 [g]",
+          "Fattore di verifica allo SLV a quota zero: fs = 1.311 [-]",
+          "Periodo secante T" + RtfSubscript("s") + ": 1.950[sec]",
+          "Spostamento spettrale d" + RtfSubscript("u") + "*: 0.091[m]",
+          "a quota zero " + delta + "0.142 [m]",
+          "Fattore di verifica non lineare allo SLV a quota zero: fs = 1.563 [-]"}},
+        {"ENG",
+         {"Quote: 0.00[m]", "PGA of kinematism for linear kinematic analysis: 0.2004 [g]",
+          "PGA of kinematism for non linear kinematic analysis: 0.1674 [g]",
+          "Tipping Moment " + mrib + "202.500[kN*m]", "Stabilizing moment " + mst + "31.016[kN*m]",
+          "Collaps multiplier of horizontal loads " + alpha + "0.153",
+          "involve the kinematism " + a0 + "0.113 [g]",
+          "Participating mass of kinematism M*: 14 [kN]", "Partecipant mass fraction e*: 1.000",
+          "SLD reference acceleration for kinematism at ground level: 0.125 [g]",
+          "SLV reference acceleration for kinematism at ground level: 0.149 [g]",
+          "Secant period T" + RtfSubscript("s") + ": 1.950[sec]",
+          "Spectral displacement d" + RtfSubscript("u") + "*: 0.091[m]",
+          "at ground level " + delta + "0.142 [m]"}},
+    };
+    for (const Case &c : cases) {
+        analysis_test::Project p;
+        report_test::OneStorey(p, c.Language);
+        analysis::AnalysisContext run = p.Context();
+        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_EQ(p.State.MechCount, 1);
+        std::string text;
+        Cinematismi(ContextOf(p), text);
+        std::size_t from = 0;
+        for (const std::string &line : c.Lines) {
+            const std::size_t at = text.find(line, from);
+            ASSERT_NE(at, std::string::npos) << c.Language << ": " << line << "\n" << text;
+            from = at + line.size();
+        }
+    }
 }
 
 } // namespace

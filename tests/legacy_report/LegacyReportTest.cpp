@@ -150,7 +150,7 @@ TEST(LegacyReport, EachMarkerBecomesItsOwnPicturePlaceholder)
 {
     analysis_test::Project p;
     report_test::OneStorey(p, "ITA");
-    p.Seismic.NtcInput.Hazard.SetSiteName("Façade §3");
+    p.Seismic.NtcInput.Hazard.SetSiteName(Cp("Façade §3")); // the record keeps ANSI bytes
     p.Wall.StoreyPanels[0].Masonry.Name = "Pietra ç§";
     analysis::MechResult r;
     r.Name = "Ribaltamento ç";
