@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -441,6 +442,135 @@ TEST(MechanismResults, NoMechanismNoteIsItalianInBothLanguages)
         report_test::OneStorey(p, language);
         ReportContext ctx = ContextOf(p);
         EXPECT_EQ(WriteNoMechanismNote(ctx), want) << language;
+    }
+}
+
+// The value column of a chapter, line by line: what follows the tab of each
+// line that has one (numbers with their units, words, verdicts).
+std::vector<std::string> Values(const std::string &rtf)
+{
+    std::vector<std::string> values;
+    std::string line;
+    bool tab = false;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] != '\\') {
+            if (tab)
+                line += rtf[i];
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end])))
+            ++end;
+        const std::string word = rtf.substr(i + 1, end - i - 1);
+        while (end < rtf.size() && std::isdigit(static_cast<unsigned char>(rtf[end])))
+            ++end;
+        if (end < rtf.size() && rtf[end] == ' ')
+            ++end;
+        i = end - 1;
+        if (word == "tab") {
+            tab = true;
+            line.clear();
+        } else if (word == "par" && tab) {
+            values.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+            tab = false;
+        }
+    }
+    return values;
+}
+
+// The one-storey wall (3 x 5 x 0.5 m brick masonry, 135 kN, hinge at the
+// outer edge) analysed under each code: one overturning mechanism at ground
+// level. alpha0 = 135 x 0.25 / (135 x 1.5) = 0.1667, e* = 1, a0* = alpha0 /
+// (e* FC) = 0.1667 / 1.35 = 0.1235 g.
+//   NTC site: SLD ag S = 0.104 x 1.2 = 0.1248 g, ratio 1.011; SLV ag S / q =
+//   0.261 x 1.14 / 2 = 0.1488 g, ratio 1.205.
+//   EC8 input: SLD 0.1 x 1.2 = 0.12 g, ratio 0.972; SLV 0.25 x 1.2 / 2 =
+//   0.15 g, ratio 1.215.
+// du* = 0.4 d0*, d0* = 1.5 sin(atan(0.5 / 3)) = 0.2466 m at the centroid:
+// 0.099 m. SLV displacement demand at Ts (TC < Ts < TD), SDe = Se g (Ts/2pi)^2:
+//   NTC 2008, Ts 1.243 s: Se = 0.261 x 1.14 x 2.36 x 0.476 / 1.243 = 0.2689 g,
+//   SDe = 0.103 m; NTC 2018 (Ts 1.956 s, eta(8 %) = 0.877) 0.142 m; EC8 0.160 m.
+// The 2008 code computes no SLC demand: the SLC check is not computable.
+TEST(MechanismResults, OneStoreyWallUnderEachCode)
+{
+    struct Case {
+        const char *Code;
+        std::vector<std::string> Want;
+    };
+    const std::vector<std::string> quantities = {"0.00 [m]",      "0.000 [-]", "202.500 [kN*m]",
+                                                 "33.750 [kN*m]", "0.167 [-]", "0.123 [g]",
+                                                 "13.767 [kN/g]", "1.000 [-]"};
+    const auto linear = [](const char *agSld, const char *dSld, const char *rSld, const char *vSld,
+                           const char *agSlv, const char *dSlv, const char *rSlv,
+                           const char *vSlv) {
+        return std::vector<std::string>{
+            agSld, dSld, "Non Richiesto", rSld, "Non Richiesto", vSld, "NON RICHIESTO",
+            agSlv, dSlv, "Non Richiesto", rSlv, "Non Richiesto", vSlv, "NON RICHIESTO"};
+    };
+    const auto nonLinear = [](const char *ts, const char *du, const char *d, const char *r,
+                              const char *v) {
+        return std::vector<std::string>{
+            ts, du, d, "Non Richiesta", r, "Non Richiesta", v, "NON RICHIESTO"};
+    };
+    const auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto &part : parts)
+            all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const std::vector<std::string> ntcLinear =
+        linear("0.104 [g]", "0.125 [g]", "1.011 [-]", "NON VERIFICATO", "0.261 [g]", "0.149 [g]",
+               "1.205 [-]", "NON VERIFICATO");
+    const std::vector<std::string> ntcSld(ntcLinear.begin(), ntcLinear.begin() + 7);
+    const std::vector<std::string> ec8Linear =
+        linear("0.100 [g]", "0.120 [g]", "0.972 [-]", "VERIFICATO", "0.250 [g]", "0.150 [g]",
+               "1.215 [-]", "NON VERIFICATO");
+    const std::vector<std::string> ec8Sld(ec8Linear.begin(), ec8Linear.begin() + 7);
+    const Case cases[] = {
+        {"NTC08",
+         join(
+             {quantities, ntcLinear, ntcSld,
+              nonLinear("1.243 [sec]", "0.099 [m]", "0.103 [m]", "1.041 [-]", "NON VERIFICATO"),
+              nonLinear("0.000 [sec]", "0.248 [m]", "0.000 [m]", "0.000 [-]", "NON CALCOLABILE")})},
+        {"NTC18",
+         join({quantities, ntcLinear, ntcSld,
+               nonLinear("1.956 [sec]", "0.099 [m]", "0.142 [m]", "1.437 [-]", "NON VERIFICATO"),
+               nonLinear("2.731 [sec]", "0.149 [m]", "0.252 [m]", "1.694 [-]", "NON VERIFICATO")})},
+        {"EC8",
+         join({quantities, ec8Linear, ec8Sld,
+               nonLinear("1.956 [sec]", "0.099 [m]", "0.160 [m]", "1.612 [-]", "NON VERIFICATO"),
+               nonLinear("2.731 [sec]", "0.149 [m]", "0.195 [m]", "1.309 [-]", "NON VERIFICATO")})},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Code);
+        analysis_test::Project p;
+        analysis_test::BasicProject(p);
+        p.Options.FiniteStrengthOverturning = 0;
+        if (std::string(c.Code) == "NTC08")
+            p.Session.CodeEdition = "NTC08";
+        if (std::string(c.Code) == "EC8")
+            analysis_test::SetEc8Site(p);
+        analysis::AnalysisContext run = p.Context();
+        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_EQ(p.State.MechCount, 1);
+        ReportContext ctx = ContextOf(p);
+        EXPECT_EQ(Values(WriteMechanismResults(ctx)), c.Want);
+
+        // A ratio of exactly 1 is verified, the next float above it is not,
+        // in the linear and in the non-linear checks.
+        analysis::MechResult &m = p.State.MechResults[0];
+        const float above1 = std::nextafter(1.0f, 2.0f);
+        m.AccRatioSldGround = 1.0f;
+        m.AccRatioSlvGround = above1;
+        m.DispRatioSlvGround = 1.0f;
+        m.DispRatioSlcGround = above1;
+        const std::vector<std::string> v = Values(WriteMechanismResults(ctx));
+        ASSERT_EQ(v.size(), c.Want.size());
+        EXPECT_EQ(v[8 + 5], "VERIFICATO");      // linear SLD at ground
+        EXPECT_EQ(v[8 + 12], "NON VERIFICATO"); // linear SLV at ground
+        EXPECT_EQ(v[8 + 14 + 5], "VERIFICATO"); // non-linear SLD repeats it
+        EXPECT_EQ(v[8 + 21 + 6], "VERIFICATO"); // non-linear SLV at ground
+        EXPECT_EQ(v[8 + 29 + 6], "NON VERIFICATO");
     }
 }
 
