@@ -2,6 +2,7 @@
 // LibreOffice converts the report of the headless driver to text and to PDF,
 // and the chapter titles, key numbers and pictures must be found there.
 
+#include "analysis/AnalysisRun.h"
 #include "project/ProjectWriter.h"
 #include "seismic/SeismicSync.h"
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <vector>
 
 namespace
 {
@@ -158,6 +160,77 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
     EXPECT_GE(PdfImages(pdf), 1); // at least the design spectra
     std::system(("pdftoppm -r 50 -png \"" + pdf.string() + "\" \"" +
                  testsupport::PicturePath("report-five-storey") + "\"")
+                    .c_str());
+}
+
+// The results chapters of the five-storey wall, its second storey held by a
+// ring beam, read back in both languages: the ring-beam section (Italian
+// title in both), every mechanism with its checks, and every mechanism's
+// 3-D view and SLV and SLC capacity-demand charts embedded in place.
+TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p);
+    p.Wall.StoreyPanels[1].RingBeam = -1;
+    const fs::path project = Save(p);
+    analysis::AnalysisContext run = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    const int mechanisms = p.State.MechCount;
+    ASSERT_GT(mechanisms, 1);
+    const std::string last = std::to_string(mechanisms) + ": ";
+    struct Language {
+        const char *Code;
+        std::vector<std::string> Want;
+    };
+    const Language languages[] = {
+        {"ITA",
+         {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
+          "Reazione cordolo/vincolo della parete n°2: ",
+          "Risultati Meccanismi Locali tramite Analisi Cinematica Lineare e/o Analisi Cinematica "
+          "Non Lineare",
+          "Cinematismo n° 1: Ribaltamento", "Cinematismo n° " + last,
+          "Quota di attivazione del cinematismo: ",
+          "Risultati della verifica con analisi cinematica lineare allo SLV",
+          "Risultati della verifica con analisi cinematica non lineare allo SLC",
+          "Esito verifica meccanismo a quota zero allo SLV: ", "VERIFICATO"}},
+        {"ENG",
+         {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
+          "Constraint reaction of wall n°2: ",
+          "Results of Local Mechanisms through Linear Kinematic Analysis and / or Nonlinear "
+          "Kinematic Analysis",
+          "Kinematic n° 1: ", "Kinematic n° " + last, "Activation fee of the kinematic mechanism: ",
+          "Verification results with linear kinematic analysis at the SLV",
+          "Verification results with non-linear kinematic analysis at the SLC",
+          "Result verification mechanism at zero level SLV: ", "VERIFIED"}},
+    };
+    // Spectra, 3-D wall, elevation, section, five panels, gable; then every
+    // mechanism's view and its two charts.
+    const int pictures = 10 + 3 * mechanisms;
+    for (const Language &l : languages) {
+        SCOPED_TRACE(l.Code);
+        const fs::path report = m_dir / (std::string("Results-") + l.Code + ".rtf");
+        ASSERT_EQ(Report(project, report, std::string("--no-front --lang ") + l.Code), 0)
+            << ReadAll(m_dir / "stderr.txt");
+        const std::string rtf = ReadAll(report);
+        EXPECT_EQ(rtf.find("$imm"), std::string::npos);
+        int embedded = 0;
+        for (std::size_t at = rtf.find("\\pngblip"); at != std::string::npos;
+             at = rtf.find("\\pngblip", at + 1))
+            ++embedded;
+        EXPECT_GE(embedded, pictures);
+        const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
+        for (const std::string &want : l.Want)
+            EXPECT_NE(text.find(want), std::string::npos) << want;
+        for (const char *bad : {"inf", "nan", "NaN"})
+            EXPECT_EQ(text.find(std::string(" ") + bad + " "), std::string::npos) << bad;
+        std::ofstream(testsupport::PicturePath(std::string("report-results-") + l.Code + ".txt"),
+                      std::ios::binary)
+            << text;
+    }
+    const fs::path pdf = Convert(m_dir / "Results-ITA.rtf", "pdf");
+    EXPECT_GE(PdfImages(pdf), pictures);
+    std::system(("pdftoppm -r 60 -png \"" + pdf.string() + "\" \"" +
+                 testsupport::PicturePath("report-results-ITA") + "\"")
                     .c_str());
 }
 
