@@ -54,6 +54,13 @@ void BM_ReportWithPictures(benchmark::State &state)
     report::ReportContext ctx = report_test::ContextOf(wall.P);
     int pictures = 0;
     std::size_t bytes = 0;
+    // The program draws its 3-D pictures with the OpenGL context it made at
+    // start-up for the main window; one picture before timing makes it here,
+    // so that a slow first iteration is not taken for the whole measure.
+    {
+        report::ReportPictureDrawer warmUp(ctx);
+        warmUp.Render(report::ReportPictureSlots(ctx)[1]);
+    }
     for (auto _ : state) {
         std::string body = report::ComposeReportRtf(ctx);
         report::ReportPictureDrawer drawer(ctx);
