@@ -553,6 +553,9 @@ void MainForm::Dispatch(int id)
     case CmdMechanismReport:
         ShowResultWindow();
         break;
+    case CmdTieReport:
+        ShowTieResults();
+        break;
     case CmdCancelMechanisms:
         CancelMechanisms();
         break;

@@ -111,6 +111,7 @@ class MainForm : public QMainWindow
     void RunOptimisedAnalysis(); // command 3342 (MainFormPga.cpp)
     void ShowPgaWindows();       // command 1038 (MainFormPga.cpp)
     void ShowResultWindow();     // command 2630 (MainFormResults.cpp)
+    void ShowTieResults();       // command 2631 (MainFormTies.cpp)
     void SwitchCodeEdition(const char *edition);
     void ShowCriteria();
     void ShowDocxReport();

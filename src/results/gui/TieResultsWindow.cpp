@@ -1,0 +1,198 @@
+#include "results/gui/TieResultsWindow.h"
+
+#include "results/TieGrids.h"
+#include "view/gui/PainterCanvas.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QTableWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace results
+{
+
+namespace
+{
+
+constexpr double TwipsPerPixel = 15.0;
+constexpr double M = 120.0; // margin between the parts and at the borders, twips
+
+int Px(double twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+// A rectangle given in twips; a window smaller than its margins keeps every
+// size at zero.
+QRect Twips(double left, double top, double width, double height)
+{
+    return QRect(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
+}
+
+QColor ColourOf(CellColour c)
+{
+    switch (c) {
+    case CellColour::Blue:
+        return QColor(0, 0, 255);
+    case CellColour::Red:
+        return QColor(255, 0, 0);
+    case CellColour::Black:
+        return QColor(0, 0, 0);
+    case CellColour::Green:
+        return QColor(0, 255, 0);
+    case CellColour::Yellow:
+        return QColor(255, 255, 0);
+    case CellColour::None:
+        break;
+    }
+    return QColor();
+}
+
+// Frame title, grid inside it: the grid sits 2m from the frame's top and m
+// from its sides, and leaves 1.5 times its top offset below.
+struct FramePlace {
+    double Left, Top, Width, Height;
+    double GridWidth() const { return Width - 2 * M; }
+    QRect GridRect() const { return Twips(M, 2 * M, GridWidth(), Height - 1.5 * 2 * M); }
+    QRect Rect() const { return Twips(Left, Top, Width, Height); }
+};
+
+} // namespace
+
+TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
+    : QDialog(parent), m_in(in)
+{
+    setWindowTitle(QStringLiteral("Risultati Tiranti"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    m_picture = new QLabel(this);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setAutoFillBackground(true);
+    QPalette pal = m_picture->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::HighlightedText));
+    m_picture->setPalette(pal);
+    m_picture->installEventFilter(this);
+    // The first drawing is made at the picture's design size.
+    m_picture->setGeometry(Twips(0, 0, 6585, 6360));
+
+    static const char *const captions[4] = {"Tiranti Verificati", "Tiranti Progettati",
+                                            "Reazioni Cordoli", "Verifica Piastre Capochiave"};
+    QFont title(QStringLiteral("MS Sans Serif"));
+    title.setPointSizeF(9.75);
+    title.setBold(true);
+    // The grids keep the window's font, not their frame's title font.
+    QFont body = font();
+    body.setFamily(body.family());
+    body.setPointSizeF(body.pointSizeF());
+    body.setBold(false);
+    for (std::size_t k = 0; k < 4; ++k) {
+        m_frames[k] = new QGroupBox(QString::fromLatin1(captions[k]), this);
+        m_frames[k]->setFont(title);
+        QTableWidget *grid = new QTableWidget(m_frames[k]);
+        grid->setFont(body);
+        grid->verticalHeader()->hide();
+        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_grids[k] = grid;
+    }
+    resize(Px(13545), Px(7995));
+    Refresh();
+}
+
+void TieResultsWindow::Refresh()
+{
+    m_in.View2DZoom = 1.0;
+    DrawElevation();
+    SetFlexGrid();
+}
+
+void TieResultsWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    Refresh();
+}
+
+bool TieResultsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picture && event->type() == QEvent::MouseButtonRelease)
+        Refresh();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TieResultsWindow::DrawElevation()
+{
+    const model::WallModel &w = m_in.Wall;
+    const std::size_t count = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::int16_t>(w.PanelCount, 0)), w.StoreyPanels.size());
+    view::Drawing2DInput input{w,
+                               std::span<const model::StoreyPanel>(w.StoreyPanels.data(), count)};
+    input.Title = m_in.DrawingTitle;
+    input.DecimalSeparator = m_in.DecimalSeparator;
+    input.Zoom = m_in.View2DZoom;
+    m_drawing = view::RenderView2D(0, input, m_picture->size());
+    m_picture->setPixmap(QPixmap::fromImage(m_drawing));
+}
+
+void TieResultsWindow::SetFlexGrid()
+{
+    const double W = width() * TwipsPerPixel, H = height() * TwipsPerPixel;
+    const double pw = (W - 3 * M) / 2, ph = (H - 3 * M) / 2;
+    m_picture->setGeometry(Twips(M, M, pw, ph));
+    const double right = M + M + pw, fh = (H - 4 * M) / 3;
+    const FramePlace f1{right, M, pw, fh};
+    const FramePlace f2{right, f1.Top + M + f1.Height, pw, fh};
+    const FramePlace f3{right, f2.Top + M + f2.Height, pw, fh};
+    const double top4 = M + M + ph;
+    const FramePlace f4{M, top4, pw, H - M - top4};
+    const std::array<const FramePlace *, 4> places = {&f1, &f2, &f3, &f4};
+    for (std::size_t k = 0; k < 4; ++k) {
+        m_frames[k]->setGeometry(places[k]->Rect());
+        m_grids[k]->setGeometry(places[k]->GridRect());
+    }
+
+    const TieGrids grids =
+        TieResultGrids({m_in.Wall, m_in.Options, m_in.Texts, m_in.DecimalSeparator, m_in.Dialogs});
+    Fill(m_grids[0], grids.VerifiedTies, f1.GridWidth());
+    Fill(m_grids[1], grids.DesignedTies, f2.GridWidth());
+    Fill(m_grids[2], grids.RingBeams, f3.GridWidth());
+    Fill(m_grids[3], grids.AnchorPlates, f4.GridWidth());
+    // Without the anchor-plate check its rows stay blank and the grid takes
+    // no mouse or keyboard input.
+    m_grids[3]->setEnabled(grids.AnchorPlatesChecked);
+}
+
+void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widthTwips)
+{
+    const int n = static_cast<int>(data.Columns.size());
+    grid->clear();
+    grid->setColumnCount(n);
+    grid->setRowCount(static_cast<int>(data.Rows.size()));
+    QStringList titles;
+    for (const std::string &c : data.Columns)
+        titles << QString::fromStdString(c);
+    grid->setHorizontalHeaderLabels(titles);
+    // Equal columns over 98 % of the grid, in whole twips.
+    const int column = Px(std::round(std::max(0.0, widthTwips) * 0.98 / std::max(n, 1)));
+    for (int c = 0; c < n; ++c)
+        grid->setColumnWidth(c, column);
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const auto &row = data.Rows[static_cast<std::size_t>(r)];
+        for (int c = 0; c < n && c < static_cast<int>(row.size()); ++c) {
+            const GridCell &cell = row[static_cast<std::size_t>(c)];
+            auto *item = new QTableWidgetItem(QString::fromStdString(cell.Text));
+            if (c < 2)
+                item->setTextAlignment(Qt::AlignCenter);
+            if (cell.Foreground != CellColour::None)
+                item->setForeground(ColourOf(cell.Foreground));
+            grid->setItem(r, c, item);
+        }
+    }
+}
+
+} // namespace results

@@ -1,0 +1,84 @@
+#pragma once
+// The tie-rod results window ("Risultati Tiranti"), opened after an analysis
+// of a wall with tie-rods or ring beams: the front elevation of the wall
+// with its tie-rods in the upper left quarter, the anchor-plate checks under
+// it, and on the right, stacked, the verified ties, the designed ties and
+// the forces taken by the ring beams (results/TieGrids.h).
+//
+// The window reads the model and the analysis results and changes nothing in
+// them; of the shared drawing state it sets only the 2-D zoom to 1. It keeps
+// nothing between refreshes: loading, every resize and a click on the
+// picture draw the elevation at the picture's current size, then lay the
+// controls out (so after a resize the drawing keeps the previous size until
+// the next refresh) and fill the grids again. The caption and the frame
+// titles are the same in both languages; only the grid headers follow it.
+// Sizes are laid out in twips, 15 to a pixel.
+
+#include "model/AnalysisOptions.h"
+#include "model/ModelState.h"
+#include "texts/UiTexts.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+#include <string>
+
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+
+namespace model
+{
+class UserDialogs;
+}
+
+namespace results
+{
+
+struct TieGrid;
+
+// The data the window reads; all of it must outlive the window.
+struct TieResultsInputs {
+    const model::WallModel &Wall;
+    const model::AnalysisOptions &Options;
+    const texts::UiTexts &Texts;
+    char DecimalSeparator = '.';
+    model::UserDialogs &Dialogs;
+    double &View2DZoom;       // the 2-D drawings' zoom, set to 1 at every refresh
+    std::string DrawingTitle; // the title of the front elevation
+};
+
+class TieResultsWindow : public QDialog
+{
+    Q_OBJECT
+  public:
+    explicit TieResultsWindow(const TieResultsInputs &in, QWidget *parent = nullptr);
+
+    // Draws, lays out and fills again, as Load, Resize and a click on the
+    // picture do.
+    void Refresh();
+
+    QLabel *Picture() const { return m_picture; }
+    const QImage &Drawing() const { return m_drawing; }
+    // 0 verified ties, 1 designed ties, 2 ring beams, 3 anchor plates.
+    QGroupBox *Frame(int k) const { return m_frames[static_cast<std::size_t>(k)]; }
+    QTableWidget *Grid(int k) const { return m_grids[static_cast<std::size_t>(k)]; }
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void DrawElevation();
+    void SetFlexGrid();
+    void Fill(QTableWidget *grid, const TieGrid &data, double widthTwips);
+
+    TieResultsInputs m_in;
+    QLabel *m_picture = nullptr;
+    QImage m_drawing;
+    std::array<QGroupBox *, 4> m_frames{};
+    std::array<QTableWidget *, 4> m_grids{};
+};
+
+} // namespace results
