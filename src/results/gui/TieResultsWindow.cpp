@@ -1,6 +1,7 @@
 #include "results/gui/TieResultsWindow.h"
 
 #include "results/TieGrids.h"
+#include "results/gui/ResultGrids.h"
 #include "view/gui/PainterCanvas.h"
 
 #include <QEvent>
@@ -35,25 +36,6 @@ QRect Twips(double left, double top, double width, double height)
     return QRect(Px(left), Px(top), std::max(0, Px(width)), std::max(0, Px(height)));
 }
 
-QColor ColourOf(CellColour c)
-{
-    switch (c) {
-    case CellColour::Blue:
-        return QColor(0, 0, 255);
-    case CellColour::Red:
-        return QColor(255, 0, 0);
-    case CellColour::Black:
-        return QColor(0, 0, 0);
-    case CellColour::Green:
-        return QColor(0, 255, 0);
-    case CellColour::Yellow:
-        return QColor(255, 255, 0);
-    case CellColour::None:
-        break;
-    }
-    return QColor();
-}
-
 // Frame title, grid inside it: the grid sits 2m from the frame's top and m
 // from its sides, and leaves 1.5 times its top offset below.
 struct FramePlace {
@@ -86,19 +68,12 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
     QFont title(QStringLiteral("MS Sans Serif"));
     title.setPointSizeF(9.75);
     title.setBold(true);
-    // The grids keep the window's font, not their frame's title font.
-    QFont body = font();
-    body.setFamily(body.family());
-    body.setPointSizeF(body.pointSizeF());
-    body.setBold(false);
     for (std::size_t k = 0; k < 4; ++k) {
         m_frames[k] = new QGroupBox(QString::fromLatin1(captions[k]), this);
         m_frames[k]->setFont(title);
         QTableWidget *grid = new QTableWidget(m_frames[k]);
-        grid->setFont(body);
-        grid->verticalHeader()->hide();
+        UseCompactRows(*grid);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         m_grids[k] = grid;
     }
     resize(Px(13545), Px(7995));
@@ -188,8 +163,8 @@ void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widt
             auto *item = new QTableWidgetItem(QString::fromStdString(cell.Text));
             if (c < 2)
                 item->setTextAlignment(Qt::AlignCenter);
-            if (cell.Foreground != CellColour::None)
-                item->setForeground(ColourOf(cell.Foreground));
+            if (const QColor f = CellQColor(cell.Foreground); f.isValid())
+                item->setForeground(f);
             grid->setItem(r, c, item);
         }
     }
