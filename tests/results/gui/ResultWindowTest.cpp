@@ -6,11 +6,15 @@
 
 #include "analysis/AnalysisRun.h"
 #include "analysis/AnalysisTestModel.h"
+#include "analysis/CapacityChart.h"
 #include "analysis/OverturningFixture.h"
+#include "results/CurvesCsv.h"
 #include "results/gui/MechanismReportWindow.h"
+#include "seismic/Spectra.h"
 #include "support/HeadlessMainForm.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
+#include "ui/gui/AppSettings.h"
 #include "view/gui/ViewWidget.h"
 
 #include <QAction>
@@ -19,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -273,6 +278,25 @@ TEST_F(ResultWindowTest, HandWorkedOverturningGridsInBothLanguages)
             w.SlcButton()->click();
             EXPECT_FALSE(w.Chart().isNull());
             SavePng(w, std::string("results-window-one-storey-") + language + ".png");
+
+            // The curves of the mechanism on show are those of SLV even with
+            // SLC picked: the same file as the SLV chart's demand curve.
+            dialogs.Answers = {model::MsgAnswer::No};
+            dialogs.FileAnswers = {File("one-storey-curves.csv")};
+            w.Execute(ui::CmdExportNonLinearResults);
+            analysis::MechResult m = f.State.MechResults[0];
+            const seismic::SpectrumContext ctx =
+                seismic::MakeSpectrumContext(form.state().Session, f.Seismic, f.Options);
+            std::string error;
+            for (std::int16_t state : {1, 2}) {
+                analysis::CapacityChart chart;
+                ASSERT_TRUE(analysis::PrepareCapacityChart(ctx, m, state, chart, f.Dialogs));
+                const std::string expected = File("expected-" + std::to_string(state) + ".csv");
+                ASSERT_TRUE(results::WriteCurvesCsv(expected, chart.WorkSde, chart.WorkSe, m.DCurve,
+                                                    m.ACurve, error));
+                EXPECT_EQ(Read(File("one-storey-curves.csv")) == Read(expected), state == 1)
+                    << state;
+            }
             w.SlvButton()->click();
         });
     }
@@ -299,6 +323,31 @@ TEST_F(ResultWindowTest, GridsOfTheChecksTheAnalysisRan)
             EXPECT_EQ(w.Chart().isNull(), kind == 1);
             EXPECT_EQ(w.SlvButton()->isEnabled(), kind == 2);
             EXPECT_EQ(w.SlcButton()->isEnabled(), kind == 2);
+        });
+    }
+}
+
+// The placement saved in the settings (twips) sizes and places the window,
+// moved back inside the screen's work area when it lies beyond it.
+TEST_F(ResultWindowTest, SavedPlacementKeptInsideTheWorkArea)
+{
+    analysis_test::Fixture f("NTC18");
+    f.SetStoreys(1);
+    f.Verify(0, 0);
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    Install(form.state(), f.Wall, f.Seismic, f.Options, f.State, "NTC18");
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QRect Saved;  // twips
+        QPoint Place; // pixels
+    } cases[] = {{QRect(1500, 1500, 12000, 9000), QPoint(100, 100)},
+                 {QRect((area.right() - 300) * 15, 1500, 12000, 9000),
+                  QPoint(area.x() + area.width() - 800 + 2, 100)}};
+    for (const auto &c : cases) {
+        form.settings().StoreResultPlacement(c.Saved);
+        OpenResults(form, [&](results::ResultQvx &w) {
+            EXPECT_EQ(w.size(), QSize(800, 600));
+            EXPECT_EQ(w.pos(), c.Place);
         });
     }
 }
