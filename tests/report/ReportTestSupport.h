@@ -6,6 +6,8 @@
 #include "report/ReportContext.h"
 #include "seismic/SeismicSync.h"
 
+#include <string>
+
 namespace report_test
 {
 
@@ -39,6 +41,12 @@ inline void OneStorey(analysis_test::Project &p, const char *language)
     s.SelfWeight = 135;
     s.Fcd = 888.8889f;
     s.Fvd = 22.2222f;
+}
+
+// n full stops: a dot leader as the chapters write it.
+inline std::string Dots(int n)
+{
+    return std::string(static_cast<std::size_t>(n), '.');
 }
 
 inline report::ReportContext ContextOf(analysis_test::Project &p)

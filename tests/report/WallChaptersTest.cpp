@@ -12,11 +12,7 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
-
-std::string Dots(int n)
-{
-    return std::string(static_cast<std::size_t>(n), '.');
-}
+using report_test::Dots;
 
 std::string Body(const std::string &text)
 {

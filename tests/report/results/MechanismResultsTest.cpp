@@ -22,11 +22,8 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
+using report_test::Dots;
 
-std::string Dots(int n)
-{
-    return std::string(static_cast<std::size_t>(n), '.');
-}
 std::string Plain(const std::string &text)
 {
     return "\\plain\\f0\\fs20\\cf0\\b0 " + text;
@@ -245,49 +242,35 @@ TEST(MechanismResults, EnglishChapterOfOneMechanismLineByLine)
         Blue("VERIFIED") + "\\par " +
         Plain("Result verification mechanism in elevation at SLD: " + Dots(56) + " \\tab ") +
         Red("NOT VERIFIED") + "\\par \\par ";
-    const auto dispBlock = [&](const std::string &st, const std::string &lines,
+    const auto dispBlock = [&](const std::string &st, const std::string &ts, const std::string &du,
+                               const std::string &ground, const std::string &height,
+                               const std::string &ratioGround, const std::string &verdictGround,
                                const std::string &key) {
         return Title("Verification results with non-linear kinematic analysis at the " + st) +
-               lines + std::string(13, ' ') + key + "\\par \\par";
+               Line("Secant period T" + Sub("s") + ": ", 106, ts) +
+               Line("Spectral shift d" + Sub("u") + "*: ", 105, du) +
+               Line("Request for movement of the kinematic mechanism to zero altitude d" +
+                        Sub(st + ",z") + ": ",
+                    17, ground) +
+               Line("Application for movement in elevation of the kinematic mechanism d" +
+                        Sub(st + ",e") + ": ",
+                    17, height) +
+               Line("Non-linear verification factor at the zero altitude " + st + ": ", 49,
+                    ratioGround) +
+               Line("Non-linear verification factor at the " + st + " in elevation: ", 50,
+                    "Not required", "\\par \\par ") +
+               Plain("Result verification mechanism at zero level " + st + ": " + Dots(57) +
+                     " \\tab ") +
+               verdictGround + "\\par " +
+               Plain("Result verification mechanism in elevation to the " + st + ": " + Dots(56) +
+                     " \\tab ") +
+               Plain("Not required") + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";
     };
-    const std::string nlSlv = dispBlock(
-        "SLV",
-        Line("Secant period T" + Sub("s") + ": ", 106, "0.500 [sec]") +
-            Line("Spectral shift d" + Sub("u") + "*: ", 105, "0.100 [m]") +
-            Line("Request for movement of the kinematic mechanism to zero altitude d" +
-                     Sub("SLV,z") + ": ",
-                 17, "0.030 [m]") +
-            Line("Application for movement in elevation of the kinematic mechanism d" +
-                     Sub("SLV,e") + ": ",
-                 17, "-0.010 [m]") +
-            Line("Non-linear verification factor at the zero altitude SLV: ", 49, "0.300 [-]") +
-            Line("Non-linear verification factor at the SLV in elevation: ", 50, "Not required",
-                 "\\par \\par ") +
-            Plain("Result verification mechanism at zero level SLV: " + Dots(57) + " \\tab ") +
-            Blue("VERIFIED") + "\\par " +
-            Plain("Result verification mechanism in elevation to the SLV: " + Dots(56) +
-                  " \\tab ") +
-            Plain("Not required") + "\\par \\par ",
-        "$immADRSV0$");
-    const std::string nlSlc = dispBlock(
-        "SLC",
-        Line("Secant period T" + Sub("s") + ": ", 106, "0.600 [sec]") +
-            Line("Spectral shift d" + Sub("u") + "*: ", 105, "0.150 [m]") +
-            Line("Request for movement of the kinematic mechanism to zero altitude d" +
-                     Sub("SLC,z") + ": ",
-                 17, "0.000 [m]") +
-            Line("Application for movement in elevation of the kinematic mechanism d" +
-                     Sub("SLC,e") + ": ",
-                 17, "Not required") +
-            Line("Non-linear verification factor at the zero altitude SLC: ", 49, "0.000 [-]") +
-            Line("Non-linear verification factor at the SLC in elevation: ", 50, "Not required",
-                 "\\par \\par ") +
-            Plain("Result verification mechanism at zero level SLC: " + Dots(57) + " \\tab ") +
-            Red("NOT CALCULABLE") + "\\par " +
-            Plain("Result verification mechanism in elevation to the SLC: " + Dots(56) +
-                  " \\tab ") +
-            Plain("Not required") + "\\par \\par ",
-        "$immADRSC0$");
+    const std::string nlSlv = dispBlock("SLV", "0.500 [sec]", "0.100 [m]", "0.030 [m]",
+                                        "-0.010 [m]", "0.300 [-]", Blue("VERIFIED"), "$immADRSV0$");
+    const std::string nlSlc =
+        dispBlock("SLC", "0.600 [sec]", "0.150 [m]", "0.000 [m]", "Not required", "0.000 [-]",
+                  Red("NOT CALCULABLE"), "$immADRSC0$");
     const std::string want =
         head + Title("Verification results with linear kinematic analysis SLD") + sldLines + slv +
         Title("Verification results with  Non linear kinematic analysis SLD") + sldLines + nlSlv +

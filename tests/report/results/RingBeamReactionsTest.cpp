@@ -13,11 +13,8 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
+using report_test::Dots;
 
-std::string Dots(int n)
-{
-    return std::string(static_cast<std::size_t>(n), '.');
-}
 std::string Line(const std::string &text)
 {
     return "\\plain\\f0\\fs20\\cf0\\b0 " + text + "\\par ";
@@ -78,6 +75,10 @@ TEST(RingBeamReactions, ManyPanelsKeepTheirDotCount)
     EXPECT_NE(s.find("n°1: " + Dots(63) + " \\tab "), std::string::npos);
     EXPECT_NE(s.find("n°100: " + Dots(63) + " \\tab "), std::string::npos);
     EXPECT_EQ(s.find("n°101"), std::string::npos);
+    // A count past the panels kept ends the section; the composer reports
+    // it under the tie-rod step.
+    p.Wall.PanelCount = 102;
+    EXPECT_THROW(WriteRingBeamReactions(ctx), ReportError);
 }
 
 // Two storeys 3 x 5 x 0.5 m of brick masonry (135 kN each) on the NTC 2018
