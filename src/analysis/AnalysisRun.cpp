@@ -4,12 +4,13 @@
 #include "analysis/Demands.h"
 #include "analysis/FamilyHooks.h"
 #include "analysis/FiniteResults.h"
-#include "analysis/InputChecks.h"
 #include "analysis/HorizontalBending.h"
+#include "analysis/InputChecks.h"
 #include "analysis/Overturning.h"
 #include "analysis/PanelProperties.h"
 #include "analysis/PgaStage.h"
 #include "analysis/TieRun.h"
+#include "analysis/VerticalBending.h"
 #include "hazard/HazardLibrary.h"
 #include "model/AnalysisOptions.h"
 #include "model/ArchiveLinks.h"
@@ -107,6 +108,13 @@ bool PreprocessModel(AnalysisContext &ctx)
         return false;
     }
     const int top = wall.PanelCount - 1;
+    // The roof stands on the top of the wall, as the roof editor places it:
+    // a file holding another roof base would put the gable block below its
+    // own hinge, or floating above the wall.
+    const model::StoreyPanel &topPanel = wall.StoreyPanels[top];
+    wall.StoreyPanels[wall.PanelCount].BaseZ = topPanel.BaseZ + topPanel.Height;
+    if (wall.RoofKind > 0)
+        wall.GablePanel.BaseZ = topPanel.BaseZ + topPanel.Height;
     if (wall.RoofKind == 2) {
         wall.GablePanel.MasonryId = wall.StoreyPanels[top].MasonryId;
         wall.StoreyPanels[wall.PanelCount].Height = wall.GablePanel.Height;
@@ -160,9 +168,9 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
     f.Overturning = [steps](AnalysisContext &ctx) {
         RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
     };
-    // RunVerticalBendingChecks joins the run once the start-up wall (a storey
-    // under a ring beam) analyses without messages on a confirmed site.
-    f.VerticalBending = {};
+    f.VerticalBending = [steps](AnalysisContext &ctx) {
+        RunVerticalBendingChecks(ctx, PgaStageOf(ctx, *steps));
+    };
     f.HorizontalBending = [steps](AnalysisContext &ctx) {
         RunHorizontalBendingChecks(ctx, PgaStageOf(ctx, *steps));
     };

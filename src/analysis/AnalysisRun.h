@@ -26,7 +26,8 @@ namespace analysis
 //    a seismic value outside its range (model/ValueRanges.h): "Error Sismic
 //    Data" and a line naming the value, false, nothing else changed;
 // 3. the results are erased, the progress window shown with its first line;
-// 4. the gable takes the top storey's masonry, the top sentinel the gable's
+// 4. the top sentinel and the roof panel are placed on the top of the wall;
+//    the gable takes the top storey's masonry, the top sentinel the gable's
 //    height, and the masonry copies and design strengths are refreshed;
 // 5. every storey panel bottom-up is held against the range table, then gets
 //    its properties; the first inconsistent one ends the run with "Dati
@@ -52,8 +53,8 @@ struct AnalysisFamilies {
 };
 
 // Tie-rod run, overturning (gable first, then from the top storey
-// down), horizontal bending (vertical bending is not run yet); every mechanism
-// with its activation PGA. The PGA searches of one run share `steps` (by
+// down), vertical bending (spans bottom-up), horizontal bending; every
+// mechanism with its activation PGA. The PGA searches of one run share `steps` (by
 // default the program's hazard library, fresh for each run).
 AnalysisFamilies DefaultAnalysisFamilies();
 AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps);

@@ -143,8 +143,10 @@ void SetMechResult(MechResult &mech, float hingePosition, float secondBlockSize,
         mech.DuStar = mech.DuStar < cap ? mech.DuStar : cap;
     mech.DsStar = mech.DuStar * (ntc18 ? 1.0f : 0.4f);
     mech.DuSlc() = d0Star * (ntc18 ? 0.6f : 1.0f);
-    // A mechanism whose numbers are not all finite could not be computed.
-    if (!IsFiniteRecord(mech))
+    // A mechanism whose numbers are not all finite could not be computed; a
+    // negative displacement capacity (the control point moving against the
+    // mechanism) is no capacity either.
+    if (!IsFiniteRecord(mech) || d0Star < 0.0f)
         MakeNoMechanism(mech);
 }
 

@@ -98,8 +98,9 @@ CurveStatus RunCapacityCurve(const std::function<CurveStep(float theta)> &step,
 // derives DuStar = 0.4·d0* (under "NTC18" capped by d* at the last big step
 // of the a* curve beyond index 2), DsStar = DuStar ("NTC18") or 0.4·DuStar,
 // and DuSlc = 0.6·d0* ("NTC18") or d0*. The curves are indexed from 1.
-// A record left with a number that is not finite becomes the record of a
-// mechanism that could not be computed (MakeNoMechanism, Alpha0 0).
+// A record left with a number that is not finite, or with d0* < 0, becomes
+// the record of a mechanism that could not be computed (MakeNoMechanism,
+// Alpha0 0).
 void SetMechResult(MechResult &mech, float hingePosition, float secondBlockSize, float alpha0,
                    float mStar, float eStar, float controlPoint, float psiZ,
                    const std::vector<float> &aCurve, const std::vector<float> &dCurve, float d0Star,

@@ -276,7 +276,12 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         const float eDen = wspan + vspan - pj.SlabLoadOnPanel;
         if (eDen == 0.0f)
             return false;
-        t.EStar = G * t.MStar / eDen;
+        // The participating weight leaves storey j's floor out, though under
+        // a tied gable that floor moves with the upper block and counts in
+        // M*: the fraction could pass 1. No more than the whole moving mass
+        // takes part; capped at 1, a0* stays below the value the whole
+        // weight of the span would give.
+        t.EStar = std::min(G * t.MStar / eDen, 1.0f);
         if (t.EStar == 0.0f)
             return false;
         t.A0Star = t.Alpha * G / (t.EStar * fc);

@@ -2,6 +2,8 @@
 #include "analysis/FamilyHooks.h"
 
 #include "AnalysisTestModel.h"
+#include "hazard/HazardLibrary.h"
+#include "hazard/SiteFields.h"
 
 #include <gtest/gtest.h>
 
@@ -145,16 +147,57 @@ TEST(Driver, GableAndThreeStoreysGiveGableThenStoreyBlocksFromTheTop)
     EXPECT_EQ(p.State.MechResults[3].Name, "Ribaltamento Pareti Multipla  a quota zero");
 }
 
-TEST(Driver, RingBeamOnTheTopStoreyLeavesNoOverturning)
+// Two storeys under a ring beam on the top one cannot overturn; they bend
+// vertically as one span from the ground to the ring beam, with the PGA
+// searches.
+TEST(Driver, RingBeamOnTheTopStoreyGivesVerticalBendingInsteadOfOverturning)
 {
     Project p;
     analysis_test::BasicProject(p);
     analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
     auto ctx = p.Context();
     ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
-    EXPECT_EQ(p.State.MechCount, 0);
-    EXPECT_EQ(p.State.NoMechanismFound, -1);
-    EXPECT_EQ(p.Progress.Lines.back(), "EndAnalisiFail");
+    for (const auto &m : p.Dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(p.Progress.Lines,
+              (std::vector<std::string>{"Show", "Preproc", "VerTruss", "VerEsp1", "EndAnalisi"}));
+    ASSERT_EQ(p.State.MechCount, 1);
+    const analysis::MechResult &m = p.State.MechResults[0];
+    EXPECT_EQ(m.Kind, analysis::MechVerticalBendingMultiple);
+    EXPECT_EQ(m.FirstPanel, 0);
+    EXPECT_EQ(m.LastPanel, 1);
+    EXPECT_GT(m.Alpha0, 0.0f);
+    EXPECT_GT(m.DuStar, 0.0f);
+    EXPECT_GT(m.PgaCapacity(2), 0.0f);   // SLV
+    EXPECT_GT(m.NlPgaCapacity(0), 0.0f); // SLV
+    EXPECT_GT(m.AgCapacityLinear, 0.0f);
+    EXPECT_EQ(p.State.NoMechanismFound, 0);
+}
+
+// A site the hazard library cannot place (no location): every PGA search of
+// the mechanism fails with its own message, and the run still ends with the
+// mechanism and its linear and non-linear results.
+TEST(Driver, SiteWithoutLocationFailsEachPgaSearchOnceAndTheRunEnds)
+{
+    Project p;
+    analysis_test::BasicProject(p);
+    analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
+    hazard::SiteLocation nowhere;
+    nowhere.Kind = hazard::fields::KindNone;
+    hazard::WriteSiteLocation(p.Seismic.NtcInput.Hazard, nowhere);
+    auto ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    // A mechanism at ground level: four linear searches and two non-linear.
+    ASSERT_EQ(p.Dialogs.Messages.size(), 6u);
+    for (const auto &m : p.Dialogs.Messages) {
+        EXPECT_EQ(m.Text, "Impossibile Calcolare PGA");
+        EXPECT_EQ(m.Icon, model::MsgIcon::Critical);
+    }
+    EXPECT_EQ(p.Progress.Lines.back(), "EndAnalisi");
+    ASSERT_EQ(p.State.MechCount, 1);
+    EXPECT_GT(p.State.MechResults[0].Alpha0, 0.0f);
+    EXPECT_GT(p.State.MechResults[0].DuStar, 0.0f);
+    EXPECT_EQ(p.State.MechResults[0].AgCapacityLinear, 0.0f);
 }
 
 struct BlockCase {

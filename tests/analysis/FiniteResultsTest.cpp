@@ -87,6 +87,20 @@ TEST(FiniteResults, SetMechResultGivesNoMechanismForAnInfiniteInput)
     EXPECT_TRUE(m.ACurve.empty());
 }
 
+// A curve whose multiplier vanishes at a negative displacement (the control
+// point moving inwards) gives no displacement capacity: no mechanism rather
+// than a negative du*.
+TEST(FiniteResults, SetMechResultGivesNoMechanismForANegativeDisplacementCapacity)
+{
+    MechResult m;
+    analysis::SetMechResult(m, 0, 0, 0.4f, 4.4f, 1, 6.7f, 1.5f, {0, 0.3f, 0}, {0, -0.001f, -0.005f},
+                            -0.005f, 0.35f, "NTC08");
+    EXPECT_EQ(m.Alpha0, 0);
+    EXPECT_EQ(m.DuStar, 0);
+    EXPECT_EQ(m.D0Star, 0);
+    EXPECT_TRUE(m.ACurve.empty());
+}
+
 // The driver's last step: a family that left a number that is not finite in
 // its record leaves a record without mechanism, and the records around it
 // as they were.

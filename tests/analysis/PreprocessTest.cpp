@@ -218,6 +218,43 @@ TEST(Preprocess, RoofPanelTakesTheShapeOfTheRoofKind)
     EXPECT_FLOAT_EQ(p.Wall.GablePanel.RoofThrust, 0);
 }
 
+// A project whose roof base lies below or above the top of the wall (the
+// editor always places it there): the gable stands on the wall again, and
+// its overturning is the one of the gable built on the wall, never a block
+// whose centroid lies below its own hinge (a negative displacement capacity).
+TEST(Preprocess, RoofStandsOnTheTopOfTheWall)
+{
+    const auto gableRecord = [](float roofBase, float sentinelBase) {
+        Project p;
+        analysis_test::BasicProject(p);
+        analysis_test::AddStorey(p, 3, 5, 0.5f);
+        analysis_test::SetGable(p, 1.5f);
+        analysis_test::SetBuildingFromWall(p);
+        if (roofBase >= 0.0f)
+            p.Wall.GablePanel.BaseZ = roofBase;
+        if (sentinelBase >= 0.0f)
+            p.Wall.StoreyPanels[2].BaseZ = sentinelBase;
+        auto ctx = p.Context();
+        EXPECT_TRUE(analysis::RunKinematicAnalysis(ctx));
+        EXPECT_FLOAT_EQ(p.Wall.GablePanel.BaseZ, 6.0f);
+        EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[2].BaseZ, 6.0f);
+        EXPECT_GT(p.State.MechCount, 0);
+        return p.State.MechCount > 0 ? p.State.MechResults[0] : analysis::MechResult{};
+    };
+    const analysis::MechResult onTheWall = gableRecord(-1.0f, -1.0f);
+    ASSERT_EQ(onTheWall.Name, "Ribaltamento Timpano");
+    ASSERT_GT(onTheWall.Alpha0, 0.0f);
+    ASSERT_GT(onTheWall.DuStar, 0.0f);
+    const float misplaced[][2] = {{3.0f, -1.0f}, {8.0f, -1.0f}, {3.0f, 4.0f}};
+    for (const auto &m : misplaced) {
+        const analysis::MechResult r = gableRecord(m[0], m[1]);
+        EXPECT_EQ(r.Name, onTheWall.Name) << m[0] << " " << m[1];
+        EXPECT_EQ(r.Alpha0, onTheWall.Alpha0) << m[0] << " " << m[1];
+        EXPECT_EQ(r.DuStar, onTheWall.DuStar) << m[0] << " " << m[1];
+        EXPECT_EQ(r.PgaCapacity(analysis::LsSlv), onTheWall.PgaCapacity(analysis::LsSlv));
+    }
+}
+
 // A value outside its range is refused before any mechanism, with the
 // pre-processing's message for what it is and a line naming the item, the
 // field and the value in the interface language.

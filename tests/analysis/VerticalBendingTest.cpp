@@ -179,6 +179,31 @@ TEST(VerticalBending, StoreyWithSideWallsGivesNoSpan)
     EXPECT_EQ(p.State.MechCount, 0);
 }
 
+// A storey under a gable held by its tie-rod, with a heavy floor: the floor
+// rides on the upper block and counts in M*, while the participating weight
+// of e* leaves the top storey's floor out. The fraction of the moving mass
+// can never pass 1; a0* and the curve follow the fraction kept.
+TEST(VerticalBending, MassFractionUnderATiedGableNeverPassesOne)
+{
+    Project p;
+    analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
+    analysis_test::SetFloor(p.Wall.StoreyPanels[0], 40.0f, 3.0f);
+    analysis_test::SetGable(p, 1.5f);
+    analysis_test::AddTie(p.Wall.GablePanel, analysis_test::ExistingTie(2.5f, 0.5f));
+    analysis_test::SetBuildingFromWall(p);
+    p.Options.FiniteStrengthVerticalBending = 0;
+    analysis::AnalysisContext ctx = p.Context();
+    ASSERT_TRUE(analysis::PreprocessModel(ctx));
+    analysis::MechResult mech;
+    analysis::CalcVerticalBending(ctx, 0, 0, mech, 1);
+    ASSERT_GT(mech.Alpha0, 0.0f);
+    EXPECT_EQ(mech.Kind, analysis::MechVerticalBendingUnderGable);
+    EXPECT_GT(mech.EStar, 0.0f);
+    EXPECT_LE(mech.EStar, 1.0f);
+    const float fc = p.Wall.StoreyPanels[0].Masonry.ConfidenceFactor;
+    EXPECT_NEAR(mech.A0Star, mech.Alpha0 * 9.806f / (mech.EStar * fc), 1e-4);
+}
+
 TEST(VerticalBending, NoBuildingHeightIsNoMechanism)
 {
     Project p;

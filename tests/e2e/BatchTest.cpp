@@ -202,12 +202,19 @@ TEST_F(Batch, FiveStoreyWallRoundTripsThroughTheSavedProject)
     ASSERT_EQ(Run(Save(p, "five.qvx"), first), 0) << m_err;
     const std::string csv = ReadAll(first / "mechanisms.csv");
     const auto lines = CsvLines(csv);
-    // Gable, then the blocks from storeys 4, 3, ... 0 up to the top, 28 lines each.
-    ASSERT_EQ(lines.size(), 6u * 28u);
+    // Gable, then the blocks from storeys 4, 3, ... 0 up to the top, then
+    // the vertical bending of the spans between the tied floors, 28 lines
+    // each.
+    ASSERT_EQ(lines.size(), 8u * 28u);
     EXPECT_EQ(lines[0], "Ribaltamento Timpano");
     EXPECT_EQ(lines[28], "Ribaltamento Singola Parete  a quota sopra elevata");
     EXPECT_EQ(lines[5 * 28], "Ribaltamento Singola Parete  con coinvolgimento una delle pareti "
                              "ortogonali a quota zero");
+    // Storeys 3 and 4, each held at its top by its tie-rods.
+    for (std::size_t r : {6u, 7u}) {
+        EXPECT_EQ(lines[r * 28], " Espulsione Flessionale Verticale Singola a quota sopra elevata");
+        EXPECT_GT(std::stof(lines[r * 28 + 3].substr(14, 6)), 0.0f) << lines[r * 28 + 3];
+    }
 
     // The saved project records the analysis and gives the same results again.
     const fs::path second = m_dir / "second";

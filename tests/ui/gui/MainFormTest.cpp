@@ -1,6 +1,7 @@
 #include "ui/gui/MainForm.h"
 
 #include "model/RecentFiles.h"
+#include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
@@ -518,24 +519,9 @@ TEST_F(MainFormFixture, AnalysisRunsWithItsProgressWindow)
     ui::MainFormOptions o = Options();
     o.ShowProgress = true;
     ui::MainForm form(o);
-    seismic::SeismicState &seismic = form.state().Seismic;
-    seismic.NtcInput = seismic.NtcInputWork; // the default site, confirmed
-    seismic.NtcInput.T1 = 0.2f;              // s, as typed in the seismic window
-    // Without the hazard grid the default site has no spectrum (F0 0), which
-    // the analysis refuses; give its rows the values the grid gives a site on
-    // soil B.
-    for (int ls = 0; ls < 4; ++ls) {
-        hazard::SiteHazardRecord &h = seismic.NtcInput.Hazard;
-        h.SetAg(ls, 0.05 * (ls + 1));
-        h.SetF0(ls, 2.4);
-        h.SetS(ls, 1.2);
-        h.SetTB(ls, 0.15);
-        h.SetTC(ls, 0.45);
-        h.SetTD(ls, 2.0);
-    }
-    seismic.NtcInput.SlvSet.S = 1.2f;
-    seismic.NtcInput.SldSet.S = 1.2f;
-    seismic.NtcActive = -1;
+    // A site on the hazard grid: the PGA searches of the start-up storey's
+    // vertical bending scale its action through the library.
+    testsupport::ConfirmSeismicInput(form.state());
     dialogs.Messages.clear();
     form.ExecuteCommand(ui::CmdRunAnalysis);
     for (const auto &m : dialogs.Messages)

@@ -211,12 +211,16 @@ TEST_F(ProjectWorkflow, StartupWallIsAnalysedOnceTheSeismicInputIsConfirmed)
 
     ConfirmSeismicInput(s);
     // The start-up storey is held at its top by a ring beam: it cannot
-    // overturn, and the run says it found no mechanism.
+    // overturn, it bends vertically between its base and the ring beam.
     ASSERT_NE(s.Wall.StoreyPanels[0].RingBeam, 0);
     form.ExecuteCommand(ui::CmdRunAnalysis);
     EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+    ASSERT_EQ(s.Analysis.MechCount, 1);
+    EXPECT_EQ(s.Analysis.MechResults[0].Kind, analysis::MechVerticalBendingSingle);
+    EXPECT_GT(s.Analysis.MechResults[0].Alpha0, 0.0f);
+    EXPECT_GT(s.Analysis.MechResults[0].AgCapacityLinear, 0.0f);
     ASSERT_NE(VisibleProgress(), nullptr);
-    EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(7));
+    EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(3));
     EXPECT_EQ(VisibleProgress()->windowTitle().toStdString(), s.Texts.ProgressTexts.at(0));
 
     // Without it the storey overturns: one mechanism, in English.
@@ -226,6 +230,7 @@ TEST_F(ProjectWorkflow, StartupWallIsAnalysedOnceTheSeismicInputIsConfirmed)
         if (&m != &dialogs.Messages[0])
             ADD_FAILURE() << m.Title << ": " << m.Text;
     ASSERT_EQ(s.Analysis.MechCount, 1);
+    EXPECT_EQ(s.Analysis.MechResults[0].Kind, analysis::MechOverturningSingle);
     EXPECT_GT(s.Analysis.MechResults[0].Alpha0, 0.0f);
     ASSERT_NE(VisibleProgress(), nullptr);
     EXPECT_EQ(VisibleProgress()->LastLine().toStdString(), s.Texts.ProgressTexts.at(3));
