@@ -177,7 +177,9 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
     const int mechanisms = p.State.MechCount;
     ASSERT_GT(mechanisms, 1);
-    const std::string last = std::to_string(mechanisms) + ": ";
+    // The vertical-bending names begin with a blank, which the report keeps
+    // as a fixed space after the colon.
+    const std::string last = std::to_string(mechanisms) + ":";
     struct Language {
         const char *Code;
         std::vector<std::string> Want;
