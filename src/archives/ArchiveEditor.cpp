@@ -2,6 +2,7 @@
 
 #include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
+#include "model/CodeTables.h"
 
 #include <algorithm>
 #include <limits>
@@ -265,16 +266,175 @@ void RenameRecord(ArchiveEditorState &state, ArchiveSet &archives, ArchiveKind k
     ApplyRecord(state, archives, kind, &name);
 }
 
-void CloseArchiveEditor(ArchiveEditorState &state, model::WallModel &wall, ArchiveSet &archives,
-                        const model::Session &session, model::UserDialogs &dialogs)
+void RelinkModelToArchives(model::WallModel &wall, ArchiveSet &archives,
+                           const model::Session &session, model::UserDialogs &dialogs)
 {
     model::RefreshMasonry(wall, archives, session, dialogs);
     model::RelinkArchives(wall, archives);
     model::UpdateSlabLoads(archives);
+}
+
+void CloseArchiveEditor(ArchiveEditorState &state, model::WallModel &wall, ArchiveSet &archives,
+                        const model::Session &session, model::UserDialogs &dialogs)
+{
+    RelinkModelToArchives(wall, archives, session, dialogs);
     for (ArchiveKind kind :
          {model::ArchiveMasonry, model::ArchiveTies, model::ArchiveSlabs, model::ArchiveOpenings})
         CheckID(archives, kind);
     state.RecordIndex = 0;
+}
+
+namespace
+{
+
+// The record at a position of the list, or nullptr past its end (the spare
+// after the records included).
+template <typename Record> const Record *ElementAt(const Archive<Record> &ar, int position)
+{
+    if (position < 0 || static_cast<std::size_t>(position) >= ar.List.size())
+        return nullptr;
+    return &ar.List[static_cast<std::size_t>(position)];
+}
+
+template <typename Record> void LoadPosition(Archive<Record> &ar, int position)
+{
+    if (const Record *r = ElementAt(ar, position))
+        ar.WorkingCopy = *r;
+}
+
+// The fields the single-record editor's grid edits, from the working copy.
+void WriteEdited(model::MasonryMaterial &target, const model::MasonryMaterial &m)
+{
+    target.Name = m.Name;
+    target.MasonryType = m.MasonryType;
+    target.FMin = m.FMin;
+    target.FMax = m.FMax;
+    target.Tau0Min = m.Tau0Min;
+    target.Tau0Max = m.Tau0Max;
+    target.EMin = m.EMin;
+    target.EMax = m.EMax;
+    target.GMin = m.GMin;
+    target.GMax = m.GMax;
+    target.UnitWeight = m.UnitWeight;
+    target.Improvements = m.Improvements;
+    target.CorrectionFactor = m.CorrectionFactor;
+    target.KnowledgeLevel = std::clamp<std::int16_t>(
+        m.KnowledgeLevel, 0, static_cast<std::int16_t>(model::ConfidenceFactors.size() - 1));
+    target.ConfidenceFactor =
+        model::ConfidenceFactors[static_cast<std::size_t>(target.KnowledgeLevel)];
+    target.MaterialCategory = m.MaterialCategory;
+    target.ExecutionClass = m.ExecutionClass;
+    target.GammaM = std::max(m.GammaM, 2.0f);
+    // NTC 2018 Circolare §C8.5.4.1: LC1 takes the minimum of the ranges,
+    // LC2 and LC3 their means.
+    const bool lc1 = target.KnowledgeLevel == 0;
+    target.FmUsed = lc1 ? m.FMin : (m.FMin + m.FMax) / 2.0f;
+    target.Tau0Used = lc1 ? m.Tau0Min : (m.Tau0Min + m.Tau0Max) / 2.0f;
+}
+
+void WriteEdited(model::TieType &target, const model::TieType &t)
+{
+    target.Name = t.Name;
+    target.TieKind = t.TieKind;
+    target.Pretension = t.Pretension;
+    target.Diameter = t.Diameter;
+    target.Length = t.Length;
+    target.PlateHeight = t.PlateHeight;
+    target.PlateBase = t.PlateBase;
+    target.PlateThickness = t.PlateThickness;
+    target.SteelStrength = t.SteelStrength;
+    target.UltimateStrain = t.UltimateStrain;
+    target.SteelModulus = t.SteelModulus;
+    target.OnlyChainRupture = t.OnlyChainRupture;
+}
+
+void WriteEdited(model::SlabType &target, const model::SlabType &s)
+{
+    target.Name = s.Name;
+    target.G1k = s.G1k;
+    target.G2k = s.G2k;
+    target.Qk = s.Qk;
+    target.UseCategory = s.UseCategory;
+    target.Psi2 = s.Psi2;
+    target.QuasiPermanentLoad = s.G1k + s.G2k + s.Psi2 * s.Qk;
+}
+
+void WriteEdited(model::OpeningType &target, const model::OpeningType &o)
+{
+    target.Name = o.Name;
+    target.Kind = o.Kind;
+    target.Width = o.Width;
+    target.Height = o.Height;
+    target.SillHeight = o.SillHeight;
+}
+
+template <typename Record> bool IdInUse(const Archive<Record> &ar, std::int16_t id)
+{
+    for (std::int16_t i = 0; i < ar.Count; ++i)
+        if (ar.List[static_cast<std::size_t>(i)].Id == id)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void OpenSingleRecordEditor(ArchiveEditorState &state, const ArchiveSet &archives, ArchiveKind kind)
+{
+    std::int16_t id = 0;
+    if (state.RecordMode == 0)
+        id = ArchiveCount(archives, kind);
+    else if (state.RecordMode == 1)
+        id = static_cast<std::int16_t>(state.RecordIndex + 1);
+    state.RecordIndex = 0;
+    if (kind < model::ArchiveMasonry || kind > model::ArchiveOpenings)
+        return;
+    state.RecordIndex = model::IndexOfArchiveId(archives, kind, id);
+    Visit(const_cast<ArchiveSet &>(archives), state, kind,
+          [&](auto ar) { LoadPosition(ar, state.RecordIndex); });
+}
+
+void PickReferenceRecord(ArchiveEditorState &state, const ArchiveSet &archives, ArchiveKind kind,
+                         std::int16_t id)
+{
+    if (kind < model::ArchiveMasonry || kind > model::ArchiveOpenings)
+        return;
+    const std::int16_t position = model::IndexOfArchiveId(archives, kind, id);
+    Visit(const_cast<ArchiveSet &>(archives), state, kind,
+          [&](auto ar) { LoadPosition(ar, position); });
+}
+
+int StoreSingleRecord(ArchiveEditorState &state, ArchiveSet &archives, ArchiveKind kind,
+                      const std::string &typedName)
+{
+    if (kind < model::ArchiveMasonry || kind > model::ArchiveOpenings)
+        return -1;
+    return Visit(archives, state, kind, [&](auto ar) {
+        ar.WorkingCopy.Name = ArchiveName(typedName);
+        if (state.RecordMode != 0 && Designates(ar, state.RecordIndex)) {
+            WriteEdited(ar.List[static_cast<std::size_t>(state.RecordIndex)], ar.WorkingCopy);
+            return static_cast<int>(state.RecordIndex);
+        }
+        if (ar.Count >= kMaxRecords)
+            return -1;
+        const int position = std::max<std::int16_t>(ar.Count, 0);
+        // The record before it plus 1, as identifiers usually run; never one
+        // already in use, or the model would be relinked to the other record.
+        std::int16_t id = 0;
+        if (const auto *before = ElementAt(ar, position - 1);
+            before != nullptr && before->Id > 0 &&
+            before->Id < std::numeric_limits<std::int16_t>::max() &&
+            !IdInUse(ar, static_cast<std::int16_t>(before->Id + 1)))
+            id = static_cast<std::int16_t>(before->Id + 1);
+        else
+            id = FreeId(ar);
+        ar.Count = static_cast<std::int16_t>(position + 1);
+        FitSpare(ar);
+        auto &target = ar.List[static_cast<std::size_t>(position)];
+        target = ar.WorkingCopy;
+        WriteEdited(target, ar.WorkingCopy);
+        target.Id = id;
+        return position;
+    });
 }
 
 } // namespace archives

@@ -106,13 +106,54 @@ std::string NameFromNodeText(const std::string &nodeText, int recordNumber);
 void RenameRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind,
                   int position, const std::string &nodeText);
 
-// What closing the editor does: the panels' masonry data refreshed, every
-// panel, opening and tie relinked by identifier, the quasi-permanent slab
-// loads recomputed, the identifiers of all four archives made unique, and
-// position 0 current again. The model is relinked by the identifiers as
-// they stand before they are made unique.
+// The model brought up to date with the archives: the panels' masonry data
+// refreshed, every panel, opening and tie relinked by identifier, the
+// quasi-permanent slab loads recomputed.
+void RelinkModelToArchives(model::WallModel &wall, model::ArchiveSet &archives,
+                           const model::Session &session, model::UserDialogs &dialogs);
+
+// What closing the editor does: the model relinked (RelinkModelToArchives),
+// the identifiers of all four archives made unique, and position 0 current
+// again. The model is relinked by the identifiers as they stand before they
+// are made unique.
 void CloseArchiveEditor(ArchiveEditorState &state, model::WallModel &wall,
                         model::ArchiveSet &archives, const model::Session &session,
                         model::UserDialogs &dialogs);
+
+// --- The single-record editor: one record of the kind edited alone, started
+// from any record of the archive, then written over the record it opened on
+// (RecordMode other than 0) or appended (RecordMode 0).
+
+// Picks the record the editor opens on by identifier: in new-record mode
+// the identifier equal to the archive's count, in edit mode (RecordMode 1)
+// RecordIndex + 1, otherwise 0; RecordIndex becomes the position of the first
+// record carrying it (0 when none does) and that record is loaded into the
+// working copy. With identifiers 1, 2, 3 ... in archive order, edit mode
+// opens on the current record and new-record mode on the last one. A kind
+// outside the four sets RecordIndex 0 and loads nothing.
+void OpenSingleRecordEditor(ArchiveEditorState &state, const model::ArchiveSet &archives,
+                            ArchiveKind kind);
+
+// The reference choice: the working copy becomes a copy of the first record
+// with this identifier (the first record when none has it); RecordIndex stays.
+void PickReferenceRecord(ArchiveEditorState &state, const model::ArchiveSet &archives,
+                         ArchiveKind kind, std::int16_t id);
+
+// Ok: writes the working copy's edited fields, with typedName (through
+// ArchiveName) as the name, over the record at RecordIndex in edit mode, or
+// as a new record after the last in new-record mode (RecordMode 0) or when
+// RecordIndex designates no record. Written: masonry every field the grid
+// shows, γM at least 2.0, the confidence factor of the knowledge level and
+// the strengths used (FMin, Tau0Min at LC1, the means above); tie-rod types
+// all but the rigid-plate flag, ribs and plate steel; slabs the loads, the
+// use category and the quasi-permanent load, not the slab kind or build-up;
+// openings all. A record written over keeps its identifier and the fields
+// not written; a new one takes the fields not written from the working copy
+// and the identifier of the record before it plus 1, or SetID when that one
+// is taken or there is no record before it, so no identifier repeats.
+// Returns the position written, -1 when nothing was (no such kind, archive
+// full). The model is not relinked here.
+int StoreSingleRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind,
+                      const std::string &typedName);
 
 } // namespace archives

@@ -6,8 +6,17 @@
 // value is stored rounded to the row's pattern (opening sizes as typed); a
 // rejected one leaves the record as it was and the row shows the stored
 // value again, with the message "Valore non Valido" / "Value not valid".
+//
+// Every typed number is also held against the physical range of its field
+// (model/ValueRanges.h), the range the analysis checks the model against,
+// so the editor never stores what the analysis would refuse: a row may be
+// stricter than the range (γM from 2), never looser. Where a value feeds a
+// derived one the analysis checks (the design strengths of the masonry, the
+// G1k computed from a slab build-up), the derived value is held against its
+// range as well.
 
 #include "model/Records.h"
+#include "model/ValueRanges.h"
 
 #include <array>
 #include <cstdint>
@@ -82,16 +91,32 @@ struct FieldResult {
     FieldChange Change = FieldChange::Ignored;
     bool Rebuild = false; // the grid is built again from the record
     std::string Shown;    // the text the row shows now (numbers)
+    // A value the row's own rule allows but that lies outside the physical
+    // range: the range broken and the value held against it (the derived
+    // value when that one broke its range). nullptr otherwise.
+    const model::ValueRange *Range = nullptr;
+    float RangeValue = 0;
 };
 
 // The warning of a rejected value: "Valore non Valido" / "Value not valid"
 // (InputWarningTexts[0]) in a box titled "Veltora".
 inline constexpr const char *WarningTitle = "Veltora";
 
+// The text of the warning of a rejected value: `warning` ("Valore non
+// Valido" / "Value not valid"), and when the physical range refused it a
+// second line naming the field, the value and the range allowed, in the
+// language given ("ENG" or Italian) with the decimal separator given.
+std::string RejectionText(const FieldResult &result, const std::string &warning,
+                          const std::string &language, char separator);
+
+// The largest γM the archive editor's row accepts (from 2 up to it).
+inline constexpr float ArchiveGammaMMaximum = 9.0f;
+
 // A number typed into a row of the kind's grid. separator: the user's
 // decimal separator, for the text shown.
+// gammaMMaximum: the largest γM the row accepts.
 FieldResult TypeMasonryNumber(model::MasonryMaterial &m, int row, const std::string &typed,
-                              char separator);
+                              char separator, float gammaMMaximum = ArchiveGammaMMaximum);
 FieldResult TypeTieNumber(model::TieType &t, int row, const std::string &typed, char separator);
 FieldResult TypeSlabNumber(model::SlabType &s, int row, const std::string &typed, char separator);
 FieldResult TypeOpeningNumber(model::OpeningType &o, int row, const std::string &typed,

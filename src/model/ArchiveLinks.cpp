@@ -99,7 +99,13 @@ void UpdateMasonryMeans(ArchiveSet &archives)
         archives.MasonryArchive.size());
     for (std::size_t i = 0; i < n; ++i) {
         MasonryMaterial &m = archives.MasonryArchive[i];
-        m.FmUsed = m.KnowledgeLevel != 0 ? (m.FMin + m.FMax) / 2.0f : m.FMin;
+        // The shear strength follows the same rule as the compressive one:
+        // a τ0 or knowledge level edited in the archive reaches Fvd (tie
+        // punching checks) at once, not only when the project is read again.
+        m.FMean = (m.FMin + m.FMax) / 2.0f;
+        m.Tau0Mean = (m.Tau0Min + m.Tau0Max) / 2.0f;
+        m.FmUsed = m.KnowledgeLevel != 0 ? m.FMean : m.FMin;
+        m.Tau0Used = m.KnowledgeLevel != 0 ? m.Tau0Mean : m.Tau0Min;
     }
 }
 

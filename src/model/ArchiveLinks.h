@@ -26,7 +26,8 @@ TieType FindTieTypeById(const ArchiveSet &archives, std::int16_t id);
 // records included: the generic opening of new openings), or an empty record.
 OpeningType FindOpeningTypeById(const ArchiveSet &archives, std::int16_t id);
 
-// FmUsed of every masonry record: FMin at LC1, (FMin + FMax) / 2 otherwise.
+// The mean strengths of every masonry record and the strengths the analysis
+// uses: FmUsed, Tau0Used = FMin, Tau0Min at LC1, the means otherwise.
 void UpdateMasonryMeans(ArchiveSet &archives);
 
 // QuasiPermanentLoad = G1k + G2k + ψ2 Qk [kN/m²] of every slab record

@@ -2,6 +2,7 @@
 
 #include "archives/gui/ArchiveGrids.h"
 #include "archives/gui/ArchivePictures.h"
+#include "archives/gui/ArchiveRowChanges.h"
 #include "archives/gui/RecordDescriptionWindow.h"
 #include "model/Format.h"
 #include "model/UserDialogs.h"
@@ -148,6 +149,7 @@ void ArchiveEditorWindow::DefineNewElem()
     ArchiveEditorState &e = m_context.Editor;
     const char sep = m_context.Session.DecimalSeparator;
     setWindowTitle(Q(t.ArchiveMenuTexts[static_cast<std::size_t>(TextsOf(m_kind).TitleIndex)]));
+    m_grid->Clear();
     switch (m_kind) {
     case model::ArchiveMasonry:
         BuildMasonryGrid(*m_grid, e.MasonryWorkingCopy, t, m_context.Session.CodeEdition, sep);
@@ -168,7 +170,6 @@ void ArchiveEditorWindow::DefineNewElem()
         BuildOpeningGrid(*m_grid, e.OpeningWorkingCopy, t, sep);
         break;
     default:
-        m_grid->Clear();
         break;
     }
 }
@@ -302,145 +303,15 @@ void ArchiveEditorWindow::done(int result)
     QDialog::done(result);
 }
 
-void ArchiveEditorWindow::ShowResult(QTreeWidgetItem *item, const FieldResult &result)
+RowChangeContext ArchiveEditorWindow::Changes()
 {
-    if (result.Change == FieldChange::Ignored)
-        return;
-    m_grid->SetValue(item, Q(result.Shown));
-    if (result.Change == FieldChange::Rejected)
-        m_context.Dialogs.Message(WarningTitle, m_context.Texts.InputWarningTexts[0],
-                                  model::MsgIcon::Warning, model::MsgButtons::Ok);
-    if (result.Rebuild)
-        DefineNewElem();
+    return RowChangeContext{*m_grid,         m_context.Editor,  m_context.Session,
+                            m_context.Texts, m_context.Dialogs, [this]() { DefineNewElem(); }};
 }
 
 void ArchiveEditorWindow::ValueChanged(QTreeWidgetItem *item)
 {
-    const int id = ui::PropertyGrid::Id(item);
-    switch (m_kind) {
-    case model::ArchiveMasonry:
-        MasonryChanged(item, id);
-        break;
-    case model::ArchiveTies:
-        TieChanged(item, id);
-        break;
-    case model::ArchiveSlabs:
-        SlabChanged(item, id);
-        break;
-    case model::ArchiveOpenings:
-        OpeningChanged(item, id);
-        break;
-    default:
-        break;
-    }
-}
-
-namespace
-{
-std::int16_t Code(const QTreeWidgetItem *item)
-{
-    return item != nullptr ? static_cast<std::int16_t>(ui::PropertyGrid::Value(item).toInt()) : 0;
-}
-bool Ticked(const QTreeWidgetItem *item)
-{
-    return item != nullptr && ui::PropertyGrid::Value(item) == QStringLiteral("1");
-}
-} // namespace
-
-void ArchiveEditorWindow::MasonryChanged(QTreeWidgetItem *item, int id)
-{
-    model::MasonryMaterial &m = m_context.Editor.MasonryWorkingCopy;
-    const char sep = m_context.Session.DecimalSeparator;
-    if (id == RowMaterialCategory || id == RowExecutionClass) {
-        ChooseMasonryCategory(m, Code(FindRow(*m_grid, RowMaterialCategory)),
-                              Code(FindRow(*m_grid, RowExecutionClass)));
-        if (QTreeWidgetItem *gamma = FindRow(*m_grid, RowGammaM))
-            m_grid->SetValue(gamma, Q(model::FormatFixed2(m.GammaM, sep)));
-    } else if (id == RowMasonryType) {
-        m.MasonryType = Code(item);
-        DefineNewElem();
-    } else if (id >= RowFirstImprovement && id <= RowLastImprovement) {
-        std::array<bool, 7> ticked{};
-        for (int k = 0; k < 7; ++k)
-            ticked[static_cast<std::size_t>(k)] = Ticked(FindRow(*m_grid, RowFirstImprovement + k));
-        const std::array<bool, 7> locked =
-            TickImprovements(m, ticked, m_context.Session.CodeEdition);
-        for (int k : {2, 5}) {
-            if (QTreeWidgetItem *option = FindRow(*m_grid, RowFirstImprovement + k)) {
-                m_grid->SetValue(option, m.Improvements[static_cast<std::size_t>(k)] != 0
-                                             ? QStringLiteral("1")
-                                             : QStringLiteral("0"));
-                m_grid->SetReadOnly(option, locked[static_cast<std::size_t>(k)]);
-            }
-        }
-        if (QTreeWidgetItem *factor = FindRow(*m_grid, RowCorrectionFactor))
-            m_grid->SetValue(factor, Q(model::FormatFixed2(m.CorrectionFactor, sep)));
-    } else if (id == RowKnowledgeLevel) {
-        ChooseKnowledgeLevel(m, Code(item));
-    } else {
-        ShowResult(item,
-                   TypeMasonryNumber(m, id, ui::PropertyGrid::Value(item).toStdString(), sep));
-    }
-}
-
-void ArchiveEditorWindow::TieChanged(QTreeWidgetItem *item, int id)
-{
-    model::TieType &t = m_context.Editor.TieTypeWorkingCopy;
-    switch (id) {
-    case RowTieName:
-        t.Name = ArchiveName(ui::PropertyGrid::Value(item).toStdString());
-        break;
-    case RowPlateShape:
-        ChoosePlateShape(t, Code(item));
-        break;
-    case RowTieKind:
-        t.TieKind = Code(item);
-        break;
-    case RowOnlyChainRupture:
-        t.OnlyChainRupture = Ticked(item) ? model::True : model::False;
-        break;
-    case RowRigidPlate:
-        t.RigidPlate = Ticked(item) ? model::True : model::False;
-        break;
-    default:
-        ShowResult(item, TypeTieNumber(t, id, ui::PropertyGrid::Value(item).toStdString(),
-                                       m_context.Session.DecimalSeparator));
-        break;
-    }
-}
-
-void ArchiveEditorWindow::SlabChanged(QTreeWidgetItem *item, int id)
-{
-    model::SlabType &s = m_context.Editor.SlabWorkingCopy;
-    if (id == RowUseCategory) {
-        ChooseUseCategory(s, Code(item));
-        DefineNewElem();
-    } else if (id == RowSlabKind) {
-        s.SlabKind = Code(item);
-        DefineNewElem();
-    } else {
-        const FieldResult r = TypeSlabNumber(s, id, ui::PropertyGrid::Value(item).toStdString(),
-                                             m_context.Session.DecimalSeparator);
-        // The joist rows rebuild the grid, which shows the stored value.
-        if (r.Rebuild && r.Change != FieldChange::Ignored) {
-            if (r.Change == FieldChange::Rejected)
-                m_context.Dialogs.Message(WarningTitle, m_context.Texts.InputWarningTexts[0],
-                                          model::MsgIcon::Warning, model::MsgButtons::Ok);
-            DefineNewElem();
-            return;
-        }
-        ShowResult(item, r);
-    }
-}
-
-void ArchiveEditorWindow::OpeningChanged(QTreeWidgetItem *item, int id)
-{
-    model::OpeningType &o = m_context.Editor.OpeningWorkingCopy;
-    if (id == RowOpeningKind)
-        o.Kind = Code(item);
-    else
-        ShowResult(item, TypeOpeningNumber(o, id, ui::PropertyGrid::Value(item).toStdString(),
-                                           m_context.Session.DecimalSeparator));
+    RowChanged(Changes(), m_kind, item, ui::PropertyGrid::Id(item));
 }
 
 } // namespace archives

@@ -7,6 +7,7 @@
 
 #include "archives/ArchiveEditor.h"
 #include "archives/RecordFields.h"
+#include "archives/gui/ArchiveRowChanges.h"
 #include "texts/UiTexts.h"
 
 #include <QDialog>
@@ -70,11 +71,7 @@ class ArchiveEditorWindow : public QDialog
     void DefineTree();
     void Rebuild();
     void ValueChanged(QTreeWidgetItem *item);
-    void MasonryChanged(QTreeWidgetItem *item, int id);
-    void TieChanged(QTreeWidgetItem *item, int id);
-    void SlabChanged(QTreeWidgetItem *item, int id);
-    void OpeningChanged(QTreeWidgetItem *item, int id);
-    void ShowResult(QTreeWidgetItem *item, const FieldResult &result);
+    RowChangeContext Changes();
     void NodeRenamed(QTreeWidgetItem *node);
     void HighlightCurrentNode();
     void ShowPicture(int picture);

@@ -68,7 +68,6 @@ QTreeWidgetItem *Category(PropertyGrid &grid, const std::string &caption)
 void BuildMasonryGrid(PropertyGrid &grid, const model::MasonryMaterial &m, const texts::UiTexts &t,
                       const std::string &codeEdition, char sep)
 {
-    grid.Clear();
     QTreeWidgetItem *c = Category(grid, t.PanelGridTexts[21]);
     const float values[] = {m.FMin, m.FMax, m.Tau0Min, m.Tau0Max,   m.EMin,
                             m.EMax, m.GMin, m.GMax,    m.UnitWeight};
@@ -111,7 +110,6 @@ void BuildMasonryGrid(PropertyGrid &grid, const model::MasonryMaterial &m, const
 
 void BuildTieGrid(PropertyGrid &grid, const model::TieType &tie, const texts::UiTexts &t, char sep)
 {
-    grid.Clear();
     const bool circular = tie.PlateHeight <= 0;
     const bool designed = tie.TieKind == 2;
     QTreeWidgetItem *c1 = Category(grid, t.ArchiveFieldTexts[18]);
@@ -153,14 +151,44 @@ void BuildTieGrid(PropertyGrid &grid, const model::TieType &tie, const texts::Ui
     CheckRow(grid, c4, t.ArchiveFieldTexts[66], tie.RigidPlate != 0, RowRigidPlate);
 }
 
-void BuildSlabGrid(PropertyGrid &grid, const model::SlabType &s, const texts::UiTexts &t, char sep)
+void BuildTieRecordGrid(PropertyGrid &grid, const model::TieType &tie, const texts::UiTexts &t,
+                        char sep)
 {
-    grid.Clear();
+    const bool designed = tie.TieKind == 2;
+    QTreeWidgetItem *c = Category(grid, t.ArchiveFieldTexts[18]);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[4], Q(tie.Name), 0);
+    ListRow(grid, c, t.ArchiveFieldTexts[19], tie.TieKind, RowTieKind, t.ArchiveFieldTexts, 20, 3,
+            0);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[23], Fixed2(tie.Pretension, sep),
+        RowPretension);
+    grid.SetReadOnly(Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[24],
+                         Fixed2(tie.Diameter, sep), RowDiameter),
+                     designed);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[25], Fixed2(tie.Length, sep), RowLength);
+    const float plate[] = {tie.PlateHeight, tie.PlateBase, tie.PlateThickness};
+    for (int k = 0; k < 3; ++k)
+        grid.SetReadOnly(Row(grid, c, PropertyKind::Text,
+                             t.ArchiveFieldTexts[static_cast<std::size_t>(26 + k)],
+                             Fixed2(plate[k], sep), RowPlateHeight + k),
+                         designed);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[29], Fixed2(tie.SteelStrength, sep),
+        RowSteelStrength);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[30],
+        Q(model::FormatFixed4(tie.UltimateStrain, sep)), RowUltimateStrain);
+    Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[31], Fixed2(tie.SteelModulus, sep),
+        RowSteelModulus);
+    CheckRow(grid, c, t.ArchiveFieldTexts[47], tie.OnlyChainRupture != 0, RowOnlyChainRupture);
+}
+
+void BuildSlabGrid(PropertyGrid &grid, const model::SlabType &s, const texts::UiTexts &t, char sep,
+                   SlabRows rows)
+{
+    const bool buildUp = rows == SlabRows::WithBuildUp;
     QTreeWidgetItem *c = Category(grid, t.ArchiveFieldTexts[3]);
     Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[4], Q(s.Name), RowName);
     grid.SetReadOnly(
         Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[5], Fixed2(s.G1k, sep), RowG1k),
-        s.SlabKind != 0);
+        buildUp && s.SlabKind != 0);
     Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[49], Fixed2(s.G2k, sep), RowG2k);
     Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[6], Fixed2(s.Qk, sep), RowQk);
     ListRow(grid, c, t.ArchiveFieldTexts[46], s.UseCategory, RowUseCategory, t.LoadCategoryTexts, 0,
@@ -168,6 +196,8 @@ void BuildSlabGrid(PropertyGrid &grid, const model::SlabType &s, const texts::Ui
     grid.SetReadOnly(
         Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[7], Fixed2(s.Psi2, sep), RowPsi2),
         s.UseCategory != 12);
+    if (!buildUp)
+        return;
     ListRow(grid, c, t.ArchiveFieldTexts[55], s.SlabKind, RowSlabKind, t.ArchiveFieldTexts, 56, 3,
             0);
     if (s.SlabKind > 0) {
@@ -181,7 +211,6 @@ void BuildSlabGrid(PropertyGrid &grid, const model::SlabType &s, const texts::Ui
 void BuildOpeningGrid(PropertyGrid &grid, const model::OpeningType &o, const texts::UiTexts &t,
                       char sep)
 {
-    grid.Clear();
     QTreeWidgetItem *c = Category(grid, t.ArchiveFieldTexts[10]);
     Row(grid, c, PropertyKind::Text, t.ArchiveFieldTexts[11], Q(o.Name), RowName);
     // The two choices carry their blanks in both languages.
@@ -207,11 +236,11 @@ QTreeWidgetItem *FindRow(const PropertyGrid &grid, int id)
     return nullptr;
 }
 
-QString NameRowText(const PropertyGrid &grid, int kind)
+QString NameRowText(const PropertyGrid &grid, int kind, int category)
 {
-    if (grid.CategoryCount() == 0)
+    if (grid.CategoryCount() <= category)
         return {};
-    QTreeWidgetItem *row = PropertyGrid::Child(grid.Category(0), kind == 1 ? 10 : 1);
+    QTreeWidgetItem *row = PropertyGrid::Child(grid.Category(category), kind == 1 ? 10 : 1);
     return row != nullptr ? PropertyGrid::Value(row) : QString();
 }
 

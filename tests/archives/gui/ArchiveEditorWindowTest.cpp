@@ -6,6 +6,7 @@
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
 #include "archives/gui/ArchiveGrids.h"
+#include "archives/gui/ArchiveKindName.h"
 #include "archives/gui/RecordDescriptionWindow.h"
 #include "model/gui/PropertyGrid.h"
 #include "support/HeadlessMainForm.h"
@@ -71,16 +72,7 @@ std::string StoredName(const model::ArchiveSet &a, model::ArchiveKind kind, int 
 
 std::string KindName(const EditorCase &c)
 {
-    switch (c.Kind) {
-    case model::ArchiveMasonry:
-        return "Masonry";
-    case model::ArchiveTies:
-        return "Ties";
-    case model::ArchiveSlabs:
-        return "Slabs";
-    default:
-        return "Openings";
-    }
+    return testsupport::ArchiveKindName(c.Kind);
 }
 
 // What the test lists show of a case (and so the name CTest gives it).
