@@ -5,6 +5,7 @@
 #include "model/PanelList.h"
 #include "model/SideWalls.h"
 #include "model/UserDialogs.h"
+#include "model/ValueRanges.h"
 #include "model/WorkingCopy.h"
 #include "ui/AppState.h"
 #include "ui/EditorGrids.h"
@@ -56,9 +57,21 @@ class Check
         return true;
     }
 
-    // The typed number within [minimum, maximum] (limits included), or the
-    // matching warning.
-    bool InRange(const std::string &text, float minimum, float maximum, float &value) const
+    // A number already typed within the physical range of its field (the
+    // range the analysis holds the model to), or the warning "position not
+    // valid": the editor never takes what the analysis would refuse.
+    bool Physical(model::ValueField field, float value) const
+    {
+        if (model::RangeOf(field).Contains(value))
+            return true;
+        Warn(BadPosition);
+        return false;
+    }
+
+    // The typed number within [minimum, maximum] (limits included) and
+    // within the physical range of its field, or the matching warning.
+    bool InRange(const std::string &text, model::ValueField field, float minimum, float maximum,
+                 float &value) const
     {
         float typed = 0;
         if (!Number(text, typed))
@@ -67,15 +80,18 @@ class Check
             Warn(BadPosition);
             return false;
         }
+        if (!Physical(field, typed))
+            return false;
         value = typed;
         return true;
     }
 
-    // Writes the typed number into the field when it lies in the range.
-    bool Store(const std::string &text, float minimum, float maximum, float &field) const
+    // Writes the typed number into the field when it lies in both ranges.
+    bool Store(const std::string &text, model::ValueField row, float minimum, float maximum,
+               float &field) const
     {
         float typed = 0;
-        if (!InRange(text, minimum, maximum, typed))
+        if (!InRange(text, row, minimum, maximum, typed))
             return false;
         field = typed;
         return true;
@@ -120,10 +136,11 @@ bool EveryPanelFits(const model::WallModel &wall)
 
 // A size of storey panel p that its openings and ties must still fit: the
 // new value stays only when every panel passes the check.
-void ChangeSize(AppState &s, const Check &check, const std::string &value, float &field)
+void ChangeSize(AppState &s, const Check &check, const std::string &value, model::ValueField row,
+                float &field)
 {
     const float old = field;
-    if (!check.InRange(value, Above(0.0f), Huge, field))
+    if (!check.InRange(value, row, Above(0.0f), Huge, field))
         return;
     RestackBases(s.Wall);
     if (!EveryPanelFits(s.Wall)) {
@@ -166,10 +183,11 @@ void GableValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &ch
         g.LoadContribution = static_cast<std::int16_t>(CodeOf(value));
         break;
     case 3341:
-        check.Store(value, 0.0f, 50.0f, g.Bidirectionality);
+        check.Store(value, model::ValueField::PanelBidirectionality, 0.0f, 50.0f,
+                    g.Bidirectionality);
         break;
     case 3343:
-        check.Store(value, 0.0f, Huge, g.CoplanarOffset);
+        check.Store(value, model::ValueField::PanelCoplanarOffset, 0.0f, Huge, g.CoplanarOffset);
         break;
     default:
         break;
@@ -187,16 +205,19 @@ void StoreyValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &c
         model::ConfirmTiesOrRestraint(p, FlagOf(value), 0, s.Session.UiLanguage, dialogs);
         break;
     case 1041:
-        ChangeSize(s, check, value, p.Height);
+        ChangeSize(s, check, value, model::ValueField::PanelHeight, p.Height);
         model::UpdateSideWalls(p);
         break;
     case 1042:
-        ChangeSize(s, check, value, p.Width);
+        ChangeSize(s, check, value, model::ValueField::PanelWidth, p.Width);
         break;
     case 1043:
     case 1044:
         // The sections of superposed panels must nest.
-        if (check.InRange(value, id == 1043 ? Above(0.0f) : 0.0f, Huge, v)) {
+        if (check.InRange(value,
+                          id == 1043 ? model::ValueField::PanelThickness
+                                     : model::ValueField::PanelOrthogonalOffset,
+                          id == 1043 ? Above(0.0f) : 0.0f, Huge, v)) {
             const std::int16_t mode = id == 1043 ? 0 : 1;
             if (model::CheckThicknessStep(wall, static_cast<std::int16_t>(k), v, mode))
                 (id == 1043 ? p.Thickness : p.OrthogonalOffset) = v;
@@ -208,10 +229,11 @@ void StoreyValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &c
         p.SlabDirection = static_cast<std::int16_t>(CodeOf(value));
         break;
     case 1049:
-        check.Store(value, 0.0f, Huge, p.HalfFloorLength);
+        check.Store(value, model::ValueField::PanelHalfFloorLength, 0.0f, Huge, p.HalfFloorLength);
         break;
     case 1050:
-        check.Store(value, 0.0f, Below(p.Thickness / 2.0f), p.SlabEccentricity);
+        check.Store(value, model::ValueField::PanelSlabEccentricity, 0.0f,
+                    Below(p.Thickness / 2.0f), p.SlabEccentricity);
         break;
     case 1051:
         p.MasonryId = static_cast<std::int16_t>(CodeOf(value));
@@ -221,19 +243,21 @@ void StoreyValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &c
         ChooseSlab(s, p, CodeOf(value));
         break;
     case 1106:
-        check.Store(value, 0.0f, Huge, p.DistributedLoad);
+        check.Store(value, model::ValueField::PanelDistributedLoad, 0.0f, Huge, p.DistributedLoad);
         break;
     case 1107:
-        check.Store(value, 0.0f, Huge, p.LoadEccentricity);
+        check.Store(value, model::ValueField::PanelLoadEccentricity, 0.0f, Huge,
+                    p.LoadEccentricity);
         break;
     case 1108:
         p.LoadContribution = static_cast<std::int16_t>(CodeOf(value));
         break;
     case 3341:
-        check.Store(value, 0.0f, 50.0f, p.Bidirectionality);
+        check.Store(value, model::ValueField::PanelBidirectionality, 0.0f, 50.0f,
+                    p.Bidirectionality);
         break;
     case 3343:
-        check.Store(value, 0.0f, Huge, p.CoplanarOffset);
+        check.Store(value, model::ValueField::PanelCoplanarOffset, 0.0f, Huge, p.CoplanarOffset);
         break;
     default:
         break;
@@ -277,6 +301,8 @@ void TieValueChanged(AppState &s, const Check &check, model::StoreyPanel &copy, 
         check.Warn(NotNumber);
         return;
     }
+    if (!check.Physical(base == TieXBase ? model::ValueField::TieX : model::ValueField::TieY, v))
+        return;
     CheckedChange(check, copy, [&]() {
         (base == TieXBase ? tie.X : tie.Y) = v;
         return true;
@@ -309,7 +335,7 @@ void OpeningValueChanged(AppState &s, const Check &check, model::StoreyPanel &co
         });
         break;
     case OpeningStartBase:
-        if (!check.InRange(value, 0.0f, Huge, v))
+        if (!check.InRange(value, model::ValueField::OpeningX, 0.0f, Huge, v))
             break;
         // A typed opening keeps its right edge; an archive type moves whole.
         CheckedChange(check, copy, [&]() {
@@ -326,6 +352,8 @@ void OpeningValueChanged(AppState &s, const Check &check, model::StoreyPanel &co
             check.Warn(NotNumber);
             break;
         }
+        if (!check.Physical(model::ValueField::OpeningX, v))
+            break;
         CheckedChange(check, copy, [&]() {
             o.Width = v - o.X;
             return true;
@@ -333,7 +361,7 @@ void OpeningValueChanged(AppState &s, const Check &check, model::StoreyPanel &co
         break;
     case OpeningSillBase:
         // The sill moves, the top edge stays.
-        if (!userType || !check.InRange(value, 0.0f, Huge, v))
+        if (!userType || !check.InRange(value, model::ValueField::OpeningSillHeight, 0.0f, Huge, v))
             break;
         CheckedChange(check, copy, [&]() {
             o.SillHeight = v;
@@ -343,7 +371,7 @@ void OpeningValueChanged(AppState &s, const Check &check, model::StoreyPanel &co
         break;
     case OpeningUpperBase:
         // The masonry above the opening is typed; the sill stays.
-        if (!userType || !check.InRange(value, 0.0f, Huge, v))
+        if (!userType || !check.InRange(value, model::ValueField::OpeningHeight, 0.0f, Huge, v))
             break;
         CheckedChange(check, copy, [&]() {
             o.Height = copy.Height - o.SillHeight - v;
@@ -417,24 +445,27 @@ void RoofGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
         RecomputeRoofThrust(wall);
         break;
     case 2605:
-        if (check.Store(value, Above(0.0f), Huge, g.HalfFloorLength))
+        if (check.Store(value, model::ValueField::PanelHalfFloorLength, Above(0.0f), Huge,
+                        g.HalfFloorLength))
             RecomputeRoofThrust(wall);
         break;
     case 2606:
-        check.Store(value, 0.0f, g.Thickness / 2.0f, g.SlabEccentricity);
+        check.Store(value, model::ValueField::PanelSlabEccentricity, 0.0f, g.Thickness / 2.0f,
+                    g.SlabEccentricity);
         break;
     case 2607:
-        if (check.Store(value, Above(0.0f), Below(90.0f), g.RoofAngle))
+        if (check.Store(value, model::ValueField::PanelRoofAngle, Above(0.0f), Below(90.0f),
+                        g.RoofAngle))
             RecomputeRoofThrust(wall);
         break;
     case 2608:
-        check.Store(value, 0.0f, Huge, g.RoofThrust);
+        check.Store(value, model::ValueField::PanelRoofThrust, 0.0f, Huge, g.RoofThrust);
         break;
     case 2609:
-        check.Store(value, 0.0f, Huge, g.RidgePosition);
+        check.Store(value, model::ValueField::PanelRidgePosition, 0.0f, Huge, g.RidgePosition);
         break;
     case 2610:
-        check.Store(value, Above(0.0f), Huge, g.Height);
+        check.Store(value, model::ValueField::PanelHeight, Above(0.0f), Huge, g.Height);
         break;
     case 2611:
         model::ConfirmTiesOrRestraint(g, FlagOf(value), 0, s.Session.UiLanguage, dialogs);
@@ -457,7 +488,7 @@ void SideWallGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
         k > 0 ? wall.StoreyPanels[static_cast<std::size_t>(k - 1)] : p;
     switch (id) {
     case 2619:
-        check.Store(value, 0.0f, 100.0f, p.WedgeHeight);
+        check.Store(value, model::ValueField::PanelWedgeHeight, 0.0f, 100.0f, p.WedgeHeight);
         return;
     case 2620:
         p.Confined = FlagOf(value);
@@ -480,27 +511,27 @@ void SideWallGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
     model::SideWallRecord &sw = p.SideWalls[static_cast<std::size_t>(j)];
     switch (base) {
     case SideWallXBase:
-        check.Store(value, 0.0f, p.Width, sw.X);
+        check.Store(value, model::ValueField::SideWallX, 0.0f, p.Width, sw.X);
         // A side wall right above one of the storey below continues its wedge.
         if (k > 0)
             model::UpdateSideWall(sw, 1, p, below);
         break;
     case SideWallLowerBase:
-        check.Store(value, 0.0f, 100.0f, sw.LowerBase);
+        check.Store(value, model::ValueField::SideWallLowerBase, 0.0f, 100.0f, sw.LowerBase);
         model::UpdateSideWall(sw, 0, p, below);
         break;
     case SideWallAngleBase: {
         // Down to the angle that closes the wedge at the top (upper base 0).
         const float minimum = -std::atan(sw.LowerBase / p.Height) * 180.0f / Pi;
-        check.Store(value, minimum, 89.0f, sw.Angle);
+        check.Store(value, model::ValueField::SideWallAngle, minimum, 89.0f, sw.Angle);
         model::UpdateSideWall(sw, 0, p, below);
         break;
     }
     case SideWallThicknessBase:
-        check.Store(value, 0.0f, p.Width, sw.Thickness);
+        check.Store(value, model::ValueField::SideWallThickness, 0.0f, p.Width, sw.Thickness);
         break;
     case SideWallThrustBase:
-        check.Store(value, 0.0f, Huge, sw.Thrust);
+        check.Store(value, model::ValueField::SideWallThrust, 0.0f, Huge, sw.Thrust);
         break;
     default:
         break;

@@ -439,6 +439,63 @@ TEST_F(SideWallValues, RangesOfEveryRow)
     EXPECT_NEAR(Panel(1).SideWalls[0].UpperBase, 0.0f, 1e-3f);
 }
 
+// Rows without an upper limit of their own take no more than the analysis
+// accepts (the physical range of the field): the bound itself is accepted,
+// a value past it is refused and leaves the model as it was, in every grid.
+TEST_F(SideWallValues, NoRowTakesAValueTheAnalysisWouldRefuse)
+{
+    enum Grid { Panel0, Roof, SideWall };
+    const struct {
+        Grid In;
+        int Id;
+        const char *Typed;
+        bool Accepted;
+    } cases[] = {
+        {Panel0, 1041, "1000,00", true},        {Panel0, 1041, "1000,01", false},
+        {Panel0, 1042, "1000,00", true},        {Panel0, 1042, "2000,00", false},
+        {Panel0, 1049, "1000,00", true},        {Panel0, 1049, "1000,01", false},
+        {Panel0, 1106, "1000000,00", true},     {Panel0, 1106, "2000000,00", false},
+        {Panel0, 1107, "1000,01", false},       {Panel0, 3343, "1000,01", false},
+        {Roof, 2605, "1000,01", false},         {Roof, 2608, "10000000,00", true},
+        {Roof, 2608, "20000000,00", false},     {Roof, 2609, "1000,01", false},
+        {Roof, 2610, "1000,01", false},         {SideWall, 12000, "20000000,00", false},
+        {SideWall, 12000, "10000000,00", true},
+    };
+    for (const auto &c : cases) {
+        SetUp();
+        s.Wall.RoofKind = 2;
+        const model::WallModel before = s.Wall;
+        if (c.In == Panel0) {
+            s.Session.EditMode = 0;
+            s.Shell.LevelEntry = 2;
+            ui::PanelGridValueChanged(s, dialogs, c.Id, c.Typed);
+        } else if (c.In == Roof) {
+            ui::RoofGridValueChanged(s, dialogs, c.Id, c.Typed);
+        } else {
+            ui::SideWallGridValueChanged(s, dialogs, c.Id, c.Typed);
+        }
+        const std::vector<std::string> shown = Shown();
+        if (c.Accepted) {
+            EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
+            continue;
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+        const model::StoreyPanel &p = Panel(0), &q = before.StoreyPanels[0];
+        EXPECT_EQ(p.Height, q.Height) << c.Id;
+        EXPECT_EQ(p.Width, q.Width) << c.Id;
+        EXPECT_EQ(p.HalfFloorLength, q.HalfFloorLength) << c.Id;
+        EXPECT_EQ(p.DistributedLoad, q.DistributedLoad) << c.Id;
+        EXPECT_EQ(p.LoadEccentricity, q.LoadEccentricity) << c.Id;
+        EXPECT_EQ(p.CoplanarOffset, q.CoplanarOffset) << c.Id;
+        const model::StoreyPanel &g = s.Wall.GablePanel, &h = before.GablePanel;
+        EXPECT_EQ(g.HalfFloorLength, h.HalfFloorLength) << c.Id;
+        EXPECT_EQ(g.RoofThrust, h.RoofThrust) << c.Id;
+        EXPECT_EQ(g.RidgePosition, h.RidgePosition) << c.Id;
+        EXPECT_EQ(g.Height, h.Height) << c.Id;
+        EXPECT_EQ(Panel(1).SideWalls[0].Thrust, before.StoreyPanels[1].SideWalls[0].Thrust) << c.Id;
+    }
+}
+
 TEST_F(SideWallValues, ASideWallAboveOneOfTheStoreyBelowContinuesItsWedge)
 {
     ui::SideWallGridValueChanged(s, dialogs, 4000, "2,00");
