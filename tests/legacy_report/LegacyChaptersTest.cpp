@@ -6,6 +6,7 @@
 #include "report/RtfRuns.h"
 
 #include "report/ReportTestSupport.h"
+#include "support/TextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ using namespace legacy_report;
 using report::RtfSubscript;
 using report::RtfSymbol28To20;
 using report_test::ContextOf;
+using testsupport::CountOf;
+using testsupport::InOrder;
 
 std::string Body(const std::string &text)
 {
@@ -35,14 +38,6 @@ std::string Title(const std::string &text)
 std::string Heading(const std::string &text)
 {
     return "\\plain\\f0\\fs20\\cf0\\b0\\ul " + text;
-}
-
-std::size_t Count(const std::string &text, const std::string &what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 // Hand-worked from the fixture: H 3.00 m, VN 50, q 2.00, T1 = 0.05 x 3^0.75
@@ -236,12 +231,7 @@ TEST(LegacyMaterials, CorrectionFactorsPairNameAndCoefficientOfTheEdition)
         m.Improvements[1] = -1; // any nonzero flag applies
         m.CorrectionFactor = 1.95f;
         const std::string text = Materiali(ContextOf(p));
-        std::size_t from = 0;
-        for (const std::string &line : c.Lines) {
-            const std::size_t at = text.find(line, from);
-            ASSERT_NE(at, std::string::npos) << c.Edition << c.Language << ": " << line;
-            from = at + line.size();
-        }
+        EXPECT_TRUE(InOrder(text, c.Lines)) << c.Edition << c.Language;
     }
     // An overall factor of exactly 1 writes no correction block.
     analysis_test::Project p;
@@ -391,8 +381,8 @@ TEST(LegacyTieRods, ChecksAndDesignListEachKindInItsTable)
         EXPECT_NE(text.find(existingCheck), std::string::npos) << c.Language;
         EXPECT_LT(text.find(existingCheck), design);
         EXPECT_GT(text.find(designRow), design) << c.Language;
-        EXPECT_EQ(Count(text, designedCheck), c.DesignRowsAsChecks) << c.Language;
-        EXPECT_EQ(Count(text, "Par.2 Tir.2"), 1u) << c.Language;
+        EXPECT_EQ(CountOf(text, designedCheck), c.DesignRowsAsChecks) << c.Language;
+        EXPECT_EQ(CountOf(text, "Par.2 Tir.2"), 1u) << c.Language;
         EXPECT_EQ(text.find("\\cf1"), std::string::npos);
     }
 }
@@ -452,7 +442,7 @@ TEST(LegacyMechanisms, GroundLevelMechanismInBothLanguages)
             EXPECT_NE(text.find(s), std::string::npos) << c.Language << ": " << s;
         for (const std::string &s : c.Absent)
             EXPECT_EQ(text.find(s), std::string::npos) << c.Language << ": " << s;
-        EXPECT_EQ(Count(text, "ç"), 1u);
+        EXPECT_EQ(CountOf(text, "ç"), 1u);
     }
     analysis_test::Project none;
     report_test::OneStorey(none, "ITA");
@@ -517,12 +507,7 @@ TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
         ASSERT_EQ(p.State.MechCount, 1);
         std::string text;
         Cinematismi(ContextOf(p), text);
-        std::size_t from = 0;
-        for (const std::string &line : c.Lines) {
-            const std::size_t at = text.find(line, from);
-            ASSERT_NE(at, std::string::npos) << c.Language << ": " << line << "\n" << text;
-            from = at + line.size();
-        }
+        EXPECT_TRUE(InOrder(text, c.Lines)) << c.Language;
     }
 }
 

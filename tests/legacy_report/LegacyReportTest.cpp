@@ -7,6 +7,7 @@
 #include "report/RtfRuns.h"
 
 #include "report/ReportTestSupport.h"
+#include "support/TextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,12 @@ namespace
 
 using namespace legacy_report;
 using report_test::ContextOf;
+using testsupport::CountOf;
+using testsupport::InOrder;
 
 std::string Cp(const std::string &utf8)
 {
     return model::Utf8ToCp1252(utf8);
-}
-
-std::size_t Count(const std::string &text, const std::string &what)
-{
-    std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
 }
 
 TEST(LegacyReport, OpeningByEditionAndLanguage)
@@ -97,15 +92,12 @@ TEST(LegacyReport, ChaptersInTheirFixedOrder)
         "Cinematismo n°: 2",
         "         §\\par \\plain\\f0\\fs22\\cf0\\b\\ul \\par \\par }",
     };
-    std::size_t from = 0;
-    for (const std::string &piece : order) {
-        const std::string want = Cp(piece);
-        const std::size_t at = body.find(want, from);
-        ASSERT_NE(at, std::string::npos) << piece;
-        from = at + want.size();
-    }
-    EXPECT_EQ(Count(body, Cp("§")), 2u);
-    EXPECT_EQ(Count(body, Cp("ç")), 3u);
+    std::vector<std::string> pieces;
+    for (const std::string &piece : order)
+        pieces.push_back(Cp(piece));
+    EXPECT_TRUE(InOrder(body, pieces));
+    EXPECT_EQ(CountOf(body, Cp("§")), 2u);
+    EXPECT_EQ(CountOf(body, Cp("ç")), 3u);
 }
 
 TEST(LegacyReport, TieChaptersFollowTheTiesToVerifyOrDesign)
@@ -137,7 +129,7 @@ TEST(LegacyReport, TieChaptersFollowTheTiesToVerifyOrDesign)
         EXPECT_EQ(body.find("Existing braces:") != std::string::npos, c.Chapters) << c.What;
         EXPECT_EQ(body.find("Verifications of braces") != std::string::npos, c.Chapters) << c.What;
         // Description row plus check row for each tie of the panel.
-        EXPECT_EQ(Count(body, "Par.1 Tir.1"), 2 * c.Rows) << c.What;
+        EXPECT_EQ(CountOf(body, "Par.1 Tir.1"), 2 * c.Rows) << c.What;
         // The stops of the checks are written in every case.
         EXPECT_NE(body.find("\\pard \\par \\tqr\\tx2155"), std::string::npos) << c.What;
         EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.What;
@@ -176,7 +168,7 @@ TEST(LegacyReport, EachMarkerBecomesItsOwnPicturePlaceholder)
         EXPECT_EQ(slots[i].Index, want[i].Index) << i;
         EXPECT_EQ(slots[i].WidthTwips, want[i].Width) << i;
         EXPECT_EQ(slots[i].HeightTwips, want[i].Height) << i;
-        EXPECT_EQ(Count(body, slots[i].Placeholder), 1u) << i;
+        EXPECT_EQ(CountOf(body, slots[i].Placeholder), 1u) << i;
     }
     const auto at = [&](const char *placeholder) { return body.find(placeholder); };
     EXPECT_LT(at("$legSpettri$"), at("$legModello$"));
@@ -228,12 +220,7 @@ TEST(LegacyReport, SavedFileFollowsTheTwoBoxes)
             EXPECT_EQ(file, body) << c.What;
             continue;
         }
-        std::size_t from = 0;
-        for (const std::string &piece : c.InOrder) {
-            const std::size_t at = file.find(piece, from);
-            ASSERT_NE(at, std::string::npos) << c.What << ": " << piece;
-            from = at + piece.size();
-        }
+        EXPECT_TRUE(InOrder(file, c.InOrder)) << c.What;
         EXPECT_EQ(file.substr(file.size() - 2), "}}") << c.What;
         int depth = 0;
         for (char ch : file)

@@ -8,6 +8,7 @@
 #include "report/ReportTestSupport.h"
 #include "report/RtfRuns.h"
 #include "support/TestPictures.h"
+#include "support/TextPieces.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -27,12 +28,6 @@ namespace
 
 using legacy_report::FormReport;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class FormReportTest : public ::testing::Test
 {
@@ -115,7 +110,7 @@ TEST_F(FormReportTest, CancelledSaveWritesNothingThenSaveWritesOpensAndSaysSo)
     EXPECT_EQ(m_p.Dialogs.Messages[0].Icon, model::MsgIcon::Information);
     EXPECT_EQ(m_p.Dialogs.Messages[0].Title, "Veltora");
     // One file: front page, body, validation text, in this order.
-    const std::string saved = ReadAll(report);
+    const std::string saved = testsupport::ReadFileBytes(report);
     const std::size_t front = saved.find("RELAZIONE DI CALCOLO");
     const std::size_t body = saved.find("Normativa di Riferimento");
     const std::size_t validation = saved.find("VALIDAZIONE DEL CODICE DI CALCOLO");
@@ -150,7 +145,7 @@ TEST_F(FormReportTest, FailuresAreToldAndNothingIsClaimed)
         m_p.Dialogs.FileAnswers.push_back(file.string());
         window.includeFront()->setChecked(false);
         window.saveButton()->click();
-        EXPECT_EQ(ReadAll(file).rfind(report::RtfHeader(), 0), 0u);
+        EXPECT_EQ(testsupport::ReadFileBytes(file).rfind(report::RtfHeader(), 0), 0u);
         ASSERT_EQ(m_p.Dialogs.Messages.size(), 2u);
         EXPECT_EQ(m_p.Dialogs.Messages[0].Text, "Impossibile aprire il file " + file.string());
         EXPECT_EQ(m_p.Dialogs.Messages[1].Text, "Relazione Generata");

@@ -8,6 +8,7 @@
 #include "report/ReportTestSupport.h"
 #include "support/RunProgram.h"
 #include "support/TestPictures.h"
+#include "support/TextPieces.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -23,12 +24,6 @@ namespace
 
 namespace fs = std::filesystem;
 using testsupport::RunProgram;
-
-std::string Read(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
 {
@@ -57,7 +52,7 @@ TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
         RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless", "--convert-to",
                     "txt:Text (encoded):UTF8", "--outdir", outDir, out.string()}),
         0);
-    const std::string text = Read(fs::path(outDir) / "relazione legacy.txt");
+    const std::string text = testsupport::ReadFileBytes(fs::path(outDir) / "relazione legacy.txt");
     for (const char *expected :
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Località: Foligno",
           "Periodo di ritorno per lo SLV (Tr): 475 anni", "Tipologia muraria: Muratura in mattoni",
@@ -70,7 +65,7 @@ TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
                           "--convert-to", "pdf", "--outdir", outDir, out.string()}),
               0);
     const fs::path pdf = fs::path(outDir) / "relazione legacy.pdf";
-    const std::string bytes = Read(pdf);
+    const std::string bytes = testsupport::ReadFileBytes(pdf);
     std::size_t images = 0;
     for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;

@@ -6,6 +6,7 @@
 
 #include "analysis/AnalysisTestModel.h"
 #include "support/TestPictures.h"
+#include "support/TextPieces.h"
 
 #include "support/RunProgram.h"
 #include <QSettings>
@@ -23,12 +24,6 @@ namespace
 
 namespace fs = std::filesystem;
 using testsupport::RunProgram;
-
-std::string Read(const fs::path &p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
 
 TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
 {
@@ -69,7 +64,8 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "txt:Text (encoded):UTF8",
                           "--outdir", outDir, out.string()}),
               0);
-    const std::string text = Read(fs::path(outDir) / "relazione cinque piani.txt");
+    const std::string text =
+        testsupport::ReadFileBytes(fs::path(outDir) / "relazione cinque piani.txt");
     for (const char *expected :
          {"RELAZIONE DI CALCOLO", "Figura 1: Parete 3D", "Figura 2: Prospetto Frontale",
           "Figura 3: Prospetto Laterale", "Tabella Geometria", "Tabella Apertura",
@@ -81,7 +77,7 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
                           out.string()}),
               0);
     const fs::path pdf = fs::path(outDir) / "relazione cinque piani.pdf";
-    const std::string bytes = Read(pdf);
+    const std::string bytes = testsupport::ReadFileBytes(pdf);
     std::size_t images = 0;
     for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;

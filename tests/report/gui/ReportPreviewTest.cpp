@@ -7,6 +7,7 @@
 #include "analysis/AnalysisRun.h"
 #include "report/ReportTestSupport.h"
 #include "support/TestPictures.h"
+#include "support/TextPieces.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -24,12 +25,6 @@ namespace
 
 using namespace report;
 namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class ReportPreviewTest : public ::testing::Test
 {
@@ -81,12 +76,12 @@ TEST_F(ReportPreviewTest, ShowsTheBodyWithItsPicturesAndSavesFrontPageAndValidat
     preview.saveButton()->click();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(preview.savedPath(), report.string());
-    const std::string saved = ReadAll(report);
+    const std::string saved = testsupport::ReadFileBytes(report);
     EXPECT_NE(saved.find("RELAZIONE DI CALCOLO"), std::string::npos);
     EXPECT_LT(saved.find("RELAZIONE DI CALCOLO"), saved.find("Normativa di Riferimento"));
     EXPECT_NE(saved.find("\\pngblip"), std::string::npos);
     EXPECT_EQ(saved.find("$imm"), std::string::npos);
-    EXPECT_EQ(ReadAll(m_dir / "Verifica_cinematismi_validazione.rtf"),
+    EXPECT_EQ(testsupport::ReadFileBytes(m_dir / "Verifica_cinematismi_validazione.rtf"),
               preview.templates().Validation);
 }
 
@@ -103,7 +98,7 @@ TEST_F(ReportPreviewTest, MissingTemplatesAreToldAndTheBodyCanStillBeSaved)
     m_p.Dialogs.FileAnswers.push_back(report.string());
     preview.includeValidation()->setChecked(true);
     preview.Save();
-    const std::string saved = ReadAll(report);
+    const std::string saved = testsupport::ReadFileBytes(report);
     EXPECT_NE(saved.find("Parametri sismici di Progetto"), std::string::npos);
     EXPECT_FALSE(fs::exists(m_dir / "r_validazione.rtf"));
 }
