@@ -2,7 +2,6 @@
 // hand-made cases, checked against hand-written text in both languages.
 
 #include "legacy_report/LegacyChapters.h"
-#include "analysis/AnalysisRun.h"
 #include "report/RtfRuns.h"
 
 #include "report/ReportTestSupport.h"
@@ -501,9 +500,7 @@ TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
     };
     for (const Case &c : cases) {
         analysis_test::Project p;
-        report_test::OneStorey(p, c.Language);
-        analysis::AnalysisContext run = p.Context();
-        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_TRUE(report_test::AnalysedOneStorey(p, c.Language));
         ASSERT_EQ(p.State.MechCount, 1);
         std::string text;
         Cinematismi(ContextOf(p), text);

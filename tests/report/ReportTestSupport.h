@@ -2,6 +2,7 @@
 // A report context over the analysis tests' projects, with the spectrum
 // values of the working set fixed by hand so chapters can be checked as text.
 
+#include "analysis/AnalysisRun.h"
 #include "analysis/AnalysisTestModel.h"
 #include "report/ReportContext.h"
 #include "seismic/SeismicSync.h"
@@ -47,6 +48,16 @@ inline void OneStorey(analysis_test::Project &p, const char *language)
 inline std::string Dots(int n)
 {
     return std::string(static_cast<std::size_t>(n), '.');
+}
+
+// The one-storey wall analysed, its program folder the build's (where the
+// report templates are). False when the analysis cannot run.
+inline bool AnalysedOneStorey(analysis_test::Project &p, const char *language)
+{
+    OneStorey(p, language);
+    p.Session.ProgramFolder = VELTORA_BIN_DIR;
+    analysis::AnalysisContext run = p.Context();
+    return analysis::RunKinematicAnalysis(run);
 }
 
 inline report::ReportContext ContextOf(analysis_test::Project &p)

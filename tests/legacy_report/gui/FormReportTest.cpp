@@ -4,7 +4,6 @@
 
 #include "legacy_report/gui/FormReport.h"
 
-#include "analysis/AnalysisRun.h"
 #include "report/ReportTestSupport.h"
 #include "report/RtfRuns.h"
 #include "support/TestPictures.h"
@@ -34,10 +33,7 @@ class FormReportTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        report_test::OneStorey(m_p, "ITA");
-        m_p.Session.ProgramFolder = VELTORA_BIN_DIR;
-        analysis::AnalysisContext run = m_p.Context();
-        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_TRUE(report_test::AnalysedOneStorey(m_p, "ITA"));
         ASSERT_GT(m_p.State.MechCount, 0);
         ASSERT_TRUE(m_dir.isValid());
         m_p.Dialogs.Messages.clear();

@@ -4,7 +4,6 @@
 
 #include "legacy_report/gui/FormReport.h"
 
-#include "analysis/AnalysisRun.h"
 #include "report/ReportTestSupport.h"
 #include "support/RunProgram.h"
 #include "support/TestPictures.h"
@@ -28,10 +27,7 @@ using testsupport::RunProgram;
 TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
 {
     analysis_test::Project p;
-    report_test::OneStorey(p, "ITA");
-    p.Session.ProgramFolder = VELTORA_BIN_DIR;
-    analysis::AnalysisContext run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_TRUE(report_test::AnalysedOneStorey(p, "ITA"));
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const fs::path out = fs::path(dir.path().toStdString()) / "relazione legacy.rtf";

@@ -31,10 +31,7 @@ class ReportPreviewTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        report_test::OneStorey(m_p, "ITA");
-        m_p.Session.ProgramFolder = VELTORA_BIN_DIR;
-        analysis::AnalysisContext run = m_p.Context();
-        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_TRUE(report_test::AnalysedOneStorey(m_p, "ITA"));
         m_dir = fs::temp_directory_path() / ("veltora-preview-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
