@@ -7,6 +7,10 @@
 #include "report/WallChapters.h"
 #include "report/results/MechanismResults.h"
 #include "report/results/RingBeamReactions.h"
+#include "report/results/AnchorPlateChecks.h"
+#include "report/results/PgaComparison.h"
+#include "report/results/PgaComparisonEc8.h"
+#include "report/results/TieRodChapter.h"
 
 namespace report
 {
@@ -14,10 +18,14 @@ namespace report
 namespace
 {
 
+std::string Run(const ResultChapters::Writer &writer, ReportContext &ctx)
+{
+    return writer ? writer(ctx) : std::string();
+}
+
 void Append(std::string &body, const ResultChapters::Writer &writer, ReportContext &ctx)
 {
-    if (writer)
-        body += writer(ctx);
+    body += Run(writer, ctx);
 }
 
 } // namespace
@@ -28,6 +36,10 @@ ResultChapters DefaultResultChapters()
     c.RingBeamReactions = WriteRingBeamReactions;
     c.MechanismResults = WriteMechanismResults;
     c.NoMechanismNote = WriteNoMechanismNote;
+    c.TieRodChapter = WriteTieRodChapter;
+    c.AnchorPlateChecks = WriteAnchorPlateChecks;
+    c.PgaComparisonEc8 = WritePgaComparisonEc8;
+    c.PgaComparison = WritePgaComparison;
     return c;
 }
 
@@ -66,9 +78,12 @@ std::string ComposeReportRtf(ReportContext &ctx, const ResultChapters &chapters)
             errorText = "Error Cinematismi Relazione";
             Append(body, chapters.MechanismResults, ctx);
             errorText = "Error PGA Relazione";
-            Append(body,
-                   ctx.Seismic.Ec8Active != 0 ? chapters.PgaComparisonEc8 : chapters.PgaComparison,
-                   ctx);
+            // Both forms run, the Eurocode 8 one first, whatever the input in
+            // force (so the per-state form numbers its figures either way);
+            // the form of the input in force is kept.
+            const std::string ec8 = Run(chapters.PgaComparisonEc8, ctx);
+            const std::string perState = Run(chapters.PgaComparison, ctx);
+            body += ctx.Seismic.Ec8Active != 0 ? ec8 : perState;
         }
         if (a.MechCount == 0 && a.NoMechanismFound != 0)
             Append(body, chapters.NoMechanismNote, ctx);

@@ -12,7 +12,8 @@
 //      tie-rod chapter + "\par" when CountTies(1) + CountTies(0) > 0, then
 //      anchor-plate checks + "\par" when CheckAnchorPlates is set;
 //      mechanism results                            "Error Cinematismi Relazione"
-//      PGA comparison (Eurocode 8 form when Ec8Active)  "Error PGA Relazione"
+//      PGA comparison: the Eurocode 8 form, then the per-limit-state
+//      form, both run; the first kept when Ec8Active  "Error PGA Relazione"
 //   7. MechCount 0 with NoMechanismFound: the no-mechanism note
 //   8. RtfFooter
 // A step that fails without handling it shows the error text in force and

@@ -2,6 +2,8 @@
 
 #include "analysis/CapacityChart.h"
 #include "results/gui/CapacityChartPlot.h"
+#include "results/PgaTables.h"
+#include "results/gui/PgaCharts.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/Spectra.h"
 #include "seismic/gui/SpectrumPlot.h"
@@ -48,6 +50,11 @@ ReportPictureDrawer::ReportPictureDrawer(const ReportContext &ctx, double scale)
     for (PictureKind kind : {PictureKind::CapacitySlv, PictureKind::CapacitySlc})
         m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
             return DrawCapacity(slot, image);
+        };
+    for (PictureKind kind :
+         {PictureKind::PgaDiagramEc8, PictureKind::PgaChart, PictureKind::TrChart})
+        m_painters[kind] = [this](const PictureSlot &slot, QImage &image) {
+            return DrawPgaPicture(slot, image);
         };
 }
 
@@ -211,6 +218,43 @@ bool ReportPictureDrawer::DrawSpectrum(const PictureSlot &slot, QImage &image) c
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     seismic::DrawSpectra(painter, QSizeF(slot.WidthTwips, slot.HeightTwips), image.size(), data);
+    return true;
+}
+
+// The Eurocode 8 PGA diagram, or the PGA (or return-period) bar chart of
+// limit state slot.Index, with the user's decimal separator.
+bool ReportPictureDrawer::DrawPgaPicture(const PictureSlot &slot, QImage &image) const
+{
+    const analysis::AnalysisState &a = m_ctx.Analysis;
+    if (a.MechCount <= 0)
+        return false;
+    results::PgaChartOptions options;
+    options.DecimalSeparator = m_ctx.Session.DecimalSeparator;
+    const QSizeF logical(slot.WidthTwips, slot.HeightTwips);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (slot.Kind == PictureKind::PgaDiagramEc8) {
+        const seismic::LimitStateParams &slv = m_ctx.Seismic.Design.Slv;
+        std::vector<float> linear, nonLinear;
+        results::CollectMechPga(a, slv.S, linear, nonLinear);
+        // Series: 0 linear, 1 non-linear, 2 both.
+        const std::int16_t analysisKind = m_ctx.Options.AnalysisKind;
+        const std::int16_t series = analysisKind == 1 ? 0 : analysisKind == 2 ? 1 : 2;
+        results::DrawPgaChart(painter, logical, image.size(), series, slv.S * slv.Ag, a.MechCount,
+                              linear, nonLinear, m_ctx.Texts, options);
+        return true;
+    }
+    if (slot.Index < 0 || slot.Index > 5)
+        return false;
+    std::vector<float> pga, tr;
+    float sitePga = 0, siteTr = 0;
+    results::MechPgaTable(a, static_cast<std::int16_t>(slot.Index), pga, tr, sitePga, siteTr);
+    // The chart kind is the limit state from 1, negative for return periods.
+    const bool periods = slot.Kind == PictureKind::TrChart;
+    const auto state = static_cast<std::int16_t>(slot.Index + 1);
+    results::DrawPgaTrCharts(painter, logical, image.size(), periods ? -state : state,
+                             periods ? siteTr : sitePga, a.MechCount, periods ? tr : pga,
+                             slot.HeightTwips, m_ctx.Texts, options);
     return true;
 }
 

@@ -7,10 +7,14 @@
 // The design spectra, the 3-D views of the wall and of each mechanism
 // (offscreen framebuffer, azimuth 0, fitted as the main window fits them),
 // the 2-D drawings (front elevation, side section, each panel and the
-// gable, zoom 1) and the capacity-demand charts of the mechanisms (SLV, SLC)
-// are drawn here. The PGA charts are registered with SetPainter; a kind
-// without a painter is not drawn, and its placeholder stays in the preview
-// and is dropped from a saved file.
+// gable, zoom 1), the capacity-demand charts of the mechanisms (SLV, SLC)
+// and the PGA charts are drawn here: the Eurocode 8 PGA diagram of every
+// mechanism (series as AnalysisKind asks, the site's S × ag of SLV as the
+// demand line) and, per limit state, the bar charts of the mechanisms'
+// activation PGA and return period against the site's, as the PGA windows
+// draw them. Other charts are registered with SetPainter; a kind without a
+// painter is not drawn, and its placeholder stays in the preview and is
+// dropped from a saved file.
 
 #include "report/ReportPictures.h"
 
@@ -44,6 +48,7 @@ class ReportPictureDrawer : public ReportPictureSource
     bool DrawView3D(const PictureSlot &slot, QImage &image);
     bool DrawView2D(const PictureSlot &slot, QImage &image) const;
     bool DrawCapacity(const PictureSlot &slot, QImage &image) const;
+    bool DrawPgaPicture(const PictureSlot &slot, QImage &image) const;
 
     const ReportContext &m_ctx;
     double m_scale;

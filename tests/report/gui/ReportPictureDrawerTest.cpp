@@ -40,9 +40,6 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
     int drawn = 0;
     for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
         const QImage image = drawer.Render(slot);
-        const bool chart = slot.Kind == PictureKind::PgaChart || slot.Kind == PictureKind::TrChart;
-        if (chart)
-            continue; // drawn by the chart painters the windows register
         ASSERT_FALSE(image.isNull()) << slot.Placeholder;
         // The surface's proportions, whatever the resolution.
         EXPECT_NEAR(double(image.width()) / image.height(),
@@ -54,11 +51,60 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
         ++drawn;
     }
     // Spectra, wall, elevation, section, five panels, gable; then every
-    // mechanism's view and its SLV and SLC capacity-demand charts.
-    EXPECT_EQ(drawn, 1 + 3 + 5 + 1 + 3 * p.State.MechCount);
+    // mechanism's view and its SLV and SLC capacity-demand charts, and the
+    // PGA and return-period charts of SLD, SLV, SLV (NL) and SLC (NL).
+    EXPECT_EQ(drawn, 1 + 3 + 5 + 1 + 3 * p.State.MechCount + 8);
     EXPECT_EQ(p.State.CurrentMech, current); // the live results are untouched
     EXPECT_EQ(p.State.MechResults[0].Ts, ts0);
     EXPECT_TRUE(p.Dialogs.Messages.empty());
+}
+
+int RedPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    return n;
+}
+
+// The PGA pictures of the analysed wall: per limit state the bars of the
+// mechanisms against the site's PGA or return period (the red line), and,
+// with the Eurocode 8 input in force, the PGA diagram of every mechanism.
+TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
+{
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    p.Seismic.NtcInputWork = p.Seismic.NtcInput;
+    seismic::CopyHazardParams(p.Seismic);
+    p.Seismic.NtcInput = p.Seismic.NtcInputWork;
+    analysis::AnalysisContext run = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_GT(p.State.MechCount, 0);
+    ReportContext ctx = report_test::ContextOf(p);
+    int charts = 0;
+    for (int ec8 : {0, -1}) {
+        p.Seismic.Ec8Active = static_cast<std::int16_t>(ec8);
+        p.Seismic.NtcActive = static_cast<std::int16_t>(-1 - ec8);
+        ReportPictureDrawer drawer(ctx);
+        for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
+            if (slot.Kind != PictureKind::PgaChart && slot.Kind != PictureKind::TrChart &&
+                slot.Kind != PictureKind::PgaDiagramEc8)
+                continue;
+            const QImage image = drawer.Render(slot);
+            ASSERT_FALSE(image.isNull()) << slot.Placeholder;
+            EXPECT_GT(NonWhitePixels(image), 500) << slot.Placeholder;
+            EXPECT_GT(RedPixels(image), 50) << slot.Placeholder; // the site's value
+            const std::string name =
+                slot.Kind == PictureKind::PgaDiagramEc8 ? "ec8" : slot.Placeholder;
+            image.save(
+                QString::fromStdString(testsupport::PicturePath("report-pga-" + name + ".png")));
+            ++charts;
+        }
+    }
+    EXPECT_EQ(charts, 8 + 1);
 }
 
 } // namespace

@@ -1,0 +1,142 @@
+#include "report/results/PgaComparison.h"
+
+#include "report/ReportPictures.h"
+#include "report/RtfRuns.h"
+#include "report/results/ResultLines.h"
+
+namespace report
+{
+
+namespace
+{
+
+constexpr const char *Title = "Confronto PGA in sito e PGA meccanismi di collasso locali";
+
+// One limit state of the comparison: 0..3 SLO, SLD, SLV, SLC of the linear
+// check, 4 and 5 SLV and SLC of the non-linear check.
+struct PgaCase {
+    int State;
+    int Demand;       // limit-state index of the site values, 0..3
+    int NonLinear;    // -1 for the linear states, else 0 (SLV) or 1 (SLC)
+    const char *Code; // "SLO" .. "SLC"
+};
+
+constexpr PgaCase Cases[6] = {{0, 0, -1, "SLO"}, {1, 1, -1, "SLD"}, {2, 2, -1, "SLV"},
+                              {3, 3, -1, "SLC"}, {4, 2, 0, "SLV"},  {5, 3, 1, "SLC"}};
+
+std::string Blanks(int n)
+{
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// "Figura: N - Confronto PGA SLD ... Figura: N+1 - Confronto TR SLD": the
+// first number is the PGA chart's, the second the return-period chart's.
+std::string Caption(const ReportContext &ctx, const PgaCase &c, const std::string &pgaFigure,
+                    const std::string &trFigure)
+{
+    const bool nl = c.NonLinear >= 0;
+    const std::string code = c.Code;
+    std::string a, b, tail;
+    if (ctx.Italian()) {
+        a = Blanks(33) + "Figura: ";
+        b = " - Confronto PGA " + code + (nl ? "(NL)" + Blanks(36) : Blanks(37)) + "Figura: ";
+        tail = " - Confronto TR " + code + (nl ? " (NL)" : "");
+    } else {
+        a = Blanks(33) + (c.State == 0 ? "Figure: " : "Figura: ");
+        b = " - PGA comparison to " + code + (nl ? " (NL)" + Blanks(36) : Blanks(35)) + "Figura: ";
+        tail = " - TR comparison to " + code + (nl ? " (NL)" : "") + Blanks(4);
+    }
+    return FigureCaption(a + pgaFigure + b + trFigure + tail + "\\par ");
+}
+
+std::string Sub(const char *text)
+{
+    return RtfSubscript(text);
+}
+
+// The six lines of one mechanism for one limit state.
+std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
+                           const analysis::MechResult &m)
+{
+    const bool it = ctx.Italian();
+    const bool nl = c.NonLinear >= 0;
+    const int k = c.Demand;
+    const std::string code = c.Code;
+    // The limit state closes lines 1 to 4; the English capacity lines run
+    // on after their subscript without a blank.
+    const std::string at = it ? " allo " + code + ": " : " at " + code + ": ";
+    const std::string atCapacity = it ? at : "at " + code + ": ";
+    const char *capacity = nl ? "C,NLin" : "C,Lin";
+    const char *analysisWords =
+        it ? (nl ? "non lineare " : "lineare ")
+           : (nl ? "nonlinear kinematic analysis " : "linear kinematic analysis ");
+    const std::string inCase = it ? std::string("nel caso di analisi cinematica ") + analysisWords
+                                  : std::string("in the case of ") + analysisWords;
+    const char *years = it ? " [anni]" : " [years]";
+    const float pga = nl ? m.NlPgaCapacity(c.NonLinear) : m.PgaCapacity(k);
+    const float tr = nl ? m.NlTrCapacity(c.NonLinear) : m.TrCapacity(k);
+    const float pgaRatio = nl ? m.NlPgaRatio(c.NonLinear) : m.PgaRatio(k);
+    const float trRatio = nl ? m.NlTrRatio(c.NonLinear) : m.TrRatio(k);
+    const int capacityPgaDots = it ? (nl ? 5 : c.State == 0 ? 12 : 11) : 12;
+
+    std::string s;
+    s += ValueLine((it ? "Accelerazione del suolo PGA" : "Peak Gound Acceleration PGA") + Sub("D") +
+                       at,
+                   75, Quantity(ctx, m.PgaDemand(k), "0.0000", " [g]"));
+    s += ValueLine((it ? "Tempo di Ritorno TR" : "Return period TR") + Sub("D") + at, it ? 87 : 75,
+                   Quantity(ctx, m.TrDemand(k), it ? "0" : "0.0000", years));
+    s += ValueLine((it ? "Accelerazione del suolo " : "Peak Gound Acceleration ") + inCase + "PGA" +
+                       Sub(capacity) + atCapacity,
+                   capacityPgaDots, Quantity(ctx, pga, "0.0000", " [g]"));
+    s += ValueLine((it ? "Tempo di Ritorno " : "Return period ") + inCase + "TR" + Sub(capacity) +
+                       atCapacity,
+                   it ? (nl ? 17 : 24) : 12, Quantity(ctx, tr, "0", years));
+    s += ValueLine((it ? "Rapporto PGA " : "PGA ratio ") + inCase + RtfSymbol28To20("a") +
+                       Sub("PGA") + " = PGA" + Sub(capacity) + "/PGA" + Sub("D") + ": ",
+                   it ? (nl ? 15 : 21) : 21, Quantity(ctx, pgaRatio, "0.0000", " [-]"));
+    s += ValueLine((it ? "Rapporto TR " : "TR ratio ") + inCase + "I" + Sub("S") + " = TR" +
+                       Sub(capacity) + "/TR" + Sub("D") + ": ",
+                   it ? (nl ? 25 : 30) : 21, Quantity(ctx, trRatio, "0.0000", " [-]"),
+                   "\\par \\par ");
+    return s;
+}
+
+bool Written(const ReportContext &ctx, const PgaCase &c)
+{
+    const std::int16_t kind = ctx.Options.AnalysisKind;
+    const bool eligible = c.NonLinear < 0 ? kind == 0 || kind == 1 : kind == 0 || kind == 2;
+    return eligible && ctx.Options.PgaStateFlags[static_cast<std::size_t>(c.State)] == 1;
+}
+
+} // namespace
+
+std::string WritePgaComparison(ReportContext &ctx)
+{
+    std::string s = ChapterTitleLine(Title, TitleEnd::PlainRun);
+    const bool it = ctx.Italian();
+    for (const PgaCase &c : Cases) {
+        if (!Written(ctx, c))
+            continue;
+        s += FigurePlaceholder(3,
+                               std::string("$immPGA") + PgaStateName(c.State) + "$ $immTR" +
+                                   PgaStateName(c.State) + "$",
+                               "\\par ");
+        const std::string pgaFigure = FigureText(ctx);
+        AdvanceFigure(ctx);
+        const std::string trFigure = FigureText(ctx);
+        AdvanceFigure(ctx);
+        s += Caption(ctx, c, pgaFigure, trFigure);
+        s += BlankRun(22, 1, 1) + "\\par ";
+        const char *head = it             ? "Cinematismo n° "
+                           : c.State <= 1 ? "Kinematic n° "
+                                          : "kinematic n° ";
+        const int count = ctx.Analysis.MechCount;
+        for (int i = 0; i < count; ++i) {
+            const analysis::MechResult &m = MechAt(ctx, i);
+            s += MechanismHeading(head, i, m.Name) + MechanismLines(ctx, c, m);
+        }
+    }
+    return s;
+}
+
+} // namespace report

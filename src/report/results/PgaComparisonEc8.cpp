@@ -1,0 +1,57 @@
+#include "report/results/PgaComparisonEc8.h"
+
+#include "report/RtfRuns.h"
+#include "report/results/ResultLines.h"
+
+namespace report
+{
+
+std::string WritePgaComparisonEc8(const ReportContext &ctx)
+{
+    std::string s = ChapterTitleLine("Confronto PGA in sito e PGA meccanismi di collasso locali",
+                                     TitleEnd::PlainRun);
+    s += FigurePlaceholder(9, "§", "\\par ") + BlankRun(22, 1, 1) + "\\par ";
+    const bool it = ctx.Italian();
+    const char *head = it ? "Cinematismo n° " : "Kinematic n° ";
+    const char *accPattern = it ? "0.0000" : "0.00";
+    const char *ratioPattern = it ? "0.0000" : "0.000";
+    const std::string maxAcc =
+        it ? "Massima accelerazione del suolo " : "Maximum ground acceleration ";
+    const std::string inCase = it ? "nel caso di analisi cinematica " : "in the case of ";
+    const std::string linear = inCase + (it ? "lineare " : "linear kinematic analysis ");
+    const std::string nonLinear = inCase + (it ? "non lineare " : "non-linear kinematic analysis ");
+    const std::string ratio = it ? "Rapporto PGA " : "PGA ratio ";
+    const auto ratioSymbol = [](const char *capacity) {
+        return RtfSymbol28To20("a") + RtfSubscript("PGA") + " = PGA" + RtfSubscript(capacity) +
+               "/PGA" + RtfSubscript("D") + ": ";
+    };
+    const seismic::LimitStateParams &slv = ctx.Seismic.Design.Slv;
+    const int count = ctx.Analysis.MechCount;
+    for (int i = 0; i < count; ++i) {
+        const analysis::MechResult &m = MechAt(ctx, i);
+        s += MechanismHeading(head, i, m.Name);
+        // Each value in float just before it is written; the ratios from
+        // the stored ground accelerations, not from the rounded PGAs. A
+        // ratio over an ag of 0 is not finite and shows as not computable.
+        const bool lin = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 1;
+        const bool nl = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 2;
+        s += ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ", 75,
+                       Quantity(ctx, slv.S * slv.Ag, accPattern, " [g]"));
+        if (lin)
+            s += ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ", 12,
+                           Quantity(ctx, slv.S * m.AgCapacityLinear, accPattern, " [g]"));
+        if (nl)
+            s += ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ", 3,
+                           Quantity(ctx, slv.S * m.AgCapacityNonLinear, accPattern, " [g]"));
+        if (lin)
+            s += ValueLine(ratio + linear + ratioSymbol("C,Lin"), 21,
+                           Quantity(ctx, m.AgCapacityLinear / slv.Ag, ratioPattern, " [-]"));
+        if (nl)
+            s += ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"), 15,
+                           Quantity(ctx, m.AgCapacityNonLinear / slv.Ag, ratioPattern, " [-]"),
+                           "\\par \\par ");
+    }
+    return s;
+}
+
+} // namespace report

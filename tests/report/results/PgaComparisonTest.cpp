@@ -1,0 +1,413 @@
+// The PGA comparison chapters: the per-limit-state form with its chart
+// placeholders, captions and figure numbers (a wall with three mechanisms
+// worked by hand), the Eurocode 8 form, and how the composer runs both.
+
+#include "report/results/PgaComparison.h"
+#include "report/results/PgaComparisonEc8.h"
+
+#include "model/TextCodec.h"
+#include "report/ReportComposer.h"
+#include "report/RtfRuns.h"
+
+#include "report/ReportTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace
+{
+
+using namespace report;
+using analysis_test::Project;
+
+const char *const Title = "Confronto PGA in sito e PGA meccanismi di collasso locali";
+
+std::string TitleLine()
+{
+    return RtfRun(std::string(Title) + "\\par ", 22, 1, 1) + RtfRun("\\par ", 20, 0, 0);
+}
+
+// A value line in run form.
+std::string Line(const std::string &label, int dots, const std::string &value,
+                 const char *end = "\\par ")
+{
+    return RtfRun(label + DotLeader(dots, 0) + " \\tab " + value, 20, 0, 0) + end;
+}
+
+std::string Heading(const char *head, int number, const char *name)
+{
+    return RtfRun(std::string(head) + std::to_string(number) + ": " + name + "\\par ", 20, 0, 1) +
+           "\\par " + RtfRun("", 20, 0, 0);
+}
+
+std::string Sub(const char *text)
+{
+    return RtfSubscript(text);
+}
+
+std::string Blanks(int n)
+{
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// The site of every mechanism: PGA [g] and return period [years] of SLO,
+// SLD, SLV, SLC.
+void SetSite(analysis::MechResult &m)
+{
+    const float pga[4] = {0.0812f, 0.1043f, 0.2609f, 0.3341f};
+    const float tr[4] = {30, 50, 475, 975};
+    for (int k = 0; k < 4; ++k) {
+        m.PgaDemand(k) = pga[k];
+        m.TrDemand(k) = tr[k];
+    }
+}
+
+// Three mechanisms: the first activates below the SLD demand, the second
+// just above it, the third has no capacity (its PGA fields left at 0).
+void ThreeMechanisms(Project &p, const char *language)
+{
+    report_test::OneStorey(p, language);
+    p.Session.DecimalSeparator = language == std::string("ITA") ? ',' : '.';
+    const char *names[3] = {"Ribaltamento Singola Parete  a quota zero",
+                            "Ribaltamento Composto  a quota zero", "Flessione Verticale"};
+    for (const char *name : names) {
+        analysis::MechResult &m = p.State.AppendMechResult();
+        m.Name = name;
+        SetSite(m);
+    }
+    analysis::MechResult &a = p.State.MechResults[0];
+    a.PgaCapacity(1) = 0.0712f;
+    a.TrCapacity(1) = 31.6f;
+    a.PgaRatio(1) = 0.68265f;
+    a.TrRatio(1) = 0.632f;
+    a.NlPgaCapacity(0) = 0.3f;
+    a.NlTrCapacity(0) = 612.4f;
+    a.NlPgaRatio(0) = 1.14987f;
+    a.NlTrRatio(0) = 1.28926f;
+    analysis::MechResult &b = p.State.MechResults[1];
+    b.PgaCapacity(1) = 0.1043f;
+    b.TrCapacity(1) = 50.4f;
+    b.PgaRatio(1) = 1.0f;
+    b.TrRatio(1) = 1.008f;
+}
+
+std::string Between(const std::string &s, const std::string &from, const std::string &to)
+{
+    const std::size_t a = s.find(from);
+    const std::size_t b = to.empty() ? std::string::npos : s.find(to, a);
+    return a == std::string::npos ? std::string() : s.substr(a, b == std::string::npos ? b : b - a);
+}
+
+// The SLD table of the three mechanisms, written out by hand, with the
+// figure numbers 5 and 6 (as after five front pictures); the SLV
+// non-linear case then takes 7 and 8 and the counter ends at 9.
+TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
+{
+    Project p;
+    ThreeMechanisms(p, "ITA");
+    p.Options.AnalysisKind = 0;
+    p.Options.PgaStateFlags = {0, 1, 0, 0, 1, 0};
+    ReportContext ctx = report_test::ContextOf(p);
+    ctx.FigureCounter = 5;
+    const std::string s = WritePgaComparison(ctx);
+    EXPECT_EQ(ctx.FigureCounter, 9);
+    ASSERT_EQ(s.substr(0, TitleLine().size()), TitleLine());
+
+    const std::string at = " allo SLD: ";
+    const std::string pgaRatio = "Rapporto PGA nel caso di analisi cinematica lineare " +
+                                 RtfSymbol28To20("a") + Sub("PGA") + " = PGA" + Sub("C,Lin") +
+                                 "/PGA" + Sub("D") + ": ";
+    const std::string trRatio = "Rapporto TR nel caso di analisi cinematica lineare I" + Sub("S") +
+                                " = TR" + Sub("C,Lin") + "/TR" + Sub("D") + ": ";
+    const auto section = [&](int number, const char *name, const char *pga, const char *tr,
+                             const char *ratio, const char *trRatioValue) {
+        return Heading("Cinematismo n° ", number, name) +
+               Line("Accelerazione del suolo PGA" + Sub("D") + at, 75, "0,1043 [g]") +
+               Line("Tempo di Ritorno TR" + Sub("D") + at, 87, "50 [anni]") +
+               Line("Accelerazione del suolo nel caso di analisi cinematica lineare PGA" +
+                        Sub("C,Lin") + at,
+                    11, std::string(pga) + " [g]") +
+               Line("Tempo di Ritorno nel caso di analisi cinematica lineare TR" + Sub("C,Lin") +
+                        at,
+                    24, std::string(tr) + " [anni]") +
+               Line(pgaRatio, 21, std::string(ratio) + " [-]") +
+               Line(trRatio, 30, std::string(trRatioValue) + " [-]", "\\par \\par ");
+    };
+    const std::string sld =
+        "   $immPGASLD$ $immTRSLD$\\par " +
+        RtfRun(Blanks(33) + "Figura: 5 - Confronto PGA SLD" + Blanks(37) +
+                   "Figura: 6 - Confronto TR SLD\\par ",
+               14, 0, 0) +
+        "\\par " + RtfRun("", 22, 1, 1) + "\\par " +
+        section(1, "Ribaltamento Singola Parete  a quota zero", "0,0712", "32", "0,6827",
+                "0,6320") +
+        section(2, "Ribaltamento Composto  a quota zero", "0,1043", "50", "1,0000", "1,0080") +
+        section(3, "Flessione Verticale", "0,0000", "0", "0,0000", "0,0000");
+    EXPECT_EQ(Between(s, "   $immPGASLD$", "   $immPGASLVNL$"), sld);
+
+    // The non-linear SLV case: its own caption words and the SLV demand.
+    const std::string nl = Between(s, "   $immPGASLVNL$ $immTRSLVNL$\\par ", "");
+    EXPECT_NE(nl.find(Blanks(33) + "Figura: 7 - Confronto PGA SLV(NL)" + Blanks(36) +
+                      "Figura: 8 - Confronto TR SLV (NL)\\par "),
+              std::string::npos);
+    EXPECT_NE(
+        nl.find(Line("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", 75, "0,2609 [g]") +
+                Line("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", 87, "475 [anni]") +
+                Line("Accelerazione del suolo nel caso di analisi cinematica non lineare PGA" +
+                         Sub("C,NLin") + " allo SLV: ",
+                     5, "0,3000 [g]") +
+                Line("Tempo di Ritorno nel caso di analisi cinematica non lineare TR" +
+                         Sub("C,NLin") + " allo SLV: ",
+                     17, "612 [anni]")),
+        std::string::npos);
+    EXPECT_NE(nl.find(DotLeader(15, 0) + " \\tab 1,1499 [-]"), std::string::npos);
+    EXPECT_NE(nl.find(DotLeader(25, 0) + " \\tab 1,2893 [-]"), std::string::npos);
+}
+
+// Which limit states are written, in which order, and the figure numbers
+// they take: the analysis kind decides which are eligible, a switch must
+// hold exactly 1.
+TEST(PgaComparison, LimitStatesFollowTheAnalysisKindAndTheSwitches)
+{
+    struct Case {
+        std::int16_t Kind;
+        std::array<std::int16_t, 6> Flags;
+        std::vector<std::string> States;
+    };
+    const Case cases[] = {
+        {0, {0, 1, 1, 0, 1, 1}, {"SLD", "SLV", "SLVNL", "SLCNL"}},
+        {1, {1, 1, 1, 1, 1, 1}, {"SLO", "SLD", "SLV", "SLC"}},
+        {2, {1, 1, 1, 1, 1, 1}, {"SLVNL", "SLCNL"}},
+        {3, {1, 1, 1, 1, 1, 1}, {}},
+        {0, {-1, 1, 0, 2, 1, 0}, {"SLD", "SLVNL"}},
+        {0, {0, 0, 0, 0, 0, 0}, {}},
+    };
+    for (const Case &c : cases) {
+        Project p;
+        ThreeMechanisms(p, "ITA");
+        p.Options.AnalysisKind = c.Kind;
+        p.Options.PgaStateFlags = c.Flags;
+        ReportContext ctx = report_test::ContextOf(p);
+        ctx.FigureCounter = 3;
+        const std::string s = WritePgaComparison(ctx);
+        std::vector<std::string> states;
+        for (std::size_t at = s.find("   $immPGA"); at != std::string::npos;
+             at = s.find("   $immPGA", at + 1)) {
+            const std::size_t end = s.find('$', at + 10);
+            const std::string state = s.substr(at + 10, end - at - 10);
+            states.push_back(state);
+            const std::string tail = "$ $immTR" + state + "$\\par ";
+            EXPECT_EQ(s.substr(end, tail.size()), tail);
+        }
+        EXPECT_EQ(states, c.States) << "kind " << c.Kind;
+        EXPECT_EQ(ctx.FigureCounter, 3 + 2 * static_cast<int>(c.States.size()));
+        if (c.States.empty()) {
+            EXPECT_EQ(s, TitleLine());
+        }
+    }
+}
+
+// English: the Italian title, "Figure: " only at the head of the SLO
+// caption, the lower-case heading from SLV on, return periods of the site
+// with four decimals, capacity lines running on after their subscript.
+TEST(PgaComparison, EnglishTextsKeepTheirOwnSpellings)
+{
+    Project p;
+    ThreeMechanisms(p, "ENG");
+    p.Options.AnalysisKind = 1;
+    p.Options.PgaStateFlags = {1, 1, 1, 0, 0, 0};
+    ReportContext ctx = report_test::ContextOf(p);
+    ctx.FigureCounter = 1;
+    const std::string s = WritePgaComparison(ctx);
+    EXPECT_EQ(s.substr(0, TitleLine().size()), TitleLine());
+    for (const std::string &caption :
+         {Blanks(33) + "Figure: 1 - PGA comparison to SLO" + Blanks(35) +
+              "Figura: 2 - TR comparison to SLO    \\par ",
+          Blanks(33) + "Figura: 3 - PGA comparison to SLD" + Blanks(35) +
+              "Figura: 4 - TR comparison to SLD    \\par ",
+          Blanks(33) + "Figura: 5 - PGA comparison to SLV" + Blanks(35) +
+              "Figura: 6 - TR comparison to SLV    \\par "})
+        EXPECT_NE(s.find(RtfRun(caption, 14, 0, 0) + "\\par "), std::string::npos) << caption;
+    const std::string sld = Between(s, "$immPGASLD$", "$immPGASLV$");
+    EXPECT_NE(sld.find(Heading("Kinematic n° ", 2, "Ribaltamento Composto  a quota zero")),
+              std::string::npos);
+    EXPECT_NE(sld.find(Line("Return period TR" + Sub("D") + " at SLD: ", 75, "50.0000 [years]")),
+              std::string::npos);
+    EXPECT_NE(sld.find(Line("Peak Gound Acceleration in the case of linear kinematic analysis PGA" +
+                                Sub("C,Lin") + "at SLD: ",
+                            12, "0.1043 [g]") +
+                       Line("Return period in the case of linear kinematic analysis TR" +
+                                Sub("C,Lin") + "at SLD: ",
+                            12, "50 [years]")),
+              std::string::npos);
+    const std::string slv = Between(s, "$immPGASLV$", "");
+    EXPECT_NE(slv.find(Heading("kinematic n° ", 1, "Ribaltamento Singola Parete  a quota zero")),
+              std::string::npos);
+    EXPECT_EQ(slv.find("Kinematic n° "), std::string::npos);
+}
+
+// A failed search leaves a value that is not finite: the not-computable
+// word in its place, never "NaN" or "Inf". A mechanism name is escaped, so
+// it cannot take the place of a chart.
+TEST(PgaComparison, ValuesThatAreNotFiniteAndNamesThatLookLikePlaceholders)
+{
+    Project p;
+    ThreeMechanisms(p, "ITA");
+    p.Options.PgaStateFlags = {0, 1, 0, 0, 0, 0};
+    p.State.MechResults[0].PgaCapacity(1) = std::numeric_limits<float>::quiet_NaN();
+    p.State.MechResults[0].TrRatio(1) = std::numeric_limits<float>::infinity();
+    p.State.MechResults[1].Name = "M {$immPGASLD$}";
+    ReportContext ctx = report_test::ContextOf(p);
+    const std::string s = WritePgaComparison(ctx);
+    EXPECT_NE(s.find(DotLeader(11, 0) + " \\tab NON CALCOLABILE"), std::string::npos);
+    EXPECT_NE(s.find(DotLeader(30, 0) + " \\tab NON CALCOLABILE"), std::string::npos);
+    EXPECT_EQ(s.find("NaN"), std::string::npos);
+    EXPECT_EQ(s.find("Inf"), std::string::npos);
+    EXPECT_EQ(s.find("$immPGASLD$"), s.rfind("$immPGASLD$"));
+    EXPECT_NE(s.find("Cinematismo n° 2: M \\{\\'24immPGASLD\\'24\\}\\par "), std::string::npos);
+}
+
+TEST(PgaComparison, FigureCounterPast32767IsAReportError)
+{
+    Project p;
+    ThreeMechanisms(p, "ITA");
+    ReportContext ctx = report_test::ContextOf(p);
+    ctx.FigureCounter = 32766;
+    EXPECT_THROW(WritePgaComparison(ctx), ReportError);
+}
+
+// The example of a Eurocode 8 section in English, linear analysis only:
+// S 1.2, ag 0.25 g, a linear capacity ag of 0.2 g.
+TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
+{
+    Project p;
+    report_test::OneStorey(p, "ENG");
+    p.Seismic.Design.Slv.S = 1.2f;
+    p.Seismic.Design.Slv.Ag = 0.25f;
+    p.Options.AnalysisKind = 1;
+    analysis::MechResult &m = p.State.AppendMechResult();
+    m.Name = "M1";
+    m.AgCapacityLinear = 0.2f;
+    m.AgCapacityNonLinear = 0.3f;
+    ReportContext ctx = report_test::ContextOf(p);
+    ctx.FigureCounter = 4;
+    const std::string want =
+        TitleLine() + "         §\\par " + RtfRun("", 22, 1, 1) + "\\par " +
+        Heading("Kinematic n° ", 1, "M1") +
+        Line("Maximum ground acceleration PGA" + Sub("D") + ": ", 75, "0.30 [g]") +
+        Line("Maximum ground acceleration in the case of linear kinematic analysis PGA" +
+                 Sub("C,Lin") + ": ",
+             12, "0.24 [g]") +
+        Line("PGA ratio in the case of linear kinematic analysis " + RtfSymbol28To20("a") +
+                 Sub("PGA") + " = PGA" + Sub("C,Lin") + "/PGA" + Sub("D") + ": ",
+             21, "0.800 [-]");
+    EXPECT_EQ(WritePgaComparisonEc8(ctx), want);
+    EXPECT_EQ(ctx.FigureCounter, 4);
+}
+
+// Lines by analysis kind, in Italian with four decimals throughout: both
+// capacities before both ratios, a section that ends on the non-linear
+// ratio leaves an empty line, any other kind keeps the site line alone.
+TEST(PgaComparisonEc8, LinesFollowTheAnalysisKind)
+{
+    struct Case {
+        std::int16_t Kind;
+        std::vector<std::string> Values;
+        const char *End;
+    };
+    const Case cases[] = {
+        {0, {"0,2975", "0,2280", "0,3420", "0,7663", "1,1494"}, "\\par \\par "},
+        {1, {"0,2975", "0,2280", "0,7663"}, "\\par "},
+        {2, {"0,2975", "0,3420", "1,1494"}, "\\par \\par "},
+        {3, {"0,2975"}, "\\par "},
+    };
+    for (const Case &c : cases) {
+        Project p;
+        report_test::OneStorey(p, "ITA");
+        p.Session.DecimalSeparator = ',';
+        p.Seismic.Design.Slv.S = 1.14f;
+        p.Seismic.Design.Slv.Ag = 0.261f;
+        p.Options.AnalysisKind = c.Kind;
+        for (const char *name : {"A", "B"}) {
+            analysis::MechResult &m = p.State.AppendMechResult();
+            m.Name = name;
+            m.AgCapacityLinear = 0.2f;
+            m.AgCapacityNonLinear = 0.3f;
+        }
+        const std::string s = WritePgaComparisonEc8(report_test::ContextOf(p));
+        const std::string first = Between(s, "Cinematismo n° 1: A", "Cinematismo n° 2: B");
+        std::vector<std::string> values;
+        for (std::size_t at = first.find(" \\tab "); at != std::string::npos;
+             at = first.find(" \\tab ", at + 1))
+            values.push_back(first.substr(at + 6, 6));
+        EXPECT_EQ(values, c.Values) << "kind " << c.Kind;
+        const std::string lastRun = first.substr(first.rfind("[") + 3);
+        EXPECT_EQ(lastRun.substr(0, lastRun.find("\\plain")), c.End) << "kind " << c.Kind;
+    }
+}
+
+// The Eurocode 8 form runs on every project, an Italian-code one or one
+// without an SLV ag too: it writes its text, ratios over an ag of 0 as not
+// computable, and changes nothing.
+TEST(PgaComparisonEc8, WithoutAnSlvAgTheRatiosAreNotComputable)
+{
+    Project p;
+    report_test::OneStorey(p, "ITA");
+    p.Seismic.Design.Slv.Ag = 0.0f;
+    analysis::MechResult &m = p.State.AppendMechResult();
+    m.Name = "A";
+    m.AgCapacityLinear = 0.2f;
+    ReportContext ctx = report_test::ContextOf(p);
+    const std::string s = WritePgaComparisonEc8(ctx);
+    EXPECT_NE(s.find(DotLeader(21, 0) + " \\tab NON CALCOLABILE\\par "), std::string::npos);
+    EXPECT_NE(s.find(DotLeader(15, 0) + " \\tab NON CALCOLABILE\\par \\par "), std::string::npos);
+    EXPECT_NE(s.find(DotLeader(3, 0) + " \\tab 0.0000 [g]"), std::string::npos);
+    EXPECT_EQ(ctx.FigureCounter, 1);
+}
+
+TEST(PgaComparisonEc8, WithoutMechanismsTheOpeningAlone)
+{
+    Project p;
+    report_test::OneStorey(p, "ENG");
+    EXPECT_EQ(WritePgaComparisonEc8(report_test::ContextOf(p)),
+              TitleLine() + "         §\\par " + RtfRun("", 22, 1, 1) + "\\par ");
+}
+
+ResultChapters PgaChapters()
+{
+    ResultChapters c;
+    c.PgaComparisonEc8 = [](ReportContext &ctx) { return WritePgaComparisonEc8(ctx); };
+    c.PgaComparison = [](ReportContext &ctx) { return WritePgaComparison(ctx); };
+    return c;
+}
+
+// Both forms run whatever the input: with the Eurocode 8 input the
+// per-limit-state text is dropped but its figure numbers are still taken;
+// with the Italian-code input and no SLV ag the Eurocode 8 form does not
+// stop the report.
+TEST(PgaComparison, ComposerRunsBothFormsAndKeepsTheOneOfTheInputInForce)
+{
+    Project p;
+    ThreeMechanisms(p, "ITA");
+    ReportContext ctx = report_test::ContextOf(p);
+    p.Seismic.NtcActive = 0;
+    p.Seismic.Ec8Active = -1;
+    ComposeReportRtf(ctx, ResultChapters{});
+    const std::int16_t front = ctx.FigureCounter;
+    const std::string ec8 = ComposeReportRtf(ctx, PgaChapters());
+    EXPECT_NE(ec8.find("         \xA7\\par "), std::string::npos);
+    EXPECT_EQ(ec8.find("$immPGA"), std::string::npos);
+    EXPECT_EQ(ctx.FigureCounter, front + 8); // SLD, SLV, SLV (NL), SLC (NL)
+
+    p.Seismic.NtcActive = -1;
+    p.Seismic.Ec8Active = 0;
+    p.Seismic.Design.Slv.Ag = 0.0f;
+    const std::string ntc = ComposeReportRtf(ctx, PgaChapters());
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    EXPECT_NE(ntc.find("$immPGASLD$ $immTRSLD$"), std::string::npos);
+    EXPECT_EQ(ntc.find("         \xA7\\par "), std::string::npos);
+    EXPECT_EQ(ntc.substr(ntc.size() - RtfFooter().size()), RtfFooter());
+}
+
+} // namespace
