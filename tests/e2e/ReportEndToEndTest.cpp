@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -165,8 +166,10 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
 
 // The results chapters of the five-storey wall, its second storey held by a
 // ring beam, read back in both languages: the ring-beam section (Italian
-// title in both), every mechanism with its checks, and every mechanism's
-// 3-D view and SLV and SLC capacity-demand charts embedded in place.
+// title in both), the tie-rod checks and anchor plates, every mechanism
+// with its checks, the PGA comparison, and every mechanism's 3-D view, its
+// SLV and SLC capacity-demand charts and the PGA and return-period charts
+// embedded in place.
 TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
 {
     Project p;
@@ -190,24 +193,53 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "Reazione cordolo/vincolo della parete n°2: ",
           "Risultati Meccanismi Locali tramite Analisi Cinematica Lineare e/o Analisi Cinematica "
           "Non Lineare",
-          "Cinematismo n° 1: Ribaltamento", "Cinematismo n° " + last,
+          "Cinematismo n° 1: Ribaltamento",
+          "Cinematismo n° " + last,
           "Quota di attivazione del cinematismo: ",
           "Risultati della verifica con analisi cinematica lineare allo SLV",
           "Risultati della verifica con analisi cinematica non lineare allo SLC",
-          "Esito verifica meccanismo a quota zero allo SLV: ", "VERIFICATO"}},
+          "Esito verifica meccanismo a quota zero allo SLV: ",
+          "VERIFICATO",
+          "Verifiche sui tiranti",
+          "Tirante Par.3 Tir.1:",
+          "Sforzo normale di progetto N",
+          "Verifiche sui Capochiave",
+          "Verifica di Von Mises (M) S",
+          "Confronto PGA in sito e PGA meccanismi di collasso locali",
+          "- Confronto PGA SLD",
+          "- Confronto TR SLD",
+          "- Confronto PGA SLV(NL)",
+          "Accelerazione del suolo PGA",
+          " [anni]"}},
         {"ENG",
          {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
           "Constraint reaction of wall n°2: ",
           "Results of Local Mechanisms through Linear Kinematic Analysis and / or Nonlinear "
           "Kinematic Analysis",
-          "Kinematic n° 1: ", "Kinematic n° " + last, "Activation fee of the kinematic mechanism: ",
+          "Kinematic n° 1: ",
+          "Kinematic n° " + last,
+          "Activation fee of the kinematic mechanism: ",
           "Verification results with linear kinematic analysis at the SLV",
           "Verification results with non-linear kinematic analysis at the SLC",
-          "Result verification mechanism at zero level SLV: ", "VERIFIED"}},
+          "Result verification mechanism at zero level SLV: ",
+          "VERIFIED",
+          "Checks on tie rods",
+          "Tie rods Wall3 Tir.1:",
+          "Design axial force N",
+          "Checks Capochiave",
+          "Verification of Von Mises (M) S",
+          "Confronto PGA in sito e PGA meccanismi di collasso locali",
+          "- PGA comparison to SLD",
+          "- TR comparison to SLD",
+          "- PGA comparison to SLV (NL)",
+          "kinematic n° 1: ",
+          "Peak Gound Acceleration PGA",
+          " [years]"}},
     };
     // Spectra, 3-D wall, elevation, section, five panels, gable; then every
-    // mechanism's view and its two charts.
-    const int pictures = 10 + 3 * mechanisms;
+    // mechanism's view and its two charts; the PGA and return-period charts
+    // of SLD, SLV, SLV (NL) and SLC (NL).
+    const int pictures = 10 + 3 * mechanisms + 8;
     for (const Language &l : languages) {
         SCOPED_TRACE(l.Code);
         const fs::path report = m_dir / (std::string("Results-") + l.Code + ".rtf");
