@@ -14,18 +14,30 @@ namespace
 
 using namespace report;
 
-int NonWhitePixels(const QImage &image)
+// Pixels of every other row and column that `is` picks.
+template <class Pick> int Pixels(const QImage &image, Pick is)
 {
     int n = 0;
     for (int y = 0; y < image.height(); y += 2)
         for (int x = 0; x < image.width(); x += 2)
-            n += image.pixel(x, y) != qRgb(255, 255, 255);
+            n += is(image.pixel(x, y));
     return n;
 }
 
-TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
+int NonWhitePixels(const QImage &image)
 {
-    analysis_test::Project p;
+    return Pixels(image, [](QRgb c) { return c != qRgb(255, 255, 255); });
+}
+
+int RedPixels(const QImage &image)
+{
+    return Pixels(image, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; });
+}
+
+// The five-storey wall analysed, with its site's SLV and SLD rows as the
+// input window leaves them.
+void AnalysedFiveStorey(analysis_test::Project &p)
+{
     analysis_test::FiveStoreyProject(p);
     p.Seismic.NtcInputWork = p.Seismic.NtcInput;
     seismic::CopyHazardParams(p.Seismic);
@@ -33,6 +45,14 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
     analysis::AnalysisContext run = p.Context();
     ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
     ASSERT_GT(p.State.MechCount, 0);
+}
+
+TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
+{
+    analysis_test::Project p;
+    AnalysedFiveStorey(p);
+    if (HasFatalFailure())
+        return;
     const std::int16_t current = p.State.CurrentMech;
     const float ts0 = p.State.MechResults[0].Ts;
     ReportContext ctx = report_test::ContextOf(p);
@@ -59,30 +79,15 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
     EXPECT_TRUE(p.Dialogs.Messages.empty());
 }
 
-int RedPixels(const QImage &image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            n += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    return n;
-}
-
 // The PGA pictures of the analysed wall: per limit state the bars of the
 // mechanisms against the site's PGA or return period (the red line), and,
 // with the Eurocode 8 input in force, the PGA diagram of every mechanism.
 TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
 {
     analysis_test::Project p;
-    analysis_test::FiveStoreyProject(p);
-    p.Seismic.NtcInputWork = p.Seismic.NtcInput;
-    seismic::CopyHazardParams(p.Seismic);
-    p.Seismic.NtcInput = p.Seismic.NtcInputWork;
-    analysis::AnalysisContext run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
-    ASSERT_GT(p.State.MechCount, 0);
+    AnalysedFiveStorey(p);
+    if (HasFatalFailure())
+        return;
     ReportContext ctx = report_test::ContextOf(p);
     int charts = 0;
     for (int ec8 : {0, -1}) {
@@ -96,7 +101,7 @@ TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
             const QImage image = drawer.Render(slot);
             ASSERT_FALSE(image.isNull()) << slot.Placeholder;
             EXPECT_GT(NonWhitePixels(image), 500) << slot.Placeholder;
-            EXPECT_GT(RedPixels(image), 50) << slot.Placeholder; // the site's value
+            EXPECT_GT(RedPixels(image), 20) << slot.Placeholder; // the site's value
             const std::string name =
                 slot.Kind == PictureKind::PgaDiagramEc8 ? "ec8" : slot.Placeholder;
             image.save(
