@@ -5,11 +5,11 @@
 #include "report/FrontChapters.h"
 #include "report/RtfRuns.h"
 #include "report/WallChapters.h"
-#include "report/results/MechanismResults.h"
-#include "report/results/RingBeamReactions.h"
 #include "report/results/AnchorPlateChecks.h"
+#include "report/results/MechanismResults.h"
 #include "report/results/PgaComparison.h"
 #include "report/results/PgaComparisonEc8.h"
+#include "report/results/RingBeamReactions.h"
 #include "report/results/TieRodChapter.h"
 
 namespace report

@@ -155,9 +155,11 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
     ASSERT_EQ(Report(Save(p), report, "--lang ENG"), 0) << ReadAll(m_dir / "stderr.txt");
     const fs::path pdf = Convert(report, "pdf");
     const int pages = PdfPages(pdf);
-    // A front page and the chapters of five panels with a gable.
+    // A front page, the chapters of five panels with a gable, the tie-rods
+    // and anchor plates, every mechanism and the PGA comparison of four
+    // limit states.
     EXPECT_GE(pages, 6);
-    EXPECT_LE(pages, 40);
+    EXPECT_LE(pages, 80);
     EXPECT_GE(PdfImages(pdf), 1); // at least the design spectra
     std::system(("pdftoppm -r 50 -png \"" + pdf.string() + "\" \"" +
                  testsupport::PicturePath("report-five-storey") + "\"")

@@ -1,8 +1,8 @@
 #include "report/gui/ReportPictureDrawer.h"
 
 #include "analysis/CapacityChart.h"
-#include "results/gui/CapacityChartPlot.h"
 #include "results/PgaTables.h"
+#include "results/gui/CapacityChartPlot.h"
 #include "results/gui/PgaCharts.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/Spectra.h"

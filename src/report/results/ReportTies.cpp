@@ -10,24 +10,19 @@ namespace
 
 void AddTies(std::vector<ListedTie> &list, const model::StoreyPanel &panel, int number, bool gable)
 {
-    if (panel.TieCount > 0 && static_cast<std::size_t>(panel.TieCount) > panel.Ties.size())
-        throw ReportError("tie list shorter than its count");
     for (int j = 0; j < panel.TieCount; ++j)
-        list.push_back({number, j, gable, &panel.Ties[static_cast<std::size_t>(j)]});
+        list.push_back({number, j, gable, &ItemAt(panel.Ties, j)});
 }
 
 } // namespace
 
 std::vector<ListedTie> ReportTies(const ReportContext &ctx, bool withGable)
 {
-    const model::WallModel &w = ctx.Wall;
-    if (w.PanelCount > 0 && static_cast<std::size_t>(w.PanelCount) > w.StoreyPanels.size())
-        throw ReportError("panel list shorter than its count");
     std::vector<ListedTie> list;
-    for (int i = 0; i < w.PanelCount; ++i)
-        AddTies(list, w.StoreyPanels[static_cast<std::size_t>(i)], i, false);
+    for (int i = 0; i < ctx.Wall.PanelCount; ++i)
+        AddTies(list, PanelAt(ctx, i), i, false);
     if (withGable)
-        AddTies(list, w.GablePanel, w.PanelCount, true);
+        AddTies(list, ctx.Wall.GablePanel, ctx.Wall.PanelCount, true);
     return list;
 }
 
