@@ -223,6 +223,28 @@ TEST_F(Batch, FiveStoreyWallRoundTripsThroughTheSavedProject)
     EXPECT_EQ(ReadAll(second / "project.qvx"), ReadAll(first / "project.qvx"));
 }
 
+// A storey between two side walls with a band under its floor and no ring
+// beam bends horizontally too: the batch writes that family as well.
+TEST_F(Batch, StoreyBetweenSideWallsWritesItsHorizontalBending)
+{
+    Project p;
+    analysis_test::BasicProject(p, 3.0f, 6.0f, 0.4f);
+    model::StoreyPanel &s = p.Wall.StoreyPanels[0];
+    analysis_test::SetFloor(s);
+    analysis_test::AddSideWall(s, analysis_test::SideWall(0.0f, 3.0f, 0.45f));
+    analysis_test::AddSideWall(s, analysis_test::SideWall(6.0f, 3.0f, 0.45f));
+    s.WedgeHeight = 1.5f;
+    ASSERT_EQ(Run(Save(p, "strip.qvx"), m_dir / "out"), 0) << m_err;
+    const auto lines = CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv"));
+    bool found = false;
+    for (std::size_t r = 0; r < lines.size(); r += 28)
+        if (lines[r].find("Espulsione Flessionale Orizzontale") != std::string::npos) {
+            found = true;
+            EXPECT_GT(std::stof(lines[r + 3].substr(14, 6)), 0.0f) << lines[r + 3];
+        }
+    EXPECT_TRUE(found) << ReadAll(m_dir / "out" / "mechanisms.csv");
+}
+
 TEST_F(Batch, ReadProjectGivesTheResultsOfTheModelInMemory)
 {
     Project p;
