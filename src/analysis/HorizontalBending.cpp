@@ -1,9 +1,8 @@
 #include "analysis/HorizontalBending.h"
 
 #include "analysis/CapacityCurve.h"
-#include "analysis/Demands.h"
 #include "analysis/HorizontalBendingGeometry.h"
-#include "analysis/NonLinearCheck.h"
+#include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
@@ -273,22 +272,7 @@ void CalcHorizontalBending(AnalysisContext &ctx, std::int16_t stripIndex, MechRe
                     ? texts.MechanismTexts[TextHorizontalBending]
                     : std::string();
     mech.Kind = MechHorizontalBending;
-    if (mech.Alpha0 > 0.0f)
-        CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
-                       ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
-    const seismic::SpectrumContext spectra =
-        seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options);
-    if (!LinearDemands(spectra, texts, r.PsiZ, mech))
-        ReportSeismicDataError(ctx.Dialogs);
-    if (!NonLinearDemands(spectra, zb, mech))
-        ReportSeismicDataError(ctx.Dialogs);
-    if (mech.A0Star != 0.0f) {
-        mech.AccRatioSldGround = mech.AccDemandSldGround / mech.A0Star;
-        mech.AccRatioSlvGround = mech.AccDemandSlvGround / mech.A0Star;
-        mech.AccRatioSldHeight = mech.AccDemandSldHeight / mech.A0Star;
-        mech.AccRatioSlvHeight = mech.AccDemandSlvHeight / mech.A0Star;
-    }
-    CapacityGroundAccelerations(ctx, pga, mech);
+    FinishBendingChecks(ctx, pga, r.PsiZ, zb, mech);
 }
 
 void RunHorizontalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga)

@@ -1,6 +1,7 @@
 #include "analysis/PgaStage.h"
 
 #include "analysis/Demands.h"
+#include "analysis/NonLinearCheck.h"
 #include "model/AnalysisOptions.h"
 #include "model/Session.h"
 #include "pga/ActivationPga.h"
@@ -77,6 +78,27 @@ void CapacityGroundAccelerations(AnalysisContext &ctx, const MechanismPgaStage &
                                        set.Gamma, set.T1, mech.Ts, mech.DuStar);
     mech.AgCapacityNonLinear = CapacityAg(spectra, ctx.Dialogs, 2, mech.A0Star, mech.PsiZ, set.QSlv,
                                           set.Gamma, set.T1, mech.Ts, mech.DuStar);
+}
+
+void FinishBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga, float linearZ,
+                         float nonLinearZ, MechResult &mech)
+{
+    if (mech.Alpha0 > 0.0f)
+        CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
+                       ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
+    const seismic::SpectrumContext spectra =
+        seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options);
+    if (!LinearDemands(spectra, ctx.Texts, linearZ, mech))
+        ReportSeismicDataError(ctx.Dialogs);
+    if (!NonLinearDemands(spectra, nonLinearZ, mech))
+        ReportSeismicDataError(ctx.Dialogs);
+    if (mech.A0Star != 0.0f) {
+        mech.AccRatioSldGround = mech.AccDemandSldGround / mech.A0Star;
+        mech.AccRatioSlvGround = mech.AccDemandSlvGround / mech.A0Star;
+        mech.AccRatioSldHeight = mech.AccDemandSldHeight / mech.A0Star;
+        mech.AccRatioSlvHeight = mech.AccDemandSlvHeight / mech.A0Star;
+    }
+    CapacityGroundAccelerations(ctx, pga, mech);
 }
 
 } // namespace analysis

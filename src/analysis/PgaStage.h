@@ -33,4 +33,12 @@ MechanismPgaStage PgaStageOf(AnalysisContext &ctx, pga::PgaSteps &steps);
 void CapacityGroundAccelerations(AnalysisContext &ctx, const MechanismPgaStage &pga,
                                  MechResult &mech);
 
+// The checks that close a bending mechanism once its record holds α0, a0*
+// and its capacity curve: the non-linear check (α0 > 0), the linear demands
+// at `linearZ` and the non-linear demands at `nonLinearZ` (each fault
+// reported once as the seismic-data error), the acceleration ratios over a0*,
+// then CapacityGroundAccelerations.
+void FinishBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga, float linearZ,
+                         float nonLinearZ, MechResult &mech);
+
 } // namespace analysis

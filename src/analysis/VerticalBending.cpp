@@ -1,9 +1,8 @@
 #include "analysis/VerticalBending.h"
 
 #include "analysis/CapacityCurve.h"
-#include "analysis/Demands.h"
-#include "analysis/NonLinearCheck.h"
 #include "analysis/PanelCuts.h"
+#include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
@@ -400,22 +399,7 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     mech.Name = text < texts.MechanismTexts.size() ? texts.MechanismTexts[text] : std::string();
     mech.Kind = gableTop ? MechVerticalBendingUnderGable
                          : (i == j ? MechVerticalBendingSingle : MechVerticalBendingMultiple);
-    if (mech.Alpha0 > 0.0f)
-        CheckNonLinear(1, 0, mech, mech.ACurve, mech.DCurve, mech.DsStar, mech.AsStar, mech.Ts,
-                       ctx.Seismic.Design, ctx.Session.CodeEdition, ctx.Dialogs);
-    const seismic::SpectrumContext spectra =
-        seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options);
-    if (!LinearDemands(spectra, texts, pi.BaseZ, mech))
-        ReportSeismicDataError(ctx.Dialogs);
-    if (!NonLinearDemands(spectra, pi.BaseZ, mech))
-        ReportSeismicDataError(ctx.Dialogs);
-    if (mech.A0Star != 0.0f) {
-        mech.AccRatioSldGround = mech.AccDemandSldGround / mech.A0Star;
-        mech.AccRatioSlvGround = mech.AccDemandSlvGround / mech.A0Star;
-        mech.AccRatioSldHeight = mech.AccDemandSldHeight / mech.A0Star;
-        mech.AccRatioSlvHeight = mech.AccDemandSlvHeight / mech.A0Star;
-    }
-    CapacityGroundAccelerations(ctx, pga, mech);
+    FinishBendingChecks(ctx, pga, pi.BaseZ, pi.BaseZ, mech);
 }
 
 void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga)

@@ -8,6 +8,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <sstream>
 
 namespace
@@ -73,13 +73,7 @@ class Batch : public ::testing::Test
     {
         if (!fs::exists(ToolPath()))
             GTEST_SKIP() << "veltora-batch is not built";
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        // A folder of its own: the same test may run at once from another
-        // checkout on this machine.
-        m_dir = fs::temp_directory_path() / (std::string("veltora_e2e_") + info->name() + "_" +
-                                             std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = testsupport::FreshTestFolder("veltora_e2e_");
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/TestFolder.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -45,11 +45,7 @@ class ReportEndToEnd : public ::testing::Test
             GTEST_SKIP() << "veltora-report is not built";
         if (std::getenv("DISPLAY") == nullptr)
             GTEST_SKIP() << "the report driver draws its pictures on a display";
-        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / (std::string("veltora_report_") + info->name() + "_" +
-                                             std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = testsupport::FreshTestFolder("veltora_report_");
     }
     void TearDown() override
     {
