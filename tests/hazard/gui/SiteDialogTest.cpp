@@ -14,6 +14,12 @@ namespace hazard
 namespace
 {
 
+// Avezzano (42.0306 N, 13.4267 E) lies in the grid cell of nodes 27860,
+// 27861, 28082 and 28083, whose ag at TR 475 are 0.2432, 0.2524, 0.2338 and
+// 0.2457 g at 0.58, 5.25, 5.08 and 7.28 km: inverse-distance weighting gives
+// 0.2433 g.
+constexpr double AvezzanoAgSlv = 0.2433;
+
 const HazardLibrary &Library()
 {
     static HazardLibrary *library = [] {
@@ -45,6 +51,32 @@ TEST(SiteDialog, MunicipalityChosenFromTheList)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.NominalLife(), 100.0);
     EXPECT_EQ(dialog.UseCoefficient(), 2.0);
+}
+
+// The program reads its grid from Data/hazard beside itself, where the build
+// puts the copy kept in the repository: no other folder is consulted here.
+TEST(SiteDialog, AvezzanoFromTheDataInstalledBesideTheProgram)
+{
+    HazardLibrary installed;
+    ASSERT_EQ(installed.Load(VELTORA_BIN_DIR "/Data/hazard"), HazardStatus::Ok);
+    hazard::SiteHazardRecord record;
+    SiteDialog dialog(installed, record, false);
+    dialog.NameEdit()->setText("avezz");
+    dialog.ProvinceEdit()->setText("AQ");
+    ASSERT_EQ(dialog.Matches()->count(), 1);
+    dialog.Matches()->setCurrentRow(0);
+    ASSERT_TRUE(dialog.Choice().has_value());
+    EXPECT_EQ(dialog.Choice()->Name, "Avezzano");
+    dialog.LifeEdit()->setText("50");
+    dialog.UseClassCombo()->setCurrentIndex(1);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    FillSiteRecord(installed, *dialog.Choice(), dialog.NominalLife(), dialog.UseCoefficient(),
+                   record);
+    ASSERT_EQ(installed.Update(record, 0, 0), HazardStatus::Ok);
+    // SLV at VN 50, CU 1 is TR 475.
+    EXPECT_NEAR(record.Ag(2), AvezzanoAgSlv, 5e-4);
+    EXPECT_GT(record.F0(2), 2.2);
 }
 
 TEST(SiteDialog, NothingChosenIsNotAccepted)
