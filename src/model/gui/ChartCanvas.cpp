@@ -153,7 +153,12 @@ void ChartCanvas::TitleText(double x, double y, const QString &text, ChartTextRo
     const double pad = 40;
     const double w = TextWidth(text);
     if (w <= Width() - 2 * pad) {
-        Text(std::clamp(x, pad, Width() - pad - w), std::clamp(y, pad, Height() - pad), text, role);
+        // Where it is given, or centred on the picture when part of it
+        // would fall outside there.
+        if (x < pad || x + w > Width() - pad)
+            x = (Width() - w) / 2;
+        const double h = TextHeight(text);
+        Text(x, std::clamp(y, pad, std::max(pad, Height() - pad - h)), text, role);
         return;
     }
     // Two lines, cut at the space nearest the middle, centred and ending
