@@ -277,6 +277,20 @@ TEST(ReportPictureDrawer, ChartTextsLegibleWhereThePicturesArePlaced)
                 "legible-" + std::string(language) + "-" + w.Name + ".png")));
         }
     }
+    // Thirty mechanisms under a PGA chart placed 8 cm wide: their numbers
+    // keep clear of each other.
+    std::vector<float> thirty(31, 0.0f);
+    for (int i = 1; i <= 30; ++i)
+        thirty[static_cast<std::size_t>(i)] = 0.05f * static_cast<float>(i % 7);
+    model::ChartTextLog log;
+    const QImage many =
+        model::RenderChartPicture(QSizeF(4800, 3500), 7.5, [&](QPainter &painter, QSize device) {
+            results::DrawPgaTrCharts(painter, QSizeF(4800, 3500), device, 3, 0.2f, 30, thirty, 3500,
+                                     p.Texts, {});
+        });
+    CheckTexts("thirty mechanisms", log.Items, many.size(), 4535);
+    many.save(QString::fromStdString(testsupport::PicturePath("legible-thirty-mechanisms.png")));
+
     for (const auto &[kind, points] : smallest)
         std::printf("smallest text of %s: %.2f pt\n", kind.c_str(), points);
 }
