@@ -39,7 +39,8 @@ model::AxisTickPlan RulerLabels(Canvas2D &c, std::vector<model::AxisTick> own, b
     scale.LabelLow = true;
     scale.Decimals = 1;
     scale.Separator = separator;
-    scale.Gap = vertical ? 0.0f : c.TextWidth(" ");
+    // Two spaces between labels side by side, so each reads as one number.
+    scale.Gap = vertical ? 0.0f : c.TextWidth("  ");
     return model::FitAxisTicks(std::move(own), scale, [&c, vertical](const std::string &label) {
         return vertical ? c.TextHeight(label) : c.TextWidth(label);
     });

@@ -338,7 +338,7 @@ const WholeWallCase WholeWallCases[] = {
     {"long wall", {Panel(0, 0, 30, 3), Panel(0, 3, 30, 3)}, 0, 0, "0"},
     // The side section of storeys set back across the wall, their floors
     // reaching past the largest half floor length.
-    {"section set back", {Section(0, 3, 0, 5.2f), Section(3, 3, 0.8f, 5.2f)}, 0, 1, "0,0"},
+    {"section set back", {Section(0, 3, 0, 5.2f), Section(3, 3, 0.8f, 5.2f)}, 0, 1, "0"},
 };
 
 class WholeWallTest : public ::testing::TestWithParam<WholeWallCase>

@@ -270,7 +270,8 @@ AxisTickPlan PlanAxis(ChartCanvas &c, std::vector<AxisTick> own, bool vertical, 
     scale.Decimals = decimals;
     scale.Separator = separator;
     const QString space = QStringLiteral(" ");
-    scale.Gap = vertical ? 0.1 * c.TextHeight(space) : c.TextWidth(space);
+    // Two spaces between labels side by side, so each reads as one number.
+    scale.Gap = vertical ? 0.1 * c.TextHeight(space) : c.TextWidth(space + space);
     const LabelExtent extent = [&c, vertical](const std::string &label) {
         const QString text = QString::fromStdString(label);
         return vertical ? c.TextHeight(text) : c.TextWidth(text);

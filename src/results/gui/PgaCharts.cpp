@@ -52,7 +52,7 @@ model::AxisTickPlan SlotLabels(ChartCanvas &c, const model::ChartFrame &f, int c
     scale.PositionHigh = f.L + static_cast<double>(count + 1) * static_cast<double>(f.XS);
     scale.Decimals = 0;
     scale.Separator = separator;
-    scale.Gap = c.TextWidth(QStringLiteral(" "));
+    scale.Gap = c.TextWidth(QStringLiteral("  ")); // two spaces
     scale.WholeNumbers = true;
     return model::FitAxisTicks(std::move(own), scale, [&c](const std::string &label) {
         return c.TextWidth(QString::fromStdString(label));
