@@ -33,6 +33,9 @@ class Canvas2D
     virtual float TextWidth(std::string_view text) = 0;
     virtual float TextHeight(std::string_view text) = 0;
     virtual void Text(float x, float y, std::string_view text) = 0;
+    // The drawing's title: a text like any other, which a surface may tell
+    // apart from the ruler values.
+    virtual void Title(float x, float y, std::string_view text) { Text(x, y, text); }
     virtual void Line(float x1, float y1, float x2, float y2, Rgb colour, int penWidth) = 0;
     // Two opposite corners.
     virtual void Rect(float x1, float y1, float x2, float y2, Rgb outline, Rgb fill,

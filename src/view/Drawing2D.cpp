@@ -1,7 +1,9 @@
 #include "view/Drawing2D.h"
 
+#include "model/ChartTicks.h"
 #include "model/Format.h"
 #include "model/ModelTotals.h"
+#include "view/DrawMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +26,24 @@ float RoundDigits(float value, int decimals)
     return sign * std::floor(std::fabs(value) * p + 0.444449f) / p;
 }
 
-std::string RulerValue(float value, char separator)
+// The ruler labels of one axis, thinned when they would run together.
+model::AxisTickPlan RulerLabels(Canvas2D &c, std::vector<model::AxisTick> own, bool vertical,
+                                float low, float high, float positionLow, float positionHigh,
+                                char separator)
 {
-    return model::LocaleDecimal(model::FormatDot(value, "0.0"), separator);
+    model::AxisScale scale;
+    scale.Low = low;
+    scale.High = high;
+    scale.PositionLow = positionLow;
+    scale.PositionHigh = positionHigh;
+    scale.LabelLow = true;
+    scale.Decimals = 1;
+    scale.Separator = separator;
+    // Two spaces between labels side by side, so each reads as one number.
+    scale.Gap = vertical ? 0.0f : c.TextWidth("  ");
+    return model::FitAxisTicks(std::move(own), scale, [&c, vertical](const std::string &label) {
+        return vertical ? c.TextHeight(label) : c.TextWidth(label);
+    });
 }
 
 void DrawRulers(Canvas2D &c, const Frame2D &f, char separator)
@@ -36,28 +53,54 @@ void DrawRulers(Canvas2D &c, const Frame2D &f, char separator)
     const float top = bottom - f.Dh;
     c.Line(f.Lm, top, f.Lm, bottom, Black, 1);
     // Ticks by index rather than by an accumulated position, so a last tick
-    // that lands on the bottom line is never lost to rounding.
+    // that lands on the bottom line is never lost to rounding. Each label is
+    // placed by the size of its counter k, the value printed is the metre.
+    std::vector<model::AxisTick> own;
     for (int i = 0; i <= f.NV; ++i) {
         const float y = top + static_cast<float>(i) * f.S;
         if (y > bottom + 0.01f)
             break;
         const int k = f.NV - i;
         c.Line(0.9f * f.Lm, y, f.Lm, y, Black, 1);
-        const std::string digits = std::to_string(k);
-        const float tw = c.TextWidth(digits), th = c.TextHeight(digits);
-        c.Text(f.Lm / 2 - tw, y - th / 2,
-               RulerValue(static_cast<float>(k) * f.RV / static_cast<float>(f.NV), separator));
+        model::AxisTick t;
+        t.Value = f.Z0 + static_cast<float>(k) * f.RV / static_cast<float>(f.NV);
+        t.Position = y;
+        t.Label = model::TickLabel(t.Value, 1, separator);
+        t.Start = y - c.TextHeight(std::to_string(k)) / 2;
+        own.push_back(std::move(t));
+    }
+    const model::AxisTickPlan up =
+        RulerLabels(c, own, true, f.Z0, f.Z0 + f.RV, bottom, top, separator);
+    for (const model::AxisTick &t : up.Ticks) {
+        const int k = static_cast<int>(std::lround((t.Value - f.Z0) * f.NV / f.RV));
+        const float x = up.Round ? 0.85f * f.Lm - c.TextWidth(t.Label)
+                                 : f.Lm / 2 - c.TextWidth(std::to_string(k));
+        c.Text(x, static_cast<float>(t.Start), t.Label);
     }
     c.Line(f.Lm, bottom, f.Lm + f.Dw, bottom, Black, 1);
+    own.clear();
     for (int k = 0; k <= f.NH; ++k) {
         const float x = f.Lm + static_cast<float>(k) * f.S;
         if (x > f.Lm + f.Dw + 0.01f)
             break;
         c.Line(x, bottom, x, bottom + 0.1f * f.Lm, Black, 1);
-        const float tw = c.TextWidth(std::to_string(k));
-        c.Text(x - tw / 2, bottom + 0.07f * f.Lm,
-               RulerValue(static_cast<float>(k) * f.RH / static_cast<float>(f.NH), separator));
+        model::AxisTick t;
+        t.Value = f.X0 + static_cast<float>(k) * f.RH / static_cast<float>(f.NH);
+        t.Position = x;
+        t.Label = model::TickLabel(t.Value, 1, separator);
+        t.Start = x - c.TextWidth(std::to_string(k)) / 2;
+        own.push_back(std::move(t));
     }
+    const model::AxisTickPlan across =
+        RulerLabels(c, own, false, f.X0, f.X0 + f.RH, f.Lm, f.Lm + f.Dw, separator);
+    for (const model::AxisTick &t : across.Ticks)
+        c.Text(static_cast<float>(t.Start), bottom + 0.07f * f.Lm, t.Label);
+}
+
+// The half metre at or below a value.
+float HalfMetreBelow(float value)
+{
+    return std::floor(value * 2) / 2;
 }
 
 } // namespace
@@ -107,22 +150,86 @@ Frame2D FrameFor(float width, float height, float extentAcross, float extentUp, 
 }
 
 bool DrawPanels2D(Canvas2D &canvas, Drawing2DKind kind, const Drawing2DInput &input,
-                  float extentAcross, float extentUp)
+                  float extentAcross, float extentUp, float originAcross, float originUp)
 {
-    const Frame2D f = FrameFor(canvas.Width(), canvas.Height(), extentAcross, extentUp, input.Zoom);
+    Frame2D f = FrameFor(canvas.Width(), canvas.Height(), extentAcross, extentUp, input.Zoom);
+    f.X0 = std::isfinite(originAcross) ? originAcross : 0.0f;
+    f.Z0 = std::isfinite(originUp) ? originUp : 0.0f;
     const float titleX = f.W / 2 - canvas.TextWidth(input.Title) / 2;
     if (!f.Ok) {
-        canvas.Text(titleX, f.M / 2, input.Title);
+        canvas.Title(titleX, f.M / 2, input.Title);
         return false;
     }
     DrawRulers(canvas, f, input.DecimalSeparator);
     if (kind == Drawing2DKind::Front || kind == Drawing2DKind::Side)
-        canvas.Text(titleX, f.M / 2, input.Title);
+        canvas.Title(titleX, f.M / 2, input.Title);
     if (kind == Drawing2DKind::Front)
         DrawFrontElevation(canvas, f, input);
     else if (kind == Drawing2DKind::Side)
         DrawSideSection(canvas, f, input);
     return true;
+}
+
+Span2D DrawingSpan(Drawing2DKind kind, const Drawing2DInput &input)
+{
+    Span2D span;
+    bool first = true;
+    auto take = [&](float left, float right, float bottom, float top) {
+        if (!(std::isfinite(left) && std::isfinite(right) && std::isfinite(bottom) &&
+              std::isfinite(top)))
+            return;
+        if (first) {
+            span = {std::min(left, right), std::max(left, right), std::min(bottom, top),
+                    std::max(bottom, top)};
+            first = false;
+            return;
+        }
+        span.Left = std::min({span.Left, left, right});
+        span.Right = std::max({span.Right, left, right});
+        span.Bottom = std::min({span.Bottom, bottom, top});
+        span.Top = std::max({span.Top, bottom, top});
+    };
+    const model::WallModel &w = input.Wall;
+    const model::StoreyPanel &g = w.GablePanel;
+    if (kind == Drawing2DKind::Front) {
+        for (const model::StoreyPanel &p : input.Panels)
+            take(p.CoplanarOffset, p.CoplanarOffset + p.Width, p.BaseZ, p.BaseZ + p.Height);
+        // The gable or the roof stands at the x offset of the top panel.
+        if (!input.SinglePanel && !input.Panels.empty()) {
+            const float xTop = input.Panels.back().CoplanarOffset;
+            if (w.RoofKind == 2)
+                take(xTop, xTop + g.Width, g.BaseZ, g.BaseZ + g.Height);
+            else if (w.RoofKind == 1)
+                take(xTop, xTop + g.Width, g.BaseZ,
+                     g.BaseZ + std::fabs(g.HalfFloorLength) * std::sin(Radians(g.RoofAngle)));
+        }
+        return span;
+    }
+    // The side section: the wall sections, the floors behind them and the
+    // tie bars; the plates outside the outer face stand in the margin.
+    auto section = [&](const model::StoreyPanel &p, float slabStart) {
+        const float oo = p.OrthogonalOffset;
+        take(oo, oo + p.Thickness, p.BaseZ, p.BaseZ + p.Height);
+        take(oo + slabStart, oo + slabStart + p.HalfFloorLength, p.BaseZ, p.BaseZ + p.Height);
+        for (std::size_t j = 0; j < Counted(p.TieCount, p.Ties); ++j) {
+            const model::TieRecord &t = p.Ties[j];
+            const float start = oo - 4 * t.PlateThickness / 1000;
+            take(oo, start + t.Length / 100, p.BaseZ, p.BaseZ);
+        }
+    };
+    const int count = std::min<int>(w.PanelCount, static_cast<int>(w.StoreyPanels.size()));
+    for (int i = 0; i < count; ++i) {
+        const model::StoreyPanel &p = w.StoreyPanels[static_cast<std::size_t>(i)];
+        section(p, p.SlabEccentricity < 0.01f ? 0.1f : 2 * p.SlabEccentricity);
+    }
+    if (w.RoofKind == 2)
+        section(g, g.SlabEccentricity < 0.01f ? 0.05f : 2 * g.SlabEccentricity);
+    else if (w.RoofKind == 1) {
+        const float a = Radians(g.RoofAngle), l = g.HalfFloorLength;
+        take(g.OrthogonalOffset, g.OrthogonalOffset + l * std::cos(a), g.BaseZ,
+             g.BaseZ + l * std::sin(a));
+    }
+    return span;
 }
 
 bool DrawView2D(Canvas2D &canvas, int mode, const Drawing2DInput &input)
@@ -141,10 +248,16 @@ bool DrawView2D(Canvas2D &canvas, int mode, const Drawing2DInput &input)
         single.SinglePanel = true;
         return DrawPanels2D(canvas, Drawing2DKind::Front, single, panel.Width, panel.Height);
     }
-    if (mode == 0)
-        return DrawPanels2D(canvas, Drawing2DKind::Front, input, e.Width, e.Height);
-    if (mode == 1)
-        return DrawPanels2D(canvas, Drawing2DKind::Side, input, e.Depth, e.Height);
+    if (mode == 0 || mode == 1) {
+        // The wall's own extents from the origin, stretched to reach every
+        // part of the drawing.
+        const Drawing2DKind kind = mode == 0 ? Drawing2DKind::Front : Drawing2DKind::Side;
+        const Span2D span = DrawingSpan(kind, input);
+        const float x0 = HalfMetreBelow(span.Left), z0 = HalfMetreBelow(span.Bottom);
+        const float across = std::max(mode == 0 ? e.Width : e.Depth, span.Right - x0);
+        const float up = std::max(e.Height, span.Top - z0);
+        return DrawPanels2D(canvas, kind, input, across, up, x0, z0);
+    }
     return DrawPanels2D(canvas, Drawing2DKind::FrameOnly, input, e.Width, e.Height);
 }
 

@@ -12,7 +12,15 @@
 //   relatively wider than the area, else the height (H - 2M)
 //   S  = Dw * Z * 0.5 / RH, the ruler step: one division per 0.5 m at Z = 1
 //   sc = Dw / RH pixels per metre
-// A model point (x, z) is drawn at column Lm + sc x and row H - M - sc z.
+// A model point (x, z) is drawn at column Lm + sc (x - X0) and row
+// H - M - sc (z - Z0), where (X0, Z0), the origin of the rulers, is (0, 0)
+// unless a panel lies left of or below it, or its offsets put the whole
+// wall further along (a drawing imported from DXF keeps its coordinates):
+// the origin is then the half metre at or below the leftmost (lowest) point
+// of the wall, and the extents reach its rightmost (highest) point, so a
+// drawing always shows the whole wall whatever the offsets.
+// Ruler labels that would run into each other are thinned to round values
+// (model/ChartTicks.h).
 // A canvas too small for the margins draws nothing but the title: no
 // division by zero and no endless ruler.
 
@@ -33,8 +41,9 @@ struct Frame2D {
     float S = 0;  // ruler step
     float Sc = 0; // pixels per metre
     int NH = 0, NV = 0;
-    float Column(float x) const { return Lm + Sc * x; }
-    float Row(float z) const { return H - M - Sc * z; }
+    float X0 = 0, Z0 = 0; // model values at the rulers' origin
+    float Column(float x) const { return Lm + Sc * (x - X0); }
+    float Row(float z) const { return H - M - Sc * (z - Z0); }
 };
 
 // An extent rounded up to the next half metre.
@@ -60,9 +69,19 @@ struct Drawing2DInput {
 
 // The frame, the rulers and the title, then the drawing of the kind. False
 // when the canvas was too small for the drawing area or a model value was
-// not a finite number (the drawing stops where it was).
+// not a finite number (the drawing stops where it was). The extents run from
+// the origin (originAcross, originUp).
 bool DrawPanels2D(Canvas2D &canvas, Drawing2DKind kind, const Drawing2DInput &input,
-                  float extentAcross, float extentUp);
+                  float extentAcross, float extentUp, float originAcross = 0, float originUp = 0);
+
+// What a drawing covers in model metres, across and up: the front
+// elevation's panels with the gable or roof above the top one (kind Front),
+// or the side section's wall sections, floors, tie bars and gable or roof
+// (kind Side).
+struct Span2D {
+    float Left = 0, Right = 0, Bottom = 0, Top = 0;
+};
+Span2D DrawingSpan(Drawing2DKind kind, const Drawing2DInput &input);
 
 // The wall on a frame whose rulers and title are drawn: every panel with its
 // openings, ring beam and tie plates, and (not in the single-panel view) the
@@ -72,8 +91,9 @@ void DrawFrontElevation(Canvas2D &canvas, const Frame2D &frame, const Drawing2DI
 void DrawSideSection(Canvas2D &canvas, const Frame2D &frame, const Drawing2DInput &input);
 
 // The three views as the program shows them: mode 0 the front elevation
-// (extents: width and height of the wall), 1 the side section (depth and
-// height), 2 the single panel held in input.Panels[0] drawn at its own width
+// (extents: width and height of the wall, reaching every panel whatever its
+// offsets), 1 the side section (depth and height, the same), 2 the single
+// panel held in input.Panels[0] drawn at its own width
 // and height from the left edge of the area whatever its x offset.
 bool DrawView2D(Canvas2D &canvas, int mode, const Drawing2DInput &input);
 

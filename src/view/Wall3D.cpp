@@ -145,7 +145,10 @@ void DrawFooting3D(SceneSink &sink, const DrawFrame &f, const model::WallModel &
         return;
     const model::StoreyPanel &p = wall.StoreyPanels[0];
     sink.SetMaterial("GRIGIO", 1);
-    DrawBox3D(sink, f.Vx(0), f.Vx(p.Width), f.Vy(p.OrthogonalOffset - 0.1f),
+    // Under the lowest panel wherever its offset puts it (a wall imported
+    // from DXF keeps the drawing's coordinates).
+    const float x0 = p.CoplanarOffset;
+    DrawBox3D(sink, f.Vx(x0), f.Vx(x0 + p.Width), f.Vy(p.OrthogonalOffset - 0.1f),
               f.Vy(p.OrthogonalOffset + p.Thickness + 0.1f), f.Vz(0), f.Vz(-0.7f));
 }
 

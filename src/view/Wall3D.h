@@ -34,7 +34,7 @@ void DrawSideWall3D(SceneSink &sink, float x1, float x2, float y, float z1, floa
 void DrawRoofTop3D(SceneSink &sink, const DrawFrame &f, const model::WallModel &wall, bool selected,
                    bool showSlabs);
 // The footing under the lowest panel, 0.7 m deep and 0.1 m wider than the
-// wall on each face, from x = 0 (the panel's x offset is not applied).
+// wall on each face, under the lowest panel at its x offset.
 void DrawFooting3D(SceneSink &sink, const DrawFrame &f, const model::WallModel &wall);
 // The tie-rods of a panel whose left end is at x0, outer face at y0 and
 // base at z0 (m): anchor plates on the outer face and the bars.

@@ -289,3 +289,114 @@ INSTANTIATE_TEST_SUITE_P(Floors, FloorTest, ::testing::ValuesIn(FloorCases), [](
 });
 
 } // namespace
+
+namespace
+{
+
+// Whether two texts of the recording canvas (6 px a character, 12 high)
+// cover a common pixel.
+bool Overlap(const viewtest::RecordingCanvas::TextCall &a,
+             const viewtest::RecordingCanvas::TextCall &b)
+{
+    const float aw = 6.0f * static_cast<float>(a.Text.size()),
+                bw = 6.0f * static_cast<float>(b.Text.size());
+    return a.X < b.X + bw && b.X < a.X + aw && a.Y < b.Y + 12 && b.Y < a.Y + 12;
+}
+
+struct WholeWallCase {
+    const char *Name;
+    std::vector<model::StoreyPanel> Panels;
+    std::int16_t RoofKind;
+    int Mode;
+    // The horizontal ruler's first label: at this size whole metres, or
+    // two, where half metres would run together.
+    const char *FirstAcross;
+};
+
+model::StoreyPanel Section(float base, float height, float outerFace, float halfFloor)
+{
+    model::StoreyPanel p = Panel(0, base, 6, height);
+    p.OrthogonalOffset = outerFace;
+    p.HalfFloorLength = halfFloor;
+    p.Slab.JoistHeight = 0.3f;
+    return p;
+}
+
+const WholeWallCase WholeWallCases[] = {
+    // A DXF drawing keeps its coordinates: the wall starts 12 m along, its
+    // top storey further right, the gable above it.
+    {"imported from DXF",
+     {Panel(12.0f, 0, 10, 3), Panel(12.0f, 3, 10, 3), Panel(12.5f, 6, 11, 3)},
+     2,
+     0,
+     "12"},
+    // An upper storey overhanging the bottom one on the right.
+    {"upper storey beyond the bottom one", {Panel(0, 0, 5, 3), Panel(3, 3, 6, 3)}, 0, 0, "0"},
+    // A storey left of the bottom one's origin.
+    {"storey left of the origin", {Panel(0, 0, 5, 3), Panel(-1.2f, 3, 5, 3)}, 1, 0, "-1"},
+    // A long wall: half-metre labels would run together at this size.
+    {"long wall", {Panel(0, 0, 30, 3), Panel(0, 3, 30, 3)}, 0, 0, "0"},
+    // The side section of storeys set back across the wall, their floors
+    // reaching past the largest half floor length.
+    {"section set back", {Section(0, 3, 0, 5.2f), Section(3, 3, 0.8f, 5.2f)}, 0, 1, "0"},
+};
+
+class WholeWallTest : public ::testing::TestWithParam<WholeWallCase>
+{
+};
+
+TEST_P(WholeWallTest, EveryPartInsideTheAreaAndRulerLabelsApart)
+{
+    const WholeWallCase &wc = GetParam();
+    model::WallModel w = Wall(wc.Panels);
+    w.RoofKind = wc.RoofKind;
+    const model::StoreyPanel &top = wc.Panels.back();
+    w.GablePanel = Panel(0, top.BaseZ + top.Height, top.Width, 2.5f);
+    w.GablePanel.RidgePosition = top.Width / 2;
+    w.GablePanel.HalfFloorLength = 4;
+    w.GablePanel.RoofAngle = 20;
+    // The report's picture of a drawing: 6700 × 8650 twips at 15 a pixel.
+    viewtest::RecordingCanvas c(6700.0f / 15, 8650.0f / 15);
+    ASSERT_TRUE(view::DrawView2D(c, wc.Mode, InputOf(w)));
+    const float left = 700.0f / 15 - 0.5f, right = c.W - 20 + 0.5f;
+    const float topRow = 20 - 0.5f, bottom = c.H - 20 + 0.5f;
+    auto inside = [&](float x, float y) {
+        return x >= left && x <= right && y >= topRow && y <= bottom;
+    };
+    ASSERT_FALSE(c.Rects.empty());
+    for (const auto &r : c.Rects) {
+        // The tie plates of the section stand outside the outer face, in
+        // the margin; everything else lies in the drawing area.
+        if (r.Fill == Tie || r.Fill == TieToDesign)
+            continue;
+        EXPECT_TRUE(inside(r.X1, r.Y1) && inside(r.X2, r.Y2))
+            << wc.Name << ": " << r.X1 << "," << r.Y1 << " " << r.X2 << "," << r.Y2;
+    }
+    for (const auto &p : c.Polygons)
+        for (const view::Point2 &q : p.Points)
+            EXPECT_TRUE(inside(q.X, q.Y)) << wc.Name << ": " << q.X << "," << q.Y;
+    // The ruler values keep apart, the title among them.
+    for (std::size_t i = 0; i < c.Texts.size(); ++i)
+        for (std::size_t j = i + 1; j < c.Texts.size(); ++j)
+            EXPECT_FALSE(Overlap(c.Texts[i], c.Texts[j]))
+                << wc.Name << ": \"" << c.Texts[i].Text << "\" and \"" << c.Texts[j].Text << "\"";
+    // The horizontal ruler begins at the drawing's origin: its label is the
+    // leftmost one below the bottom line.
+    const viewtest::RecordingCanvas::TextCall *first = nullptr;
+    for (const auto &t : c.Texts)
+        if (t.Y > c.H - 20 && (first == nullptr || t.X < first->X))
+            first = &t;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text, wc.FirstAcross) << wc.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, WholeWallTest, ::testing::ValuesIn(WholeWallCases),
+                         [](const auto &info) {
+                             std::string n = info.param.Name;
+                             for (char &ch : n)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return n;
+                         });
+
+} // namespace

@@ -97,6 +97,37 @@ TEST(Scene, SelectedPanelAndGableAreRed)
     EXPECT_EQ(gable.SolidsOf("ROSSO"), 4u); // two pitches, two band pitches
 }
 
+// The footing lies under the lowest panel wherever its offset puts it, as
+// a wall imported from DXF keeps the drawing's coordinates.
+TEST(Scene, FootingFollowsTheLowestPanel)
+{
+    for (const float offset : {0.0f, 12.5f, -2.0f}) {
+        model::WallModel w = TwoStoreys();
+        w.StoreyPanels[0].CoplanarOffset = offset;
+        w.StoreyPanels[1].CoplanarOffset = offset + 1;
+        analysis::AnalysisState a;
+        view::SceneInput in{w, a};
+        in.ShowZeroFloor = 0;
+        viewtest::RecordingSink sink;
+        view::DrawSceneContent(sink, UnitView(), in);
+        float lo = 1e9f, hi = -1e9f;
+        // The footing's faces: grey, all below elevation 0.
+        for (const auto &strip : sink.Strips) {
+            bool below = strip.Material == "GRIGIO";
+            for (const view::StripPair &pair : strip.Strip)
+                below = below && pair.A.Z <= 0 && pair.B.Z <= 0;
+            if (below)
+                for (const view::StripPair &pair : strip.Strip)
+                    for (const view::Vec3 &v : {pair.A, pair.B}) {
+                        lo = std::min(lo, v.X);
+                        hi = std::max(hi, v.X);
+                    }
+        }
+        EXPECT_FLOAT_EQ(lo, offset) << offset;
+        EXPECT_FLOAT_EQ(hi, offset + 5) << offset;
+    }
+}
+
 // Hand-worked overturning of the upper storey of two (each 3 m high, 0.5 m
 // thick, outer face at y 0): panel 0 stays, panel 1 turns by 20° about the
 // outer edge of its base (y 0, z 3).

@@ -1,5 +1,6 @@
 #include "model/gui/ChartCanvas.h"
 
+#include "model/ChartTicks.h"
 #include "model/Format.h"
 
 #include <QFont>
@@ -39,6 +40,35 @@ Qt::PenStyle FrameLineStyle(int code)
     default:
         return Qt::SolidLine;
     }
+}
+
+namespace
+{
+
+thread_local ChartTextLog *currentLog = nullptr;
+
+} // namespace
+
+ChartTextLog::ChartTextLog() : previous_(currentLog)
+{
+    currentLog = this;
+}
+
+ChartTextLog::~ChartTextLog()
+{
+    currentLog = previous_;
+}
+
+ChartTextLog *ChartTextLog::Current()
+{
+    return currentLog;
+}
+
+void LogChartText(ChartTextRole role, const QString &text, const QRectF &deviceRect,
+                  double pixelSize)
+{
+    if (currentLog != nullptr)
+        currentLog->Items.push_back({role, text, deviceRect, pixelSize});
 }
 
 ChartCanvas::ChartCanvas(QPainter &painter, QSizeF logicalSize, QSize deviceSize)
@@ -108,26 +138,69 @@ double ChartCanvas::TextHeight(const QString &) const
     return sy_ > 0 ? QFontMetricsF(p_.font()).height() / sy_ : 0.0;
 }
 
-void ChartCanvas::Text(double x, double y, const QString &text)
+void ChartCanvas::Text(double x, double y, const QString &text, ChartTextRole role)
 {
     p_.setPen(Qt::black);
-    p_.drawText(At(x, y) + QPointF(0, QFontMetricsF(p_.font()).ascent()), text);
+    const QFontMetricsF m(p_.font());
+    p_.drawText(At(x, y) + QPointF(0, m.ascent()), text);
+    LogChartText(role, text, QRectF(At(x, y), QSizeF(m.horizontalAdvance(text), m.height())),
+                 p_.font().pixelSize());
 }
 
-void ChartCanvas::RotatedText(QPointF devicePixel, int pixelHeight, const QString &text)
+void ChartCanvas::TitleText(double x, double y, const QString &text, ChartTextRole role)
+{
+    // A small free band along the picture's edges.
+    const double pad = 40;
+    const double w = TextWidth(text);
+    if (w <= Width() - 2 * pad) {
+        // Where it is given, or centred on the picture when part of it
+        // would fall outside there.
+        if (x < pad || x + w > Width() - pad)
+            x = (Width() - w) / 2;
+        const double h = TextHeight(text);
+        Text(x, std::clamp(y, pad, std::max(pad, Height() - pad - h)), text, role);
+        return;
+    }
+    // Two lines, cut at the space nearest the middle, centred and ending
+    // where the one line would have ended.
+    int cut = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') &&
+            (cut < 0 || std::abs(i - text.size() / 2) < std::abs(cut - text.size() / 2)))
+            cut = i;
+    if (cut < 0) {
+        Text(pad, y, text, role);
+        return;
+    }
+    const QString first = text.left(cut), second = text.mid(cut + 1);
+    const double h = TextHeight(text);
+    const double top = std::max(pad, y + h - 2 * h);
+    Text(std::max(pad, (Width() - TextWidth(first)) / 2), top, first, role);
+    Text(std::max(pad, (Width() - TextWidth(second)) / 2), top + h, second, role);
+}
+
+void ChartCanvas::VerticalTitle(double centreY, double points, const QString &text)
 {
     p_.save();
     QFont f("Arial");
-    f.setPixelSize(std::max(1, pixelHeight));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20.0 * sy_))));
     f.setBold(true);
     p_.setFont(f);
     p_.setPen(Qt::black);
-    p_.translate(devicePixel);
+    const QFontMetricsF m(f);
+    const double w = m.horizontalAdvance(text);
+    // Reading upwards, the text's foot at the bottom of its span: the span
+    // centred on centreY and kept inside the picture.
+    const double pad = 40 * sx_;
+    const double foot =
+        std::clamp(centreY * sy_ + w / 2, std::min(w + pad, double(device_.height())),
+                   std::max(w + pad, device_.height() - pad));
+    p_.translate(QPointF(pad, foot));
     p_.rotate(-90);
-    // The reference corner is the top-left of the unturned text, so the text
-    // runs upwards from the point with its top towards the left edge.
-    p_.drawText(QPointF(0, QFontMetricsF(f).ascent()), text);
+    p_.drawText(QPointF(0, m.ascent()), text);
     p_.restore();
+    LogChartText(ChartTextRole::AxisTitle, text, QRectF(pad, foot - w, m.height(), w),
+                 f.pixelSize());
 }
 
 ChartFrame FrameGeometry(double width, double height, double margin, long xDivisions)
@@ -180,22 +253,98 @@ bool UsableScale(double maximum)
     return std::isfinite(maximum) && maximum > 0.0;
 }
 
-void DrawHorizontalGrid(ChartCanvas &c, const ChartFrame &f, double yMax, const char *pattern,
-                        bool labels, char separator)
+namespace
+{
+
+// The labels of one axis: the chart's own when they keep clear, else the
+// thinned ones of FitAxisTicks, whose grid the chart draws instead of its own.
+AxisTickPlan PlanAxis(ChartCanvas &c, std::vector<AxisTick> own, bool vertical, double low,
+                      double high, double positionLow, double positionHigh, int decimals,
+                      char separator)
+{
+    AxisScale scale;
+    scale.Low = low;
+    scale.High = high;
+    scale.PositionLow = positionLow;
+    scale.PositionHigh = positionHigh;
+    scale.Decimals = decimals;
+    scale.Separator = separator;
+    const QString space = QStringLiteral(" ");
+    // Two spaces between labels side by side, so each reads as one number.
+    scale.Gap = vertical ? 0.1 * c.TextHeight(space) : c.TextWidth(space + space);
+    const LabelExtent extent = [&c, vertical](const std::string &label) {
+        const QString text = QString::fromStdString(label);
+        return vertical ? c.TextHeight(text) : c.TextWidth(text);
+    };
+    return FitAxisTicks(std::move(own), scale, extent);
+}
+
+} // namespace
+
+void DrawHorizontalGrid(ChartCanvas &c, const ChartFrame &f, double yMax, int decimals, bool labels,
+                        char separator, const QColor &gridColour)
 {
     if (f.YS <= 0 || !UsableScale(yMax))
         return;
+    // The chart's own: from the top down, yMax/10·k at k = 10, 9, ...; each
+    // label placed by the width of its counter.
+    std::vector<AxisTick> own;
     int k = 10;
     for (double y = f.T; y <= f.T + f.PH - f.YS && k > 0; y += f.YS, --k) {
+        AxisTick t;
+        t.Value = yMax / 10.0 * k;
+        t.Position = y;
+        t.Label = TickLabel(t.Value, decimals, separator);
+        t.Start = y - c.TextHeight(QString::number(k)) / 2.0;
+        own.push_back(std::move(t));
+    }
+    const AxisTickPlan plan =
+        labels ? PlanAxis(c, own, true, 0.0, yMax, f.XA, f.T, decimals, separator)
+               : AxisTickPlan{own, false};
+    for (std::size_t i = 0; i < plan.Ticks.size(); ++i) {
+        const AxisTick &t = plan.Ticks[i];
         c.SetLine(1, Qt::DotLine);
-        c.Line(f.L, y, c.Width() - f.M, y);
+        c.Line(f.L, t.Position, c.Width() - f.M, t.Position, gridColour);
         c.SetLine(1, Qt::SolidLine);
-        c.Line(f.L - 75, y, f.L, y);
-        if (labels) {
-            const QString counter = QString::number(k);
-            c.Text(f.L - 400 - c.TextWidth(counter), y - c.TextHeight(counter) / 2.0,
-                   ChartNumber(yMax / 10.0 * k, pattern, separator));
-        }
+        c.Line(f.L - 75, t.Position, f.L, t.Position);
+        if (!labels)
+            continue;
+        const QString text = QString::fromStdString(t.Label);
+        if (plan.Round)
+            c.Text(f.L - 100 - c.TextWidth(text), t.Start, text, ChartTextRole::TickLabel);
+        else
+            c.Text(f.L - 400 - c.TextWidth(QString::number(10 - static_cast<int>(i))), t.Start,
+                   text, ChartTextRole::TickLabel);
+    }
+}
+
+void DrawVerticalGrid(ChartCanvas &c, const ChartFrame &f, double xMax, int decimals, bool labels,
+                      char separator, const QColor &gridColour)
+{
+    if (f.XS <= 0 || !UsableScale(xMax))
+        return;
+    // The chart's own: xMax/10·k at k = 1, 2, ..., each label starting a
+    // fifth of its counter's width left of its tick.
+    std::vector<AxisTick> own;
+    int k = 1;
+    for (double x = f.L + f.XS; x <= f.L + f.PW && k <= 10; x += f.XS, ++k) {
+        AxisTick t;
+        t.Value = xMax / 10.0 * k;
+        t.Position = x;
+        t.Label = TickLabel(t.Value, decimals, separator);
+        t.Start = x - c.TextWidth(QString::number(k)) / 5.0;
+        own.push_back(std::move(t));
+    }
+    const AxisTickPlan plan =
+        labels ? PlanAxis(c, own, false, 0.0, xMax, f.L, f.L + f.PW, decimals, separator)
+               : AxisTickPlan{own, false};
+    for (const AxisTick &t : plan.Ticks) {
+        c.SetLine(1, Qt::DotLine);
+        c.Line(t.Position, f.XA, t.Position, f.T, gridColour);
+        c.SetLine(1, Qt::SolidLine);
+        c.Line(t.Position, f.XA, t.Position, f.XA + 75);
+        if (labels)
+            c.Text(t.Start, f.XA + 100, QString::fromStdString(t.Label), ChartTextRole::TickLabel);
     }
 }
 

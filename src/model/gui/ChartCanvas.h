@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace model
 {
@@ -33,6 +34,37 @@ QColor PaletteColour(int index);
 // Pen style of a chart's frame-style code: 0 solid, 1 dash, 2 dot,
 // 3 dash-dot, 4 dash-dot-dot, 5 none; anything else solid.
 Qt::PenStyle FrameLineStyle(int code);
+
+// What a chart text is, for the record below.
+enum class ChartTextRole { TickLabel, Title, AxisTitle, Legend, Marker };
+
+struct ChartTextItem {
+    ChartTextRole Role;
+    QString Text;
+    QRectF Rect;      // device pixels: the text's advance by its line height
+    double PixelSize; // of the font
+};
+
+// While one is alive, every chart text drawn on this thread is written down
+// in it, with where it went: the tests check that labels keep clear of each
+// other and that titles stay inside the picture.
+class ChartTextLog
+{
+  public:
+    ChartTextLog();
+    ~ChartTextLog();
+    ChartTextLog(const ChartTextLog &) = delete;
+    ChartTextLog &operator=(const ChartTextLog &) = delete;
+    static ChartTextLog *Current();
+    std::vector<ChartTextItem> Items;
+
+  private:
+    ChartTextLog *previous_;
+};
+
+// Writes a text down in the current log, if any.
+void LogChartText(ChartTextRole role, const QString &text, const QRectF &deviceRect,
+                  double pixelSize);
 
 class ChartCanvas
 {
@@ -57,10 +89,18 @@ class ChartCanvas
     double TextWidth(const QString &text) const;
     double TextHeight(const QString &text) const;
     // Text whose top-left corner is at (x, y).
-    void Text(double x, double y, const QString &text);
-    // A title turned 90° counter-clockwise (reading upwards), bold "Arial"
-    // `pixelHeight` pixels high, its reference corner at a device pixel.
-    void RotatedText(QPointF devicePixel, int pixelHeight, const QString &text);
+    void Text(double x, double y, const QString &text, ChartTextRole role = ChartTextRole::Legend);
+    // The y-axis title: turned 90° counter-clockwise (reading upwards), bold
+    // "Arial" at `points`, along the left edge and centred on centreY. It
+    // scales with the picture, so it reads the same in a window and in the
+    // report's finer pictures.
+    void VerticalTitle(double centreY, double points, const QString &text);
+    // A title, measured in the current font, whose top-left corner is at
+    // (x, y) unless that would put part of it outside the picture: then it
+    // moves in, and a title wider than the picture is cut into two lines at
+    // a space.
+    void TitleText(double x, double y, const QString &text,
+                   ChartTextRole role = ChartTextRole::Title);
 
     QPointF At(double x, double y) const { return {x * sx_, y * sy_}; }
 
@@ -86,10 +126,18 @@ ChartFrame FrameGeometry(double width, double height, double margin, long xDivis
 void DrawFrame(ChartCanvas &canvas, const ChartFrame &f, Qt::PenStyle style);
 
 // Frame step 4: the dotted horizontal grid with its ticks and, when
-// `labels`, the values yMax/10·k written with `pattern` ("0.000", "0")
-// and the decimal `separator`, in the canvas's current font.
-void DrawHorizontalGrid(ChartCanvas &canvas, const ChartFrame &f, double yMax, const char *pattern,
-                        bool labels, char separator);
+// `labels`, the values yMax/10·k written with `decimals` decimals and the
+// decimal `separator`, in the canvas's current font. Labels that would run
+// into each other are thinned to round values (model/ChartTicks.h), and the
+// grid follows them.
+void DrawHorizontalGrid(ChartCanvas &canvas, const ChartFrame &f, double yMax, int decimals,
+                        bool labels, char separator, const QColor &gridColour = Qt::black);
+
+// The dotted vertical grid of a chart whose x axis runs from 0 to xMax in
+// ten divisions, with its ticks and, when `labels`, the values xMax/10·k
+// (the same thinning).
+void DrawVerticalGrid(ChartCanvas &canvas, const ChartFrame &f, double xMax, int decimals,
+                      bool labels, char separator, const QColor &gridColour = Qt::black);
 
 // A chart number written with a pattern and the user's decimal separator.
 QString ChartNumber(double value, const char *pattern, char separator);

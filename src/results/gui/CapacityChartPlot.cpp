@@ -48,20 +48,10 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
     model::DrawFrame(c, f, model::FrameLineStyle(o.FrameStyle));
 
     // Vertical grid and x labels, then the horizontal grid and y labels.
-    if (scaled && f.XS > 0) {
-        int k = 1;
-        for (double x = f.L + f.XS; x <= f.L + f.PW && k <= 10; x += f.XS, ++k) {
-            c.SetLine(1, Qt::DotLine);
-            c.Line(x, f.XA, x, f.T);
-            c.SetLine(1, Qt::SolidLine);
-            c.Line(x, f.XA, x, f.XA + 75);
-            if (o.TickLabels)
-                c.Text(x - c.TextWidth(QString::number(k)) / 5.0, f.XA + 100,
-                       model::ChartNumber(xMax / 10.0 * k, "0.000", o.DecimalSeparator));
-        }
+    if (scaled) {
+        model::DrawVerticalGrid(c, f, xMax, 3, o.TickLabels, o.DecimalSeparator);
+        model::DrawHorizontalGrid(c, f, yMax, 3, o.TickLabels, o.DecimalSeparator);
     }
-    if (scaled)
-        model::DrawHorizontalGrid(c, f, yMax, "0.000", o.TickLabels, o.DecimalSeparator);
 
     auto X = [&](double x) { return f.PW / xMax * x + f.L; };
     auto Y = [&](double y) { return f.M + f.PH - f.PH / yMax * y; };
@@ -85,12 +75,13 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
 
     // Axis titles and title; the x title is placed by the width of "Sde [g]".
     c.SetFont(8, true);
-    c.Text(f.L + f.PW - c.TextWidth("Sde [g]") / 2.0, SH - f.M / 2.0, "Sde [m]");
-    c.RotatedText(QPointF(0, 220), 11, "Se [g]");
+    c.TitleText(f.L + f.PW - c.TextWidth("Sde [g]") / 2.0, SH - f.M / 2.0, "Sde [m]",
+                model::ChartTextRole::AxisTitle);
+    c.VerticalTitle(f.T + f.PH / 2.0, 8, "Se [g]");
     c.SetFont(8, true);
     const QString title = QString::fromStdString(o.Title);
-    c.Text(f.L + f.PW / 2.0 - c.TextWidth(title) / 2.0, f.M / 2.0,
-           title + (o.LimitState == 1 ? " (SLV)" : " (SLC)"));
+    c.TitleText(f.L + f.PW / 2.0 - c.TextWidth(title) / 2.0, f.M / 2.0,
+                title + (o.LimitState == 1 ? " (SLV)" : " (SLC)"));
 
     // Legend, measured in the title font.
     double W = 1, H = 1;
@@ -112,8 +103,11 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
                PaletteColour(series.Colour));
     }
 
-    // Dotted bands from the x axis up to each marked point, with its label.
+    // Dotted bands from the x axis up to each marked point, then their
+    // labels under the axis from left to right: a label that would run into
+    // the one before it moves right past it, so they keep their bands' order.
     if (scaled) {
+        std::vector<std::pair<double, QString>> labels;
         for (int s = 0; s < count; ++s) {
             const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
             if (!(series.MarkerX >= 0.0f && series.MarkerY >= 0.0f))
@@ -122,8 +116,19 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
             const double xm = X(series.MarkerX), ym = Y(series.MarkerY);
             for (int k = 0; k < 28; ++k)
                 c.Line(xm + k, f.XA, xm + k, ym, PaletteColour(2));
-            c.Text(xm - 50, f.XA + 250, QString::fromStdString(series.MarkerLabel));
             c.SetLine(2, Qt::SolidLine);
+            labels.emplace_back(xm - 50, QString::fromStdString(series.MarkerLabel));
+        }
+        std::stable_sort(labels.begin(), labels.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        const double space = c.TextWidth(QStringLiteral(" "));
+        double free = -1e30;
+        for (auto [x, label] : labels) {
+            if (label.trimmed().isEmpty())
+                continue;
+            x = std::max(x, free);
+            c.Text(x, f.XA + 250, label, model::ChartTextRole::Marker);
+            free = x + c.TextWidth(label) + space;
         }
     }
     painter.restore();

@@ -1,5 +1,6 @@
 #include "results/gui/PgaCharts.h"
 
+#include "model/ChartTicks.h"
 #include "model/Format.h"
 #include "model/gui/ChartCanvas.h"
 #include "texts/UiTexts.h"
@@ -30,9 +31,39 @@ float ValueAt(const std::vector<float> &values, int i)
 
 // What both charts share: frame, slots with their bars, grid, site line, x
 // title and title. `bars` draws the bars of slot i at x.
+// The mechanism numbers under the slots: each slot's own while they keep
+// clear of each other, else round numbers only.
+model::AxisTickPlan SlotLabels(ChartCanvas &c, const model::ChartFrame &f, int count,
+                               char separator)
+{
+    std::vector<model::AxisTick> own;
+    for (int i = 1; i <= count; ++i) {
+        model::AxisTick t;
+        t.Value = i;
+        t.Position = f.L + static_cast<double>(i) * static_cast<double>(f.XS);
+        t.Label = model::TickLabel(i, 0, separator);
+        t.Start = t.Position - c.TextWidth(QString::number(i)) / 5.0;
+        own.push_back(std::move(t));
+    }
+    model::AxisScale scale;
+    scale.Low = 0;
+    scale.High = count + 1;
+    scale.PositionLow = f.L;
+    scale.PositionHigh = f.L + static_cast<double>(count + 1) * static_cast<double>(f.XS);
+    scale.Decimals = 0;
+    scale.Separator = separator;
+    scale.Gap = c.TextWidth(QStringLiteral("  ")); // two spaces
+    scale.WholeNumbers = true;
+    return model::FitAxisTicks(std::move(own), scale, [&c](const std::string &label) {
+        return c.TextWidth(QString::fromStdString(label));
+    });
+}
+
+// What both charts share: frame, slots with their bars, grid, site line, x
+// title and title. `bars` draws the bars of slot i at x.
 template <class Bars>
 void DrawBarChart(ChartCanvas &c, const model::ChartFrame &f, double yMax, float site, int count,
-                  const char *yPattern, const QString &title, const QString &centreTitle,
+                  int yDecimals, const QString &title, const QString &centreTitle,
                   const texts::UiTexts &texts, const PgaChartOptions &o, Bars bars)
 {
     model::DrawFrame(c, f, model::FrameLineStyle(o.FrameStyle));
@@ -47,22 +78,23 @@ void DrawBarChart(ChartCanvas &c, const model::ChartFrame &f, double yMax, float
             c.SetLine(1, Qt::SolidLine);
             c.Line(x, f.XA, x, f.XA + 75);
             bars(i, x, static_cast<double>(f.XS), height);
-            if (o.TickLabels)
-                c.Text(x - c.TextWidth(QString::number(i)) / 5.0, f.XA + 100,
-                       model::ChartNumber(i, "0", o.DecimalSeparator));
         }
+        if (o.TickLabels)
+            for (const model::AxisTick &t : SlotLabels(c, f, count, o.DecimalSeparator).Ticks)
+                c.Text(t.Start, f.XA + 100, QString::fromStdString(t.Label),
+                       model::ChartTextRole::TickLabel);
     }
     if (scaled) {
-        model::DrawHorizontalGrid(c, f, yMax, yPattern, o.TickLabels, o.DecimalSeparator);
+        model::DrawHorizontalGrid(c, f, yMax, yDecimals, o.TickLabels, o.DecimalSeparator);
         c.SetLine(2, Qt::SolidLine);
         c.Line(f.L, height(site), f.L + f.PW, height(site), PaletteColour(12));
         c.SetLine(1, Qt::SolidLine);
     }
     // Titles centred with the widths of the Italian texts.
     c.SetFont(10, true);
-    c.Text(f.L + f.PW / 2.0 - c.TextWidth("N° cinematismo") / 2.0, c.Height() - f.M / 2.0,
-           PgaText(texts, 9));
-    c.Text(f.L + f.PW / 2.0 - c.TextWidth(centreTitle) / 2.0, f.M / 2.0, title);
+    c.TitleText(f.L + f.PW / 2.0 - c.TextWidth("N° cinematismo") / 2.0, c.Height() - f.M / 2.0,
+                PgaText(texts, 9), model::ChartTextRole::AxisTitle);
+    c.TitleText(f.L + f.PW / 2.0 - c.TextWidth(centreTitle) / 2.0, f.M / 2.0, title);
 }
 
 } // namespace
@@ -122,8 +154,8 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
             c.Box(x + 0.1 * xs, f.XA, x + 0.2 * xs, height(ValueAt(nonLinearValues, i)), cyan);
         }
     };
-    DrawBarChart(c, f, yMax, sitePga, count, "0.000", PgaText(texts, 10),
-                 "PGA relativa ai cinematismi", texts, o, bars);
+    DrawBarChart(c, f, yMax, sitePga, count, 3, PgaText(texts, 10), "PGA relativa ai cinematismi",
+                 texts, o, bars);
 
     // Legend: three rows whatever the kind.
     c.SetFont(10, true);
@@ -143,13 +175,14 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
     c.SetLine(1, Qt::SolidLine);
     c.Line(SW - 2 * TW, yc3, SW - TW - m, yc3, PaletteColour(12));
 
-    c.RotatedText(QPointF(0, 240), 16, "PGA [g]");
+    c.VerticalTitle(f.T + f.PH / 2.0, 10, "PGA [g]");
     painter.restore();
 }
 
 void DrawPgaTrCharts(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::int16_t kind,
                      float siteValue, int count, const std::vector<float> &values,
-                     double outerHeightTwips, const texts::UiTexts &texts, const PgaChartOptions &o)
+                     double /*outerHeightTwips*/, const texts::UiTexts &texts,
+                     const PgaChartOptions &o)
 {
     painter.save();
     ChartCanvas c(painter, logicalSize, deviceSize);
@@ -165,13 +198,11 @@ void DrawPgaTrCharts(QPainter &painter, QSizeF logicalSize, QSize deviceSize, st
     };
     const QString trTitle = "Tempo di Ritorno relativo ai cinematismi";
     if (returnPeriod)
-        DrawBarChart(c, f, yMax, siteValue, count, "0", trTitle, trTitle, texts, o, bars);
+        DrawBarChart(c, f, yMax, siteValue, count, 0, trTitle, trTitle, texts, o, bars);
     else
-        DrawBarChart(c, f, yMax, siteValue, count, "0.000", PgaText(texts, 10),
+        DrawBarChart(c, f, yMax, siteValue, count, 3, PgaText(texts, 10),
                      "PGA relativa ai cinematismi", texts, o, bars);
-    const double y = std::nearbyint(outerHeightTwips / 25.0);
-    c.RotatedText(QPointF(0, std::isfinite(y) ? y : 0.0), 16,
-                  returnPeriod ? "Tr [anni]" : "PGA [g]");
+    c.VerticalTitle(f.T + f.PH / 2.0, 10, returnPeriod ? "Tr [anni]" : "PGA [g]");
     painter.restore();
 }
 

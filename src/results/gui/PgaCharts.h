@@ -44,8 +44,9 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
 
 // kind < 0: the return-period chart ("Tempo di Ritorno relativo ai
 // cinematismi", y title "Tr [anni]", labels without decimals); kind ≥ 0 the
-// PGA chart (PgaTexts 10, "PGA [g]", labels "0.000"). outerHeightTwips places
-// the rotated y title at device pixel (0, nearest(outerHeight / 25)).
+// PGA chart (PgaTexts 10, "PGA [g]", labels "0.000"). The rotated y title
+// is centred on the plot whatever the picture's outer height, which the
+// callers still pass (outerHeightTwips, not read).
 void DrawPgaTrCharts(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::int16_t kind,
                      float siteValue, int count, const std::vector<float> &values,
                      double outerHeightTwips, const texts::UiTexts &texts,

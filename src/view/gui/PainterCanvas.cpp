@@ -1,5 +1,7 @@
 #include "view/gui/PainterCanvas.h"
 
+#include "model/gui/ChartCanvas.h"
+
 #include <QPolygonF>
 
 #include <cmath>
@@ -61,7 +63,22 @@ float PainterCanvas::TextHeight(std::string_view text)
 void PainterCanvas::Text(float x, float y, std::string_view text)
 {
     m_painter.setPen(QPen(Qt::black));
-    m_painter.drawText(QPointF(x, y + m_metrics.ascent()), TextOf(text));
+    const QString t = TextOf(text);
+    m_painter.drawText(QPointF(x, y + m_metrics.ascent()), t);
+    // The drawing's texts besides its title are the ruler values.
+    model::LogChartText(model::ChartTextRole::TickLabel, t,
+                        QRectF(x, y, m_metrics.horizontalAdvance(t), m_metrics.height()),
+                        m_font.pointSizeF() * m_image.logicalDpiY() / 72.0);
+}
+
+void PainterCanvas::Title(float x, float y, std::string_view text)
+{
+    m_painter.setPen(QPen(Qt::black));
+    const QString t = TextOf(text);
+    m_painter.drawText(QPointF(x, y + m_metrics.ascent()), t);
+    model::LogChartText(model::ChartTextRole::Title, t,
+                        QRectF(x, y, m_metrics.horizontalAdvance(t), m_metrics.height()),
+                        m_font.pointSizeF() * m_image.logicalDpiY() / 72.0);
 }
 
 void PainterCanvas::Line(float x1, float y1, float x2, float y2, Rgb colour, int penWidth)

@@ -24,6 +24,7 @@ class PainterCanvas : public Canvas2D
     float TextWidth(std::string_view text) override;
     float TextHeight(std::string_view text) override;
     void Text(float x, float y, std::string_view text) override;
+    void Title(float x, float y, std::string_view text) override;
     void Line(float x1, float y1, float x2, float y2, Rgb colour, int penWidth) override;
     void Rect(float x1, float y1, float x2, float y2, Rgb outline, Rgb fill, int penWidth) override;
     void Polygon(std::span<const Point2> points, Rgb fill, int penWidth) override;

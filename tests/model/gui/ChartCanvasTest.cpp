@@ -42,7 +42,7 @@ TEST(ChartCanvas, GridOfAnUnusableScaleOrStepDrawsNothing)
             ChartCanvas c(p, QSizeF(8000, 3615), d);
             const ChartFrame f = FrameGeometry(8000, 3615, 600, 10);
             DrawFrame(c, f, Qt::SolidLine);
-            DrawHorizontalGrid(c, f, yMax, "0.000", true, '.');
+            DrawHorizontalGrid(c, f, yMax, 3, true, '.');
         });
         // Only the four frame lines: the row of the first grid line (y = T +
         // YS) is white inside the plot.
@@ -54,7 +54,7 @@ TEST(ChartCanvas, GridOfAnUnusableScaleOrStepDrawsNothing)
         ChartCanvas c(p, QSizeF(1400, 1000), d);
         const ChartFrame f = FrameGeometry(1400, 1000, 600, 10);
         DrawFrame(c, f, Qt::SolidLine);
-        DrawHorizontalGrid(c, f, 0.5, "0.000", true, '.');
+        DrawHorizontalGrid(c, f, 0.5, 3, true, '.');
     });
     EXPECT_FALSE(tiny.isNull());
 }

@@ -125,6 +125,32 @@ TEST_F(Pictures, FiveStoreyWallIn3DAndIn2D)
     Save(Drawing(p, 2, "Parete Muraria n° 1"), "view-five-storeys-panel.png");
 }
 
+// A wall read from a DXF drawing keeps the drawing's coordinates: its
+// storeys start 12 m along, the top one further right. The elevation shows
+// it whole, inside the drawing area.
+TEST_F(Pictures, WallImportedFromDxfIsDrawnWhole)
+{
+    analysis_test::Project p;
+    FiveStoreys(p);
+    for (int i = 0; i < p.Wall.PanelCount; ++i)
+        p.Wall.StoreyPanels[static_cast<std::size_t>(i)].CoplanarOffset = i < 3 ? 12.0f : 12.6f;
+    const QImage front = Drawing(p, 0, "Prospetto Frontale", QSize(800, 600));
+    Save(front, "view-dxf-offsets-front.png");
+    int left = front.width(), right = -1, masonry = 0;
+    for (int y = 0; y < front.height(); ++y)
+        for (int x = 0; x < front.width(); ++x)
+            if (front.pixelColor(x, y) == QColor(172, 123, 79)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++masonry;
+            }
+    EXPECT_GT(masonry, 20000);
+    EXPECT_GE(left, 700 / 15);            // right of the vertical ruler
+    EXPECT_LE(right, front.width() - 20); // inside the right margin
+    // At a useful size, not a sliver at the end of a ruler from 0.
+    EXPECT_GT(right - left, 200);
+}
+
 TEST_F(Pictures, OneMechanismOfEachFamily)
 {
     analysis_test::Project p;
