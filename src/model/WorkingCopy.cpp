@@ -190,6 +190,37 @@ bool CheckPanelOpenings(const StoreyPanel &panel, std::int16_t mode)
     return ok;
 }
 
+bool OpeningsOverlap(const OpeningRecord &a, const OpeningRecord &b)
+{
+    // The length two spans [p, p + lp] and [q, q + lq] have in common.
+    const auto common = [](float p, float lp, float q, float lq) {
+        return std::min(p + lp, q + lq) - std::max(p, q);
+    };
+    return common(a.X, a.Width, b.X, b.Width) > OpeningOverlapTolerance &&
+           common(a.SillHeight, a.Height, b.SillHeight, b.Height) > OpeningOverlapTolerance;
+}
+
+std::optional<OpeningOverlap> FindOpeningOverlap(const StoreyPanel &panel)
+{
+    const std::size_t n = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::int16_t>(panel.OpeningCount, 0)),
+        panel.Openings.size());
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (OpeningsOverlap(panel.Openings[i], panel.Openings[j]))
+                return OpeningOverlap{i, j};
+    return std::nullopt;
+}
+
+std::string OpeningOverlapText(const OpeningOverlap &overlap, const std::string &language)
+{
+    const std::string first = std::to_string(overlap.First + 1);
+    const std::string second = std::to_string(overlap.Second + 1);
+    if (language == "ENG")
+        return "Openings " + first + " and " + second + " overlap";
+    return "Le aperture " + first + " e " + second + " si sovrappongono";
+}
+
 bool CheckThicknessStep(const WallModel &model, std::int16_t index, float value, std::int16_t mode)
 {
     if (mode != 0 && mode != 1)
