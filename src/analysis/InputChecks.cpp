@@ -94,7 +94,10 @@ void Openings(RangeWalk &check, const model::StoreyPanel &p, const std::string &
     if (check.Fault)
         return;
     if (const auto overlap = model::FindOpeningOverlap(p))
-        check.Fault = InputFault{InputFaultKind::Geometry, nullptr, 0.0f, {},
+        check.Fault = InputFault{InputFaultKind::Geometry,
+                                 nullptr,
+                                 0.0f,
+                                 {},
                                  model::OpeningOverlapText(*overlap, language)};
 }
 

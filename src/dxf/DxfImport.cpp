@@ -124,19 +124,17 @@ bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
             opening.Height = o.SizeY;
             opening.SillHeight = o.MinY - panel.BaseZ - lowestY;
             opening.X = o.MinX - panel.CoplanarOffset;
-            const auto covered =
-                std::find_if(panel.Openings.begin(), panel.Openings.end(),
-                             [&](const model::OpeningRecord &placed) {
-                                 return model::OpeningsOverlap(placed, opening);
-                             });
+            const auto covered = std::find_if(panel.Openings.begin(), panel.Openings.end(),
+                                              [&](const model::OpeningRecord &placed) {
+                                                  return model::OpeningsOverlap(placed, opening);
+                                              });
             if (covered != panel.Openings.end()) {
                 const std::string wallNumber = std::to_string(i + 1);
                 const std::string name = "Apertura n° " + std::to_string(w + 1);
                 refused += "\n" + (english ? name + " overlaps " + covered->Name + " in wall " +
-                                                  wallNumber + ": not imported"
-                                            : name + " si sovrappone a " + covered->Name +
-                                                  " nella parete " + wallNumber +
-                                                  ": non importata");
+                                                 wallNumber + ": not imported"
+                                           : name + " si sovrappone a " + covered->Name +
+                                                 " nella parete " + wallNumber + ": non importata");
                 continue;
             }
             static_cast<OpeningType &>(opening) =

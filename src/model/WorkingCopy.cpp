@@ -192,9 +192,11 @@ bool CheckPanelOpenings(const StoreyPanel &panel, std::int16_t mode)
 
 bool OpeningsOverlap(const OpeningRecord &a, const OpeningRecord &b)
 {
-    // The length two spans [p, p + lp] and [q, q + lq] have in common.
+    // The length two spans from p by lp and from q by lq have in common; a
+    // span typed backwards (a negative length) counts from its other end.
     const auto common = [](float p, float lp, float q, float lq) {
-        return std::min(p + lp, q + lq) - std::max(p, q);
+        return std::min(std::max(p, p + lp), std::max(q, q + lq)) -
+               std::max(std::min(p, p + lp), std::min(q, q + lq));
     };
     return common(a.X, a.Width, b.X, b.Width) > OpeningOverlapTolerance &&
            common(a.SillHeight, a.Height, b.SillHeight, b.Height) > OpeningOverlapTolerance;

@@ -309,37 +309,8 @@ void TieValueChanged(AppState &s, const Check &check, model::StoreyPanel &copy, 
     });
 }
 
-// A change of opening i of the working copy, run as CheckedChange does, and
-// put back as well when it leaves the opening over another one it did not
-// cover before; the user is told which two they are. (A new opening starts
-// where the previous new one did, so a pair that already overlapped may be
-// edited apart step by step.)
-template <typename Change>
-void OpeningChange(const AppState &s, model::UserDialogs &dialogs, const Check &check,
-                   model::StoreyPanel &copy, std::size_t i, Change change)
-{
-    const model::StoreyPanel before = copy;
-    CheckedChange(check, copy, change);
-    const std::size_t n = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max<std::int16_t>(copy.OpeningCount, 0)),
-        copy.Openings.size());
-    if (i >= n || i >= before.Openings.size())
-        return;
-    for (std::size_t j = 0; j < n; ++j) {
-        if (j == i || !model::OpeningsOverlap(copy.Openings[i], copy.Openings[j]) ||
-            model::OpeningsOverlap(before.Openings[i], before.Openings[j]))
-            continue;
-        copy = before;
-        dialogs.Message("Veltora",
-                        model::OpeningOverlapText({std::min(i, j), std::max(i, j)},
-                                                  s.Session.UiLanguage),
-                        model::MsgIcon::Warning, model::MsgButtons::Ok);
-        return;
-    }
-}
-
-void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &check,
-                         model::StoreyPanel &copy, int id, const std::string &value)
+void OpeningValueChanged(AppState &s, const Check &check, model::StoreyPanel &copy, int id,
+                         const std::string &value)
 {
     const int n = std::min<int>(copy.OpeningCount, static_cast<int>(copy.Openings.size()));
     int base = 0;
@@ -357,7 +328,7 @@ void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &
     float v = 0;
     switch (base) {
     case OpeningTypeBase:
-        OpeningChange(s, dialogs, check, copy, static_cast<std::size_t>(i), [&]() {
+        CheckedChange(check, copy, [&]() {
             static_cast<model::OpeningType &>(o) =
                 model::FindOpeningTypeById(s.Archives, static_cast<std::int16_t>(CodeOf(value)));
             return true;
@@ -367,7 +338,7 @@ void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &
         if (!check.InRange(value, model::ValueField::OpeningX, 0.0f, Huge, v))
             break;
         // A typed opening keeps its right edge; an archive type moves whole.
-        OpeningChange(s, dialogs, check, copy, static_cast<std::size_t>(i), [&]() {
+        CheckedChange(check, copy, [&]() {
             o.X = v;
             if (userType)
                 o.Width = oldEnd - v;
@@ -383,7 +354,7 @@ void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &
         }
         if (!check.Physical(model::ValueField::OpeningX, v))
             break;
-        OpeningChange(s, dialogs, check, copy, static_cast<std::size_t>(i), [&]() {
+        CheckedChange(check, copy, [&]() {
             o.Width = v - o.X;
             return true;
         });
@@ -392,7 +363,7 @@ void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &
         // The sill moves, the top edge stays.
         if (!userType || !check.InRange(value, model::ValueField::OpeningSillHeight, 0.0f, Huge, v))
             break;
-        OpeningChange(s, dialogs, check, copy, static_cast<std::size_t>(i), [&]() {
+        CheckedChange(check, copy, [&]() {
             o.SillHeight = v;
             o.Height = oldTop - v;
             return true;
@@ -402,7 +373,7 @@ void OpeningValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &
         // The masonry above the opening is typed; the sill stays.
         if (!userType || !check.InRange(value, model::ValueField::OpeningHeight, 0.0f, Huge, v))
             break;
-        OpeningChange(s, dialogs, check, copy, static_cast<std::size_t>(i), [&]() {
+        CheckedChange(check, copy, [&]() {
             o.Height = copy.Height - o.SillHeight - v;
             return true;
         });
@@ -446,7 +417,7 @@ void EditItemValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
     if (s.Shell.EditItemKind == 2)
         TieValueChanged(s, check, copy, id, value);
     else if (s.Shell.EditItemKind == 1)
-        OpeningValueChanged(s, dialogs, check, copy, id, value);
+        OpeningValueChanged(s, check, copy, id, value);
 }
 
 void RoofGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,

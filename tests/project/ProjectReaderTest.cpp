@@ -126,10 +126,8 @@ std::vector<BadCase> BadFiles()
         // The Eurocode 8 input, held to the physical range of each value.
         {"negative EC8 reference ag", WithItem(good, "PARAMETRI SISMICI EC8", 0, 11, "-0.250")},
         {"EC8 reference ag of 50 g", WithItem(good, "PARAMETRI SISMICI EC8", 0, 11, "50.000")},
-        {"negative EC8 importance factor",
-         WithItem(good, "PARAMETRI SISMICI EC8", 0, 6, "-1.200")},
-        {"EC8 building height of 5 km",
-         WithItem(good, "PARAMETRI SISMICI EC8", 0, 7, "5000.000")},
+        {"negative EC8 importance factor", WithItem(good, "PARAMETRI SISMICI EC8", 0, 6, "-1.200")},
+        {"EC8 building height of 5 km", WithItem(good, "PARAMETRI SISMICI EC8", 0, 7, "5000.000")},
         {"negative EC8 storey count", WithItem(good, "PARAMETRI SISMICI EC8", 0, 8, "-2")},
         {"negative EC8 participation factor",
          WithItem(good, "PARAMETRI SISMICI EC8", 0, 9, "-1.100")},

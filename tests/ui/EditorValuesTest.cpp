@@ -325,35 +325,6 @@ TEST_F(EditValues, OpeningSizesAndTheirRefusals)
     EXPECT_TRUE(Shown().empty());
 }
 
-// An edit that puts an opening over another one is refused, naming both;
-// edges may touch, and a pair that already overlapped (a new opening starts
-// where the previous new one did) may be edited apart step by step.
-TEST_F(EditValues, OpeningOverAnotherIsRefusedNamingBoth)
-{
-    model::StoreyPanel copy = Panel(0);
-    AddOpening(copy, UserOpening(0.5f, 1.0f, 1.0f, 1.2f)); // 1: 0.5 to 1.5 m
-    AddOpening(copy, UserOpening(3.0f, 1.0f, 1.0f, 1.2f)); // 2: 3.0 to 4.0 m
-    AddOpening(copy, UserOpening(3.0f, 1.0f, 1.0f, 1.2f)); // 3: on 2
-    s.Wall.PanelWorkingCopy = {copy};
-    Edit(1, 2301, "1,00"); // 2 would run from 1.0 m, over 1
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Le aperture 1 e 2 si sovrappongono"});
-    EXPECT_FLOAT_EQ(Copy().Openings[1].X, 3.0f);
-    EXPECT_FLOAT_EQ(Copy().Openings[1].Width, 1.0f);
-    Edit(1, 2301, "1,50"); // touches 1 along its edge
-    EXPECT_TRUE(Shown().empty());
-    EXPECT_FLOAT_EQ(Copy().Openings[1].X, 1.5f);
-
-    Language("ENG");
-    Edit(1, 3002, "3,60"); // 3 still over 2, as it was
-    EXPECT_TRUE(Shown().empty());
-    EXPECT_NEAR(Copy().Openings[2].Width, 0.6f, 1e-6f);
-    Edit(1, 3100, "2,00"); // 1's sill: it stays clear of the others
-    EXPECT_TRUE(Shown().empty());
-    Edit(1, 2302, "0,80"); // 3 would reach back over 1
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Openings 1 and 3 overlap"});
-    EXPECT_FLOAT_EQ(Copy().Openings[2].X, 3.0f);
-}
-
 TEST_F(EditValues, OpeningTypeTooWideForTheRoomLeftIsRefused)
 {
     model::StoreyPanel copy = Panel(0);

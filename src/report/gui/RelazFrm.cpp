@@ -116,9 +116,8 @@ RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
     for (std::size_t k = 1; k < m_check3to7.size(); ++k)
         results->addWidget(m_check3to7[k]);
 
-    const QString rtfOnly =
-        english ? QStringLiteral("Only in the RTF calculation report")
-                : QStringLiteral("Solo nella relazione di calcolo RTF");
+    const QString rtfOnly = english ? QStringLiteral("Only in the RTF calculation report")
+                                    : QStringLiteral("Solo nella relazione di calcolo RTF");
     for (QCheckBox *box : {m_checkPref, m_check1})
         box->setToolTip(rtfOnly);
     for (QCheckBox *box : m_check3to7)
@@ -299,9 +298,10 @@ void RelazFrm::StartWriterProcess(const std::string &program, const std::string 
                 }
                 const std::string why =
                     QString::fromLocal8Bit(process->readAllStandardError()).trimmed().toStdString();
-                tell(program + (status == QProcess::NormalExit
-                                    ? " ha terminato con errore " + std::to_string(exitCode)
-                                    : std::string(" si è interrotto")) +
+                tell(program +
+                     (status == QProcess::NormalExit
+                          ? " ha terminato con errore " + std::to_string(exitCode)
+                          : std::string(" si è interrotto")) +
                      (why.empty() ? std::string() : ":\n" + why));
             });
     process->start();

@@ -29,9 +29,9 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "ui/gui/WallEditor.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
-#include "ui/gui/WallEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -808,7 +808,8 @@ void MainForm::ShowReport()
     // A saved report is shown with the user's program for its type; when no
     // program takes it, the user is told where the file is.
     if (!s.Shell.ReportFilePath.empty() && !m_shell.OpenDocument(s.Shell.ReportFilePath))
-        m_dialogs->Message("Veltora", SavedReportNotOpenedText(s.Session.UiLanguage, s.Shell.ReportFilePath),
+        m_dialogs->Message("Veltora",
+                           SavedReportNotOpenedText(s.Session.UiLanguage, s.Shell.ReportFilePath),
                            model::MsgIcon::Information, model::MsgButtons::Ok);
     s.Shell.ReportFilePath.clear();
 }

@@ -232,8 +232,8 @@ TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
 TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
 {
     project.Session.ProgramFolder = ProgramWithWriter("sleep 2\nexit 0\n").string();
-    auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state,
-                                                nullptr);
+    auto w =
+        std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
     w->show();
     dialogs.FileAnswers.push_back((temp / "lenta.docx").string());
     QElapsedTimer clock;
@@ -266,8 +266,8 @@ TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
 TEST_F(RelazFrmFixture, ClosingStopsARunningWriter)
 {
     project.Session.ProgramFolder = ProgramWithWriter("sleep 30\n").string();
-    auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state,
-                                                nullptr);
+    auto w =
+        std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
     dialogs.FileAnswers.push_back((temp / "interrotta.docx").string());
     w->OkClicked();
     ASSERT_TRUE(w->WriterRunning());
@@ -306,8 +306,7 @@ TEST_F(RelazFrmFixture, TextsFitInBothLanguages)
         const QRect inside = w->rect();
         for (QWidget *child : w->findChildren<QWidget *>())
             if (child->isVisible() && child->parentWidget() == w.get())
-                EXPECT_TRUE(inside.contains(child->geometry()))
-                    << child->metaObject()->className();
+                EXPECT_TRUE(inside.contains(child->geometry())) << child->metaObject()->className();
         w->grab().save(QString::fromStdString(
             testsupport::PicturePath(std::string("docx-options-") + language + ".png")));
     }

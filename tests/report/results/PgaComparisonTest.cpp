@@ -9,13 +9,13 @@
 #include "report/ReportComposer.h"
 #include "report/RtfRuns.h"
 
+#include "analysis/AnalysisRun.h"
+#include "model/Format.h"
 #include "report/ReportTestSupport.h"
 #include "results/MechanismReport.h"
 #include "results/MechanismsCsv.h"
 #include "results/PgaTables.h"
 #include "seismic/SeismicSync.h"
-#include "analysis/AnalysisRun.h"
-#include "model/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -358,8 +358,8 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
     const std::string text = results::MechanismsCsvText(csv, 0, 0);
     EXPECT_NE(text.find("PGA [g];      0.215;"), std::string::npos) << text;
     // The single-mechanism table.
-    const results::MechanismReportInputs table{m, p.Seismic.Design, p.Texts,
-                                               p.Session.CodeEdition, '.', 0};
+    const results::MechanismReportInputs table{
+        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0};
     bool found = false;
     for (const results::MechanismReportRow &row : results::LinearReportRows(table))
         if (row.Label == "PGA (SLV):") {
