@@ -2,6 +2,7 @@
 
 #include "model/AnalysisOptions.h"
 #include "model/Records.h"
+#include "model/WorkingCopy.h"
 #include "seismic/SeismicRecords.h"
 
 #include <algorithm>
@@ -90,6 +91,14 @@ void Openings(RangeWalk &check, const model::StoreyPanel &p, const std::string &
         check(ValueField::OpeningX, o.X);
     }
     check.Subject.clear();
+    if (check.Fault)
+        return;
+    if (const auto overlap = model::FindOpeningOverlap(p))
+        check.Fault = InputFault{InputFaultKind::Geometry,
+                                 nullptr,
+                                 0.0f,
+                                 {},
+                                 model::OpeningOverlapText(*overlap, language)};
 }
 
 void Ties(RangeWalk &check, const model::StoreyPanel &p, const std::string &language)
@@ -218,7 +227,7 @@ std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismi
 std::string InputFaultLine(const InputFault &fault, const std::string &language, char separator)
 {
     if (!fault.Range)
-        return {};
+        return fault.Text;
     return model::RangeFaultText(*fault.Range, fault.Value, fault.Subject, language, separator);
 }
 

@@ -37,13 +37,15 @@ struct InputFault {
     const model::ValueRange *Range = nullptr;
     float Value = 0;
     std::string Subject; // the item holding the value ("Apertura 2", "SLV"), may be empty
+    std::string Text;    // a fault of no single value (Range null): what is wrong
 };
 
 // The fields of one panel the analysis reads, by its ShapeKind: a storey
 // (0) its geometry, loads, floor, masonry with its design strengths Fcd and
 // Fvd, openings, tie-rods and side walls; a gable (2) its geometry, floor
 // and tie-rods (its masonry is the top storey's); a pitched roof (1) its
-// position, floor, thrust, weight and the height of its centroid.
+// position, floor, thrust, weight and the height of its centroid. Two
+// openings of a storey that overlap are a geometry fault too, named by both.
 // language: "ENG" or Italian, for the subject.
 std::optional<InputFault> CheckPanelValues(const model::StoreyPanel &panel,
                                            const std::string &language);

@@ -67,6 +67,15 @@ void CapacityGroundAccelerations(AnalysisContext &ctx, const MechanismPgaStage &
     const seismic::SeismicDesignSet &set = ctx.Seismic.Design;
     if (pga) {
         pga(mech);
+        if (ctx.Seismic.Ec8Active != 0) {
+            // The Eurocode 8 searches give the capacity as a ground
+            // acceleration ag already: dividing by S again would make it S
+            // times too small.
+            mech.AgCapacityLinear = mech.PgaCapacity(LsSlv);
+            mech.AgCapacityNonLinear = mech.NlPgaCapacity(0);
+            return;
+        }
+        // The Italian-code searches give site PGAs S·ag.
         const float soil = set.Slv.S;
         mech.AgCapacityLinear = soil != 0.0f ? mech.PgaCapacity(LsSlv) / soil : 0.0f;
         mech.AgCapacityNonLinear = soil != 0.0f ? mech.NlPgaCapacity(0) / soil : 0.0f;

@@ -390,10 +390,13 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         curve.D0 = 0.0f;
     }
 
-    // Step 5, results.
-    mech.D0Star = curve.D0;
+    // Step 5, results. This family takes d0* where its curve ends, at the
+    // last point once it has been moved onto a* = 0, not at the step before
+    // that move.
+    const float d0Star = curve.D.back();
+    mech.D0Star = d0Star;
     SetMechResult(mech, r.N, r.H2, r.Alpha, r.MStar, r.EStar, pi.BaseZ + r.Hc, psi, curve.A,
-                  curve.D, curve.D0, r.A0Star, ctx.Session.CodeEdition);
+                  curve.D, d0Star, r.A0Star, ctx.Session.CodeEdition);
     const texts::UiTexts &texts = ctx.Texts;
     const std::size_t text = i == j ? TextSingle : TextMultiple;
     mech.Name = text < texts.MechanismTexts.size() ? texts.MechanismTexts[text] : std::string();

@@ -4,6 +4,8 @@
 #include "model/ArchiveRecords.h"
 #include "model/PanelList.h"
 #include "model/StartupModel.h"
+#include "model/UserDialogs.h"
+#include "model/WorkingCopy.h"
 
 #include <algorithm>
 #include <limits>
@@ -103,6 +105,8 @@ bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
     for (std::size_t i = 0; i < count; ++i)
         wall.StoreyPanels[i] = PanelOf(selection.Walls[i], lowestY, archives);
 
+    const bool english = session.UiLanguage == "ENG";
+    std::string refused;
     for (std::size_t w = 0; w < selection.Openings.size(); ++w) {
         const DxfPolyline &o = selection.Openings[w];
         const float bottom = o.MinY - lowestY;
@@ -113,14 +117,36 @@ bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                 continue;
             if (archives.OpeningArchiveCount >= kMaxRecords || panel.OpeningCount >= kMaxRecords)
                 continue;
+            // An opening drawn over one already placed in this panel would
+            // count their shared area twice: it is left out, and said.
             model::OpeningRecord opening;
+            opening.Width = o.SizeX;
+            opening.Height = o.SizeY;
+            opening.SillHeight = o.MinY - panel.BaseZ - lowestY;
+            opening.X = o.MinX - panel.CoplanarOffset;
+            const auto covered = std::find_if(panel.Openings.begin(), panel.Openings.end(),
+                                              [&](const model::OpeningRecord &placed) {
+                                                  return model::OpeningsOverlap(placed, opening);
+                                              });
+            if (covered != panel.Openings.end()) {
+                const std::string wallNumber = std::to_string(i + 1);
+                const std::string name = "Apertura n° " + std::to_string(w + 1);
+                refused += "\n" + (english ? name + " overlaps " + covered->Name + " in wall " +
+                                                 wallNumber + ": not imported"
+                                           : name + " si sovrappone a " + covered->Name +
+                                                 " nella parete " + wallNumber + ": non importata");
+                continue;
+            }
             static_cast<OpeningType &>(opening) =
                 AppendOpeningType(archives, o, o.MinY - panel.BaseZ - lowestY, w + 1);
-            opening.X = o.MinX - panel.CoplanarOffset;
             panel.Openings.push_back(opening);
             ++panel.OpeningCount;
         }
     }
+    if (!refused.empty())
+        dialogs.Message("Veltora",
+                        (english ? "Overlapping openings:" : "Aperture sovrapposte:") + refused,
+                        model::MsgIcon::Warning, model::MsgButtons::Ok);
     // The masonry rectangles are cut around the openings just placed.
     for (std::size_t i = 0; i < count; ++i)
         model::SplitPanelByOpenings(wall.StoreyPanels[i]);

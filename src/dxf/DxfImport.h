@@ -40,6 +40,9 @@ inline constexpr const char *ResetArchivesTitle = "Question";
 // (k its 1-based position among the opening polylines) to the opening
 // archive, with a new identifier, and the opening at X = its lowest X minus
 // the panel's CoplanarOffset, sill at its bottom above the panel's base.
+// An opening that overlaps one already placed in the same panel is left out
+// of that panel (no archive type either); one warning lists every opening
+// left out with the one it overlaps and the wall.
 bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                    const model::Session &session, model::UserDialogs &dialogs,
                    const DxfSelection &selection);

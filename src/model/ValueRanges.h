@@ -121,6 +121,10 @@ enum class ValueField : std::int16_t {
     SeismicXiSld,          // [-100, 100] %, from the SLD behaviour factor
     SeismicXiSlv,          // [-100, 100] %, from the SLV behaviour factor
     SeismicGamma,          // (0, 100]
+    // The Eurocode 8 input's own values (Ec8SeismicBlock).
+    Ec8ImportanceFactor, // (0, 100]
+    Ec8StoreyCount,      // [0, 1000]
+    Ec8FactorV,          // [0, 1], the damage-limitation reduction factor nu
     // Damping of the non-linear checks (analysis options).
     OptionDampingSlv, // (0, 100] %
     OptionDampingSlc, // (0, 100] %

@@ -190,6 +190,39 @@ bool CheckPanelOpenings(const StoreyPanel &panel, std::int16_t mode)
     return ok;
 }
 
+bool OpeningsOverlap(const OpeningRecord &a, const OpeningRecord &b)
+{
+    // The length two spans from p by lp and from q by lq have in common; a
+    // span typed backwards (a negative length) counts from its other end.
+    const auto common = [](float p, float lp, float q, float lq) {
+        return std::min(std::max(p, p + lp), std::max(q, q + lq)) -
+               std::max(std::min(p, p + lp), std::min(q, q + lq));
+    };
+    return common(a.X, a.Width, b.X, b.Width) > OpeningOverlapTolerance &&
+           common(a.SillHeight, a.Height, b.SillHeight, b.Height) > OpeningOverlapTolerance;
+}
+
+std::optional<OpeningOverlap> FindOpeningOverlap(const StoreyPanel &panel)
+{
+    const std::size_t n = std::min<std::size_t>(
+        static_cast<std::size_t>(std::max<std::int16_t>(panel.OpeningCount, 0)),
+        panel.Openings.size());
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (OpeningsOverlap(panel.Openings[i], panel.Openings[j]))
+                return OpeningOverlap{i, j};
+    return std::nullopt;
+}
+
+std::string OpeningOverlapText(const OpeningOverlap &overlap, const std::string &language)
+{
+    const std::string first = std::to_string(overlap.First + 1);
+    const std::string second = std::to_string(overlap.Second + 1);
+    if (language == "ENG")
+        return "Openings " + first + " and " + second + " overlap";
+    return "Le aperture " + first + " e " + second + " si sovrappongono";
+}
+
 bool CheckThicknessStep(const WallModel &model, std::int16_t index, float value, std::int16_t mode)
 {
     if (mode != 0 && mode != 1)

@@ -6,6 +6,8 @@
 
 #include "model/ModelState.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 namespace model
@@ -61,6 +63,23 @@ void DeleteTie(WallModel &model, std::int16_t selected);
 // width and in the upper half of a storey panel or under a gable's roof
 // line, no tie strictly inside an opening. Any other mode: true.
 bool CheckPanelOpenings(const StoreyPanel &panel, std::int16_t mode);
+
+// Two openings of one panel that share an area: their indices (0-based,
+// First < Second). Openings that only touch along an edge, or overlap by a
+// strip of at most OpeningOverlapTolerance (a drawing rounded to the
+// millimetre), do not count. The analysis would count the shared area twice.
+struct OpeningOverlap {
+    std::size_t First = 0;
+    std::size_t Second = 0;
+};
+inline constexpr float OpeningOverlapTolerance = 0.001f; // m
+bool OpeningsOverlap(const OpeningRecord &a, const OpeningRecord &b);
+// The first overlapping pair of the panel's openings, in the order of the
+// list; none when no two overlap.
+std::optional<OpeningOverlap> FindOpeningOverlap(const StoreyPanel &panel);
+// "Le aperture 1 e 3 si sovrappongono" / "Openings 1 and 3 overlap",
+// numbered from 1 as the opening grid shows them; language "ENG" or Italian.
+std::string OpeningOverlapText(const OpeningOverlap &overlap, const std::string &language);
 
 // Whether the section of storey panel `index` with its thickness (mode 0) or
 // orthogonal offset (mode 1) replaced by value lies within the section of

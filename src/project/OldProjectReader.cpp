@@ -497,14 +497,15 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
         e.Zone = static_cast<std::int16_t>(zone + 1);
         e.SoilCategory = static_cast<std::int16_t>(ground + 1);
         e.SpectrumType = in.Int16();
-        e.ImportanceFactor = in.Real();
-        e.AgR = in.Real();
-        e.FactorV = in.Real();
+        e.ImportanceFactor =
+            RangedReal(in, model::ValueField::Ec8ImportanceFactor, "EC8 importance factor");
+        e.AgR = RangedReal(in, model::ValueField::SeismicAg, "EC8 reference ag");
+        e.FactorV = RangedReal(in, model::ValueField::Ec8FactorV, "EC8 factor nu");
         e.ImportanceClass = 2;
         e.T1Auto = t1Flag;
         e.GammaAuto = gammaFlag;
         if (r.Version >= 24) // block 8
-            e.F0 = in.Real();
+            e.F0 = RangedReal(in, model::ValueField::SeismicF0, "EC8 F0");
     }
     model::AnalysisOptions &o = d.Options;
     for (Flag *flag : {&o.FiniteStrengthOverturning, &o.FiniteStrengthVerticalBending,

@@ -10,6 +10,7 @@
 // "Error file" and changes nothing at all: model, archives, seismic input,
 // options, analysis results and the current path stay as they were.
 
+#include "model/ValueRanges.h"
 #include "project/ProjectGrammar.h"
 #include "project/ProjectState.h"
 
@@ -64,6 +65,12 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes);
 // read requires. Throws ProjectReadError on any fault.
 void ReadProjectSections(ProjectItemReader &in, ProjectData &data, ReadInfo &info,
                          const model::Session &session, model::UserDialogs &dialogs);
+
+// The next real item, held to the row of `field` in the value-range table;
+// 0 also passes where the row excludes its lower bound 0, since an input
+// block never confirmed holds zeros. Throws ProjectReadError (OutOfRange)
+// naming `what` otherwise.
+float RangedReal(ProjectItemReader &in, model::ValueField field, const char *what);
 
 // The seismic values a file does not carry, derived after its last section:
 // the site rows of SLV and SLD into the working set, T1, damping, TE and TF

@@ -4,6 +4,7 @@
 #include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
 #include "model/CodeTables.h"
+#include "model/Format.h"
 #include "model/SideWalls.h"
 #include "project/ProjectLinks.h"
 #include "project/ProjectReader.h"
@@ -16,6 +17,19 @@ namespace project
 {
 
 using namespace model;
+
+float RangedReal(ProjectItemReader &in, ValueField field, const char *what)
+{
+    const int line = in.Line();
+    const float v = in.Real();
+    const ValueRange &range = RangeOf(field);
+    if (!range.Contains(v) && !(v == 0.0f && range.Minimum == 0.0))
+        throw ProjectReadError(ReadFault::OutOfRange, line,
+                               std::string(what) + " " + NumberText(v, '.') + " outside " +
+                                   NumberText(range.Minimum, '.') + ".." +
+                                   NumberText(range.Maximum, '.'));
+    return v;
+}
 
 namespace
 {
@@ -467,28 +481,28 @@ void ReadEc8Params(ProjectItemReader &in, seismic::SeismicState &s, std::int16_t
     e.SoilCategory = RangedInt(in, 0, 5, "EC8 ground type");
     e.ImportanceClass = RangedInt(in, 0, 4, "EC8 importance class");
     e.SpectrumType = RangedInt(in, 0, 2, "EC8 spectrum type");
-    e.ImportanceFactor = in.Real();
-    e.BuildingHeight = in.Real();
-    e.StoreyCount = in.Real();
-    e.Gamma = in.Real();
-    e.QSlv = in.Real();
-    e.AgR = in.Real();
-    e.FactorV = in.Real();
-    e.F0 = in.Real();
-    e.T1Auto = in.Int16();
-    e.GammaAuto = in.Int16();
+    e.ImportanceFactor = RangedReal(in, ValueField::Ec8ImportanceFactor, "EC8 importance factor");
+    e.BuildingHeight = RangedReal(in, ValueField::SeismicBuildingHeight, "EC8 building height");
+    e.StoreyCount = RangedReal(in, ValueField::Ec8StoreyCount, "EC8 storey count");
+    e.Gamma = RangedReal(in, ValueField::SeismicGamma, "EC8 participation factor");
+    e.QSlv = RangedReal(in, ValueField::SeismicQSlv, "EC8 behaviour factor");
+    e.AgR = RangedReal(in, ValueField::SeismicAg, "EC8 reference ag");
+    e.FactorV = RangedReal(in, ValueField::Ec8FactorV, "EC8 factor nu");
+    e.F0 = RangedReal(in, ValueField::SeismicF0, "EC8 F0");
+    e.T1Auto = RangedInt(in, -1, 1, "EC8 automatic T1");
+    e.GammaAuto = RangedInt(in, -1, 1, "EC8 automatic participation factor");
     if (v < 54)
         return;
     Header(in);
-    e.LimitStateSpectra = in.Int16();
-    e.StateOverride = in.Int16();
+    e.LimitStateSpectra = RangedInt(in, 0, 1, "EC8 per-state spectra");
+    e.StateOverride = RangedInt(in, 0, 1, "EC8 locked values");
     for (int i = 0; i < 4; ++i) {
-        e.StateAg[i] = in.Real();
-        e.StateS[i] = in.Real();
-        e.StateF0[i] = in.Real();
-        e.StateTB[i] = in.Real();
-        e.StateTC[i] = in.Real();
-        e.StateTD[i] = in.Real();
+        e.StateAg[i] = RangedReal(in, ValueField::SeismicAg, "EC8 ag of a limit state");
+        e.StateS[i] = RangedReal(in, ValueField::SeismicS, "EC8 S of a limit state");
+        e.StateF0[i] = RangedReal(in, ValueField::SeismicF0, "EC8 F0 of a limit state");
+        e.StateTB[i] = RangedReal(in, ValueField::SeismicTB, "EC8 TB of a limit state");
+        e.StateTC[i] = RangedReal(in, ValueField::SeismicTC, "EC8 TC of a limit state");
+        e.StateTD[i] = RangedReal(in, ValueField::SeismicTD, "EC8 TD of a limit state");
     }
 }
 

@@ -190,6 +190,10 @@ std::vector<BarControl> MainMenuBar(const texts::UiTexts &t, const std::vector<s
         t.CriteriaTexts[10], CmdStructureMenu,
         {Control(t, CmdCriteria), Popup(t.SeismicParamsCaption, CmdSeismicMenu,
                                         {Control(t, CmdSeismicNtc), Control(t, CmdSeismicEc8)})}));
+    // The report menu: the calculation report and the DOCX export of the
+    // wall's geometry, which is reached from here only.
+    bar.push_back(Popup(t.Language == "ENG" ? "&Report" : "&Relazione", 0,
+                        {Control(t, CmdReport), Control(t, CmdDocxReport)}));
     bar.push_back(Control(t, CmdManual));
     bar.push_back(Control(t, CmdAbout));
     bar.push_back(Control(t, CmdNews));

@@ -90,7 +90,8 @@ void StoreUserOpenings(AppState &s, model::StoreyPanel &copy)
 void OpeningsCommand(AppState &s, model::UserDialogs &dialogs)
 {
     if (s.Session.EditMode == 0) {
-        CloseEditPane(s);
+        if (EditPaneMayClose(s, dialogs))
+            CloseEditPane(s);
         return;
     }
     const int k = s.Shell.LevelEntry - 2;
@@ -162,6 +163,18 @@ void CloseEditPane(AppState &s)
     }
     ClearPicks(s);
     s.Shell.LevelEntry = 1;
+}
+
+bool EditPaneMayClose(const AppState &s, model::UserDialogs &dialogs)
+{
+    if (s.Session.EditMode != 0 || s.Wall.PanelWorkingCopy.empty())
+        return true;
+    const auto overlap = model::FindOpeningOverlap(s.Wall.PanelWorkingCopy.front());
+    if (!overlap)
+        return true;
+    dialogs.Message("Veltora", model::OpeningOverlapText(*overlap, s.Session.UiLanguage),
+                    model::MsgIcon::Warning, model::MsgButtons::Ok);
+    return false;
 }
 
 void LeaveEditForView(AppState &s, int viewMode)

@@ -46,6 +46,12 @@ void SideWallsCommand(AppState &s, model::UserDialogs &dialogs);
 // facade; then the model view, with no panel selected.
 void CloseEditPane(AppState &s);
 
+// Whether the editing pane may close: in the opening mode, two openings of
+// the working copy that overlap keep it open (the analysis would count their
+// shared area twice), and the user is told which two they are. The check
+// waits for the close because an opening is typed one edge at a time.
+bool EditPaneMayClose(const AppState &s, model::UserDialogs &dialogs);
+
 // The view commands 1028 to 1030: the mode ends without writing the working
 // copy back.
 void LeaveEditForView(AppState &s, int viewMode);

@@ -63,6 +63,16 @@ std::string FindManual(const std::string &programFolder)
     return {};
 }
 
+std::string SavedReportNotOpenedText(const std::string &language, const std::string &path)
+{
+    if (language == "ENG")
+        return "The report was saved in\n" + path +
+               "\n\nNo program on this computer could open it: open it with a word processor.";
+    return "La relazione è stata salvata in\n" + path +
+           "\n\nNessun programma del computer ha potuto aprirla: aprila con un programma di "
+           "videoscrittura.";
+}
+
 bool IsWebAddress(const std::string &address)
 {
     std::string lower = address;

@@ -46,6 +46,10 @@ int ClampLevelEntry(int entry, int levelCount);
 // else "Veltora.pdf"; empty when neither exists.
 std::string FindManual(const std::string &programFolder);
 
+// What the user is told when no program of the system opens the report just
+// saved: where the file is. language "ENG" or anything else for Italian.
+std::string SavedReportNotOpenedText(const std::string &language, const std::string &path);
+
 // Only http and https addresses (with a host) are handed to the desktop as
 // web pages; anything else (file:, javascript:, a command line) is refused.
 bool IsWebAddress(const std::string &address);

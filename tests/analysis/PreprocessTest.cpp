@@ -273,6 +273,27 @@ const OutOfRangeCase OutOfRangeCases[] = {
      },
      {"Dati Geometrici della Parete 1 inconsistenti\nApertura 1: Larghezza [m] = -1 (ammesso da "
       "0 a 1000)"}},
+    // Two openings over each other: the analysis would count the shared
+    // area twice. (Openings that only touch along an edge pass.)
+    {"overlapping openings",
+     "ITA",
+     [](Project &p) {
+         model::StoreyPanel &s = p.Wall.StoreyPanels[0];
+         analysis_test::AddOpening(s, analysis_test::Opening(0.5f, 1, 1, 1.2f));
+         analysis_test::AddOpening(s, analysis_test::Opening(1.5f, 1, 1, 1.2f)); // touches 1
+         analysis_test::AddOpening(s, analysis_test::Opening(3.0f, 0.5f, 1, 1.2f));
+         analysis_test::AddOpening(s, analysis_test::Opening(1.2f, 1.8f, 0.5f, 1));
+     },
+     {"Dati Geometrici della Parete 1 inconsistenti\nLe aperture 1 e 4 si sovrappongono"}},
+    {"overlapping openings",
+     "ENG",
+     [](Project &p) {
+         model::StoreyPanel &s = p.Wall.StoreyPanels[0];
+         analysis_test::AddOpening(s, analysis_test::Opening(0.5f, 1, 1, 1.2f));
+         analysis_test::AddOpening(s, analysis_test::Opening(3.0f, 0.5f, 1, 1.2f));
+         analysis_test::AddOpening(s, analysis_test::Opening(3.9f, 0.5f, 1, 1.2f));
+     },
+     {"Dati Geometrici della Parete 1 inconsistenti\nOpenings 2 and 3 overlap"}},
     {"tie-rod",
      "ENG",
      [](Project &p) {

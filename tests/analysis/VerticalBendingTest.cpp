@@ -139,6 +139,14 @@ TEST(VerticalBending, OneStoreyPanelUnderARingBeam)
     EXPECT_EQ(mech.ACurve.back(), 0.0f);
     EXPECT_GT(mech.AgCapacityLinear, 0.0f);
     EXPECT_TRUE(std::isfinite(mech.AgCapacityNonLinear));
+
+    // d0* is the d* where the curve ends, after its last point was moved
+    // onto a* = 0 (0.161233 m), not the d* of the step that went below zero
+    // (0.161955 m); du* and the SLC capacity follow from it.
+    EXPECT_NEAR(mech.DCurve.back(), 0.161233, 2e-6);
+    EXPECT_EQ(mech.D0Star, mech.DCurve.back());
+    EXPECT_NEAR(mech.DuStar, 0.4 * 0.161233, 1e-6);
+    EXPECT_NEAR(mech.DuSlc(), 0.6 * 0.161233, 1e-6);
 }
 
 TEST(VerticalBending, SpansBetweenRingBeamsBottomUp)

@@ -163,6 +163,27 @@ TEST_F(DxfImport, OpeningNamesCountEveryOpeningPolyline)
     EXPECT_EQ(wall.StoreyPanels[0].Openings[1].Name, "Apertura n° 3");
 }
 
+// An opening drawn over one already placed in the same panel is left out,
+// with its archive type, and the user is told which two they are; one that
+// only touches another along an edge is placed.
+TEST_F(DxfImport, AnOpeningOverAnotherIsLeftOutAndNamed)
+{
+    const std::int16_t before = archives.OpeningArchiveCount;
+    ASSERT_TRUE(Import({Rect(0, 0, 5, 3), Rect(0, 3, 5, 6)},
+                       {Rect(1, 0.5f, 2, 1.5f), Rect(2, 0.5f, 3, 1.5f), Rect(1.5f, 1, 2.5f, 2),
+                        Rect(1, 3.5f, 2, 4.5f), Rect(1.8f, 4, 2.8f, 5)}));
+    ASSERT_EQ(wall.StoreyPanels[0].OpeningCount, 2);
+    EXPECT_EQ(wall.StoreyPanels[0].Openings[1].Name, "Apertura n° 2"); // touches n° 1
+    ASSERT_EQ(wall.StoreyPanels[1].OpeningCount, 1);
+    EXPECT_EQ(archives.OpeningArchiveCount, before + 3);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text,
+              "Aperture sovrapposte:\n"
+              "Apertura n° 3 si sovrappone a Apertura n° 1 nella parete 1: non importata\n"
+              "Apertura n° 5 si sovrappone a Apertura n° 4 nella parete 2: non importata");
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+}
+
 TEST_F(DxfImport, KeepingTheArchivesAppendsAfterAnEarlierImport)
 {
     ASSERT_TRUE(Import({Rect(0, 0, 5, 3)}, {Rect(1, 1, 2, 2)}));

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
+
 using namespace model;
 using namespace project;
 using projecttest::TestProject;
@@ -32,6 +35,29 @@ std::string WithLine(std::string bytes, const std::string &header, int skip,
         pos = bytes.find("\r\n", pos) + 2;
     const std::size_t end = bytes.find("\r\n", pos);
     return bytes.replace(pos, end - pos, line);
+}
+
+// Replaces item `item` (from 1) of the line that follows `header` (skip
+// lines further on); the items stay in their 14-column print zones.
+std::string WithItem(const std::string &bytes, const std::string &header, int skip, int item,
+                     const std::string &text)
+{
+    std::size_t pos = bytes.find(header + "\r\n");
+    EXPECT_NE(pos, std::string::npos) << header;
+    pos += header.size() + 2;
+    for (int i = 0; i < skip; ++i)
+        pos = bytes.find("\r\n", pos) + 2;
+    std::istringstream line(bytes.substr(pos, bytes.find("\r\n", pos) - pos));
+    std::vector<std::string> items{std::istream_iterator<std::string>(line), {}};
+    EXPECT_LE(item, static_cast<int>(items.size())) << header;
+    items[static_cast<std::size_t>(item - 1)] = text;
+    std::string rebuilt;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        rebuilt += items[i];
+        if (i + 1 < items.size())
+            rebuilt += std::string(14 - items[i].size() % 14, ' ');
+    }
+    return WithLine(bytes, header, skip, rebuilt);
 }
 
 // A project in memory that a failed read must leave exactly as it is.
@@ -97,6 +123,29 @@ std::vector<BadCase> BadFiles()
              return b;
          }()},
         {"spectrum ready with no points", WithLine(good, "RSL SLV", 0, "1             0")},
+        // The Eurocode 8 input, held to the physical range of each value.
+        {"negative EC8 reference ag", WithItem(good, "PARAMETRI SISMICI EC8", 0, 11, "-0.250")},
+        {"EC8 reference ag of 50 g", WithItem(good, "PARAMETRI SISMICI EC8", 0, 11, "50.000")},
+        {"negative EC8 importance factor", WithItem(good, "PARAMETRI SISMICI EC8", 0, 6, "-1.200")},
+        {"EC8 building height of 5 km", WithItem(good, "PARAMETRI SISMICI EC8", 0, 7, "5000.000")},
+        {"negative EC8 storey count", WithItem(good, "PARAMETRI SISMICI EC8", 0, 8, "-2")},
+        {"negative EC8 participation factor",
+         WithItem(good, "PARAMETRI SISMICI EC8", 0, 9, "-1.100")},
+        {"EC8 behaviour factor of 1000",
+         WithItem(good, "PARAMETRI SISMICI EC8", 0, 10, "1000.000")},
+        {"EC8 factor nu above 1", WithItem(good, "PARAMETRI SISMICI EC8", 0, 12, "1.500")},
+        {"negative EC8 F0", WithItem(good, "PARAMETRI SISMICI EC8", 0, 13, "-2.500")},
+        {"EC8 automatic T1 of 7", WithItem(good, "PARAMETRI SISMICI EC8", 0, 14, "7")},
+        {"EC8 per-state spectra flag of 5",
+         WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 0, 1, "5")},
+        {"negative EC8 SLO ag", WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 1, 1, "-0.100")},
+        {"negative EC8 SLV soil factor",
+         WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 3, 2, "-1.200")},
+        {"EC8 SLC F0 of 500", WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 4, 3, "500.000")},
+        {"negative EC8 SLD TB", WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 2, 4, "-0.150")},
+        {"EC8 SLV TC of 1000 s",
+         WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 3, 5, "1000.000")},
+        {"negative EC8 SLC TD", WithItem(good, "PARAMETRI SISMICI EC8 SPETTRI SL", 4, 6, "-2.000")},
         {"cut in the site block", good.substr(0, good.find("PARAMETRI ALLO SLU") - 600)},
         {"cut before the last section", good.substr(0, good.size() - 20)},
     };
@@ -120,6 +169,26 @@ TEST(ProjectReader, EveryBadFileIsRefusedAndChangesNothing)
         EXPECT_EQ(l.P.Dialogs.Messages.back().Icon, MsgIcon::Critical);
         l.ExpectUnchanged();
     }
+}
+
+// A Eurocode 8 input never confirmed holds zeros, where a confirmed one
+// could not: such a block reads, and the values read are those written.
+TEST(ProjectReader, AnUnconfirmedEc8BlockOfZerosReads)
+{
+    std::string bytes = SampleBytes();
+    for (int item = 6; item <= 13; ++item)
+        bytes = WithItem(bytes, "PARAMETRI SISMICI EC8", 0, item, "0.000");
+    for (int state = 1; state <= 4; ++state)
+        for (int item = 1; item <= 6; ++item)
+            bytes = WithItem(bytes, "PARAMETRI SISMICI EC8 SPETTRI SL", state, item, "0.000");
+    bytes = WithItem(bytes, "PARAMETRI SISMICI EC8", 0, 11, "0.500"); // the top of its window
+    TestProject p;
+    const ReadResult r = ReadProjectBytes(p.State, bytes);
+    ASSERT_EQ(r.Outcome, ReadOutcome::Opened)
+        << (p.Dialogs.Messages.empty() ? "" : p.Dialogs.Messages.back().Text);
+    EXPECT_EQ(p.Seismic.Ec8Input.AgR, 0.5f);
+    EXPECT_EQ(p.Seismic.Ec8Input.QSlv, 0.0f);
+    EXPECT_EQ(p.Seismic.Ec8Input.StateS[2], 0.0f);
 }
 
 TEST(ProjectReader, NewerVersionIsRefused)

@@ -104,13 +104,19 @@ TEST(MenuBar, OrderAndRecentEntries)
     recent[2] = "C:\\Progetti\\torre.qvx";
     recent[10] = "/never/shown.qvx";
     const auto bar = ui::MainMenuBar(t, recent);
-    ASSERT_EQ(bar.size(), 6u);
+    ASSERT_EQ(bar.size(), 7u);
     EXPECT_EQ(bar[0].Caption, "&File");
     EXPECT_EQ(bar[1].Caption, "&Preferences");
     EXPECT_EQ(bar[2].Caption, "Structure Data");
-    EXPECT_EQ(bar[3].Id, 1016);
-    EXPECT_EQ(bar[4].Id, 1017);
-    EXPECT_EQ(bar[5].Id, 2);
+    // The report menu holds the calculation report and the DOCX export.
+    EXPECT_EQ(bar[3].Caption, "&Report");
+    ASSERT_EQ(bar[3].Entries.size(), 2u);
+    EXPECT_EQ(bar[3].Entries[0].Id, 1036);
+    EXPECT_EQ(bar[3].Entries[1].Id, 3345);
+    EXPECT_EQ(bar[3].Entries[1].Caption, "DOCX report");
+    EXPECT_EQ(bar[4].Id, 1016);
+    EXPECT_EQ(bar[5].Id, 1017);
+    EXPECT_EQ(bar[6].Id, 2);
     const auto &file = bar[0].Entries;
     ASSERT_EQ(file.size(), 8u);
     EXPECT_EQ(file[5].Id, 1006);

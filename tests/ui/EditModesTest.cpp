@@ -105,6 +105,35 @@ TEST_F(EditModes, OpeningsTypedBackwardsAreStoredTheRightWay)
     EXPECT_EQ(record.Kind, 0);
 }
 
+// Leaving the opening mode with two openings over each other is refused,
+// naming both, and nothing is written back; an opening typed one edge at a
+// time may cross another on its way, and openings that only touch pass.
+TEST_F(EditModes, OpeningsOverEachOtherKeepThePaneOpen)
+{
+    OpeningsOn(0, 2); // both new ones at 0.5 m, one on the other
+    Type(3001, "4,40");
+    Type(2301, "3,60"); // 2: 3.6 to 4.4 m
+    Type(3000, "3,80"); // 1: 0.5 to 3.8 m, over 2
+    ASSERT_TRUE(dialogs.Messages.empty());
+    ui::OpeningsCommand(s, dialogs);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Le aperture 1 e 2 si sovrappongono"});
+    EXPECT_EQ(s.Session.EditMode, 0);
+    EXPECT_EQ(Panel(0).OpeningCount, 0);
+
+    Language("ENG");
+    Type(3000, "3,60"); // touching 2
+    Type(2300, "4,00"); // typed backwards: 3.6 to 4.0 m, inside 2
+    ui::OpeningsCommand(s, dialogs);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Openings 1 and 2 overlap"});
+    EXPECT_EQ(s.Session.EditMode, 0);
+
+    Type(2300, "0,50");
+    ui::OpeningsCommand(s, dialogs);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(s.Session.EditMode, -1);
+    EXPECT_EQ(Panel(0).OpeningCount, 2);
+}
+
 TEST_F(EditModes, TheViewCommandsDropTheEdits)
 {
     OpeningsOn(0, 1);

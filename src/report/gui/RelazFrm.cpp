@@ -3,11 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <memory>
 
 namespace report
 {
@@ -17,17 +22,9 @@ namespace
 
 const char *AppTitle = "Veltora";
 
-// Places are given in twips, as the window was laid out; 15 twips make a
-// pixel at 96 dpi.
-QRect Twips(int left, int top, int width, int height)
+QCheckBox *Box(const char *caption, bool enabled = true)
 {
-    return {left / 15, top / 15, width / 15, height / 15};
-}
-
-QCheckBox *Box(QWidget *parent, const char *caption, QRect place, bool enabled = true)
-{
-    auto *box = new QCheckBox(QString::fromUtf8(caption), parent);
-    box->setGeometry(place);
+    auto *box = new QCheckBox(QString::fromUtf8(caption));
     box->setEnabled(enabled);
     return box;
 }
@@ -37,44 +34,35 @@ std::int16_t Value(const QCheckBox *box)
     return box->isChecked() ? 1 : 0;
 }
 
-} // namespace
-
-std::string RunDocxWriter(const std::string &program, const std::string &directive)
+QString NoteText(bool english)
 {
-    QProcess process;
-    process.setProgram(QString::fromStdString(program));
-    process.setArguments({QString::fromStdString(directive)});
-    process.start();
-    if (!process.waitForStarted(10000))
-        return "impossibile avviare " + program + ": " + process.errorString().toStdString();
-    if (!process.waitForFinished(300000)) {
-        process.kill();
-        process.waitForFinished(2000);
-        return program + " non ha terminato entro 5 minuti";
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        const std::string why =
-            QString::fromLocal8Bit(process.readAllStandardError()).trimmed().toStdString();
-        return program + " ha terminato con errore " + std::to_string(process.exitCode()) +
-               (why.empty() ? std::string() : ":\n" + why);
-    }
-    return {};
+    return english
+               ? QStringLiteral(
+                     "The DOCX document holds the geometry of the wall: the tables of its walls, "
+                     "openings, tie-rods and floors and three pictures of the wall (3-D view, "
+                     "front elevation, side section). The full calculation report, with the "
+                     "seismic input, the checks and the results, is the RTF one "
+                     "(“Calculation report”).")
+               : QStringLiteral(
+                     "Il documento DOCX contiene la geometria della parete: le tabelle di pareti, "
+                     "aperture, tiranti e solai e tre immagini della parete (vista 3D, prospetto "
+                     "frontale, sezione laterale). La relazione di calcolo completa, con i dati "
+                     "sismici, le verifiche e i risultati, è quella RTF "
+                     "(“Relazione di calcolo”).");
 }
+
+} // namespace
 
 RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
                    model::UserDialogs &dialogs, DocxExportState &state,
                    DocxPictureRenderer pictures, QWidget *parent)
     : QDialog(parent), m_wall(wall), m_session(session), m_dialogs(dialogs), m_state(state),
-      m_pictures(std::move(pictures)), m_launcher(RunDocxWriter)
+      m_pictures(std::move(pictures))
 {
+    SetLauncher({});
+    const bool english = session.UiLanguage == "ENG";
     setWindowTitle(QStringLiteral("Relazione di Calcolo"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(4300 / 15, 5190 / 15);
-    // The places were laid out for an 8-point face; the results options and
-    // the masonry option are a little wider so that their captions stay whole.
-    QFont small = font();
-    small.setPointSize(8);
-    setFont(small);
 
     // A fresh private folder for each opening: never a name another program
     // or user could have prepared.
@@ -84,51 +72,85 @@ RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
     m_folder->setAutoRemove(false);
     m_state.WorkFolder = m_folder->isValid() ? m_folder->path().toStdString() : std::string();
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Generalità"), this);
-    frame1->setGeometry(Twips(50, 0, 4000, 1400));
-    m_comboLing = new QComboBox(frame1);
-    m_comboLing->setGeometry(Twips(120, 240, 3800, 315));
+    m_note = new QLabel(NoteText(english));
+    m_note->setWordWrap(true);
+    // A comfortable reading width; the layout gives the note the height its
+    // lines need at that width.
+    m_note->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Generalità"));
+    m_comboLing = new QComboBox;
     m_comboLing->addItems(
         {QStringLiteral("Relazione in Italiano"), QStringLiteral("Relazione in Inglese")});
     m_comboLing->setCurrentIndex(0);
-    m_checkPref = Box(frame1, "Prefazione Iniziale", Twips(120, 500, 3700, 495));
-    m_check1 = Box(frame1, "Validazione", Twips(120, 840, 3700, 495));
+    // Preface and validation note belong to the RTF report only.
+    m_checkPref = Box("Prefazione Iniziale", false);
+    m_check1 = Box("Validazione", false);
+    auto *general = new QVBoxLayout(frame1);
+    general->addWidget(m_comboLing);
+    general->addWidget(m_checkPref);
+    general->addWidget(m_check1);
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Dati Ingresso"), this);
-    frame2->setGeometry(Twips(50, 1400, 4000, 1700));
-    m_check2[0] = Box(frame2, "Geometria", Twips(120, 240, 3700, 255));
-    m_check2[1] = Box(frame2, "Pareti", Twips(480, 480, 1600, 255), false);
-    m_check2[2] = Box(frame2, "Materiale Muratura", Twips(2040, 480, 1900, 255), false);
-    m_check2[3] = Box(frame2, "Aperture", Twips(480, 800, 1600, 255), false);
-    m_check2[4] = Box(frame2, "Tirante/cordolo", Twips(2040, 800, 1600, 255), false);
-    m_check2[5] = Box(frame2, "Solai", Twips(480, 1100, 1600, 255), false);
-    m_check3to7[0] = Box(frame2, "Dati Sismici", Twips(120, 1400, 3255, 225));
+    auto *frame2 = new QGroupBox(QStringLiteral("Dati Ingresso"));
+    m_check2[0] = Box("Geometria");
+    m_check2[1] = Box("Pareti", false);
+    m_check2[2] = Box("Materiale Muratura", false);
+    m_check2[3] = Box("Aperture", false);
+    m_check2[4] = Box("Tirante/cordolo", false);
+    m_check2[5] = Box("Solai", false);
+    m_check3to7[0] = Box("Dati Sismici", false);
+    auto *input = new QGridLayout(frame2);
+    input->addWidget(m_check2[0], 0, 0, 1, 3);
+    // Items 1 to 5 follow "Geometria", indented under it.
+    input->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 2);
+    for (int k = 1; k <= 5; ++k)
+        input->addWidget(m_check2[static_cast<std::size_t>(k)], 1 + (k - 1) / 2, 1 + (k - 1) % 2);
+    input->addWidget(m_check3to7[0], 4, 0, 1, 3);
 
-    auto *frame3 = new QGroupBox(QStringLiteral("Risultati Analisi"), this);
-    frame3->setGeometry(Twips(50, 3100, 4000, 1545));
-    m_check3to7[1] = Box(frame3, "Verifica Tiranti", Twips(120, 240, 3700, 250));
-    m_check3to7[2] = Box(frame3, "Cinematica Lineare", Twips(120, 550, 3700, 250));
-    m_check3to7[3] = Box(frame3, "Cinematica Non Lineare", Twips(120, 850, 3700, 250));
-    m_check3to7[4] = Box(frame3, "Analisi PGA", Twips(120, 1150, 3700, 250));
+    auto *frame3 = new QGroupBox(QStringLiteral("Risultati Analisi"));
+    m_check3to7[1] = Box("Verifica Tiranti", false);
+    m_check3to7[2] = Box("Cinematica Lineare", false);
+    m_check3to7[3] = Box("Cinematica Non Lineare", false);
+    m_check3to7[4] = Box("Analisi PGA", false);
+    auto *results = new QVBoxLayout(frame3);
+    for (std::size_t k = 1; k < m_check3to7.size(); ++k)
+        results->addWidget(m_check3to7[k]);
 
-    auto *reset = new QPushButton(QStringLiteral("Reset"), this);
-    reset->setGeometry(Twips(120, 4725, 1200, 400));
-    auto *ok = new QPushButton(QStringLiteral("Ok"), this);
-    ok->setGeometry(Twips(1440, 4725, 1200, 400));
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
-    cancel->setGeometry(Twips(2760, 4725, 1200, 400));
-
-    // Every option ticked but the validation note.
-    m_checkPref->setChecked(true);
-    m_check1->setChecked(false);
-    for (QCheckBox *box : m_check2)
-        box->setChecked(true);
+    const QString rtfOnly = english ? QStringLiteral("Only in the RTF calculation report")
+                                    : QStringLiteral("Solo nella relazione di calcolo RTF");
+    for (QCheckBox *box : {m_checkPref, m_check1})
+        box->setToolTip(rtfOnly);
     for (QCheckBox *box : m_check3to7)
+        box->setToolTip(rtfOnly);
+
+    m_status = new QLabel;
+    m_status->setWordWrap(true);
+
+    auto *reset = new QPushButton(QStringLiteral("Reset"));
+    m_ok = new QPushButton(QStringLiteral("Ok"));
+    auto *cancel = new QPushButton(QStringLiteral("Annulla"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addWidget(m_ok);
+    buttons->addWidget(cancel);
+
+    auto *column = new QVBoxLayout(this);
+    column->addWidget(m_note);
+    column->addWidget(frame1);
+    column->addWidget(frame2);
+    column->addWidget(frame3);
+    column->addWidget(m_status);
+    column->addLayout(buttons);
+    // A fixed window as large as its texts need, in either language.
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Every honoured option ticked: the geometry and its tables.
+    for (QCheckBox *box : m_check2)
         box->setChecked(true);
 
     connect(m_check2[0], &QCheckBox::clicked, this, [this] { CheckGeometryClicked(); });
     connect(reset, &QPushButton::clicked, this, [this] { ResetClicked(); });
-    connect(ok, &QPushButton::clicked, this, [this] { OkClicked(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { OkClicked(); });
     connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
     if (!HasWorkFolder())
@@ -140,6 +162,7 @@ RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
 
 RelazFrm::~RelazFrm()
 {
+    StopWriter();
     if (!m_cleaned && HasWorkFolder())
         ClearDocxWorkFolder(m_state.WorkFolder, m_dialogs);
 }
@@ -179,6 +202,8 @@ void RelazFrm::StoreOptions()
 
 void RelazFrm::OkClicked()
 {
+    if (m_writerRunning)
+        return;
     StoreOptions();
     // Only the Italian report has table headings; the English item keeps
     // what an earlier export set.
@@ -202,17 +227,106 @@ void RelazFrm::OkClicked()
     if (m_pictures)
         m_pictures(m_state.WorkFolder);
     WriteDocxTables(m_state, m_wall, m_session.DecimalSeparator, m_dialogs);
-    const std::string program = m_session.ProgramFolder + "/veltora-docx";
-    const std::string failure = m_launcher(program, m_state.DirectivePath);
+
+    m_writerRunning = true;
+    m_ok->setEnabled(false);
+    m_status->setText(m_session.UiLanguage == "ENG"
+                          ? QStringLiteral("Writing the DOCX report…")
+                          : QStringLiteral("Generazione della relazione DOCX in corso…"));
+    const int exportNumber = ++m_exportNumber;
+    m_launcher(m_session.ProgramFolder + "/veltora-docx", m_state.DirectivePath,
+               [this, exportNumber, name](const std::string &failure) {
+                   if (exportNumber == m_exportNumber && m_writerRunning)
+                       WriterEnded(name, failure);
+               });
+}
+
+void RelazFrm::WriterEnded(const std::string &reportName, const std::string &failure)
+{
+    m_writerRunning = false;
+    m_ok->setEnabled(true);
+    m_status->clear();
     if (failure.empty())
-        m_dialogs.Message(AppTitle, "Relazione Generata\n" + name, model::MsgIcon::Information);
+        m_dialogs.Message(AppTitle, "Relazione Generata\n" + reportName,
+                          model::MsgIcon::Information);
     else
         m_dialogs.Message(AppTitle, "Impossibile generare la relazione:\n" + failure,
                           model::MsgIcon::Critical);
 }
 
+void RelazFrm::SetLauncher(DocxWriterLauncher launcher)
+{
+    if (launcher)
+        m_launcher = std::move(launcher);
+    else
+        m_launcher = [this](const std::string &program, const std::string &directive,
+                            DocxWriterDone done) {
+            StartWriterProcess(program, directive, std::move(done));
+        };
+}
+
+void RelazFrm::StartWriterProcess(const std::string &program, const std::string &directive,
+                                  DocxWriterDone done)
+{
+    StopWriter();
+    auto *process = new QProcess(this);
+    m_process = process;
+    process->setProgram(QString::fromStdString(program));
+    process->setArguments({QString::fromStdString(directive)});
+    // One end is told, whichever of the two signals brings it.
+    auto told = std::make_shared<bool>(false);
+    const auto tell = [this, process, told, done](const std::string &failure) {
+        if (*told)
+            return;
+        *told = true;
+        if (m_process == process)
+            m_process = nullptr;
+        process->deleteLater();
+        done(failure);
+    };
+    connect(process, &QProcess::errorOccurred, this,
+            [process, program, tell](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    tell("impossibile avviare " + program + ": " +
+                         process->errorString().toStdString());
+            });
+    connect(process, &QProcess::finished, this,
+            [process, program, tell](int exitCode, QProcess::ExitStatus status) {
+                if (status == QProcess::NormalExit && exitCode == 0) {
+                    tell({});
+                    return;
+                }
+                const std::string why =
+                    QString::fromLocal8Bit(process->readAllStandardError()).trimmed().toStdString();
+                tell(program +
+                     (status == QProcess::NormalExit
+                          ? " ha terminato con errore " + std::to_string(exitCode)
+                          : std::string(" si è interrotto")) +
+                     (why.empty() ? std::string() : ":\n" + why));
+            });
+    process->start();
+}
+
+void RelazFrm::StopWriter()
+{
+    // A writer still running when the window closes is stopped: its work
+    // folder is about to be emptied under it.
+    if (m_process == nullptr)
+        return;
+    QProcess *process = m_process;
+    m_process = nullptr;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(2000);
+    }
+    process->deleteLater();
+}
+
 void RelazFrm::done(int result)
 {
+    StopWriter();
+    m_writerRunning = false;
     if (!m_cleaned && HasWorkFolder()) {
         ClearDocxWorkFolder(m_state.WorkFolder, m_dialogs);
         m_cleaned = true;

@@ -1,7 +1,15 @@
 #pragma once
 // The options window of the DOCX report ("Relazione di Calcolo"): report
 // language and chapters, then the export into a private work folder and the
-// writer veltora-docx. Its texts are Italian only, as the export's are.
+// writer veltora-docx. Its captions are Italian only, as the export's are;
+// its note follows the interface language.
+//
+// The DOCX holds the wall's geometry: the tables of walls, openings,
+// tie-rods and floors and the three pictures of the wall. The window says so
+// and that the full calculation report is the RTF one; the boxes of the
+// chapters the DOCX does not hold are cleared and disabled. The writer runs
+// on its own while the window goes on answering; when it ends, the user is
+// told how it went.
 //
 // The work folder is a fresh private folder under the session's temporary
 // folder, created when the window opens; when it closes, the files the export
@@ -20,6 +28,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QProcess;
 class QPushButton;
 class QTemporaryDir;
 
@@ -32,12 +42,14 @@ namespace report
 using DocxPictureRenderer = std::function<void(const std::string &workFolder)>;
 
 // How the writer is started: program and its one argument, the directive.
-// The default runs `program` with QProcess (an argument list, never a shell
-// string), waits for it and returns an empty text on success, otherwise what
-// went wrong. Tests put their own in its place.
-using DocxWriterLauncher =
-    std::function<std::string(const std::string &program, const std::string &directive)>;
-std::string RunDocxWriter(const std::string &program, const std::string &directive);
+// The launcher starts it and returns at once; `done` is called later, on the
+// window's thread, when the writer has ended: with an empty text on success,
+// otherwise what went wrong. The window's own launcher runs `program` with
+// QProcess (an argument list, never a shell string); tests put theirs in its
+// place.
+using DocxWriterDone = std::function<void(const std::string &failure)>;
+using DocxWriterLauncher = std::function<void(const std::string &program,
+                                              const std::string &directive, DocxWriterDone done)>;
 
 class RelazFrm : public QDialog
 {
@@ -50,7 +62,12 @@ class RelazFrm : public QDialog
              QWidget *parent = nullptr);
     ~RelazFrm() override;
 
-    void SetLauncher(DocxWriterLauncher launcher) { m_launcher = std::move(launcher); }
+    // An empty launcher puts the window's own back.
+    void SetLauncher(DocxWriterLauncher launcher);
+    // Whether a writer started by Ok has not ended yet. Meanwhile the window
+    // answers as usual, but Ok waits: the next export would rewrite the files
+    // the writer is reading.
+    bool WriterRunning() const { return m_writerRunning; }
 
     // The window's events, public so that tests drive them.
     void CheckGeometryClicked(); // Check2 item 0: items 1 to 5 follow it
@@ -65,12 +82,20 @@ class RelazFrm : public QDialog
     QCheckBox *Check1() const { return m_check1; }
     QCheckBox *Check2(int index) const { return m_check2[static_cast<std::size_t>(index)]; }
     QCheckBox *Check(int index) const { return m_check3to7[static_cast<std::size_t>(index - 3)]; }
+    QPushButton *OkButton() const { return m_ok; }
+    // What the DOCX holds and where the full report is; the writer's progress.
+    QLabel *Note() const { return m_note; }
+    QLabel *Status() const { return m_status; }
 
   protected:
     void done(int result) override;
 
   private:
     void StoreOptions();
+    void StartWriterProcess(const std::string &program, const std::string &directive,
+                            DocxWriterDone done);
+    void WriterEnded(const std::string &reportName, const std::string &failure);
+    void StopWriter();
 
     const model::WallModel &m_wall;
     const model::Session &m_session;
@@ -80,12 +105,18 @@ class RelazFrm : public QDialog
     DocxWriterLauncher m_launcher;
     std::unique_ptr<QTemporaryDir> m_folder;
     bool m_cleaned = false;
+    QProcess *m_process = nullptr; // the writer the window's own launcher started
+    bool m_writerRunning = false;
+    int m_exportNumber = 0; // which Ok a writer's end belongs to
 
     QComboBox *m_comboLing = nullptr;
     QCheckBox *m_checkPref = nullptr;
     QCheckBox *m_check1 = nullptr;
     std::array<QCheckBox *, 6> m_check2{};
     std::array<QCheckBox *, 5> m_check3to7{};
+    QPushButton *m_ok = nullptr;
+    QLabel *m_note = nullptr;
+    QLabel *m_status = nullptr;
 };
 
 } // namespace report

@@ -29,9 +29,9 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "ui/gui/WallEditor.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
-#include "ui/gui/WallEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -105,6 +105,10 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
         m_dialogs = options.Dialogs;
     } else {
         m_qtDialogs = std::make_unique<QtDialogs>(this);
+        // File dialogs open where the user last kept that kind of file, else
+        // beside the project, never in the program's folder.
+        m_qtDialogs->SetFolders(std::make_shared<DialogFolders>(
+            m_settings.get(), [this] { return m_state->Session.CurrentProjectPath; }));
         m_dialogs = m_qtDialogs.get();
     }
 
@@ -718,10 +722,12 @@ void MainForm::ShowNtcWindow(seismic::NtcWindowKind kind)
                                     old ? m_ntc08Memory : m_ntc18Memory,
                                     seismic::ProgramSiteCalls(this, s.Session.UiLanguage == "ENG")},
                                    kind, this);
-    if (window.exec() == QDialog::Accepted) {
-        // The confirmed site's hazard curve serves the PGA searches.
+    // The confirmed site's hazard curve serves the PGA searches. The 2008
+    // window of an old project commits its input as it stands: building the
+    // curve would leave its working site record at the last use class and
+    // nominal life the curve tries (CU 2.0, VN 100).
+    if (window.exec() == QDialog::Accepted && !old)
         pga::HazardCurve(s.Seismic.NtcInputWork, s.HazardCurve);
-    }
     m_bars->RefreshStates();
 }
 
@@ -799,9 +805,12 @@ void MainForm::ShowReport()
         s.Shell.ReportFilePath = preview.savedPath();
         ViewReset();
     }
-    // A saved report is shown with the user's program for its type.
-    if (!s.Shell.ReportFilePath.empty())
-        m_shell.OpenDocument(s.Shell.ReportFilePath);
+    // A saved report is shown with the user's program for its type; when no
+    // program takes it, the user is told where the file is.
+    if (!s.Shell.ReportFilePath.empty() && !m_shell.OpenDocument(s.Shell.ReportFilePath))
+        m_dialogs->Message("Veltora",
+                           SavedReportNotOpenedText(s.Session.UiLanguage, s.Shell.ReportFilePath),
+                           model::MsgIcon::Information, model::MsgButtons::Ok);
     s.Shell.ReportFilePath.clear();
 }
 

@@ -1,8 +1,12 @@
 #include "ui/gui/QtDialogs.h"
 
+#include "ui/gui/AppSettings.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace ui
 {
@@ -40,6 +44,77 @@ QString WithDefaultExtension(const QString &path, const QString &defaultExtensio
     if (!QFileInfo(path).suffix().isEmpty())
         return path;
     return path + QLatin1Char('.') + defaultExtension;
+}
+
+DialogFolders::DialogFolders(AppSettings *settings, std::function<std::string()> projectPath)
+    : m_settings(settings), m_projectPath(std::move(projectPath))
+{
+}
+
+QString DialogFolders::StartFolder(const QString &kind) const
+{
+    QString last;
+    if (auto it = m_thisRun.find(kind); it != m_thisRun.end())
+        last = it->second;
+    else if (m_settings != nullptr && !kind.isEmpty())
+        last = m_settings->Value(QStringLiteral("FileDialogs"), kind, QString());
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const std::string project = m_projectPath ? m_projectPath() : std::string();
+    if (!project.empty()) {
+        const QString folder = QFileInfo(Q(project)).absolutePath();
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+void DialogFolders::Remember(const QString &kind, const QString &chosenFile)
+{
+    if (kind.isEmpty() || chosenFile.isEmpty())
+        return;
+    const QString folder = QFileInfo(chosenFile).absolutePath();
+    m_thisRun[kind] = folder;
+    if (m_settings != nullptr)
+        m_settings->SetValue(QStringLiteral("FileDialogs"), kind, folder);
+}
+
+QString DialogFileKind(const std::string &filter)
+{
+    const QStringList parts = Q(filter).split(QLatin1Char('|'));
+    if (parts.size() < 2)
+        return {};
+    const QString pattern = parts[1].split(QLatin1Char(';')).first().trimmed();
+    const int dot = pattern.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return {};
+    const QString extension = pattern.mid(dot + 1).toLower();
+    return extension.contains(QLatin1Char('*')) ? QString() : extension;
+}
+
+QString DialogStartPath(const QString &folder, const std::string &initialPath)
+{
+    const QString name = QFileInfo(Q(initialPath)).fileName();
+    if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
+        return folder;
+    return QDir(folder).filePath(name);
+}
+
+QString QtDialogs::StartPath(const std::string &filter, const std::string &initialPath) const
+{
+    const QString folder =
+        m_folders ? m_folders->StartFolder(DialogFileKind(filter))
+                  : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return DialogStartPath(folder.isEmpty() ? QDir::homePath() : folder, initialPath);
+}
+
+void QtDialogs::Remember(const std::string &filter, const std::string &chosen)
+{
+    if (m_folders && !chosen.empty())
+        m_folders->Remember(DialogFileKind(filter), Q(chosen));
 }
 
 model::MsgAnswer QtDialogs::Message(const std::string &title, const std::string &text,
@@ -107,10 +182,15 @@ model::MsgAnswer QtDialogs::Message(const std::string &title, const std::string 
 std::string QtDialogs::OpenFileName(const std::string &title, const std::string &filter,
                                     const std::string &initialPath)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(m_parent, Q(title), Q(initialPath), QtFileFilter(filter));
+    QFileDialog dialog(m_parent, Q(title), StartPath(filter, initialPath), QtFileFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().first();
     if (path.isEmpty() || !QFileInfo::exists(path))
         return {};
+    Remember(filter, path.toStdString());
     return path.toStdString();
 }
 
@@ -118,13 +198,16 @@ std::string QtDialogs::SaveFileName(const std::string &title, const std::string 
                                     const std::string &initialPath,
                                     const std::string &defaultExtension)
 {
-    QFileDialog dialog(m_parent, Q(title), Q(initialPath), QtFileFilter(filter));
+    QFileDialog dialog(m_parent, Q(title), StartPath(filter, initialPath), QtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(Q(defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return WithDefaultExtension(dialog.selectedFiles().first(), Q(defaultExtension)).toStdString();
+    const std::string path =
+        WithDefaultExtension(dialog.selectedFiles().first(), Q(defaultExtension)).toStdString();
+    Remember(filter, path);
+    return path;
 }
 
 } // namespace ui

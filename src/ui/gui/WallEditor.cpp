@@ -138,6 +138,8 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
             [this](QTreeWidgetItem *item, int) { TreeNodeClicked(item); });
     m_c.Tree->viewport()->installEventFilter(this);
     connect(m_c.Close, &QAbstractButton::clicked, this, [this]() {
+        if (!EditPaneMayClose(m_s, m_dialogs))
+            return;
         CloseEditPane(m_s);
         AfterChange();
     });

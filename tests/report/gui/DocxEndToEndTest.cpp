@@ -9,6 +9,8 @@
 #include "support/TextPieces.h"
 
 #include "support/RunProgram.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -49,6 +51,12 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     const fs::path out = fs::path(dir.path().toStdString()) / "relazione cinque piani.docx";
     dialogs.FileAnswers.push_back(out.string());
     window.OkClicked();
+    // The writer runs on its own; its end is told through the window's events.
+    QElapsedTimer clock;
+    clock.start();
+    while (window.WriterRunning() && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(window.WriterRunning());
     ASSERT_FALSE(dialogs.Messages.empty());
     ASSERT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u)
         << dialogs.Messages.back().Text;

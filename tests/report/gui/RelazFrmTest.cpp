@@ -1,5 +1,6 @@
 // The DOCX report's options window: its initial state, the "Geometria"
-// group, reset, the export it runs and the work folder it cleans up.
+// group, reset, the export it runs, the writer it does not wait for and the
+// work folder it cleans up.
 
 #include "report/gui/RelazFrm.h"
 
@@ -8,9 +9,16 @@
 
 #include "analysis/AnalysisTestModel.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -49,11 +57,37 @@ struct RelazFrmFixture : ::testing::Test {
     {
         auto window = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs,
                                                          state, nullptr);
-        window->SetLauncher([this](const std::string &program, const std::string &directive) {
+        window->SetLauncher([this](const std::string &program, const std::string &directive,
+                                   const report::DocxWriterDone &done) {
             launched.push_back(program + " " + directive);
-            return std::string();
+            done({});
         });
         return window;
+    }
+
+    // Lets the window's events run until its writer has ended (at most 60 s).
+    static bool WaitForWriter(const report::RelazFrm &w)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (w.WriterRunning() && clock.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !w.WriterRunning();
+    }
+
+    // A program folder holding the templates and, as its writer, `script`.
+    fs::path ProgramWithWriter(const std::string &script)
+    {
+        const fs::path program = temp / "program";
+        const fs::path templates = program / "Data" / "recordQVX" / "ITA";
+        fs::create_directories(templates);
+        for (const char *name : report::DocxTemplateNames)
+            fs::copy_file(fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA" / name,
+                          templates / name);
+        const fs::path writer = program / "veltora-docx";
+        std::ofstream(writer) << "#!/bin/sh\n" << script;
+        fs::permissions(writer, fs::perms::owner_all);
+        return program;
     }
 
     static std::string Read(const fs::path &p)
@@ -63,26 +97,33 @@ struct RelazFrmFixture : ::testing::Test {
     }
 };
 
-TEST_F(RelazFrmFixture, OpensWithEveryOptionButTheValidationInAFreshPrivateFolder)
+// The DOCX holds the wall's geometry, tables and pictures only: the window
+// says so, and the boxes of the chapters it does not hold are clear and
+// cannot be ticked.
+TEST_F(RelazFrmFixture, OpensOfferingOnlyWhatTheDocxHoldsInAFreshPrivateFolder)
 {
     auto w = Open();
     EXPECT_EQ(w->windowTitle(), "Relazione di Calcolo");
     EXPECT_EQ(w->ComboLing()->currentText(), "Relazione in Italiano");
     EXPECT_EQ(w->ComboLing()->count(), 2);
-    EXPECT_TRUE(w->CheckPref()->isChecked());
-    EXPECT_FALSE(w->Check1()->isChecked());
+    for (QCheckBox *box : {w->CheckPref(), w->Check1(), w->Check(3), w->Check(4), w->Check(5),
+                           w->Check(6), w->Check(7)}) {
+        EXPECT_FALSE(box->isChecked()) << box->text().toStdString();
+        EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
+    }
     for (int k = 0; k < 6; ++k)
         EXPECT_TRUE(w->Check2(k)->isChecked()) << k;
+    EXPECT_TRUE(w->Check2(0)->isEnabled());
     for (int k = 1; k < 6; ++k)
         EXPECT_FALSE(w->Check2(k)->isEnabled()) << k;
-    for (int k = 3; k <= 7; ++k)
-        EXPECT_TRUE(w->Check(k)->isChecked()) << k;
+    const QString note = w->Note()->text();
+    for (const char *piece : {"geometria della parete", "tabelle", "immagini", "completa", "RTF"})
+        EXPECT_TRUE(note.contains(QString::fromUtf8(piece))) << piece;
     ASSERT_TRUE(w->HasWorkFolder());
     const fs::path folder(state.WorkFolder);
     EXPECT_EQ(folder.parent_path(), temp);
     EXPECT_EQ(folder.filename().string().rfind("veltora", 0), 0u);
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::others_all, fs::perms::none);
-    w->grab().save(QString::fromStdString(testsupport::PicturePath("docx-options.png")));
 
     // A second window gets a folder of its own.
     auto other = Open();
@@ -138,29 +179,137 @@ TEST_F(RelazFrmFixture, CancelledOrRefusedNamesExportNothing)
     EXPECT_EQ(state.CsvHeaders.GeometryUnits, "[-];[m];[m];[m];[-];[-]");
 }
 
-TEST_F(RelazFrmFixture, SuccessIsToldOnlyWhenTheWriterFinished)
+TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
 {
     auto w = Open();
+    report::DocxWriterDone pending;
+    w->SetLauncher([&pending](const std::string &, const std::string &,
+                              const report::DocxWriterDone &done) { pending = done; });
     dialogs.FileAnswers.push_back((temp / "ok.docx").string());
     w->OkClicked();
-    ASSERT_FALSE(dialogs.Messages.empty());
-    EXPECT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u);
+    // Started, not ended: nothing told yet, and Ok waits for it.
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(w->WriterRunning());
+    EXPECT_FALSE(w->OkButton()->isEnabled());
+    EXPECT_FALSE(w->Status()->text().isEmpty());
+    ASSERT_TRUE(pending);
+    pending({});
+    EXPECT_FALSE(w->WriterRunning());
+    EXPECT_TRUE(w->OkButton()->isEnabled());
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Relazione Generata\n" + (temp / "ok.docx").string());
 
-    w->SetLauncher([](const std::string &, const std::string &) {
-        return std::string("veltora-docx ha terminato con errore 1");
-    });
     dialogs.FileAnswers.push_back((temp / "ko.docx").string());
     w->OkClicked();
+    pending("veltora-docx ha terminato con errore 1");
     EXPECT_NE(dialogs.Messages.back().Text.find("Impossibile generare la relazione"),
               std::string::npos);
     EXPECT_EQ(dialogs.Messages.back().Icon, model::MsgIcon::Critical);
 
-    // A writer that is not there is reported, not taken for a success.
-    w->SetLauncher(report::RunDocxWriter);
+    // The window's own launcher: a writer that is not there is reported,
+    // not taken for a success; one that fails says why.
+    w->SetLauncher({});
     project.Session.ProgramFolder = (temp / "nowhere").string();
     dialogs.FileAnswers.push_back((temp / "missing.docx").string());
     w->OkClicked();
-    EXPECT_NE(dialogs.Messages.back().Text.find("impossibile avviare"), std::string::npos);
+    ASSERT_TRUE(WaitForWriter(*w));
+    EXPECT_NE(dialogs.Messages.back().Text.find("impossibile avviare"), std::string::npos)
+        << dialogs.Messages.back().Text;
+
+    project.Session.ProgramFolder =
+        ProgramWithWriter("echo 'modello non valido' >&2\nexit 3\n").string();
+    dialogs.FileAnswers.push_back((temp / "failing.docx").string());
+    w->OkClicked();
+    ASSERT_TRUE(WaitForWriter(*w));
+    EXPECT_NE(dialogs.Messages.back().Text.find("ha terminato con errore 3:\nmodello non valido"),
+              std::string::npos)
+        << dialogs.Messages.back().Text;
+}
+
+// The writer runs on its own: Ok returns at once and the window goes on
+// answering (its boxes, its timers) until the writer ends and the user is
+// told.
+TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
+{
+    project.Session.ProgramFolder = ProgramWithWriter("sleep 2\nexit 0\n").string();
+    auto w =
+        std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
+    w->show();
+    dialogs.FileAnswers.push_back((temp / "lenta.docx").string());
+    QElapsedTimer clock;
+    clock.start();
+    w->OkClicked();
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_TRUE(w->WriterRunning());
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(50);
+    // A click that only the window's event loop delivers.
+    QMetaObject::invokeMethod(w->Check2(0), "click", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Check2(0)->isChecked());
+    EXPECT_FALSE(w->Check2(3)->isChecked()); // the group followed the click
+    EXPECT_TRUE(w->WriterRunning());
+    EXPECT_TRUE(dialogs.Messages.empty());
+
+    ASSERT_TRUE(WaitForWriter(*w));
+    EXPECT_GT(ticks, 10); // the timer ran all along
+    EXPECT_GE(clock.elapsed(), 1900);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text.rfind("Relazione Generata", 0), 0u);
+}
+
+// Closing the window while the writer runs stops the writer before the work
+// folder goes; nothing is told afterwards.
+TEST_F(RelazFrmFixture, ClosingStopsARunningWriter)
+{
+    project.Session.ProgramFolder = ProgramWithWriter("sleep 30\n").string();
+    auto w =
+        std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
+    dialogs.FileAnswers.push_back((temp / "interrotta.docx").string());
+    w->OkClicked();
+    ASSERT_TRUE(w->WriterRunning());
+    const fs::path folder(state.WorkFolder);
+    QElapsedTimer clock;
+    clock.start();
+    w->reject();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_FALSE(w->WriterRunning());
+    EXPECT_FALSE(fs::exists(folder));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+// Every caption, the note and the buttons fit the window's own size, in
+// both interface languages.
+TEST_F(RelazFrmFixture, TextsFitInBothLanguages)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        project.Session.UiLanguage = language;
+        auto w = Open();
+        w->show();
+        QCoreApplication::processEvents();
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            const int needed = b->sizeHint().width();
+            EXPECT_GE(b->width(), needed) << b->text().toStdString();
+            EXPECT_GE(b->height(), b->sizeHint().height()) << b->text().toStdString();
+        }
+        for (QGroupBox *g : w->findChildren<QGroupBox *>())
+            EXPECT_GE(g->width(), g->fontMetrics().horizontalAdvance(g->title()) + 16)
+                << g->title().toStdString();
+        EXPECT_GE(w->ComboLing()->width(), w->ComboLing()->sizeHint().width());
+        QLabel *note = w->Note();
+        EXPECT_GE(note->height(), note->heightForWidth(note->width()));
+        const QRect inside = w->rect();
+        for (QWidget *child : w->findChildren<QWidget *>())
+            if (child->isVisible() && child->parentWidget() == w.get())
+                EXPECT_TRUE(inside.contains(child->geometry())) << child->metaObject()->className();
+        w->grab().save(QString::fromStdString(
+            testsupport::PicturePath(std::string("docx-options-") + language + ".png")));
+    }
 }
 
 TEST_F(RelazFrmFixture, ClosingDeletesTheExportAndItsFolderOnly)
@@ -185,10 +334,10 @@ TEST_F(RelazFrmFixture, TheRealWriterMakesTheReport)
             for (const char *name : report::DocxPictureNames)
                 image.save(QString::fromStdString(folder + "/" + name), "BMP");
         });
-    w->SetLauncher(report::RunDocxWriter);
     const fs::path out = temp / "relazione parete.docx";
     dialogs.FileAnswers.push_back(out.string());
     w->OkClicked();
+    ASSERT_TRUE(WaitForWriter(*w));
     EXPECT_TRUE(fs::exists(out));
     ASSERT_FALSE(dialogs.Messages.empty());
     EXPECT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u)

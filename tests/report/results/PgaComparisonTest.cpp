@@ -9,7 +9,13 @@
 #include "report/ReportComposer.h"
 #include "report/RtfRuns.h"
 
+#include "analysis/AnalysisRun.h"
+#include "model/Format.h"
 #include "report/ReportTestSupport.h"
+#include "results/MechanismReport.h"
+#include "results/MechanismsCsv.h"
+#include "results/PgaTables.h"
+#include "seismic/SeismicSync.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +315,71 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
 // Lines by analysis kind, in Italian with four decimals throughout: both
 // capacities before both ratios, a section that ends on the non-linear
 // ratio leaves an empty line, any other kind keeps the site line alone.
+// The one-storey wall (3 m, 0.5 m thick, 135 kN at 1.5 m, hinge on the outer
+// face, FC 1.35) under Eurocode 8 on ground type C (S 1.15, q 2): its ground
+// overturning has α0 = 33.75 / 202.5 = 1/6, e* = 1, a0* = 9.806 / (6 × 1.35)
+// = 1.21062 m/s², 0.123457 g, and its linear capacity is the ground
+// acceleration ag = q·a0*/S = 2 × 0.123457 / 1.15 = 0.214708 g (the check
+// a0* ≥ ag·S/q), not that divided by S once more (0.186703 g). Every output
+// carries that one capacity: the mechanisms CSV, the single-mechanism table
+// and the PGA table as ag; the report's chapter as the site PGA S·ag =
+// 0.246914 g beside the site's own S·ag, with the ratio of the two.
+TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
+{
+    Project p;
+    report_test::OneStorey(p, "ITA");
+    p.Options.FiniteStrengthOverturning = 0;
+    analysis_test::SetEc8Site(p);
+    seismic::Ec8SeismicBlock &e = p.Seismic.Ec8Input;
+    e.S = 1.15f;
+    for (float &s : e.StateS)
+        s = 1.15f;
+    p.Session.CodeEdition = "EC8";
+    texts::LoadUiTexts(p.Texts, "ITA", "EC8");
+    seismic::CopyEc8Params(p.Seismic);
+    ASSERT_FLOAT_EQ(p.Seismic.Design.Slv.S, 1.15f);
+    ASSERT_FLOAT_EQ(p.Seismic.Design.QSlv, 2.0f);
+    auto run = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_GT(p.State.MechCount, 0);
+    const analysis::MechResult &m = p.State.MechResults[0];
+    ASSERT_EQ(m.Kind, analysis::MechOverturningSingle);
+    ASSERT_EQ(m.PsiZ, 0.0f);
+    EXPECT_NEAR(m.A0Star / 9.806, 0.123457, 1e-5);
+
+    EXPECT_NEAR(m.AgCapacityLinear, 0.214708, 2e-5);
+    EXPECT_EQ(m.AgCapacityLinear, m.PgaCapacity(analysis::LsSlv));
+    EXPECT_EQ(m.AgCapacityNonLinear, m.NlPgaCapacity(0));
+    EXPECT_GT(m.AgCapacityNonLinear, 0.0f);
+
+    // Mechanisms CSV, line 14 of the linear block.
+    const results::MechanismsCsvInput csv{p.State, p.Seismic.Design, p.Options.AnalysisKind,
+                                          p.Session.CodeEdition, p.Texts};
+    const std::string text = results::MechanismsCsvText(csv, 0, 0);
+    EXPECT_NE(text.find("PGA [g];      0.215;"), std::string::npos) << text;
+    // The single-mechanism table.
+    const results::MechanismReportInputs table{
+        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0};
+    bool found = false;
+    for (const results::MechanismReportRow &row : results::LinearReportRows(table))
+        if (row.Label == "PGA (SLV):") {
+            found = true;
+            EXPECT_NEAR(std::stod(row.Value), 0.214708, 1e-3) << row.Value;
+        }
+    EXPECT_TRUE(found);
+    // The PGA table of SLV.
+    const auto rows = results::PgaTableRows(p.State, analysis::LsSlv, '.');
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(std::stod(rows[0][1]), 0.214708, 1e-3) << rows[0][1];
+    // The report: S·ag of the capacity next to S·ag of the site, and their
+    // ratio ag / ag SLV.
+    const std::string chapter = WritePgaComparisonEc8(report_test::ContextOf(p));
+    EXPECT_NE(chapter.find("0.2469 [g]"), std::string::npos) << chapter;
+    const float ratio = m.AgCapacityLinear / p.Seismic.Design.Slv.Ag;
+    EXPECT_NE(chapter.find(model::FormatDot(ratio, "0.0000") + " [-]"), std::string::npos)
+        << chapter;
+}
+
 TEST(PgaComparisonEc8, LinesFollowTheAnalysisKind)
 {
     struct Case {

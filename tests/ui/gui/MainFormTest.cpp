@@ -33,6 +33,7 @@ struct MainFormFixture : ::testing::Test {
     QTemporaryDir dir;
     model::ScriptedDialogs dialogs;
     std::vector<QUrl> opened;
+    bool openerWorks = true; // false: no program of the system takes a file
 
     ui::MainFormOptions Options(const QString &storedLanguage = QString())
     {
@@ -45,7 +46,7 @@ struct MainFormFixture : ::testing::Test {
         o.Dialogs = &dialogs;
         o.OpenUrl = [this](const QUrl &url) {
             opened.push_back(url);
-            return true;
+            return openerWorks;
         };
         if (!storedLanguage.isNull()) {
             QSettings ini(o.SettingsFile, QSettings::IniFormat);
@@ -92,8 +93,8 @@ TEST_F(MainFormFixture, StartsInItalianWithTheDefaultState)
     EXPECT_EQ(form.state().Session.UiLanguage, "ITA");
     EXPECT_EQ(form.state().Session.CodeEdition, "NTC18");
     EXPECT_EQ(form.windowTitle(), "Veltora ");
-    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferenze", "Dati Struttura", "&Manuale",
-                                           "&Info su Veltora...", "News Veltora"}));
+    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferenze", "Dati Struttura", "&Relazione",
+                                           "&Manuale", "&Info su Veltora...", "News Veltora"}));
     // No recent files: the File menu ends with "&Esci".
     EXPECT_EQ(FileMenu(form), (QStringList{"Nuovo", "&Apri", "&Salva", "&Salva con Nome",
                                            "&Importa da DXF", "-", "&Esci"}));
@@ -123,8 +124,8 @@ TEST_F(MainFormFixture, LanguageSwitchRebuildsTheBarsAndStoresTheSetting)
     ui::MainForm form(Options("ITA"));
     form.ExecuteCommand(ui::CmdEnglish);
     QApplication::processEvents();
-    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferences", "Structure Data", "&Guide",
-                                           "&Info on Veltora...", "News Veltora"}));
+    EXPECT_EQ(TopMenus(form), (QStringList{"&File", "&Preferences", "Structure Data", "&Report",
+                                           "&Guide", "&Info on Veltora...", "News Veltora"}));
     EXPECT_EQ(form.settings().StoredLanguage(), "ENG");
     EXPECT_TRUE(Checked(form, ui::CmdEnglish));
     EXPECT_FALSE(Checked(form, ui::CmdItalian));
@@ -422,6 +423,17 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
     form.ExecuteCommand(ui::CmdReport);
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2], QUrl::fromLocalFile(report));
+    EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
+    EXPECT_EQ(dialogs.Messages.size(), 1u); // only the missing manual was told
+
+    // No program of the system opens it: the user is told where it was saved.
+    openerWorks = false;
+    form.state().Shell.ReportFilePath = report.toStdString();
+    form.ExecuteCommand(ui::CmdReport);
+    ASSERT_EQ(dialogs.Messages.size(), 2u);
+    EXPECT_NE(dialogs.Messages[1].Text.find("The report was saved in\n" + report.toStdString()),
+              std::string::npos)
+        << dialogs.Messages[1].Text;
     EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
 }
 

@@ -421,13 +421,13 @@ TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopenin
     EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[1].BaseZ, 3.5f);
     EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[2].BaseZ, 3.5f + h1);
 
-    // A window typed on the second storey.
+    // A window typed on the second storey, right of its door (3.5 to 4.7 m).
     Choose(form, 3);
     const int openings = s.Wall.StoreyPanels[1].OpeningCount;
     form.ExecuteCommand(ui::CmdEditOpenings);
     form.ExecuteCommand(ui::CmdAddElement);
-    Type(form.panelGrid(), 3000 + openings, QStringLiteral("4.4"));
-    Type(form.panelGrid(), 2300 + openings, QStringLiteral("3.6"));
+    Type(form.panelGrid(), 3000 + openings, QStringLiteral("5.75"));
+    Type(form.panelGrid(), 2300 + openings, QStringLiteral("5"));
     Type(form.panelGrid(), 3200 + openings, QStringLiteral("0.6"));
     Type(form.panelGrid(), 3100 + openings, QStringLiteral("1.2"));
     form.closeButton()->click();
@@ -495,7 +495,7 @@ TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopenin
     EXPECT_FLOAT_EQ(t.Wall.GablePanel.Height, 2.0f);
     EXPECT_EQ(t.Wall.StoreyPanels[1].OpeningCount, openings + 1);
     const model::OpeningRecord &window = t.Wall.StoreyPanels[1].Openings[openings];
-    EXPECT_FLOAT_EQ(window.X, 3.6f);
+    EXPECT_FLOAT_EQ(window.X, 5.0f);
     EXPECT_FLOAT_EQ(window.SillHeight, 1.2f);
     EXPECT_EQ(window.Name, "Apertura da Utente ");
     EXPECT_EQ(t.Wall.StoreyPanels[2].TieCount, ties);

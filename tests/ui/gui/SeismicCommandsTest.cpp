@@ -166,7 +166,8 @@ TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
 
 // An old-format project opens the NTC 2008 window at the end of its read;
 // the old file's site is not on the current grid: once the user chooses it,
-// OK confirms the input and the project gets its site hazard curve.
+// OK confirms the input as it stands. It builds no hazard curve, and the
+// working site record keeps the use class and nominal life the window shows.
 TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
 {
     const std::string path = Path("old45.qvx");
@@ -174,12 +175,15 @@ TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
     ui::MainForm form(Options());
     ui::AppState &s = form.state();
     bool shown = false;
+    double cuShown = 0, vnShown = 0;
     WhenModal<NtcInputWindow>([&](NtcInputWindow &w) {
         shown = true;
         EXPECT_EQ(w.Kind(), seismic::NtcWindowKind::Ntc2008);
         EXPECT_EQ(w.SaveButton()->text(), "OK");
         WhenModal<hazard::SiteDialog>(ChooseLAquila);
         w.SiteButton()->click();
+        cuShown = s.Seismic.NtcInputWork.Hazard.CU();
+        vnShown = s.Seismic.NtcInputWork.Hazard.VN();
         w.SaveButton()->click();
     });
     dialogs.FileAnswers = {path};
@@ -187,7 +191,11 @@ TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
     EXPECT_TRUE(shown);
     EXPECT_EQ(s.Seismic.NtcActive, -1);
     EXPECT_GT(s.Seismic.Design.Slv.Ag, 0.2f); // the chosen site's, not the old file's
-    EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
+    EXPECT_EQ(s.HazardCurve.HazardCurveCount, -1);
+    ASSERT_GT(cuShown, 0.0);
+    EXPECT_FALSE(cuShown == 2.0 && vnShown == 100.0); // the case would prove nothing
+    EXPECT_EQ(s.Seismic.NtcInputWork.Hazard.CU(), cuShown);
+    EXPECT_EQ(s.Seismic.NtcInputWork.Hazard.VN(), vnShown);
     EXPECT_TRUE(Ticked(form, ui::CmdSeismicNtc));
 }
 
