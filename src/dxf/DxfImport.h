@@ -8,6 +8,8 @@
 #include "model/ModelState.h"
 #include "model/Session.h"
 
+#include <string>
+
 namespace model
 {
 class UserDialogs;
@@ -40,8 +42,19 @@ inline constexpr const char *ResetArchivesTitle = "Question";
 // (k its 1-based position among the opening polylines) to the opening
 // archive, with a new identifier, and the opening at X = its lowest X minus
 // the panel's CoplanarOffset, sill at its bottom above the panel's base.
+//
+// Nothing is cut: a drawing whose walls or openings would take the model
+// past the counts a project holds (model/ModelLimits.h), or a wall whose
+// base would lie outside the range of a base elevation, is refused whole:
+// false, nothing changed, and `refusal` (when given) says why in
+// session.UiLanguage.
 bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                    const model::Session &session, model::UserDialogs &dialogs,
-                   const DxfSelection &selection);
+                   const DxfSelection &selection, std::string *refusal = nullptr);
+
+// What refuses the walls of a selection before the model is touched (more
+// walls than a project holds, a base out of range), in "ENG" or Italian;
+// empty when they can be built.
+std::string DxfWallsProblem(const DxfSelection &selection, const std::string &language);
 
 } // namespace dxf

@@ -29,9 +29,9 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "ui/gui/WallEditor.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
-#include "ui/gui/WallEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -626,6 +626,7 @@ void MainForm::Dispatch(int id)
     case CmdImportDxf: {
         project::ProjectState ps = MakeProjectState();
         if (ImportDxfDrawing(s, ps, this)) {
+            setWindowTitle(Q(project::ProjectWindowTitle(s.Session.CurrentProjectPath)));
             ResetEditor(s);
             FillPanelSelector();
             ViewReset();
