@@ -3,6 +3,7 @@
 #include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
 #include "model/CodeTables.h"
+#include "model/ModelLimits.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,7 +17,9 @@ namespace
 
 using model::ArchiveSet;
 
-constexpr std::int16_t kMaxRecords = std::numeric_limits<std::int16_t>::max() - 1;
+// The editor stops where a project file does, so every archive it leaves
+// can be saved.
+constexpr std::int16_t kMaxRecords = model::MaxArchiveCount;
 
 // One archive seen through the same handles whatever its record type.
 template <typename Record> struct Archive {
@@ -435,6 +438,15 @@ int StoreSingleRecord(ArchiveEditorState &state, ArchiveSet &archives, ArchiveKi
         target.Id = id;
         return position;
     });
+}
+
+std::string ArchiveFullText(const std::string &language)
+{
+    const std::string most = std::to_string(model::MaxArchiveCount);
+    return language == "ENG" ? "The archive already holds " + most +
+                                   " records, the most a project holds: no record was added."
+                             : "L'archivio contiene gia' " + most +
+                                   " record, il massimo per un progetto: nessun record aggiunto.";
 }
 
 } // namespace archives

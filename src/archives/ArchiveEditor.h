@@ -75,7 +75,7 @@ void SelectRecord(ArchiveEditorState &state, const model::ArchiveSet &archives, 
 
 // Appends the kind's default record with identifier SetID and makes it
 // current (slabs get the default joist geometry). Refused (false) when the
-// archive is full.
+// archive holds model::MaxArchiveCount records; ArchiveFullText says so.
 bool AddRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind);
 
 // Removes the current record without asking; an archive never becomes
@@ -155,5 +155,9 @@ void PickReferenceRecord(ArchiveEditorState &state, const model::ArchiveSet &arc
 // full). The model is not relinked here.
 int StoreSingleRecord(ArchiveEditorState &state, model::ArchiveSet &archives, ArchiveKind kind,
                       const std::string &typedName);
+
+// The message shown when a record cannot be added because the archive is
+// full, in "ENG" or Italian.
+std::string ArchiveFullText(const std::string &language);
 
 } // namespace archives

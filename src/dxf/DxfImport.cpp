@@ -2,12 +2,15 @@
 
 #include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
+#include "model/ModelLimits.h"
 #include "model/PanelList.h"
 #include "model/StartupModel.h"
 #include "model/UserDialogs.h"
+#include "model/ValueRanges.h"
 #include "model/WorkingCopy.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -19,8 +22,6 @@ namespace
 
 using model::OpeningType;
 using model::StoreyPanel;
-
-constexpr std::int16_t kMaxRecords = std::numeric_limits<std::int16_t>::max() - 1;
 
 StoreyPanel PanelOf(const DxfPolyline &p, float lowestY, const model::ArchiveSet &archives)
 {
@@ -88,34 +89,125 @@ OpeningType AppendOpeningType(model::ArchiveSet &archives, const DxfPolyline &p,
     return type;
 }
 
+bool Fits(const DxfPolyline &o, float lowestY, const StoreyPanel &panel)
+{
+    const float bottom = o.MinY - lowestY;
+    const float top = bottom + o.SizeY;
+    return bottom >= panel.BaseZ && panel.BaseZ + panel.Height > top;
+}
+
+// What the openings would bring past a project's counts, checked before
+// anything changes; empty when they fit.
+std::string OpeningsProblem(const DxfSelection &selection, const std::vector<StoreyPanel> &panels,
+                            float lowestY, const model::ArchiveSet &archives, bool english)
+{
+    std::size_t types =
+        static_cast<std::size_t>(std::max<std::int16_t>(archives.OpeningArchiveCount, 0));
+    std::vector<std::size_t> perPanel(panels.size(), 0);
+    for (const DxfPolyline &o : selection.Openings)
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            if (Fits(o, lowestY, panels[i])) {
+                ++types;
+                ++perPanel[i];
+            }
+    if (types > static_cast<std::size_t>(model::MaxArchiveCount))
+        return english ? "The openings of the drawing would bring the opening archive to " +
+                             std::to_string(types) + " records; a project holds at most " +
+                             std::to_string(model::MaxArchiveCount) + ". Nothing was imported."
+                       : "Le aperture del disegno porterebbero l'archivio delle aperture a " +
+                             std::to_string(types) + " record; un progetto ne contiene al piu' " +
+                             std::to_string(model::MaxArchiveCount) + ". Nulla e' stato importato.";
+    for (std::size_t i = 0; i < perPanel.size(); ++i)
+        if (perPanel[i] > static_cast<std::size_t>(model::MaxItemsPerPanel))
+            return english ? "Wall " + std::to_string(i + 1) + " of the drawing would hold " +
+                                 std::to_string(perPanel[i]) + " openings; a wall holds at most " +
+                                 std::to_string(model::MaxItemsPerPanel) + ". Nothing was imported."
+                           : "La parete " + std::to_string(i + 1) + " del disegno avrebbe " +
+                                 std::to_string(perPanel[i]) +
+                                 " aperture; una parete ne contiene al piu' " +
+                                 std::to_string(model::MaxItemsPerPanel) +
+                                 ". Nulla e' stato importato.";
+    return {};
+}
+
 } // namespace
+
+std::string DxfWallsProblem(const DxfSelection &selection, const std::string &language)
+{
+    const bool english = language == "ENG";
+    const std::size_t count = selection.Walls.size();
+    if (count > static_cast<std::size_t>(model::MaxPanelCount))
+        return english ? "The layers marked as walls hold " + std::to_string(count) +
+                             " polylines; a project holds at most " +
+                             std::to_string(model::MaxPanelCount) + " walls. Nothing was imported."
+                       : "I layer scelti come pareti contengono " + std::to_string(count) +
+                             " polilinee; un progetto contiene al piu' " +
+                             std::to_string(model::MaxPanelCount) +
+                             " pareti. Nulla e' stato importato.";
+    if (count == 0)
+        return {};
+    // Bases are taken in double: two walls drawn far apart give a base far
+    // out of range, never an infinite one.
+    const model::ValueRange &base = model::RangeOf(model::ValueField::PanelBaseZ);
+    const double lowestY = selection.Walls.front().MinY;
+    for (const DxfPolyline &p : selection.Walls) {
+        const double z = static_cast<double>(p.MinY) - lowestY;
+        if (!base.Contains(z)) {
+            char value[32];
+            std::snprintf(value, sizeof value, "%g", z);
+            const std::string layer = QuotedDrawingText(p.Layer);
+            return english ? "Line " + std::to_string(p.Line) + ": the wall on layer \"" + layer +
+                                 "\" stands " + value +
+                                 " m above the lowest wall, more than a base elevation may ("
+                                 "at most " +
+                                 std::to_string(static_cast<int>(base.Maximum)) +
+                                 " m). Nothing was imported."
+                           : "Riga " + std::to_string(p.Line) + ": la parete sul layer \"" + layer +
+                                 "\" si trova " + value +
+                                 " m sopra la parete piu' bassa, oltre la quota di base ammessa "
+                                 "(al piu' " +
+                                 std::to_string(static_cast<int>(base.Maximum)) +
+                                 " m). Nulla e' stato importato.";
+        }
+    }
+    return {};
+}
 
 bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                    const model::Session &session, model::UserDialogs &dialogs,
-                   const DxfSelection &selection)
+                   const DxfSelection &selection, std::string *refusal)
 {
     if (selection.Walls.empty())
         return false;
+    auto refuse = [&](std::string why) {
+        if (refusal != nullptr)
+            *refusal = std::move(why);
+        return false;
+    };
+    if (std::string why = DxfWallsProblem(selection, session.UiLanguage); !why.empty())
+        return refuse(std::move(why));
 
-    const std::size_t count =
-        std::min<std::size_t>(selection.Walls.size(), static_cast<std::size_t>(kMaxRecords));
+    const std::size_t count = selection.Walls.size();
     const float lowestY = selection.Walls.front().MinY;
-    wall.PanelCount = static_cast<std::int16_t>(count);
-    wall.StoreyPanels.assign(count + 1, StoreyPanel{});
+    std::vector<StoreyPanel> panels;
     for (std::size_t i = 0; i < count; ++i)
-        wall.StoreyPanels[i] = PanelOf(selection.Walls[i], lowestY, archives);
+        panels.push_back(PanelOf(selection.Walls[i], lowestY, archives));
+    if (std::string why =
+            OpeningsProblem(selection, panels, lowestY, archives, session.UiLanguage == "ENG");
+        !why.empty())
+        return refuse(std::move(why));
+
+    wall.PanelCount = static_cast<std::int16_t>(count);
+    panels.emplace_back();
+    wall.StoreyPanels = std::move(panels);
 
     const bool english = session.UiLanguage == "ENG";
     std::string refused;
     for (std::size_t w = 0; w < selection.Openings.size(); ++w) {
         const DxfPolyline &o = selection.Openings[w];
-        const float bottom = o.MinY - lowestY;
-        const float top = bottom + o.SizeY;
         for (std::size_t i = 0; i < count; ++i) {
             StoreyPanel &panel = wall.StoreyPanels[i];
-            if (!(bottom >= panel.BaseZ && panel.BaseZ + panel.Height > top))
-                continue;
-            if (archives.OpeningArchiveCount >= kMaxRecords || panel.OpeningCount >= kMaxRecords)
+            if (!Fits(o, lowestY, panel))
                 continue;
             // An opening drawn over one already placed in this panel would
             // count their shared area twice: it is left out, and said.

@@ -8,6 +8,8 @@
 #include "model/ModelState.h"
 #include "model/Session.h"
 
+#include <string>
+
 namespace model
 {
 class UserDialogs;
@@ -43,8 +45,19 @@ inline constexpr const char *ResetArchivesTitle = "Question";
 // An opening that overlaps one already placed in the same panel is left out
 // of that panel (no archive type either); one warning lists every opening
 // left out with the one it overlaps and the wall.
+//
+// Nothing is cut: a drawing whose walls or openings would take the model
+// past the counts a project holds (model/ModelLimits.h), or a wall whose
+// base would lie outside the range of a base elevation, is refused whole:
+// false, nothing changed, and `refusal` (when given) says why in
+// session.UiLanguage.
 bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                    const model::Session &session, model::UserDialogs &dialogs,
-                   const DxfSelection &selection);
+                   const DxfSelection &selection, std::string *refusal = nullptr);
+
+// What refuses the walls of a selection before the model is touched (more
+// walls than a project holds, a base out of range), in "ENG" or Italian;
+// empty when they can be built.
+std::string DxfWallsProblem(const DxfSelection &selection, const std::string &language);
 
 } // namespace dxf

@@ -1,23 +1,9 @@
 #include "dxf/DxfLayers.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace dxf
 {
-
-namespace
-{
-
-bool SameLayer(const std::string &a, const std::string &b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-} // namespace
 
 DxfLayerMark ToggleWallMark(DxfLayerMark mark)
 {
@@ -53,7 +39,7 @@ DxfSelection SelectLayerPolylines(const DxfDrawing &drawing, const std::vector<D
         std::vector<DxfPolyline> &list =
             marks[i] == LayerWalls ? selection.Walls : selection.Openings;
         for (const DxfPolyline &p : drawing.Polylines)
-            if (SameLayer(p.Layer, drawing.LayerNames[i]))
+            if (SameLayerName(p.Layer, drawing.LayerNames[i]))
                 list.push_back(p);
     }
     CalcPolylineExtents(selection.Walls);

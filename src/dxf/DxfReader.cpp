@@ -2,10 +2,12 @@
 
 #include "model/Format.h"
 #include "model/TextCodec.h"
+#include "model/ValueRanges.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -17,7 +19,9 @@ namespace
 {
 
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
-constexpr std::size_t kMaxPolylines = std::numeric_limits<std::int16_t>::max() - 1;
+// Far more than any facade drawing holds; it bounds what a damaged file can
+// make the reader keep.
+constexpr std::size_t kMaxPolylines = 100000;
 
 bool IsBlank(char c)
 {
@@ -196,6 +200,7 @@ class Reader
                     m_open = true;
                     m_current = OpenPolyline{};
                     m_current.StartLine = m_pairs.ValueLine();
+                    m_current.Polyline.Line = m_current.StartLine;
                 } else if (value == "POLYLINE") {
                     ++m_drawing.OldPolylineCount;
                 }
@@ -209,7 +214,10 @@ class Reader
             m_table = std::string(Trimmed(value));
             m_expectTableName = false;
         } else if (code == 2 && m_inLayerRecord && m_layerNamePending) {
-            m_layers.push_back(Text(Trimmed(value)));
+            std::string name = Text(Trimmed(value));
+            if (std::none_of(m_layers.begin(), m_layers.end(),
+                             [&](const std::string &known) { return SameLayerName(known, name); }))
+                m_layers.push_back(std::move(name));
             m_layerNamePending = false;
         } else if (m_section == "HEADER") {
             if (code == 9)
@@ -258,6 +266,16 @@ class Reader
             m_drawing.Skipped.push_back({DxfFault::TooFewVertices, m_current.StartLine, p.Layer});
             return;
         }
+        if (p.Vertices.size() > static_cast<std::size_t>(MaxDxfVertices)) {
+            m_drawing.Skipped.push_back({DxfFault::TooManyVertices, m_current.StartLine, p.Layer,
+                                         static_cast<double>(p.Vertices.size()),
+                                         static_cast<double>(MaxDxfVertices)});
+            return;
+        }
+        if (const DxfProblem range = RangeProblem(p); range.Line != 0) {
+            m_drawing.Skipped.push_back(range);
+            return;
+        }
         if (m_drawing.Polylines.size() >= kMaxPolylines) {
             if (!m_tooMany) {
                 m_drawing.Skipped.push_back({DxfFault::TooManyPolylines, m_current.StartLine, {}});
@@ -268,12 +286,33 @@ class Reader
         if (m_current.Mirrored)
             for (DxfVertex &v : p.Vertices)
                 v.X = v.X == 0 ? 0.0f : -v.X;
-        const std::size_t limit =
-            static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max());
-        if (p.Vertices.size() > limit)
-            p.Vertices.resize(limit);
         p.VertexCount = static_cast<std::int16_t>(p.Vertices.size());
         m_drawing.Polylines.push_back(std::move(p));
+    }
+
+    // The first value of the polyline beyond what a wall or an opening can
+    // be: an X outside the offsets a panel may have along the wall, a width
+    // or height beyond the largest panel. Sums are taken in double, so two
+    // huge coordinates give a huge size, never an infinite one.
+    DxfProblem RangeProblem(const DxfPolyline &p) const
+    {
+        const model::ValueRange &offset = model::RangeOf(model::ValueField::PanelCoplanarOffset);
+        double lowX = p.Vertices[0].X, highX = lowX, lowY = p.Vertices[0].Y, highY = lowY;
+        for (const DxfVertex &v : p.Vertices) {
+            if (v.X < offset.Minimum || v.X > offset.Maximum)
+                return {DxfFault::XOutOfRange, m_current.StartLine, p.Layer, v.X, offset.Maximum};
+            lowX = std::min<double>(lowX, v.X);
+            highX = std::max<double>(highX, v.X);
+            lowY = std::min<double>(lowY, v.Y);
+            highY = std::max<double>(highY, v.Y);
+        }
+        const double widest = model::RangeOf(model::ValueField::PanelWidth).Maximum;
+        const double highest = model::RangeOf(model::ValueField::PanelHeight).Maximum;
+        if (highX - lowX > widest)
+            return {DxfFault::TooWide, m_current.StartLine, p.Layer, highX - lowX, widest};
+        if (highY - lowY > highest)
+            return {DxfFault::TooHigh, m_current.StartLine, p.Layer, highY - lowY, highest};
+        return {};
     }
 
     PairReader m_pairs;
@@ -312,9 +351,48 @@ DxfReadResult ReadDxfFile(const std::string &path)
     return ReadDxfText(bytes);
 }
 
-std::string DxfProblemText(const DxfProblem &p, const std::string &language)
+namespace
+{
+
+std::string Number(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+} // namespace
+
+std::string QuotedDrawingText(std::string_view text)
+{
+    constexpr std::size_t kLongest = 80;
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const bool continuation = (c & 0xC0) == 0x80;
+        if (!continuation && ++characters > kLongest) {
+            out += "...";
+            break;
+        }
+        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    return out;
+}
+
+bool SameLayerName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+std::string DxfProblemText(const DxfProblem &problem, const std::string &language)
 {
     const bool en = language == "ENG";
+    DxfProblem p = problem;
+    p.Item = QuotedDrawingText(p.Item);
     const std::string line = std::to_string(p.Line);
     switch (p.Fault) {
     case DxfFault::CannotOpen:
@@ -358,18 +436,45 @@ std::string DxfProblemText(const DxfProblem &p, const std::string &language)
     case DxfFault::TooManyPolylines:
         return en ? "line " + line + ": too many polylines, the rest skipped"
                   : "riga " + line + ": troppe polilinee, le restanti ignorate";
+    case DxfFault::TooManyVertices:
+        return en ? "line " + line + ": polyline on layer \"" + p.Item + "\" with " +
+                        Number(p.Value) + " vertices, more than " + Number(p.Limit) + ", skipped"
+                  : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" con " +
+                        Number(p.Value) + " vertici, piu' di " + Number(p.Limit) + ", ignorata";
+    case DxfFault::XOutOfRange:
+        return en ? "line " + line + ": polyline on layer \"" + p.Item +
+                        "\" with X = " + Number(p.Value) + " m, outside -" + Number(p.Limit) +
+                        " .. " + Number(p.Limit) + " m, skipped"
+                  : "riga " + line + ": polilinea sul layer \"" + p.Item +
+                        "\" con X = " + Number(p.Value) + " m, fuori da -" + Number(p.Limit) +
+                        " .. " + Number(p.Limit) + " m, ignorata";
+    case DxfFault::TooWide:
+    case DxfFault::TooHigh: {
+        const bool wide = p.Fault == DxfFault::TooWide;
+        return en ? "line " + line + ": polyline on layer \"" + p.Item + "\" " + Number(p.Value) +
+                        " m " + (wide ? "wide" : "high") + ", more than " + Number(p.Limit) +
+                        " m, skipped"
+                  : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" " +
+                        (wide ? "larga " : "alta ") + Number(p.Value) + " m, piu' di " +
+                        Number(p.Limit) + " m, ignorata";
+    }
     }
     return {};
 }
 
 std::string DxfReadMessage(const DxfReadResult &result, const std::string &language)
 {
-    if (!result.Ok)
+    const bool noneLeft =
+        !result.Ok && result.Fatal.Fault == DxfFault::NoPolyline && !result.Drawing.Skipped.empty();
+    if (!result.Ok && !noneLeft)
         return DxfProblemText(result.Fatal, language);
     if (result.Drawing.Skipped.empty())
         return {};
-    std::string text = language == "ENG" ? "Some polylines of the drawing were not read:"
-                                         : "Alcune polilinee del disegno non sono state lette:";
+    std::string text =
+        noneLeft ? (language == "ENG" ? "No polyline of the drawing can be read:"
+                                      : "Nessuna polilinea del disegno puo' essere letta:")
+                 : (language == "ENG" ? "Some polylines of the drawing were not read:"
+                                      : "Alcune polilinee del disegno non sono state lette:");
     // A long list is cut: the first lines say what is wrong.
     const std::size_t shown = std::min<std::size_t>(result.Drawing.Skipped.size(), 10);
     for (std::size_t k = 0; k < shown; ++k)

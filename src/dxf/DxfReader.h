@@ -20,14 +20,30 @@
 // so it lies where the drawing shows it. Vertices are rounded to three
 // decimals (mm when the drawing is in metres). Files of AutoCAD 2007 and
 // later (AC1021 up) are UTF-8, older ones Windows-1252.
+//
+// Layer names are one name whatever their case, as CAD programs hold them:
+// a layer table that lists "muri" and "MURI" gives one layer, under the
+// spelling met first.
+//
+// A polyline that cannot stand for a wall or an opening is passed over and
+// named in the message (its line and layer): one with more vertices than
+// MaxDxfVertices, a coordinate that is not a finite number, an X outside
+// the range of a panel's offset along the wall, or a width or height beyond
+// the largest panel of the value-range table (model/ValueRanges.h). So no
+// value that overflows, or that the analysis would refuse, reaches the
+// model from a drawing.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dxf
 {
+
+// The most vertices a polyline may have: its count is a 16-bit number.
+inline constexpr int MaxDxfVertices = std::numeric_limits<std::int16_t>::max();
 
 struct DxfVertex {
     float X = 0;
@@ -43,6 +59,7 @@ struct DxfPolyline {
     float SizeY = 0; // highest minus lowest vertex Y
     float SizeX = 0; // highest minus lowest vertex X
     float MinX = 0;
+    int Line = 0; // 1-based line of its LWPOLYLINE in the file
 };
 
 enum class DxfFault {
@@ -54,13 +71,19 @@ enum class DxfFault {
     OnlyOldPolylines, // none either, but old-style POLYLINE entities
     TooFewVertices,   // a polyline (starting at Line) with fewer than two vertices: skipped
     BadNumber,        // a polyline with Item at Line where a coordinate stands: skipped
-    TooManyPolylines, // more polylines than a 16-bit count holds: the rest skipped
+    TooManyPolylines, // more than 100,000 polylines: the rest skipped
+    TooManyVertices,  // a polyline on layer Item with Value vertices (> Limit): skipped
+    XOutOfRange,      // a polyline on layer Item with an X of Value beyond ±Limit: skipped
+    TooWide,          // a polyline on layer Item Value wide (> Limit): skipped
+    TooHigh,          // a polyline on layer Item Value high (> Limit): skipped
 };
 
 struct DxfProblem {
     DxfFault Fault = DxfFault::NotDxf;
     int Line = 0; // 1-based
     std::string Item;
+    double Value = 0; // the count or the length at fault
+    double Limit = 0; // the most allowed
 };
 
 struct DxfDrawing {
@@ -83,16 +106,26 @@ DxfReadResult ReadDxfText(std::string_view bytes);
 DxfReadResult ReadDxfFile(const std::string &path);
 
 // One line of a message about a refused file or a skipped polyline, in
-// "ITA" or "ENG" (any other language: Italian).
+// "ITA" or "ENG" (any other language: Italian). Text quoted from the drawing
+// is shown with its control characters replaced and cut when very long.
 std::string DxfProblemText(const DxfProblem &problem, const std::string &language);
 
 // The message shown after a read: the refusal, or the polylines skipped
-// (empty when nothing was skipped).
+// (empty when nothing was skipped). A drawing whose every polyline was
+// skipped is refused with the reason of each.
 std::string DxfReadMessage(const DxfReadResult &result, const std::string &language);
 
 // Sets MinX, MinY, SizeX and SizeY of each polyline from its vertices (a
 // polyline without vertices gets zeros), then orders the list by MinY,
 // polylines of equal MinY keeping their order.
 void CalcPolylineExtents(std::vector<DxfPolyline> &polylines);
+
+// Text from the drawing as a message may quote it: control characters
+// become "?", and a text longer than 80 characters is cut with "...".
+std::string QuotedDrawingText(std::string_view text);
+
+// Whether two layer names are the same layer (ASCII letters compared
+// without regard to case).
+bool SameLayerName(std::string_view a, std::string_view b);
 
 } // namespace dxf

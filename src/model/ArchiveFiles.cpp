@@ -3,6 +3,7 @@
 #include "model/ArchiveRecords.h"
 #include "model/CodeTables.h"
 #include "model/Format.h"
+#include "model/ModelLimits.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 
@@ -100,8 +101,7 @@ std::vector<RawRecord> ReadRecords(const std::string &text, const std::vector<Fi
     std::size_t pos = 1; // item 0 is the heading
     while (pos < items.size()) {
         const Item &start = items[pos];
-        if (records.size() >=
-            static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max() - 1)) {
+        if (records.size() >= static_cast<std::size_t>(MaxArchiveCount)) {
             problems.push_back({start.Line, ArchiveFault::TooManyRecords, {}});
             break;
         }
@@ -295,7 +295,12 @@ std::string ArchiveProblemText(const ArchiveProblem &p, const std::string &langu
         text += (english ? "code out of range \"" : "codice fuori campo \"") + p.Item + "\"";
         break;
     case ArchiveFault::TooManyRecords:
-        text += english ? "too many records" : "troppi record";
+        text += english ? "more than " + std::to_string(MaxArchiveCount) +
+                              " records, the most an archive holds: this one and the rest "
+                              "were not read"
+                        : "piu' di " + std::to_string(MaxArchiveCount) +
+                              " record, il massimo per un archivio: questo e i seguenti non "
+                              "sono stati letti";
         break;
     }
     return text;

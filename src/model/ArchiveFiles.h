@@ -40,7 +40,7 @@ enum class ArchiveFault {
     TooManyItems,  // items left over on a line after a record
     NotANumber,    // Item is not a number, or not a whole number where one is due
     OutOfRange,    // Item is a code outside its range
-    TooManyRecords // more records than a 16-bit count holds
+    TooManyRecords // more than MaxArchiveCount records: the rest is not read
 };
 
 struct ArchiveProblem {

@@ -3,53 +3,158 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
+#include <system_error>
+
+// The few steps the standard library cannot take (an exclusive create with a
+// given mode, flushing a file to the disk) are POSIX calls.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace model
 {
 
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string SystemError(const char *what)
+{
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// The file a path names once its symbolic links are followed; the path
+// itself when it is no link. A link to a file not yet there names that file.
+bool FollowLinks(fs::path &path, std::string &error)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec)))
+            return true;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            error = "cannot follow the link: " + ec.message();
+            return false;
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    error = "too many levels of symbolic links";
+    return false;
+}
+
+bool WriteAll(int fd, const std::string &bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be flushed (some
+// file systems refuse) does not make the save fail.
+void FlushFolder(const fs::path &folder)
+{
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
 bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error)
 {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
+    fs::path target(path);
     if (target.filename().empty()) {
         error = "no file name";
         return false;
     }
+    if (!FollowLinks(target, error))
+        return false;
+
+    struct stat old {
+    };
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing && !S_ISREG(old.st_mode)) {
+        error = "not a file";
+        return false;
+    }
+    // A new file gets the usual mode less the user's mask; one replacing a
+    // file is made readable by its owner only until it takes the old mode,
+    // so its contents are never more open than the old file's were.
+    const mode_t createMode = replacing ? S_IRUSR | S_IWUSR : 0666;
+
     std::random_device rd;
-    const fs::path temp = target.parent_path() /
-                          (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            error = std::string("cannot create the file: ") + std::strerror(errno);
-            return false;
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write the file";
-            out.close();
-            std::error_code ec;
-            fs::remove(temp, ec);
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = target.parent_path() /
+               (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u));
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd < 0 && errno != EEXIST) {
+            error = SystemError("cannot create the file");
             return false;
         }
     }
-    std::error_code ec;
-    if (fs::file_size(temp, ec) != bytes.size() || ec) {
-        error = "cannot write the file";
-        fs::remove(temp, ec);
+    if (fd < 0) {
+        error = "cannot create the file: no free temporary name";
         return false;
     }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        error = ec.message();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+
+    bool ok = WriteAll(fd, bytes);
+    if (!ok)
+        error = SystemError("cannot write the file");
+    if (ok && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+        ok = false;
+        error = SystemError("cannot give the file its permissions");
+    }
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = SystemError("cannot write the file to the disk");
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = SystemError("cannot write the file");
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = SystemError("cannot replace the file");
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
         return false;
     }
+    FlushFolder(target.parent_path());
     return true;
+}
+
+FileStamp StampOfFile(const std::string &path)
+{
+    FileStamp stamp;
+    std::error_code ec;
+    const fs::path p(path);
+    if (path.empty() || !fs::is_regular_file(p, ec))
+        return stamp;
+    const auto time = fs::last_write_time(p, ec);
+    if (ec)
+        return stamp;
+    const std::uintmax_t size = fs::file_size(p, ec);
+    if (ec)
+        return stamp;
+    stamp.Exists = true;
+    stamp.Modified = static_cast<std::int64_t>(time.time_since_epoch().count());
+    stamp.Size = size;
+    return stamp;
 }
 
 } // namespace model

@@ -3,6 +3,7 @@
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveLinks.h"
 #include "model/ArchiveRecords.h"
+#include "model/ModelLimits.h"
 #include "model/SideWalls.h"
 #include "model/StartupModel.h"
 #include "model/UserDialogs.h"
@@ -92,7 +93,16 @@ LevelSelector EditStoreyPanels(WallModel &model, ArchiveSet &archives, const Ses
                         english ? "No selected walls to remove"
                                 : "Nessuna parete selezionata da rimuovere",
                         MsgIcon::Warning, MsgButtons::Ok);
-    } else if (mode == PanelEdit::AddOnTop && model.PanelCount < 32767) {
+    } else if (mode == PanelEdit::AddOnTop && model.PanelCount >= MaxPanelCount) {
+        const std::string most = std::to_string(MaxPanelCount);
+        dialogs.Message("Veltora",
+                        english ? "The model already holds " + most +
+                                      " walls, the most a project holds: no wall was added."
+                                : "Il modello contiene gia' " + most +
+                                      " pareti, il massimo per un progetto: nessuna parete "
+                                      "aggiunta.",
+                        MsgIcon::Warning, MsgButtons::Ok);
+    } else if (mode == PanelEdit::AddOnTop) {
         ++model.PanelCount;
         model.StoreyPanels.emplace_back();
         if (model.PanelCount == 1) {

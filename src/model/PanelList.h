@@ -39,7 +39,8 @@ enum class PanelEdit : std::int16_t { AddOnTop = 0, RemoveSelected = 1, Refresh 
 // above move down by its height), or only refreshes. Removing with the
 // no-wall entry selected shows "Nessuna parete selezionata da rimuovere" /
 // "No selected walls to remove"; with the gable entry (or any entry past
-// the storey panels) selected it removes nothing. Returns the rebuilt
+// the storey panels) selected it removes nothing. Adding to a model that
+// holds MaxPanelCount panels says so and adds nothing. Returns the rebuilt
 // selector on its no-wall entry; the window redraws the view.
 LevelSelector EditStoreyPanels(WallModel &model, ArchiveSet &archives, const Session &session,
                                PanelEdit mode, std::int16_t currentEntry, UserDialogs &dialogs);

@@ -3,11 +3,14 @@
 // core routines read: code edition, language, locale separator, folders,
 // current project and edit modes.
 
+#include "model/FileReplace.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace model {
+namespace model
+{
 
 struct Session {
     std::string CodeEdition = "NTC18"; // "NTC08", "NTC18", or "EC8" after an old project
@@ -15,8 +18,11 @@ struct Session {
     char DecimalSeparator = '.';       // the user's locale separator
     std::string TempFolder;
     std::string UserProfileFolder;
-    std::string ProgramFolder; // holds Data/recordQVX
+    std::string ProgramFolder;      // holds Data/recordQVX
     std::string CurrentProjectPath; // empty while unsaved
+    // The project file as it was read or last saved: a Save asks before it
+    // writes over a file another program has changed since.
+    FileStamp CurrentProjectStamp;
     std::vector<std::string> RecentFiles;
     std::string ModelVersionText;
     std::int16_t ViewMode = 0;  // 0 3-D, 1 front, 2 side section, 3 panel edit

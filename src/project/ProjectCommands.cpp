@@ -1,6 +1,7 @@
 #include "project/ProjectCommands.h"
 
 #include "model/ArchiveFiles.h"
+#include "model/FileReplace.h"
 #include "model/RecentFiles.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
@@ -52,7 +53,30 @@ bool Write(ProjectState &state, const std::string &path)
     if (!saved.Message.empty())
         state.Dialogs.Message(AppTitle, saved.Message,
                               saved.Ok ? MsgIcon::Warning : MsgIcon::Critical, MsgButtons::Ok);
+    if (saved.Ok)
+        state.Session.CurrentProjectStamp = StampOfFile(path);
     return saved.Ok;
+}
+
+// Another program (a second Veltora, a copy from a backup, a synchronised
+// folder) may have written the project file since it was read or last
+// saved: its work is not overwritten without the user's word. A file that
+// has gone away is simply written again.
+bool MayOverwrite(ProjectState &state, const std::string &path)
+{
+    const FileStamp now = StampOfFile(path);
+    if (!now.Exists || now == state.Session.CurrentProjectStamp)
+        return true;
+    const bool english = state.Session.UiLanguage == "ENG";
+    const std::string question =
+        english ? "The file\n" + path +
+                      "\nhas been changed by another program since it was opened or last saved "
+                      "here.\nOverwrite it with the model in Veltora?"
+                : "Il file\n" + path +
+                      "\ne' stato modificato da un altro programma dopo l'ultima apertura o "
+                      "salvataggio.\nSovrascriverlo con il modello di Veltora?";
+    return state.Dialogs.Message(AppTitle, question, MsgIcon::Warning, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
 }
 
 } // namespace
@@ -72,6 +96,9 @@ CommandResult SaveProjectAs(ProjectState &state)
     // Save tries that file again and never falls back on the file the user
     // meant to leave untouched.
     state.Session.CurrentProjectPath = name;
+    // The dialog asked before an existing file is replaced: that file, as
+    // it stands, is the one the user chose to write over.
+    state.Session.CurrentProjectStamp = StampOfFile(name);
     if (!Write(state, name))
         return Finish(state, CommandOutcome::Failed);
     return Finish(state, CommandOutcome::Done);
@@ -81,6 +108,8 @@ CommandResult SaveProject(ProjectState &state)
 {
     CommandResult result;
     if (!state.Session.CurrentProjectPath.empty()) {
+        if (!MayOverwrite(state, state.Session.CurrentProjectPath))
+            return Finish(state, CommandOutcome::Cancelled);
         const bool ok = Write(state, state.Session.CurrentProjectPath);
         result = Finish(state, ok ? CommandOutcome::Done : CommandOutcome::Failed);
     } else {
@@ -94,10 +123,13 @@ CommandResult SaveProject(ProjectState &state)
 
 CommandResult OpenProjectPath(ProjectState &state, const std::string &path)
 {
+    // Taken before the read, so a change made while it runs is noticed too.
+    const FileStamp stamp = StampOfFile(path);
     const ReadResult read = ReadProjectFile(state, path);
     if (read.Outcome != ReadOutcome::Opened)
         return Finish(state, CommandOutcome::Failed);
     state.Session.CurrentProjectPath = path;
+    state.Session.CurrentProjectStamp = stamp;
     return Finish(state, CommandOutcome::Done);
 }
 
@@ -112,10 +144,15 @@ CommandResult OpenProject(ProjectState &state)
 
 CommandResult SaveBeforeReplacing(ProjectState &state)
 {
+    return SaveBeforeReplacing(state, MessageText(state.Texts, 10), MessageText(state.Texts, 11));
+}
+
+CommandResult SaveBeforeReplacing(ProjectState &state, const std::string &question,
+                                  const std::string &title)
+{
     if (state.Wall.PanelCount > 0) {
         const MsgAnswer answer =
-            state.Dialogs.Message(MessageText(state.Texts, 11), MessageText(state.Texts, 10),
-                                  MsgIcon::Question, MsgButtons::YesNoCancel);
+            state.Dialogs.Message(title, question, MsgIcon::Question, MsgButtons::YesNoCancel);
         if (answer == MsgAnswer::Cancel)
             return Finish(state, CommandOutcome::Cancelled);
         if (answer == MsgAnswer::Yes) {
@@ -143,8 +180,15 @@ CommandResult NewProject(ProjectState &state)
     state.Seismic.Ec8Active = False;
     LoadArchives(state.Archives, state.Session, state.Dialogs);
     state.Analysis = analysis::AnalysisState{};
-    state.Session.CurrentProjectPath.clear();
+    DetachFromProjectFile(state);
     state.Session.EditMode = -1;
+    return Finish(state, CommandOutcome::Done);
+}
+
+CommandResult DetachFromProjectFile(ProjectState &state)
+{
+    state.Session.CurrentProjectPath.clear();
+    state.Session.CurrentProjectStamp = FileStamp{};
     return Finish(state, CommandOutcome::Done);
 }
 

@@ -39,7 +39,8 @@ CommandResult SaveProjectAs(ProjectState &state);
 
 // Writes the project to the current path (asking for a name when there is
 // none), then puts it at the top of the recent-files list, only when the
-// file was written.
+// file was written. When the file on disk is no longer the one read or last
+// saved (its time or size changed), asks first; No writes nothing.
 CommandResult SaveProject(ProjectState &state);
 
 // Asks for an existing project file and reads it; the recent-files list is
@@ -55,6 +56,15 @@ CommandResult OpenProjectPath(ProjectState &state, const std::string &path);
 // panels, asks whether to save it first (Yes, No, Cancel). Done to go on;
 // Cancelled, or the result of a save that did not happen, to change nothing.
 CommandResult SaveBeforeReplacing(ProjectState &state);
+// The same with the question and title given (the DXF import says that the
+// model will be replaced by the drawing).
+CommandResult SaveBeforeReplacing(ProjectState &state, const std::string &question,
+                                  const std::string &title);
+
+// The model no longer belongs to a file (after New, after a DXF import): it
+// is a new project, the title names no file, and the next Save asks for a
+// name, so no earlier project file is written over by another model.
+CommandResult DetachFromProjectFile(ProjectState &state);
 
 // New: when the model has storey panels, asks whether to save it first
 // (Yes, No, Cancel). Cancel, or a save that did not happen, changes nothing.

@@ -96,6 +96,7 @@ void ProjectLineWriter::Item(std::string_view bytes)
     }
     Bytes_.append(bytes);
     ItemsOnLine_ = true;
+    ++ItemsWritten_;
 }
 
 void ProjectLineWriter::EndLine()
@@ -103,10 +104,13 @@ void ProjectLineWriter::EndLine()
     Bytes_ += "\r\n";
     LineStart_ = Bytes_.size();
     ItemsOnLine_ = false;
+    ItemsWritten_ = 0;
+    ++Line_;
 }
 
 void ProjectLineWriter::TextLine(std::string_view utf8)
 {
+    Section_ = std::string(utf8);
     Item(Utf8ToCp1252(WithoutLineBreaks(utf8)));
     EndLine();
 }
@@ -117,17 +121,28 @@ void ProjectLineWriter::IntegerLine(long long value)
     EndLine();
 }
 
-// A value that is not finite (an overflow in a derived field) would make
-// the file unreadable: it is stored as 0 so the project can always be opened.
+// A value that is not finite has no text a reader takes back: 0 keeps the
+// line's layout, and the item is recorded so the save can refuse the file
+// and say which value it was.
+void ProjectLineWriter::Number(double value, std::string_view pattern)
+{
+    if (!std::isfinite(value) && !NonFinite_.Found)
+        NonFinite_ = {true, Line_, ItemsWritten_ + 1, Section_, value};
+    Item(FormatDot(std::isfinite(value) ? value : 0.0, pattern));
+}
+
 ProjectLineWriter &ProjectLineWriter::Num(double value, std::string_view pattern)
 {
-    Item(FormatDot(std::isfinite(value) ? value : 0.0, pattern));
+    Number(value, pattern);
     return *this;
 }
 
 ProjectLineWriter &ProjectLineWriter::Num(float value, std::string_view pattern)
 {
-    Item(FormatDot(std::isfinite(value) ? value : 0.0f, pattern));
+    if (std::isfinite(value))
+        Item(FormatDot(value, pattern));
+    else
+        Number(value, pattern);
     return *this;
 }
 

@@ -25,6 +25,16 @@ namespace project
 // next at the start of the zone after the column where the previous ended.
 inline constexpr std::size_t PrintZoneWidth = 14;
 
+// Where the first number that is not finite (an overflow, a NaN) stands in
+// the file being built: such a value has no text a reader would take back.
+struct NonFiniteItem {
+    bool Found = false;
+    int Line = 0;        // 1-based line of the file
+    int Item = 0;        // 1-based item of that line
+    std::string Section; // the header line above it
+    double Value = 0;
+};
+
 class ProjectLineWriter
 {
   public:
@@ -51,13 +61,21 @@ class ProjectLineWriter
     void RawLine(const std::uint8_t *bytes, std::size_t size);
 
     const std::string &Bytes() const { return Bytes_; }
+    // A non-finite number is written as 0 so that the line keeps its
+    // layout; the first one is kept here, and a save refuses such a file.
+    const NonFiniteItem &FirstNonFinite() const { return NonFinite_; }
 
   private:
     void Item(std::string_view bytes);
+    void Number(double value, std::string_view pattern);
 
     std::string Bytes_;
     std::size_t LineStart_ = 0;
     bool ItemsOnLine_ = false;
+    int Line_ = 1;
+    int ItemsWritten_ = 0;
+    std::string Section_;
+    NonFiniteItem NonFinite_;
 };
 
 // What went wrong while a file was read.

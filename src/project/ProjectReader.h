@@ -10,6 +10,7 @@
 // "Error file" and changes nothing at all: model, archives, seismic input,
 // options, analysis results and the current path stay as they were.
 
+#include "model/ModelLimits.h"
 #include "model/ValueRanges.h"
 #include "project/ProjectGrammar.h"
 #include "project/ProjectState.h"
@@ -22,10 +23,10 @@ namespace project
 {
 
 // Limits beyond which a count is taken as a damaged file rather than a wall:
-// far above any real facade, far below what would exhaust memory.
-inline constexpr std::int16_t MaxPanelCount = 500;
-inline constexpr std::int16_t MaxArchiveCount = 5000;
-inline constexpr std::int16_t MaxItemsPerPanel = 1000; // openings, ties, side walls
+// the model's own limits, so whatever the program holds it can save and read.
+inline constexpr std::int16_t MaxPanelCount = model::MaxPanelCount;
+inline constexpr std::int16_t MaxArchiveCount = model::MaxArchiveCount;
+inline constexpr std::int16_t MaxItemsPerPanel = model::MaxItemsPerPanel;
 inline constexpr std::int16_t MaxSpectrumPoints = 20000;
 // A project file is a few tens of kilobytes; anything far larger is not one.
 inline constexpr std::size_t MaxProjectFileSize = 32u * 1024u * 1024u;

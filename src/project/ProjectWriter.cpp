@@ -8,6 +8,7 @@
 #include "project/ProjectSections.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -339,6 +340,16 @@ std::string SaveFailedText(const std::string &language, const std::string &path,
            ").\nIl file esistente non e' stato modificato.";
 }
 
+std::string NonFiniteText(const NonFiniteItem &v, const std::string &language)
+{
+    const std::string value = std::isnan(v.Value) ? "NaN" : (v.Value > 0 ? "+inf" : "-inf");
+    if (language == "ENG")
+        return "item " + std::to_string(v.Item) + " of line " + std::to_string(v.Line) +
+               ", section \"" + v.Section + "\", is not a finite number (" + value + ")";
+    return "il valore " + std::to_string(v.Item) + " della riga " + std::to_string(v.Line) +
+           ", sezione \"" + v.Section + "\", non e' un numero finito (" + value + ")";
+}
+
 } // namespace
 
 ProjectFileContent ContentOf(const ProjectState &s)
@@ -352,7 +363,7 @@ ProjectFileContent ContentOf(const ProjectData &d)
     return {d.Wall, d.Archives, d.CodeEdition, d.Options, d.Seismic, d.AnalysisDone};
 }
 
-std::string ProjectFileBytes(const ProjectFileContent &c)
+std::string ProjectFileBytes(const ProjectFileContent &c, NonFiniteItem *nonFinite)
 {
     ProjectLineWriter w;
     w.TextLine(SectionVersion);
@@ -366,6 +377,8 @@ std::string ProjectFileBytes(const ProjectFileContent &c)
     WriteNtc(w, c.Seismic);
     WriteSism08(w, c.Seismic.NtcInput.Hazard);
     WriteDesignAndResponse(w, c.Seismic, c.AnalysisDone);
+    if (nonFinite != nullptr)
+        *nonFinite = w.FirstNonFinite();
     return w.Bytes();
 }
 
@@ -420,7 +433,13 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         result.Message = SaveFailedText(language, path, beyond);
         return result;
     }
-    if (!ReplaceFileAtomically(path, ProjectFileBytes(content), error)) {
+    NonFiniteItem nonFinite;
+    const std::string bytes = ProjectFileBytes(content, &nonFinite);
+    if (nonFinite.Found) {
+        result.Message = SaveFailedText(language, path, NonFiniteText(nonFinite, language));
+        return result;
+    }
+    if (!ReplaceFileAtomically(path, bytes, error)) {
         result.Message = SaveFailedText(language, path, error);
         return result;
     }

@@ -2,6 +2,7 @@
 // The project file writer: every file is written in the current layout,
 // format version 56, sections 1 to 23.
 
+#include "project/ProjectGrammar.h"
 #include "project/ProjectState.h"
 
 #include <string>
@@ -24,8 +25,10 @@ struct ProjectFileContent {
 ProjectFileContent ContentOf(const ProjectState &state);
 ProjectFileContent ContentOf(const ProjectData &data);
 
-// The bytes of the whole file (Windows-1252, CR LF). Changes nothing.
-std::string ProjectFileBytes(const ProjectFileContent &content);
+// The bytes of the whole file (Windows-1252, CR LF). Changes nothing. A
+// value that is not finite is written as 0; `nonFinite`, when given, says
+// where the first one stands.
+std::string ProjectFileBytes(const ProjectFileContent &content, NonFiniteItem *nonFinite = nullptr);
 
 // The first count of the content beyond what the reader accepts (panels,
 // archive records, items of a panel, local-response points), as a short text;
@@ -41,6 +44,9 @@ struct SaveResult {
     std::string Message;
 };
 
+// A model holding a value that is not finite is refused (the message names
+// the value by its line, item and section), never written with a 0 in its
+// place.
 // Writes the project to `path` without ever destroying the file already there:
 // the bytes go to a temporary file in the same folder, which then replaces the
 // old file in one rename. Then the ".dxa" site companion is written beside it

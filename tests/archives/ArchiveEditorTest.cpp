@@ -5,6 +5,7 @@
 #include "archives/RecordFields.h"
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveRecords.h"
+#include "model/ModelLimits.h"
 #include "model/UserDialogs.h"
 
 #include <gtest/gtest.h>
@@ -362,6 +363,31 @@ TEST(SingleRecordEditor, ATieTypeWrittenOverKeepsItsPlateSteelAndRibs)
     EXPECT_FLOAT_EQ(t.RibHeight, 30.0f);
     EXPECT_EQ(t.RigidPlate, model::True);
     EXPECT_EQ(t.Id, 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// An archive stops at the records a project holds: Add and the single-record
+// editor refuse the record past them (the window says so with
+// ArchiveFullText), and the archive stays savable.
+TEST(ArchiveEditor, AnArchiveStopsAtWhatAProjectHolds)
+{
+    std::vector<std::int16_t> ids(model::MaxArchiveCount - 1);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = static_cast<std::int16_t>(i + 1);
+    ArchiveSet a = Slabs(ids);
+    ArchiveEditorState e;
+    EXPECT_TRUE(archives::AddRecord(e, a, model::ArchiveSlabs));
+    EXPECT_EQ(a.SlabArchiveCount, model::MaxArchiveCount);
+    EXPECT_FALSE(archives::AddRecord(e, a, model::ArchiveSlabs));
+    e.RecordMode = 0; // the single-record editor appending a new record
+    EXPECT_EQ(archives::StoreSingleRecord(e, a, model::ArchiveSlabs, "one more"), -1);
+    EXPECT_EQ(a.SlabArchiveCount, model::MaxArchiveCount);
+    EXPECT_NE(archives::ArchiveFullText("ENG").find("5000"), std::string::npos);
+    EXPECT_NE(archives::ArchiveFullText("ITA").find("5000"), std::string::npos);
 }
 
 } // namespace

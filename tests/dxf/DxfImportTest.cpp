@@ -211,6 +211,63 @@ TEST_F(DxfImport, ANewOpeningTypeNeverTakesAnIdentifierInUse)
     EXPECT_EQ(holders, 1);
 }
 
+// Nothing is cut to fit: a drawing that would take the model past what a
+// project holds, or put a wall's base out of range, is refused whole with a
+// message, and the model and the archives stay as they were.
+TEST_F(DxfImport, ADrawingBeyondWhatAProjectHoldsIsRefusedWhole)
+{
+    session.UiLanguage = "ENG";
+    auto walls = [](int n) {
+        std::vector<DxfPolyline> list;
+        for (int k = 0; k < n; ++k)
+            list.push_back(Rect(0, 2.0f * k, 5, 2.0f * k + 2)); // 500 reach 1,000 m
+        return list;
+    };
+    // n openings spread over the first `over` walls, one per wall in turn.
+    auto openings = [](int n, int over) {
+        std::vector<DxfPolyline> list;
+        for (int k = 0; k < n; ++k)
+            list.push_back(Rect(1, 2.0f * (k % over) + 0.5f, 2, 2.0f * (k % over) + 1.5f));
+        return list;
+    };
+    const std::int16_t types = archives.OpeningArchiveCount;
+    const struct {
+        const char *Name;
+        std::vector<DxfPolyline> Walls, Openings;
+        const char *MessagePart; // empty: imported
+    } cases[] = {
+        {"500 walls", walls(500), {}, ""},
+        {"501 walls", walls(501), {}, "hold 501 polylines; a project holds at most 500 walls"},
+        {"a wall 1,500 m up", {Rect(0, 0, 5, 3), Rect(0, 1500, 5, 1503)}, {}, "stands 1500 m"},
+        {"a wall 3e38 up", {Rect(0, -3e38f, 5, -3e38f), Rect(0, 3e38f, 5, 3e38f)}, {}, "6e+38 m"},
+        {"archive filled", walls(6), openings(5000 - types, 6), ""},
+        {"archive overfilled", walls(6), openings(5001 - types, 6),
+         "bring the opening archive to 5001 records; a project holds at most 5000"},
+        {"1,000 openings in a wall", walls(2), openings(1000, 1), ""},
+        {"1,001 openings in a wall", walls(2), openings(1001, 1),
+         "Wall 1 of the drawing would hold 1001 openings; a wall holds at most 1000"},
+    };
+    for (const auto &c : cases) {
+        model::ArchiveSet keptArchives = archives;
+        wall = model::WallModel{};
+        wall.PanelCount = 0;
+        dxf::DxfSelection s{c.Walls, c.Openings};
+        dxf::CalcPolylineExtents(s.Walls);
+        dxf::CalcPolylineExtents(s.Openings);
+        std::string refusal;
+        const bool built = dxf::BuildDxfModel(wall, keptArchives, session, dialogs, s, &refusal);
+        if (std::string(c.MessagePart).empty()) {
+            EXPECT_TRUE(built) << c.Name << ": " << refusal;
+            EXPECT_EQ(wall.PanelCount, static_cast<std::int16_t>(c.Walls.size())) << c.Name;
+            continue;
+        }
+        EXPECT_FALSE(built) << c.Name;
+        EXPECT_NE(refusal.find(c.MessagePart), std::string::npos) << c.Name << ": " << refusal;
+        EXPECT_EQ(wall.PanelCount, 0) << c.Name;
+        EXPECT_EQ(keptArchives.OpeningArchiveCount, types) << c.Name;
+    }
+}
+
 TEST_F(DxfImport, WithoutWallPolylinesNothingChanges)
 {
     wall.PanelCount = 0;

@@ -210,6 +210,106 @@ TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)
     EXPECT_NE(message.find("\"0,5\""), std::string::npos) << message;
 }
 
+std::string UnpackedPath(const std::string &name)
+{
+    return std::string(VELTORA_UNPACKED_DXF_DIR) + "/" + name;
+}
+
+// Drawings whose only walls no model can hold: each is refused, the message
+// names the polyline (its line and layer) and what is wrong with it, and no
+// polyline reaches the import.
+TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
+{
+    const struct {
+        std::string Path;
+        std::vector<DxfFault> Faults;
+        std::vector<std::string> MessageParts;
+    } cases[] = {
+        // 40,002 vertices: a 16-bit count would keep 32,767 of them, a wall
+        // 4.096 m wide and 0 high.
+        {UnpackedPath("long_polyline.dxf"),
+         {DxfFault::TooManyVertices},
+         {"on layer \"MURI\" with 40002 vertices, more than 32767"}},
+        // X from -3e38 to 3e38: finite coordinates, an infinite width; Y
+        // from -3e38 to 3e38 on the other wall: an infinite height.
+        {DataPath("huge_coordinates.dxf"),
+         {DxfFault::XOutOfRange, DxfFault::TooHigh},
+         {"with X = -3e+38 m, outside -1000 .. 1000 m", "6e+38 m high, more than 1000 m"}},
+    };
+    for (const auto &c : cases) {
+        const DxfReadResult r = dxf::ReadDxfFile(c.Path);
+        EXPECT_FALSE(r.Ok) << c.Path;
+        EXPECT_TRUE(r.Drawing.Polylines.empty()) << c.Path;
+        ASSERT_EQ(r.Drawing.Skipped.size(), c.Faults.size()) << c.Path;
+        for (std::size_t k = 0; k < c.Faults.size(); ++k) {
+            EXPECT_EQ(r.Drawing.Skipped[k].Fault, c.Faults[k]) << c.Path;
+            EXPECT_GT(r.Drawing.Skipped[k].Line, 0) << c.Path;
+        }
+        const std::string message = dxf::DxfReadMessage(r, "ENG");
+        EXPECT_NE(message.find("No polyline of the drawing can be read"), std::string::npos)
+            << message;
+        for (const std::string &part : c.MessageParts)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+        EXPECT_NE(dxf::DxfReadMessage(r, "ITA").find("Nessuna polilinea"), std::string::npos);
+    }
+}
+
+// Beside usable walls, such a polyline is passed over with the others read.
+TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
+{
+    const DxfReadResult r = dxf::ReadDxfText(
+        Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n3.0\n"
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n1200\n 20\n3.0\n"
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n1e39\n"));
+    ASSERT_TRUE(r.Ok);
+    ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
+    ASSERT_EQ(r.Drawing.Skipped.size(), 2u);
+    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::XOutOfRange);
+    EXPECT_EQ(r.Drawing.Skipped[1].Fault, DxfFault::BadNumber); // beyond a float
+}
+
+// Layer names that differ only in case are one layer, as CAD programs hold
+// them: the table of layer_case.dxf lists "muri" and "MURI", the dialog gets
+// "muri" once, and its one mark takes the walls of both spellings.
+TEST(DxfReader, LayerNamesDifferingInCaseAreOneLayer)
+{
+    const DxfReadResult r = dxf::ReadDxfFile(DataPath("layer_case.dxf"));
+    ASSERT_TRUE(r.Ok);
+    const auto &names = r.Drawing.LayerNames;
+    EXPECT_EQ(std::count(names.begin(), names.end(), "muri"), 1);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "MURI"), 0);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(dxf::SameLayerName(names[i], names[j])) << names[i] << " " << names[j];
+
+    const auto muri =
+        static_cast<std::size_t>(std::find(names.begin(), names.end(), "muri") - names.begin());
+    for (const dxf::DxfLayerMark mark : {dxf::LayerWalls, dxf::LayerNotImported}) {
+        std::vector<dxf::DxfLayerMark> marks(names.size(), dxf::LayerNotImported);
+        marks[muri] = mark;
+        const dxf::DxfSelection s = dxf::SelectLayerPolylines(r.Drawing, marks);
+        EXPECT_EQ(s.Walls.size(), mark == dxf::LayerWalls ? 2u : 0u);
+    }
+
+    // The polyline skipped there sits on a layer whose name holds a BEL:
+    // the message shows it without the control character.
+    const std::string message = dxf::DxfReadMessage(r, "ENG");
+    EXPECT_NE(message.find("\"MU?RI\""), std::string::npos) << message;
+    EXPECT_EQ(message.find('\x07'), std::string::npos);
+}
+
+TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
+{
+    EXPECT_EQ(dxf::QuotedDrawingText(std::string("a\tb\x1b[2Jc\x7f\0d", 11)), "a?b?[2Jc??d");
+    EXPECT_EQ(dxf::QuotedDrawingText("Pareti è"), "Pareti è");
+    const std::string longText(200, 'x');
+    EXPECT_EQ(dxf::QuotedDrawingText(longText), std::string(80, 'x') + "...");
+    // A drawing that is no DXF quotes its first line; a terminal escape
+    // there reaches no message.
+    const DxfReadResult r = dxf::ReadDxfText("\x1b]0;title\x07\n1\n");
+    EXPECT_EQ(dxf::DxfReadMessage(r, "ENG").find('\x1b'), std::string::npos);
+}
+
 TEST(DxfReader, ExtentsAndBottomUpOrder)
 {
     auto rect = [](float x0, float y0, float x1, float y1) {

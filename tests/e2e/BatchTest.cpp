@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace
@@ -388,6 +389,46 @@ TEST_F(Batch, OutputsAreWrittenAllOrNone)
     ASSERT_EQ(Run(project, out), 0) << m_err;
     EXPECT_TRUE(fs::exists(out / "mechanisms.csv"));
     EXPECT_TRUE(fs::exists(out / "project.qvx"));
+}
+
+// A run that fails while placing its outputs leaves the outputs of the
+// earlier run byte for byte: the new files that had already replaced some
+// of them are taken back and the earlier ones put back in their place.
+TEST_F(Batch, AFailedRunLeavesTheEarlierOutputsAsTheyWere)
+{
+    Project first;
+    OneStoreyExample(first);
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(Run(Save(first, "first.qvx"), out), 0) << m_err;
+    ASSERT_TRUE(fs::is_regular_file(out / "project.dxa"));
+    // The site file cannot take its place this time; the outputs are
+    // placed in name order, so the three tables are in before it fails.
+    fs::remove(out / "project.dxa");
+    fs::create_directories(out / "project.dxa" / "in the way");
+    std::map<std::string, std::string> earlier;
+    for (const fs::directory_entry &e : fs::directory_iterator(out))
+        if (e.is_regular_file())
+            earlier[e.path().filename().string()] = ReadAll(e.path());
+    ASSERT_EQ(earlier.size(), 4u);
+
+    Project second;
+    OneStoreyExample(second);
+    second.Wall.StoreyPanels[0].Thickness = 0.7f; // other results
+    const fs::path secondPath = Save(second, "second.qvx");
+    EXPECT_EQ(Run(secondPath, out), 4);
+    EXPECT_NE(m_err.find("project.dxa"), std::string::npos) << m_err;
+    std::map<std::string, std::string> after;
+    for (const fs::directory_entry &e : fs::directory_iterator(out))
+        if (e.is_regular_file())
+            after[e.path().filename().string()] = ReadAll(e.path());
+    EXPECT_EQ(after, earlier);
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator{}), 5);
+
+    // Without the obstacle the same run replaces them: the check above
+    // compared outputs that differ.
+    fs::remove_all(out / "project.dxa");
+    ASSERT_EQ(Run(secondPath, out), 0) << m_err;
+    EXPECT_NE(ReadAll(out / "mechanisms.csv"), earlier["mechanisms.csv"]);
 }
 
 // A file far larger than any project is refused for its size, and the

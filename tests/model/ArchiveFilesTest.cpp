@@ -1,5 +1,6 @@
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveRecords.h"
+#include "model/ModelLimits.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 
@@ -318,6 +319,28 @@ TEST_F(ArchiveFolderFixture, BadLinesAreListedInOneWarning)
     ASSERT_EQ(Archives.OpeningArchiveCount, 2);
     EXPECT_EQ(Archives.OpeningArchive[1].Name, "D");
     EXPECT_EQ(Archives.OpeningArchive[1].Id, 2);
+}
+
+} // namespace
+
+namespace
+{
+
+// An archive file holds at most the records a project holds: the records
+// past them are not read, and the warning says so with the limit.
+TEST(ArchiveFileLimit, RecordsPastWhatAProjectHoldsAreNamedNotKept)
+{
+    std::string text = "H\n";
+    for (int k = 0; k < model::MaxArchiveCount + 2; ++k)
+        text += "S" + std::to_string(k) + ",0,1,1,2,0.3\n";
+    std::vector<model::ArchiveProblem> problems;
+    const auto slabs = model::ParseSlabArchive(text, problems);
+    EXPECT_EQ(slabs.size(), static_cast<std::size_t>(model::MaxArchiveCount));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].Fault, model::ArchiveFault::TooManyRecords);
+    EXPECT_EQ(problems[0].Line, model::MaxArchiveCount + 2);
+    EXPECT_NE(model::ArchiveProblemText(problems[0], "ENG").find("more than 5000 records"),
+              std::string::npos);
 }
 
 } // namespace

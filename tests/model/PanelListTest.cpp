@@ -152,3 +152,30 @@ TEST(MirrorAllPanels, MirrorsAndRestores)
 }
 
 } // namespace
+
+namespace
+{
+
+// A project holds 500 storey panels: adding past them says so and adds
+// nothing, so the model can always be saved.
+TEST_F(PanelListFixture, AddingPastWhatAProjectHoldsSaysSoAndAddsNothing)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        Session.UiLanguage = language;
+        model::WallModel m = modeltest::Wall({3.0f});
+        m.StoreyPanels.insert(m.StoreyPanels.begin(), 498, m.StoreyPanels[0]);
+        m.PanelCount = 499;
+        Dialogs.Messages.clear();
+        Edit(m, model::PanelEdit::AddOnTop, 1);
+        EXPECT_EQ(m.PanelCount, 500);
+        EXPECT_TRUE(Dialogs.Messages.empty());
+        Edit(m, model::PanelEdit::AddOnTop, 1);
+        EXPECT_EQ(m.PanelCount, 500);
+        EXPECT_EQ(m.StoreyPanels.size(), 501u);
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        EXPECT_NE(Dialogs.Messages[0].Text.find("500"), std::string::npos);
+        EXPECT_EQ(Dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+    }
+}
+
+} // namespace

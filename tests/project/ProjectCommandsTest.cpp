@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sys/stat.h>
+
 using namespace model;
 using namespace project;
 using projecttest::TestProject;
@@ -204,5 +207,108 @@ TEST(ProjectCommands, NewAsksFirstAndNeverDropsAnUnsavedModel)
         EXPECT_EQ(ws.P.Analysis.MechCount, 0);
         EXPECT_EQ(ws.P.Analysis.AnalysisDone, False);
         EXPECT_FALSE(fs::exists(ws.Path("wall.qvx")));
+    }
+}
+
+// A save replaces the file but keeps what the user had: a project readable
+// by its owner only stays so, and one reached through a symbolic link stays
+// a link whose target takes the new project.
+TEST(ProjectCommands, ASaveKeepsTheFilesModeAndItsLink)
+{
+    const struct {
+        const char *Name;
+        fs::perms Mode;
+        int Links; // 0 the file itself, 1 a link to it, 2 a link to that link
+    } cases[] = {
+        {"owner only", fs::perms(0600), 0},
+        {"group reads", fs::perms(0640), 0},
+        {"through a link", fs::perms(0600), 1},
+        {"through two links", fs::perms(0644), 2},
+    };
+    for (const auto &c : cases) {
+        Workspace ws(std::string("keep-mode-") + std::to_string(c.Links));
+        fs::create_directories(ws.Dir / "projects");
+        const fs::path real = ws.Dir / "projects" / "wall.qvx";
+        projecttest::WriteBytes(real.string(), "the previous project");
+        fs::permissions(real, c.Mode, fs::perm_options::replace);
+        fs::path opened = real;
+        for (int k = 0; k < c.Links; ++k) {
+            const fs::path link = ws.Dir / ("link" + std::to_string(k) + ".qvx");
+            // Relative links, as "ln -s" makes them.
+            fs::create_symlink(fs::relative(opened, ws.Dir), link);
+            opened = link;
+        }
+        ws.P.Session.CurrentProjectPath = opened.string();
+        ws.P.Session.CurrentProjectStamp = StampOfFile(opened.string());
+        ASSERT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Done) << c.Name;
+        EXPECT_TRUE(ws.P.Dialogs.Messages.empty()) << c.Name;
+        EXPECT_EQ(projecttest::ReadBytes(real.string()), ws.P.Bytes()) << c.Name;
+        EXPECT_EQ(fs::status(real).permissions(), c.Mode) << c.Name;
+        EXPECT_EQ(fs::is_symlink(opened), c.Links > 0) << c.Name;
+        // No temporary file is left beside the project; the site file goes
+        // beside the name the project was opened by.
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(ws.Dir / "projects"), fs::directory_iterator{}),
+            c.Links == 0 ? 2 : 1)
+            << c.Name;
+    }
+}
+
+// A new file gets the usual mode (the user's mask applies), not the
+// owner-only mode the temporary file is made with.
+TEST(ProjectCommands, ANewProjectFileGetsTheUsualMode)
+{
+    Workspace ws("new-file-mode");
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ws.P.Dialogs.FileAnswers.push_back(ws.Path("wall.qvx"));
+    ASSERT_EQ(SaveProjectAs(ws.P.State).Outcome, CommandOutcome::Done);
+    EXPECT_EQ(fs::status(ws.Path("wall.qvx")).permissions(), fs::perms(0666 & ~mask));
+}
+
+// Another program wrote the project after it was opened: Save asks before
+// writing over that work, and No leaves it as it is. A file nobody touched
+// is saved without a question.
+TEST(ProjectCommands, AProjectChangedOnDiskIsNotOverwrittenWithoutAsking)
+{
+    const struct {
+        const char *Name;
+        bool SameSize; // only the modification time tells
+    } cases[] = {{"longer", false}, {"same size, later", true}};
+    for (const auto &c : cases) {
+        Workspace ws("changed-on-disk");
+        const std::string path = ws.Path("wall.qvx");
+        projecttest::WriteBytes(path, ws.P.Bytes());
+        TestProject p;
+        p.Session.UserProfileFolder = ws.Dir.string();
+        p.Session.RecentFiles.assign(11, "");
+        ASSERT_EQ(OpenProjectPath(p.State, path).Outcome, CommandOutcome::Done);
+        ASSERT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Done);
+        EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
+
+        std::string theirs = projecttest::ReadBytes(path);
+        theirs[0] = 'v';
+        if (!c.SameSize)
+            theirs += "their own notes\r\n";
+        const auto before = fs::last_write_time(path);
+        projecttest::WriteBytes(path, theirs);
+        fs::last_write_time(path, before + std::chrono::seconds(2));
+
+        p.Dialogs.Answers.push_back(MsgAnswer::No);
+        EXPECT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Cancelled) << c.Name;
+        ASSERT_EQ(p.Dialogs.Messages.size(), 1u) << c.Name;
+        EXPECT_EQ(p.Dialogs.Messages[0].Buttons, MsgButtons::YesNo);
+        EXPECT_NE(p.Dialogs.Messages[0].Text.find(path), std::string::npos);
+        EXPECT_NE(p.Dialogs.Messages[0].Text.find("changed by another program"), std::string::npos);
+        EXPECT_EQ(projecttest::ReadBytes(path), theirs) << c.Name;
+
+        // Yes writes the model; the next Save, of a file as it was saved,
+        // asks nothing.
+        p.Dialogs.Answers.push_back(MsgAnswer::Yes);
+        EXPECT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Done) << c.Name;
+        EXPECT_EQ(projecttest::ReadBytes(path), p.Bytes()) << c.Name;
+        p.Dialogs.Messages.clear();
+        EXPECT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Done) << c.Name;
+        EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
     }
 }

@@ -5,10 +5,13 @@
 
 #include "project/ProjectGrammar.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectSections.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 using namespace model;
 using namespace project;
@@ -229,4 +232,51 @@ TEST(ProjectWriter, ReadBackValues)
     ASSERT_EQ(p.Seismic.RslSlvPeriods.size(), 3u);
     EXPECT_EQ(p.Seismic.RslLastValues, p.Seismic.RslSlvValues);
     EXPECT_EQ(p.Seismic.RslSldPeriods.size(), 1u); // not ready: one element kept
+}
+
+// A value that is not finite has no text the reader takes back: the save is
+// refused and says which value it is (its line, item and section), never
+// writing a 0 in its place; the file already there stays as it was.
+TEST(ProjectWriter, ANonFiniteValueIsNamedAndNotSaved)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char *Name;
+        std::function<void(TestProject &)> Spoil;
+        const char *Section;
+        int Item;
+        const char *Value;
+    } cases[] = {
+        {"panel width", [&](TestProject &p) { p.Wall.StoreyPanels[1].Width = inf; }, SectionPanels,
+         2, "+inf"},
+        {"slab load", [](TestProject &p) { p.Archives.SlabArchive[0].G2k = std::nanf(""); },
+         SectionSlabArchive, 4, "NaN"},
+        {"SLU acceleration", [&](TestProject &p) { p.Seismic.Design.Slv.Ag = -inf; }, SectionSlu, 1,
+         "-inf"},
+    };
+    for (const auto &c : cases) {
+        TestProject p;
+        projecttest::BuildSample(p);
+        c.Spoil(p);
+        NonFiniteItem where;
+        const std::string bytes = ProjectFileBytes(ContentOf(p.State), &where);
+        ASSERT_TRUE(where.Found) << c.Name;
+        EXPECT_EQ(where.Section, c.Section) << c.Name;
+        EXPECT_EQ(where.Item, c.Item) << c.Name;
+        // The line named is the one that holds it, below its section.
+        std::size_t pos = 0;
+        for (int line = 1; line < where.Line; ++line)
+            pos = bytes.find("\r\n", pos) + 2;
+        EXPECT_LT(bytes.rfind(std::string(c.Section) + "\r\n", pos), pos) << c.Name;
+
+        const std::string path = (projecttest::TempFolder("nonfinite") / "wall.qvx").string();
+        projecttest::WriteBytes(path, "the previous project");
+        const SaveResult saved = WriteProjectFile(ContentOf(p.State), path, "ENG");
+        EXPECT_FALSE(saved.Ok) << c.Name;
+        const std::string expected = "item " + std::to_string(c.Item) + " of line " +
+                                     std::to_string(where.Line) + ", section \"" + c.Section +
+                                     "\", is not a finite number (" + c.Value + ")";
+        EXPECT_NE(saved.Message.find(expected), std::string::npos) << saved.Message;
+        EXPECT_EQ(projecttest::ReadBytes(path), "the previous project") << c.Name;
+    }
 }

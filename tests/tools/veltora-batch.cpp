@@ -10,7 +10,9 @@
 //   project.dxa     its site companion, when the Italian-code input is confirmed.
 // OUTDIR receives all of these or none: they are written into a folder of
 // their own inside OUTDIR first and moved into it only when every one was
-// written; a failure removes whatever this run wrote.
+// written. The files of an earlier run that they replace are set aside
+// first, so a failure while moving puts them back: a failed run leaves
+// OUTDIR exactly as it was.
 // What the program would show in a message box goes to standard error.
 // Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
 // 3 the pre-processing refused the model, 4 an output file cannot be written.
@@ -22,6 +24,7 @@
 #include "results/MechanismsCsv.h"
 #include "results/PgaTables.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -35,8 +38,9 @@ namespace
 namespace fs = std::filesystem;
 
 // Runs `write` on a new empty folder inside `out`, then moves every file it
-// wrote into `out`. Returns an empty text on success; otherwise what failed,
-// with nothing of this run left in `out`.
+// wrote into `out`, in name order, each file already there set aside in the
+// working folder first. Returns an empty text on success; otherwise what
+// failed, with `out` as it was before the run (the files set aside put back).
 std::string WriteAllOrNothing(const fs::path &out,
                               const std::function<std::string(const fs::path &)> &write)
 {
@@ -49,12 +53,31 @@ std::string WriteAllOrNothing(const fs::path &out,
     if (!fs::create_directory(staging, ec))
         return "cannot create a folder in " + out.string();
     std::string failure = write(staging);
-    std::vector<fs::path> moved;
+    const fs::path earlier = staging / ".earlier";
+    std::vector<fs::path> moved, setAside;
     if (failure.empty()) {
         std::vector<fs::path> written;
         for (const fs::directory_entry &e : fs::directory_iterator(staging, ec))
             written.push_back(e.path().filename());
+        std::sort(written.begin(), written.end());
+        if (!fs::create_directory(earlier, ec))
+            failure = "cannot create a folder in " + out.string();
         for (const fs::path &name : written) {
+            if (!failure.empty())
+                break;
+            const fs::file_status there = fs::symlink_status(out / name, ec);
+            if (fs::exists(there)) {
+                if (!fs::is_regular_file(there)) {
+                    failure = "cannot write " + (out / name).string() + ": not a file";
+                    break;
+                }
+                fs::rename(out / name, earlier / name, ec);
+                if (ec) {
+                    failure = "cannot replace " + (out / name).string() + ": " + ec.message();
+                    break;
+                }
+                setAside.push_back(name);
+            }
             fs::rename(staging / name, out / name, ec);
             if (ec) {
                 failure = "cannot write " + (out / name).string() + ": " + ec.message();
@@ -63,9 +86,12 @@ std::string WriteAllOrNothing(const fs::path &out,
             moved.push_back(name);
         }
     }
-    if (!failure.empty())
+    if (!failure.empty()) {
         for (const fs::path &name : moved)
             fs::remove(out / name, ec);
+        for (const fs::path &name : setAside)
+            fs::rename(earlier / name, out / name, ec);
+    }
     fs::remove_all(staging, ec);
     return failure;
 }

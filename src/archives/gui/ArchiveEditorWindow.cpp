@@ -257,7 +257,9 @@ void ArchiveEditorWindow::RunCommand(EditorCommand command)
     model::ArchiveSet &a = m_context.Archives;
     switch (command) {
     case EditorCommand::Add:
-        AddRecord(e, a, m_kind);
+        if (!AddRecord(e, a, m_kind))
+            m_context.Dialogs.Message("Veltora", ArchiveFullText(m_context.Session.UiLanguage),
+                                      model::MsgIcon::Warning, model::MsgButtons::Ok);
         break;
     case EditorCommand::Delete:
         DeleteRecord(e, a, m_kind);

@@ -3,6 +3,7 @@
 #include "archives/gui/ArchiveGrids.h"
 #include "model/ArchiveRecords.h"
 #include "model/Format.h"
+#include "model/UserDialogs.h"
 #include "model/gui/PropertyGrid.h"
 
 #include <QPushButton>
@@ -165,6 +166,9 @@ int RecordNewForm::RecordElem()
     if (written >= 0)
         RelinkModelToArchives(m_context.Wall, m_context.Archives, m_context.Session,
                               m_context.Dialogs);
+    else
+        m_context.Dialogs.Message("Veltora", ArchiveFullText(m_context.Session.UiLanguage),
+                                  model::MsgIcon::Warning, model::MsgButtons::Ok);
     accept();
     return written;
 }

@@ -51,20 +51,54 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
         return false;
     }
 
-    if (project::SaveBeforeReplacing(project).Outcome != project::CommandOutcome::Done)
+    const bool english = s.Session.UiLanguage == "ENG";
+    if (const std::string why = dxf::DxfWallsProblem(selection, s.Session.UiLanguage);
+        !why.empty()) {
+        dialogs.Message("Veltora", why, model::MsgIcon::Critical, model::MsgButtons::Ok);
+        return false;
+    }
+
+    std::string title;
+    for (char c : s.Texts.ImportDxfCaption)
+        if (c != '&')
+            title += c;
+    const std::string question =
+        english ? "The current model will be replaced by the walls of the drawing.\n"
+                  "Do you want to save it first?"
+                : "Il modello corrente sara' sostituito dalle pareti del disegno.\n"
+                  "Vuoi salvarlo prima?";
+    if (project::SaveBeforeReplacing(project, question, title).Outcome !=
+        project::CommandOutcome::Done)
         return false;
     const bool reset = dialogs.Message(dxf::ResetArchivesTitle, dxf::ResetArchivesQuestion,
                                        model::MsgIcon::Question,
                                        model::MsgButtons::YesNo) == model::MsgAnswer::Yes;
+    // Built aside and taken over whole, so a drawing refused at this point
+    // leaves the model as it was.
+    model::WallModel wall = s.Wall;
+    model::ArchiveSet archives = s.Archives;
+    seismic::SeismicState seismicState = s.Seismic;
     if (reset)
-        project::ClearModel(s.Wall, s.Archives, s.Seismic, s.Session, dialogs);
+        project::ClearModel(wall, archives, seismicState, s.Session, dialogs);
     else
-        project::ClearPanels(s.Wall, s.Seismic);
-    s.Wall.PanelWorkingCopy.clear();
+        project::ClearPanels(wall, seismicState);
+    wall.PanelWorkingCopy.clear();
+    std::string refusal;
+    if (!dxf::BuildDxfModel(wall, archives, s.Session, dialogs, selection, &refusal)) {
+        if (!refusal.empty())
+            dialogs.Message("Veltora", refusal, model::MsgIcon::Critical, model::MsgButtons::Ok);
+        return false;
+    }
+    s.Wall = std::move(wall);
+    s.Archives = std::move(archives);
+    s.Seismic = std::move(seismicState);
     s.Analysis = analysis::AnalysisState{};
     s.Session.EditMode = -1;
     s.Shell.EditItemKind = 0;
-    return dxf::BuildDxfModel(s.Wall, s.Archives, s.Session, dialogs, selection);
+    // The drawing is a new project: it must never be saved over the file
+    // of the model it replaced.
+    project::DetachFromProjectFile(project);
+    return true;
 }
 
 } // namespace ui

@@ -18,11 +18,12 @@ void ShowArchiveEditor(AppState &s, model::UserDialogs &dialogs, model::ArchiveK
 
 // File dialog, reading (a refused file or skipped polylines are reported),
 // layer dialog, then, when wall polylines were chosen, the question to save
-// the model first (as New asks it) and the question whether to reset the
-// archives; then the model is replaced by the facade drawn and the analysis
-// results forgotten. True when the model was replaced; anything cancelled or
-// refused leaves the model as it was. The caller rebuilds its selector,
-// grids, view and tree.
+// the model first (saying that it will be replaced) and the question whether
+// to reset the archives; then the model is replaced by the facade drawn, the
+// analysis results forgotten, and the model becomes a new project with no
+// file (the next Save asks for a name). True when the model was replaced;
+// anything cancelled or refused leaves the model as it was. The caller
+// rebuilds its selector, grids, view and tree and sets the title.
 bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *parent);
 
 } // namespace ui

@@ -630,6 +630,7 @@ void MainForm::Dispatch(int id)
     case CmdImportDxf: {
         project::ProjectState ps = MakeProjectState();
         if (ImportDxfDrawing(s, ps, this)) {
+            setWindowTitle(Q(project::ProjectWindowTitle(s.Session.CurrentProjectPath)));
             ResetEditor(s);
             FillPanelSelector();
             ViewReset();

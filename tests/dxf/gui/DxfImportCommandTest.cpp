@@ -18,7 +18,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace
 {
@@ -172,6 +176,116 @@ TEST_F(DxfImportCommand, NothingChangesWhenTheImportStopsShort)
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
     unchanged("save question cancelled");
+}
+
+std::string ReadAll(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// An import into an open project makes a new project: the question before
+// it says the model will be replaced, the title names no file, and the next
+// Save asks for a name, so the previous project file is never overwritten.
+TEST_F(DxfImportCommand, AnImportedDrawingIsANewProjectAndTheOldFileStays)
+{
+    ui::MainForm form(Options("ENG"));
+    form.show();
+    const std::string previous = dir.filePath("previous.qvx").toStdString();
+    dialogs.FileAnswers = {previous};
+    form.ExecuteCommand(ui::CmdSaveAs);
+    const std::string before = ReadAll(previous);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(form.windowTitle(), "Veltora previous.qvx");
+
+    dialogs.FileAnswers = {Drawing("facade_R2018.dxf")};
+    dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
+    dialogs.Messages.clear();
+    ASSERT_TRUE(Import(form, [](dxf::DxfLayerDialog &d) {
+        MarkFacade(d);
+        d.okButton()->click();
+    }));
+    ASSERT_EQ(form.state().Wall.PanelCount, 3);
+    ASSERT_EQ(dialogs.Messages.size(), 2u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Import from DXF");
+    EXPECT_NE(dialogs.Messages[0].Text.find("The current model will be replaced"),
+              std::string::npos)
+        << dialogs.Messages[0].Text;
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+    EXPECT_EQ(form.state().Session.CurrentProjectPath, "");
+
+    // Save asks for a name; cancelled, nothing is written anywhere.
+    dialogs.FileAnswers.clear();
+    dialogs.FileTitles.clear();
+    form.ExecuteCommand(ui::CmdSave);
+    EXPECT_EQ(dialogs.FileTitles.size(), 1u);
+    EXPECT_EQ(ReadAll(previous), before);
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+}
+
+// Drawings made to break the import: each gets its message, and none
+// changes the model.
+TEST_F(DxfImportCommand, DrawingsNoProjectCanHoldAreRefusedWithTheirMessage)
+{
+    ui::MainForm form(Options("ENG"));
+    const model::WallModel before = form.state().Wall;
+    const std::string unpacked = VELTORA_UNPACKED_DXF_DIR;
+    const struct {
+        std::string Path;
+        bool LayerDialog; // refused after the walls were chosen
+        const char *MessagePart;
+    } cases[] = {
+        {unpacked + "/long_polyline.dxf", false, "with 40002 vertices, more than 32767"},
+        {Drawing("huge_coordinates.dxf"), false, "with X = -3e+38 m"},
+        {unpacked + "/many_walls.dxf", true,
+         "The layers marked as walls hold 40000 polylines; a project holds at most 500 walls"},
+    };
+    for (const auto &c : cases) {
+        dialogs.Messages.clear();
+        dialogs.FileAnswers = {c.Path};
+        const bool shown = Import(form, [](dxf::DxfLayerDialog &d) {
+            for (int i = 0; i < d.wallList()->count(); ++i)
+                if (d.wallList()->item(i)->text() == "MURI")
+                    d.wallList()->item(i)->setCheckState(Qt::Checked);
+            d.okButton()->click();
+        });
+        EXPECT_EQ(shown, c.LayerDialog) << c.Path;
+        ASSERT_EQ(dialogs.Messages.size(), 1u) << c.Path;
+        EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical) << c.Path;
+        EXPECT_NE(dialogs.Messages[0].Text.find(c.MessagePart), std::string::npos)
+            << dialogs.Messages[0].Text;
+        EXPECT_EQ(form.state().Wall.PanelCount, before.PanelCount) << c.Path;
+        EXPECT_FLOAT_EQ(form.state().Wall.StoreyPanels[0].Width, before.StoreyPanels[0].Width);
+    }
+}
+
+// "muri" and "MURI" in the layer table are one layer: the dialog lists it
+// once, and that one tick imports the walls of both spellings; the polyline
+// skipped on a layer with a control character in its name is named without
+// that character.
+TEST_F(DxfImportCommand, LayersDifferingInCaseAreListedOnceAndFollowTheirTick)
+{
+    ui::MainForm form(Options("ENG"));
+    dialogs.FileAnswers = {Drawing("layer_case.dxf")};
+    // The warning about the skipped polyline, save first? No, reset? Yes.
+    dialogs.Answers = {model::MsgAnswer::Ok, model::MsgAnswer::No, model::MsgAnswer::Yes};
+    QStringList listed;
+    ASSERT_TRUE(Import(form, [&](dxf::DxfLayerDialog &d) {
+        for (int i = 0; i < d.wallList()->count(); ++i) {
+            listed << d.wallList()->item(i)->text();
+            if (d.wallList()->item(i)->text().compare("MURI", Qt::CaseInsensitive) == 0)
+                d.wallList()->item(i)->setCheckState(Qt::Checked);
+        }
+        d.okButton()->click();
+    }));
+    EXPECT_EQ(listed.filter(QRegularExpression("^muri$", QRegularExpression::CaseInsensitiveOption))
+                  .size(),
+              1);
+    EXPECT_EQ(form.state().Wall.PanelCount, 2);
+    ASSERT_FALSE(dialogs.Messages.empty());
+    const std::string &warning = dialogs.Messages[0].Text;
+    EXPECT_NE(warning.find("\"MU?RI\""), std::string::npos) << warning;
+    EXPECT_EQ(warning.find('\x07'), std::string::npos);
 }
 
 } // namespace
