@@ -494,8 +494,79 @@ float RoundDigits(double value, std::int16_t digits)
     return NarrowToFloat(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
 }
 
+namespace
+{
+
+// 10^k, k = 0..22: every one exact in a double.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int32_t IntegerPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// RoundAsShown without the text: the float's seven significant digits
+// (exactly the digits FormatDot takes, ties to even as printf rounds them),
+// rounded half away from zero at the pattern's last decimal, then read back
+// as the parser reads the text: the decimal rounded once to a double, then
+// to a float. Both the digits and the divisor are exact doubles, so one IEEE
+// division or multiplication rounds the decimal as the parser does. False
+// for the magnitudes where a power of ten is not exact (the caller then goes
+// through the text).
+bool RoundAsShownDirect(float value, int decimals, float &result)
+{
+    if (!std::isfinite(value) || value == 0.0f) {
+        // "NaN", "Inf" and "0.00" all read back as 0.
+        result = 0.0f;
+        return true;
+    }
+    if (decimals > 22)
+        return false;
+    char text[32];
+    const auto written =
+        std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
+                      std::chars_format::scientific, 6);
+    if (written.ec != std::errc())
+        return false;
+    // text: "d.dddddde[+-]XX"
+    std::int32_t digits = text[0] - '0';
+    for (int i = 2; i < 8; ++i)
+        digits = digits * 10 + (text[i] - '0');
+    int exponent = 0;
+    std::from_chars(text + 9 + (text[9] == '+'), written.ptr, exponent);
+    // The value is digits * 10^(exponent - 6); `keep` digits stand before
+    // the pattern's last decimal.
+    const int keep = exponent + 1 + decimals;
+    double magnitude;
+    if (keep >= 7) {
+        const int scale = exponent - 6;
+        if (scale > 22)
+            return false;
+        magnitude =
+            scale >= 0 ? digits * ExactPowersOfTen[scale] : digits / ExactPowersOfTen[-scale];
+    } else if (keep < 0) {
+        result = 0.0f;
+        return true;
+    } else {
+        const int dropped = 7 - keep;
+        std::int32_t kept = digits / IntegerPowersOfTen[dropped];
+        if ((digits / IntegerPowersOfTen[dropped - 1]) % 10 >= 5)
+            ++kept;
+        if (kept == 0) {
+            result = 0.0f; // no minus sign on a value shown as zero
+            return true;
+        }
+        magnitude = kept / ExactPowersOfTen[decimals];
+    }
+    result = static_cast<float>(std::signbit(value) ? -magnitude : magnitude);
+    return true;
+}
+
+} // namespace
+
 float RoundAsShown(float value, std::string_view pattern)
 {
+    float result;
+    if (RoundAsShownDirect(value, ParsePattern(pattern).Decimals, result))
+        return result;
     return ParseDot(FormatDot(value, pattern));
 }
 
