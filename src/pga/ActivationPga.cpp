@@ -47,12 +47,11 @@ hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int per
     return record;
 }
 
-// The demand of one step against the search's target; false when it has no
-// value.
-using StepDemand = std::function<bool(const StepRow &row, float &demand)>;
-
 // The stepping shared by the linear and the non-linear search: row 0..3,
-// target in the demand's unit.
+// target in the demand's unit. demandOf(row, demand) gives the demand of one
+// step against the target, false when it has none (a template, so that the
+// thousands of steps of an analysis call it directly).
+template <class StepDemand>
 bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, float &pga,
             float &returnPeriod)
 {
@@ -80,11 +79,11 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, 
         if (demand >= target || p >= MaxActionPercent || r.TR >= ReturnPeriodCap)
             break;
     }
-    hazard::SiteHazardRecord restored;
-    if (!ctx.Steps.Restored(input, p, restored))
-        return fail();
+    // The working copy takes the restored record in place (on a failure
+    // fail() sets it afresh).
     work = input;
-    work.Hazard = restored;
+    if (!ctx.Steps.Restored(input, p, work.Hazard))
+        return fail();
     pga = r.S * r.Ag;
     returnPeriod = r.TR;
     return true;
@@ -251,7 +250,7 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
                float &returnPeriod)
 {
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const StepDemand se = [&set, period](const StepRow &r, float &demand) {
+    const auto se = [&set, period](const StepRow &r, float &demand) {
         demand = seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         return true;
     };
@@ -264,7 +263,7 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
     const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
     const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
-    const StepDemand displacement = [&](const StepRow &r, float &demand) {
+    const auto displacement = [&](const StepRow &r, float &demand) {
         const float se =
             seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         const float ratio = period / seismic::TwoPi;
