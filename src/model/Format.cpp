@@ -2,6 +2,7 @@
 
 #include "model/UserDialogs.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -514,22 +515,23 @@ bool SevenDigits(double v, std::int32_t &digits, int &exponent)
 {
     if (!(v >= 1e-5 && v < 1e22))
         return false;
-    int binary = 0;
-    std::frexp(v, &binary);
-    // floor(log10(2^(binary - 1))): the exponent or one less.
-    int e10 = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    // The binary exponent b of v (2^b <= v < 2^(b + 1), v normal here), and
+    // floor(b log10 2) taken as floor(b * 78913 / 2^18): the decimal
+    // exponent or one less (the loop checks the digits it gives).
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int e10 = (binary * 78913) >> 18;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int k = 6 - e10;
         double q;
         int half; // the rest of the scaled value against one half: -1, 0, 1
         if (k >= 0) {
             const double y = v * ExactPowersOfTen[k];
-            q = std::floor(y);
+            q = static_cast<double>(static_cast<std::int64_t>(y)); // y >= 0: its floor
             const double rest = y - q;
             half = rest < 0.5 ? -1 : rest > 0.5 ? 1 : 0;
         } else {
             const double p = ExactPowersOfTen[-k];
-            q = std::floor(v / p);
+            q = static_cast<double>(static_cast<std::int64_t>(v / p)); // below 1e8
             double rest = std::fma(-q, p, v);
             if (rest < 0) {
                 q -= 1;
