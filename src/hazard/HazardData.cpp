@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string_view>
 
 namespace hazard
@@ -13,8 +14,17 @@ namespace hazard
 namespace
 {
 
-// One read of the whole file into `text`.
-bool ReadWholeFile(const std::string &path, std::string &text)
+// A whole file in memory, followed by one '\n' that is not part of it: a
+// line of it is always followed by '\r' or '\n', so a scan for digits stops
+// at its end without checking for it.
+struct FileText {
+    std::unique_ptr<char[]> Bytes;
+    std::size_t Size = 0;
+    std::string_view View() const { return {Bytes.get(), Size}; }
+};
+
+// One read of the whole file (no zero-filling of the room first).
+bool ReadWholeFile(const std::string &path, FileText &text)
 {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
@@ -22,9 +32,11 @@ bool ReadWholeFile(const std::string &path, std::string &text)
     const std::streamoff size = in.tellg();
     if (size < 0)
         return false;
-    text.resize(static_cast<std::size_t>(size));
+    text.Size = static_cast<std::size_t>(size);
+    text.Bytes.reset(new char[text.Size + 1]);
+    text.Bytes[text.Size] = '\n';
     in.seekg(0);
-    return static_cast<bool>(in.read(text.data(), size));
+    return static_cast<bool>(in.read(text.Bytes.get(), size));
 }
 
 // The non-empty lines of a text one by one, without their CR.
@@ -180,10 +192,16 @@ bool ParseValues(const std::string_view *fields, std::size_t count, std::size_t 
     return TakeValues(numbers, v);
 }
 
+bool IsDigit(char c)
+{
+    return static_cast<unsigned>(static_cast<unsigned char>(c)) - '0' < 10u;
+}
+
 // The numbers of a line of exactly `count` fields separated by commas, each
 // read as ParseNumber reads it; false for any other line. A plain decimal
 // that ends at its comma is read on the way (the grid's 322,000 numbers are
-// all such); any other field goes through ParseNumber.
+// all such); any other field goes through ParseNumber. The line is one of a
+// FileText: the character after it is not a digit, a point or a comma.
 bool ParseNumberLine(std::string_view line, double *numbers, std::size_t count)
 {
     const char *p = line.data();
@@ -195,22 +213,20 @@ bool ParseNumberLine(std::string_view line, double *numbers, std::size_t count)
             ++p;
         }
         const char *const start = p;
-        const bool negative = p != end && *p == '-';
+        const bool negative = *p == '-';
         if (negative)
             ++p;
         std::uint64_t mantissa = 0;
-        int digits = 0, decimals = 0;
-        while (p != end && *p >= '0' && *p <= '9') {
+        const char *const first = p;
+        while (IsDigit(*p))
             mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-            ++digits;
-        }
-        if (p != end && *p == '.') {
-            ++p;
-            while (p != end && *p >= '0' && *p <= '9') {
+        int digits = static_cast<int>(p - first), decimals = 0;
+        if (*p == '.') {
+            const char *const point = ++p;
+            while (IsDigit(*p))
                 mantissa = mantissa * 10 + static_cast<unsigned>(*p++ - '0');
-                ++digits;
-                ++decimals;
-            }
+            decimals = static_cast<int>(p - point);
+            digits += decimals;
         }
         if ((p == end || *p == ',') && digits > 0 && digits <= 15) {
             const double magnitude = static_cast<double>(mantissa) / ExactPowersOfTen[decimals];
@@ -238,19 +254,19 @@ std::string JoinPath(const std::string &folder, const char *name)
 
 bool LoadGrid(const std::string &path, HazardData &data, std::string &error)
 {
-    std::string text;
+    FileText text;
     if (!ReadWholeFile(path, text)) {
         error = path;
         return false;
     }
-    Lines lines(text);
+    Lines lines(text.View());
     std::string_view line;
     if (!lines.Next(line)) { // the header
         error = path;
         return false;
     }
     data.Nodes.clear();
-    data.Nodes.reserve(CountLines(text));
+    data.Nodes.reserve(CountLines(text.View()));
     std::int32_t maxId = 0;
     constexpr std::size_t FieldCount = 3 + 3 * ReturnPeriodCount;
     double numbers[FieldCount];
@@ -288,12 +304,12 @@ bool LoadGrid(const std::string &path, HazardData &data, std::string &error)
 
 bool LoadIslands(const std::string &path, HazardData &data, std::string &error)
 {
-    std::string text;
+    FileText text;
     if (!ReadWholeFile(path, text)) {
         error = path;
         return false;
     }
-    Lines lines(text);
+    Lines lines(text.View());
     std::string_view line;
     lines.Next(line); // the header
     data.IslandGroups.clear();
@@ -325,14 +341,14 @@ bool LoadIslands(const std::string &path, HazardData &data, std::string &error)
 
 bool LoadMunicipalities(const std::string &path, HazardData &data)
 {
-    std::string text;
+    FileText text;
     if (!ReadWholeFile(path, text))
         return false;
-    Lines lines(text);
+    Lines lines(text.View());
     std::string_view line;
     lines.Next(line); // the header
     data.Municipalities.clear();
-    data.Municipalities.reserve(CountLines(text));
+    data.Municipalities.reserve(CountLines(text.View()));
     std::array<std::string_view, 4> f;
     while (lines.Next(line)) {
         if (SplitFields(line, ',', f) != 4)
