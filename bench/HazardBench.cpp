@@ -1,6 +1,8 @@
 // Time of one recomputation of a site record, as the PGA searches call it
-// (the site's interpolation already in the library's cache).
+// (the site's interpolation already in the library's cache), and of loading
+// the hazard tables as the program does at start-up.
 
+#include "hazard/HazardData.h"
 #include "hazard/HazardLibrary.h"
 #include "hazard/SiteSelection.h"
 
@@ -57,5 +59,29 @@ void BM_HazardUpdateScaled(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HazardUpdateScaled);
+
+// The grid, the island table and the municipalities read from the folder
+// beside the program.
+void BM_HazardDataLoad(benchmark::State &state)
+{
+    std::string folder = VELTORA_BIN_DIR "/Data/hazard";
+    hazard::HazardData probe;
+    std::string error;
+    if (!hazard::LoadHazardData(folder, probe, error))
+        folder = VELTORA_HAZARD_SOURCE_DIR;
+    std::size_t nodes = 0, municipalities = 0;
+    for (auto _ : state) {
+        hazard::HazardData data;
+        const bool ok = hazard::LoadHazardData(folder, data, error);
+        benchmark::DoNotOptimize(ok);
+        nodes = data.Nodes.size();
+        municipalities = data.Municipalities.size();
+    }
+    if (nodes == 0)
+        state.SkipWithError("grid not installed");
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["municipalities"] = static_cast<double>(municipalities);
+}
+BENCHMARK(BM_HazardDataLoad)->Unit(benchmark::kMillisecond);
 
 } // namespace

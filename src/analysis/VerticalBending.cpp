@@ -68,17 +68,29 @@ struct Displacement {
     float X = 0, Z = 0;
 };
 
-// Displacements at rotation θ of the lower block (the upper one turns by ρθ).
-Displacement Move(const Point &p, const Trial &t, float theta)
+// The sine and cosine of the upper block's hinge B at rotation θ of the
+// lower block: the same for every point of that rotation, so taken once.
+struct HingeTurn {
+    double Sin = 0, Cos = 0;
+};
+
+HingeTurn TurnOf(const Trial &t, float theta)
+{
+    const double b = t.B.Phi + static_cast<double>(theta);
+    return {std::sin(b), std::cos(b)};
+}
+
+// Displacements at rotation θ of the lower block (the upper one turns by ρθ);
+// `hinge` is TurnOf(t, θ).
+Displacement Move(const Point &p, const Trial &t, float theta, const HingeTurn &hinge)
 {
     const double a = p.Polar.Phi + static_cast<double>(theta);
     if (!p.Upper)
         return {static_cast<float>(p.Polar.R * std::sin(a)),
                 static_cast<float>(p.Polar.R * std::cos(a))};
-    const double b = t.B.Phi + static_cast<double>(theta);
     const double u = p.Polar.Phi + static_cast<double>(t.Rho * theta);
-    return {static_cast<float>(t.B.R * std::sin(b) - t.Rho * p.Polar.R * std::sin(u)),
-            static_cast<float>(t.B.R * std::cos(b) + t.Rho * p.Polar.R * std::cos(u))};
+    return {static_cast<float>(t.B.R * hinge.Sin - t.Rho * p.Polar.R * std::sin(u)),
+            static_cast<float>(t.B.R * hinge.Cos + t.Rho * p.Polar.R * std::cos(u))};
 }
 
 } // namespace
@@ -242,8 +254,9 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         }
         // Works and oscillator for a unit rotation of the lower block.
         float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
+        const HingeTurn atRest = TurnOf(t, 0.0f);
         for (const Point &pt : t.Points) {
-            const Displacement d = Move(pt, t, 0.0f);
+            const Displacement d = Move(pt, t, 0.0f, atRest);
             ls += pt.Stabilising * d.Z;
             lo += pt.Overturning * d.X;
             s1 += pt.Sigma1 * d.X;
@@ -263,7 +276,7 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
                                ? ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
                                          zp + tie.Y - n)
                                : ToPolar(mp - xA, zp + tie.Y);
-                ls += tie.DesignForceLimit * Move(pt, t, 0.0f).X;
+                ls += tie.DesignForceLimit * Move(pt, t, 0.0f, atRest).X;
             }
         }
         if (lo == 0.0f || s2 == 0.0f)
@@ -370,10 +383,11 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
                                       control.R * std::sin(control.Phi + rt) * std::sin(rt));
         }
         float ls = 0, lo = 0;
+        const HingeTurn hinge = TurnOf(r, th);
         for (const Point &pt : r.Points) {
             if (!pt.InCurve)
                 continue;
-            const Displacement d = Move(pt, r, th);
+            const Displacement d = Move(pt, r, th, hinge);
             ls += pt.Stabilising * d.Z;
             lo += pt.Overturning * d.X;
         }

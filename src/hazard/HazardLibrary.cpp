@@ -184,6 +184,7 @@ HazardStatus HazardLibrary::Curve(const SiteLocation &site, SiteCurve &curve) co
     cacheNext_ = (cacheNext_ + 1) % kCacheSize;
     e.Used = true;
     e.Site = site;
+    e.Standard = StandardAction{};
     if (site.Kind == fields::KindIsland) {
         PrepareCurve(data_.IslandGroups[static_cast<std::size_t>(site.IslandGroup - 1)].Values,
                      e.Curve);
@@ -198,6 +199,38 @@ HazardStatus HazardLibrary::Curve(const SiteLocation &site, SiteCurve &curve) co
     return HazardStatus::Ok;
 }
 
+HazardStatus HazardLibrary::CurveWithStandard(const SiteLocation &site, double vr, SiteCurve &curve,
+                                              StandardAction &standard) const
+{
+    if (HazardStatus st = Curve(site, curve); st != HazardStatus::Ok)
+        return st;
+    {
+        std::lock_guard<std::mutex> lock(cacheMutex_);
+        for (const auto &e : cache_)
+            if (e.Used && e.Site == site && e.Standard.Known && e.Standard.VR == vr) {
+                standard = e.Standard;
+                return HazardStatus::Ok;
+            }
+    }
+    // The same steps as the standard action of Update.
+    standard = StandardAction{};
+    standard.Known = true;
+    standard.VR = vr;
+    for (int ls = 0; ls < 4; ++ls) {
+        const double tr = std::max(1.0, std::round(-vr / std::log(1.0 - StandardPVR[ls] / 100.0)));
+        const CurvePoint p = CurveAt(curve, tr);
+        standard.TR[ls] = tr;
+        standard.Ag[ls] = p.Ag;
+        standard.F0[ls] = p.F0;
+        standard.TrOfAg[ls] = ReturnPeriodOfAg(curve, p.Ag);
+    }
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    for (auto &e : cache_)
+        if (e.Used && e.Site == site)
+            e.Standard = standard;
+    return HazardStatus::Ok;
+}
+
 HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                                    std::int32_t topoIndex) const
 {
@@ -208,18 +241,21 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
     SiteLocation site;
     if (!ReadSiteLocation(record, site))
         return HazardStatus::NoSite;
-    SiteCurve curve;
-    if (HazardStatus st = Curve(site, curve); st != HazardStatus::Ok)
-        return st;
-
-    const SoilRule &soil = kSoil[static_cast<std::size_t>(soilIndex)];
-    const double st = kTopo[static_cast<std::size_t>(topoIndex)];
-
     double vr = record.VN() * record.CU();
     if (!(vr >= 35.0))
         vr = 35.0; // NTC 2008 §2.4.3, also a VN or CU never set
     const bool scaled = record.PercentMode() == 1 && record.ActionPercent() != 100;
     const double factor = scaled ? std::max(0, record.ActionPercent()) / 100.0 : 1.0;
+
+    SiteCurve curve;
+    StandardAction standard;
+    if (HazardStatus st =
+            scaled ? CurveWithStandard(site, vr, curve, standard) : Curve(site, curve);
+        st != HazardStatus::Ok)
+        return st;
+
+    const SoilRule &soil = kSoil[static_cast<std::size_t>(soilIndex)];
+    const double st = kTopo[static_cast<std::size_t>(topoIndex)];
 
     std::array<StateValues, 4> out{};
     for (int ls = 0; ls < 4; ++ls) {
@@ -228,18 +264,21 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
             pvr = StandardPVR[ls];
         StateValues v{};
         v.PVR = pvr;
-        v.TR = std::max(1.0, std::round(-vr / std::log(1.0 - pvr / 100.0)));
-        CurvePoint p = CurveAt(curve, v.TR);
-        v.Ag = p.Ag;
-        v.F0 = p.F0;
-        v.TcStar = p.TcStar;
         if (!scaled) {
+            v.TR = std::max(1.0, std::round(-vr / std::log(1.0 - pvr / 100.0)));
+            CurvePoint p = CurveAt(curve, v.TR);
+            v.Ag = p.Ag;
+            v.F0 = p.F0;
+            v.TcStar = p.TcStar;
             FinishSpectrum(v, soil, st, SoilSS(soil, v.F0 * v.Ag));
         } else {
-            const double agStd = v.Ag, f0Std = v.F0, trStd = v.TR;
+            // The standard action (PVR is the standard one here) as
+            // CurveWithStandard keeps it.
+            const auto i = static_cast<std::size_t>(ls);
+            const double agStd = standard.Ag[i], f0Std = standard.F0[i], trStd = standard.TR[i];
             v.Ag = agStd * factor;
             if (v.Ag > 0.0) {
-                v.TR = trStd * ReturnPeriodOfAg(curve, v.Ag) / ReturnPeriodOfAg(curve, agStd);
+                v.TR = trStd * ReturnPeriodOfAg(curve, v.Ag) / standard.TrOfAg[i];
                 v.PVR = 100.0 * -std::expm1(-vr / v.TR);
             } else {
                 v.TR = 0.0;

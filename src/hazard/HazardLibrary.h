@@ -108,12 +108,26 @@ class HazardLibrary
     HazardData data_;
     std::string loadError_;
 
+    // The standard action of a site for one reference period VR, as a
+    // scaled action starts from it (PVR 81, 63, 10, 5 %): per limit state
+    // its return period, ag and F0, and the return period the site's curve
+    // gives that ag. The activation-PGA searches ask for hundreds of scaled
+    // actions of the same site and VR.
+    struct StandardAction {
+        bool Known = false;
+        double VR = 0.0;
+        std::array<double, 4> TR{}, Ag{}, F0{}, TrOfAg{};
+    };
     struct CacheEntry {
         bool Used = false;
         SiteLocation Site;
         bool Inside = false;
         SiteCurve Curve;
+        StandardAction Standard;
     };
+    // Curve(), with the site's standard action at VR kept beside it.
+    HazardStatus CurveWithStandard(const SiteLocation &site, double vr, SiteCurve &curve,
+                                   StandardAction &standard) const;
     static constexpr int kCacheSize = 16;
     mutable std::mutex cacheMutex_;
     mutable std::array<CacheEntry, kCacheSize> cache_{};

@@ -2,6 +2,7 @@
 
 #include "model/UserDialogs.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -494,8 +495,153 @@ float RoundDigits(double value, std::int16_t digits)
     return NarrowToFloat(sign * std::floor(std::fabs(value) * scale + 0.444449) / scale);
 }
 
+namespace
+{
+
+// 10^k, k = 0..22: every one exact in a double.
+constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::int32_t IntegerPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+// The first seven significant digits of a positive value that came from a
+// float, as printf's "%.6e" gives them (the exact value rounded half to
+// even): digits in [1000000, 9999999] and the decimal exponent of the first
+// digit. Scaling by a power of ten is exact here: below 1 the float's 24
+// bits times 10^k (k <= 12, at most 28 bits more) fit a double's 53; from
+// 1e7 up the value is a whole number and the remainder of its division by
+// 10^j is exact with a fused multiply-add. False outside 1e-5 <= v < 1e22.
+bool SevenDigits(double v, std::int32_t &digits, int &exponent)
+{
+    if (!(v >= 1e-5 && v < 1e22))
+        return false;
+    // The binary exponent b of v (2^b <= v < 2^(b + 1), v normal here), and
+    // floor(b log10 2) taken as floor(b * 78913 / 2^18): the decimal
+    // exponent or one less (the loop checks the digits it gives).
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7FF) - 1023;
+    int e10 = (binary * 78913) >> 18;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = 6 - e10;
+        double q;
+        int half; // the rest of the scaled value against one half: -1, 0, 1
+        if (k >= 0) {
+            const double y = v * ExactPowersOfTen[k];
+            q = static_cast<double>(static_cast<std::int64_t>(y)); // y >= 0: its floor
+            const double rest = y - q;
+            half = rest < 0.5 ? -1 : rest > 0.5 ? 1 : 0;
+        } else {
+            const double p = ExactPowersOfTen[-k];
+            q = static_cast<double>(static_cast<std::int64_t>(v / p)); // below 1e8
+            double rest = std::fma(-q, p, v);
+            if (rest < 0) {
+                q -= 1;
+                rest += p;
+            } else if (rest >= p) {
+                q += 1;
+                rest -= p;
+            }
+            half = 2 * rest < p ? -1 : 2 * rest > p ? 1 : 0;
+        }
+        if (q >= 1e7) {
+            ++e10;
+            continue;
+        }
+        if (q < 1e6) {
+            --e10;
+            continue;
+        }
+        auto d = static_cast<std::int32_t>(q);
+        if (half > 0 || (half == 0 && (d & 1) != 0))
+            ++d;
+        if (d == 10000000) {
+            d = 1000000;
+            ++e10;
+        }
+        digits = d;
+        exponent = e10;
+        return true;
+    }
+    return false;
+}
+
+// Decimals of a pattern: the zeros (or #) after its point.
+int PatternDecimals(std::string_view pattern)
+{
+    const std::size_t dot = pattern.find('.');
+    if (dot == std::string_view::npos)
+        return 0;
+    int decimals = 0;
+    for (std::size_t i = dot + 1; i < pattern.size(); ++i)
+        decimals += pattern[i] == '0' || pattern[i] == '#';
+    return decimals;
+}
+
+// RoundAsShown without the text: the float's seven significant digits
+// (exactly the digits FormatDot takes), rounded half away from zero at the
+// pattern's last decimal, then read back as the parser reads the text: the
+// decimal rounded once to a double, then to a float. Both the digits and
+// the divisor are exact doubles, so one IEEE division or multiplication
+// rounds the decimal as the parser does. False for the magnitudes where a
+// power of ten is not exact (the caller then goes through the text).
+bool RoundAsShownDirect(float value, int decimals, float &result)
+{
+    if (!std::isfinite(value) || value == 0.0f) {
+        // "NaN", "Inf" and "0.00" all read back as 0.
+        result = 0.0f;
+        return true;
+    }
+    if (decimals > 22)
+        return false;
+    const double absolute = std::fabs(static_cast<double>(value));
+    std::int32_t digits = 0;
+    int exponent = 0;
+    if (!SevenDigits(absolute, digits, exponent)) {
+        char text[32];
+        const auto written =
+            std::to_chars(text, text + sizeof text, absolute, std::chars_format::scientific, 6);
+        if (written.ec != std::errc())
+            return false;
+        // text: "d.dddddde[+-]XX"
+        digits = text[0] - '0';
+        for (int i = 2; i < 8; ++i)
+            digits = digits * 10 + (text[i] - '0');
+        std::from_chars(text + 9 + (text[9] == '+'), written.ptr, exponent);
+    }
+    // The value is digits * 10^(exponent - 6); `keep` digits stand before
+    // the pattern's last decimal.
+    const int keep = exponent + 1 + decimals;
+    double magnitude;
+    if (keep >= 7) {
+        const int scale = exponent - 6;
+        if (scale > 22)
+            return false;
+        magnitude =
+            scale >= 0 ? digits * ExactPowersOfTen[scale] : digits / ExactPowersOfTen[-scale];
+    } else if (keep < 0) {
+        result = 0.0f;
+        return true;
+    } else {
+        const int dropped = 7 - keep;
+        std::int32_t kept = digits / IntegerPowersOfTen[dropped];
+        if ((digits / IntegerPowersOfTen[dropped - 1]) % 10 >= 5)
+            ++kept;
+        if (kept == 0) {
+            result = 0.0f; // no minus sign on a value shown as zero
+            return true;
+        }
+        magnitude = kept / ExactPowersOfTen[decimals];
+    }
+    result = static_cast<float>(std::signbit(value) ? -magnitude : magnitude);
+    return true;
+}
+
+} // namespace
+
 float RoundAsShown(float value, std::string_view pattern)
 {
+    float result;
+    if (RoundAsShownDirect(value, PatternDecimals(pattern), result))
+        return result;
     return ParseDot(FormatDot(value, pattern));
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 
@@ -45,12 +47,11 @@ hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int per
     return record;
 }
 
-// The demand of one step against the search's target; false when it has no
-// value.
-using StepDemand = std::function<bool(const StepRow &row, float &demand)>;
-
 // The stepping shared by the linear and the non-linear search: row 0..3,
-// target in the demand's unit.
+// target in the demand's unit. demandOf(row, demand) gives the demand of one
+// step against the target, false when it has none (a template, so that the
+// thousands of steps of an analysis call it directly).
+template <class StepDemand>
 bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, float &pga,
             float &returnPeriod)
 {
@@ -67,6 +68,7 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, 
         ReportFailure(ctx.Dialogs, PgaFailureText);
         return false;
     };
+    ctx.Steps.Begin(input);
     for (;; ++p) {
         if (!ctx.Steps.Step(input, p, rows))
             return fail();
@@ -77,19 +79,70 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, 
         if (demand >= target || p >= MaxActionPercent || r.TR >= ReturnPeriodCap)
             break;
     }
-    hazard::SiteHazardRecord restored;
-    if (!ctx.Steps.Restored(input, p, restored))
-        return fail();
+    // The working copy takes the restored record in place (on a failure
+    // fail() sets it afresh).
     work = input;
-    work.Hazard = restored;
+    if (!ctx.Steps.Restored(input, p, work.Hazard))
+        return fail();
     pga = r.S * r.Ag;
     returnPeriod = r.TR;
     return true;
 }
 
+// Blocks of MaxActionPercent step records, kept between analyses.
+class RecordBlocks
+{
+  public:
+    hazard::SiteHazardRecord *Take()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (!spare_.empty()) {
+                hazard::SiteHazardRecord *block = spare_.back();
+                spare_.pop_back();
+                return block;
+            }
+        }
+        // Uninitialised: a record is copied in before it is read.
+        return std::allocator<hazard::SiteHazardRecord>().allocate(MaxActionPercent);
+    }
+    void GiveBack(hazard::SiteHazardRecord *block)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (spare_.size() < MaxSpare) {
+            spare_.push_back(block);
+            return;
+        }
+        std::allocator<hazard::SiteHazardRecord>().deallocate(block, MaxActionPercent);
+    }
+
+  private:
+    static constexpr std::size_t MaxSpare = 4;
+    std::mutex mutex_;
+    std::vector<hazard::SiteHazardRecord *> spare_;
+};
+
+RecordBlocks &SpareRecordBlocks()
+{
+    // Never destroyed: a PgaSteps may outlive the other statics at exit.
+    static RecordBlocks *blocks = new RecordBlocks;
+    return *blocks;
+}
+
 } // namespace
 
 PgaSteps::PgaSteps(HazardUpdate update, bool reuse) : update_(std::move(update)), reuse_(reuse) {}
+
+PgaSteps::~PgaSteps()
+{
+    if (records_ != nullptr)
+        SpareRecordBlocks().GiveBack(records_);
+}
+
+void PgaSteps::Begin(const seismic::NtcSeismicBlock &input)
+{
+    Key(input);
+}
 
 void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
 {
@@ -100,7 +153,7 @@ void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
     keyRecord_ = input.Hazard;
     keySoil_ = input.SoilCategory;
     keyTopo_ = input.TopoCategory;
-    records_.clear();
+    recordCount_ = 0;
     rows_.clear();
     failedAt_ = 0;
     restored_.clear();
@@ -120,7 +173,8 @@ hazard::HazardStatus PgaSteps::Call(hazard::SiteHazardRecord &record,
 bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
                     std::array<StepRow, 4> &rows)
 {
-    Key(input);
+    if (!keyed_)
+        Key(input);
     if (!reuse_) {
         scratch_ = AtPercent(input.Hazard, percent);
         if (Call(scratch_, input) != hazard::HazardStatus::Ok)
@@ -130,17 +184,25 @@ bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
     }
     // Every search walks up from 1 %, so the steps kept are always 1..n and
     // a failing step is met before any step above it is asked for.
-    while (static_cast<int>(records_.size()) < percent) {
-        const int next = static_cast<int>(records_.size()) + 1;
+    if (percent < 1 || percent > MaxActionPercent)
+        return false;
+    while (recordCount_ < percent) {
+        const int next = recordCount_ + 1;
         if (failedAt_ != 0 && next >= failedAt_)
             return false;
-        hazard::SiteHazardRecord record = AtPercent(input.Hazard, next);
-        if (Call(record, input) != hazard::HazardStatus::Ok) {
+        if (records_ == nullptr) {
+            records_ = SpareRecordBlocks().Take();
+            rows_.reserve(MaxActionPercent);
+        }
+        hazard::SiteHazardRecord *record = std::construct_at(records_ + recordCount_, input.Hazard);
+        record->SetPercentMode(1);
+        record->SetActionPercent(next);
+        if (Call(*record, input) != hazard::HazardStatus::Ok) {
             failedAt_ = next;
             return false;
         }
-        rows_.push_back(RowsOf(record));
-        records_.push_back(std::move(record));
+        rows_.push_back(RowsOf(*record));
+        recordCount_ = next;
     }
     rows = rows_[static_cast<std::size_t>(percent) - 1];
     return true;
@@ -188,7 +250,7 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
                float &returnPeriod)
 {
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const StepDemand se = [&set, period](const StepRow &r, float &demand) {
+    const auto se = [&set, period](const StepRow &r, float &demand) {
         demand = seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         return true;
     };
@@ -201,7 +263,7 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
     const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
     const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
-    const StepDemand displacement = [&](const StepRow &r, float &demand) {
+    const auto displacement = [&](const StepRow &r, float &demand) {
         const float se =
             seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         const float ratio = period / seismic::TwoPi;

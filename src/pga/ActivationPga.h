@@ -52,10 +52,18 @@ class PgaSteps
 {
   public:
     explicit PgaSteps(HazardUpdate update, bool reuse = true);
+    ~PgaSteps();
+    PgaSteps(const PgaSteps &) = delete;
+    PgaSteps &operator=(const PgaSteps &) = delete;
 
+    // Called by each search before its first step: the steps kept so far
+    // serve only the same input (site record, soil and topography), and
+    // comparing the whole site record once per search, not at every step,
+    // keeps the stepping cheap.
+    void Begin(const seismic::NtcSeismicBlock &input);
     // Rows of step `percent` (1..MaxActionPercent, walked upwards from 1 by
-    // every search) of the block's site record with PercentMode 1. False when
-    // the library fails at that step.
+    // every search) of the block's site record with PercentMode 1; `input`
+    // is the one given to Begin. False when the library fails at that step.
     bool Step(const seismic::NtcSeismicBlock &input, int percent, std::array<StepRow, 4> &rows);
     // The site record after the restoring call of a search that stopped at
     // `percent`: ActionPercent and PercentMode as the input has them, PVR
@@ -81,7 +89,11 @@ class PgaSteps
     hazard::SiteHazardRecord keyRecord_;
     std::int16_t keySoil_ = 0, keyTopo_ = 0;
     // Records and rows of the steps evaluated so far (step p at index p - 1).
-    std::vector<hazard::SiteHazardRecord> records_;
+    // The records (3,776 bytes each, up to MaxActionPercent of them) live in
+    // one block that is taken from, and given back to, a process-wide spare:
+    // a fresh block for each analysis would cost a page fault per record.
+    hazard::SiteHazardRecord *records_ = nullptr;
+    int recordCount_ = 0;
     std::vector<std::array<StepRow, 4>> rows_;
     int failedAt_ = 0; // step at which the library failed (0: none yet)
     std::map<int, hazard::SiteHazardRecord> restored_;

@@ -260,6 +260,38 @@ INSTANTIATE_TEST_SUITE_P(Sites, HazardScaling,
                                            ScalingCase{"Cagliari", "CA", 2, 2, 1.0},
                                            ScalingCase{"Roma", "RM", 0, 0, 1.0}));
 
+// The library keeps each site's standard action for the scaled ones: asked
+// in turn for more sites than it keeps and for two reference periods, every
+// scaled record is the one a library that never saw another site gives.
+TEST(HazardUpdate, ScaledActionsOfManySitesAndPeriodsMatchAFreshLibrary)
+{
+    const std::vector<GridNode> &nodes = RealLibrary().Data().Nodes;
+    std::vector<hazard::SiteHazardRecord> sites;
+    for (std::size_t k = 0; k < 20; ++k)
+        sites.push_back(NodeRecord(nodes[(k * 523) % nodes.size()].Id, k % 2 == 0 ? 50.0 : 100.0,
+                                   k % 3 == 0 ? 1.5 : 1.0));
+    HazardLibrary shared;
+    ASSERT_EQ(shared.Load(VELTORA_HAZARD_SOURCE_DIR), HazardStatus::Ok);
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t k = 0; k < sites.size(); ++k) {
+            HazardLibrary fresh;
+            ASSERT_EQ(fresh.Load(VELTORA_HAZARD_SOURCE_DIR), HazardStatus::Ok);
+            for (int percent : {37, 100, 180}) {
+                SCOPED_TRACE("site " + std::to_string(k) + " round " + std::to_string(round) +
+                             " at " + std::to_string(percent) + " %");
+                hazard::SiteHazardRecord a = sites[k];
+                if (round == 1)
+                    a.SetVN(a.VN() == 50.0 ? 100.0 : 50.0);
+                a.SetPercentMode(1);
+                a.SetActionPercent(percent);
+                hazard::SiteHazardRecord b = a;
+                ASSERT_EQ(shared.Update(a, 2, 0), HazardStatus::Ok);
+                ASSERT_EQ(fresh.Update(b, 2, 0), HazardStatus::Ok);
+                EXPECT_TRUE(a == b);
+            }
+        }
+}
+
 // Below 100 % a scaled action stays below the standard one and above it it
 // goes beyond, including past the 2475-year end of the table.
 TEST(HazardUpdate, ScaledActionBracketsTheStandardOne)

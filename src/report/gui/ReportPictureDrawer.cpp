@@ -10,10 +10,14 @@
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
 
-#include <QBuffer>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <string_view>
 
 namespace report
 {
@@ -75,7 +79,9 @@ bool ReportPictureDrawer::DrawView3D(const PictureSlot &slot, QImage &image)
     }
     view::SceneInput input{m_ctx.Wall, mechanism ? *m_mechanisms : m_ctx.Analysis};
     input.MechanismScene = mechanism;
-    const QImage drawn = view::RenderScene3D(camera, input, image.size(), view::ViewWindow::Main);
+    if (!m_gl)
+        m_gl = std::make_unique<view::OffscreenGl>();
+    const QImage drawn = m_gl->Render(camera, input, image.size(), view::ViewWindow::Main);
     if (drawn.isNull())
         return false; // no OpenGL context: the placeholder stays
     image = drawn.convertToFormat(QImage::Format_RGB32);
@@ -258,14 +264,85 @@ bool ReportPictureDrawer::DrawPgaPicture(const PictureSlot &slot, QImage &image)
     return true;
 }
 
+namespace
+{
+
+void PutBigEndian32(std::string &out, std::uint32_t v)
+{
+    out.push_back(static_cast<char>(v >> 24));
+    out.push_back(static_cast<char>(v >> 16));
+    out.push_back(static_cast<char>(v >> 8));
+    out.push_back(static_cast<char>(v));
+}
+
+// Appends one chunk: length, type, data, CRC of type and data.
+void PutChunk(std::string &out, const char (&type)[5], std::string_view data)
+{
+    PutBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t crcFrom = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto *bytes = reinterpret_cast<const Bytef *>(out.data() + crcFrom);
+    PutBigEndian32(
+        out, static_cast<std::uint32_t>(crc32(0, bytes, static_cast<uInt>(out.size() - crcFrom))));
+}
+
+} // namespace
+
+// 8-bit RGB, or RGBA for an image with an alpha channel, with the image's
+// resolution, as Qt writes them. The report has some forty pictures to
+// encode: every row goes unfiltered and zlib works at its fastest level,
+// which costs a little size (about a tenth on the report's pictures) for
+// several times the speed of Qt's adaptive filters at the default level.
 std::string PngBytes(const QImage &image)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
+    if (image.isNull())
         return {};
-    return bytes.toStdString();
+    const bool alpha = image.hasAlphaChannel();
+    const QImage rgb =
+        image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    const int width = rgb.width(), height = rgb.height();
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * (alpha ? 4 : 3);
+    std::string raw;
+    raw.resize((rowBytes + 1) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        char *row = raw.data() + (rowBytes + 1) * static_cast<std::size_t>(y);
+        row[0] = 0; // filter type None
+        std::memcpy(row + 1, rgb.constScanLine(y), rowBytes);
+    }
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK)
+        return {};
+    std::string compressed;
+    compressed.resize(deflateBound(&z, static_cast<uLong>(raw.size())));
+    z.next_in = reinterpret_cast<Bytef *>(raw.data());
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = reinterpret_cast<Bytef *>(compressed.data());
+    z.avail_out = static_cast<uInt>(compressed.size());
+    const int status = deflate(&z, Z_FINISH);
+    compressed.resize(z.total_out);
+    deflateEnd(&z);
+    if (status != Z_STREAM_END)
+        return {};
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    PutBigEndian32(header, static_cast<std::uint32_t>(width));
+    PutBigEndian32(header, static_cast<std::uint32_t>(height));
+    header += std::string_view("\x08", 1);     // bit depth
+    header.push_back(alpha ? '\x06' : '\x02'); // colour type
+    header += std::string_view("\0\0\0", 3);   // deflate, adaptive filters, no interlace
+    PutChunk(png, "IHDR", header);
+    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+        std::string phys;
+        PutBigEndian32(phys, static_cast<std::uint32_t>(std::max(image.dotsPerMeterX(), 0)));
+        PutBigEndian32(phys, static_cast<std::uint32_t>(std::max(image.dotsPerMeterY(), 0)));
+        phys.push_back('\x01'); // per metre
+        PutChunk(png, "pHYs", phys);
+    }
+    PutChunk(png, "IDAT", compressed);
+    PutChunk(png, "IEND", {});
+    return png;
 }
 
 } // namespace report

@@ -17,6 +17,7 @@
 // dropped from a saved file.
 
 #include "report/ReportPictures.h"
+#include "view/gui/GlScene.h"
 
 #include <QImage>
 
@@ -56,6 +57,8 @@ class ReportPictureDrawer : public ReportPictureSource
     // The mechanism pictures show the record CurrentMech of a copy of the
     // results, so the report changes nothing of the live state.
     std::unique_ptr<analysis::AnalysisState> m_mechanisms;
+    // One OpenGL context for all the 3-D pictures of the report.
+    std::unique_ptr<view::OffscreenGl> m_gl;
 };
 
 // PNG bytes of an image.

@@ -143,15 +143,46 @@ void GlRenderer::Render(const ViewState &view, const SceneInput &input, int widt
     glFlush();
 }
 
+namespace
+{
+
+QSurfaceFormat OffscreenFormat()
+{
+    QSurfaceFormat format;
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    return format;
+}
+
+// Draws one picture on the current context into a framebuffer of its own.
+QImage DrawOffscreen(const ViewState &view, const SceneInput &input, QSize size, ViewWindow window)
+{
+    QImage image;
+    QOpenGLFramebufferObjectFormat fboFormat;
+    fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
+    QOpenGLFramebufferObject fbo(size, fboFormat);
+    if (fbo.isValid() && fbo.bind()) {
+        ViewState fitted = view;
+        FitViewScale(fitted, static_cast<float>(size.width()), static_cast<float>(size.height()),
+                     model::ModelExtents(input.Wall), window);
+        GlRenderer renderer;
+        renderer.Initialise();
+        renderer.Render(fitted, input, size.width(), size.height());
+        renderer.Release();
+        fbo.release();
+        image = fbo.toImage();
+    }
+    return image;
+}
+
+} // namespace
+
 QImage RenderScene3D(const ViewState &view, const SceneInput &input, QSize size, ViewWindow window)
 {
     if (size.width() <= 0 || size.height() <= 0)
         return {};
-    QSurfaceFormat format;
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
     QOpenGLContext context;
-    context.setFormat(format);
+    context.setFormat(OffscreenFormat());
     if (!context.create())
         return {};
     QOffscreenSurface surface;
@@ -159,25 +190,53 @@ QImage RenderScene3D(const ViewState &view, const SceneInput &input, QSize size,
     surface.create();
     if (!context.makeCurrent(&surface))
         return {};
-    QImage image;
-    {
-        QOpenGLFramebufferObjectFormat fboFormat;
-        fboFormat.setAttachment(QOpenGLFramebufferObject::Depth);
-        QOpenGLFramebufferObject fbo(size, fboFormat);
-        if (fbo.isValid() && fbo.bind()) {
-            ViewState fitted = view;
-            FitViewScale(fitted, static_cast<float>(size.width()),
-                         static_cast<float>(size.height()), model::ModelExtents(input.Wall),
-                         window);
-            GlRenderer renderer;
-            renderer.Initialise();
-            renderer.Render(fitted, input, size.width(), size.height());
-            renderer.Release();
-            fbo.release();
-            image = fbo.toImage();
+    const QImage image = DrawOffscreen(view, input, size, window);
+    context.doneCurrent();
+    return image;
+}
+
+struct OffscreenGl::Context {
+    QOpenGLContext Gl;
+    QOffscreenSurface Surface;
+    bool Usable = false;
+};
+
+OffscreenGl::OffscreenGl() = default;
+
+OffscreenGl::~OffscreenGl() = default;
+
+QImage OffscreenGl::Render(const ViewState &view, const SceneInput &input, QSize size,
+                           ViewWindow window)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return {};
+    if (!m_context) {
+        m_context = std::make_unique<Context>();
+        m_context->Gl.setFormat(OffscreenFormat());
+        if (m_context->Gl.create()) {
+            m_context->Surface.setFormat(m_context->Gl.format());
+            m_context->Surface.create();
+            m_context->Usable = true;
         }
     }
-    context.doneCurrent();
+    if (!m_context->Usable || !m_context->Gl.makeCurrent(&m_context->Surface))
+        return {};
+    // Whatever a picture leaves set is taken back, so the next one starts
+    // from a new context's state.
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    const QImage image = DrawOffscreen(view, input, size, window);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopClientAttrib();
+    glPopAttrib();
+    m_context->Gl.doneCurrent();
     return image;
 }
 

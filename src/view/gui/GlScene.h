@@ -47,4 +47,24 @@ class GlRenderer
 // report and the pictures saved without a visible window.
 QImage RenderScene3D(const ViewState &view, const SceneInput &input, QSize size, ViewWindow window);
 
+// An offscreen OpenGL context kept for a series of pictures (the report's
+// 3-D views): making a context, with the driver's shaders behind it, costs
+// more than drawing a picture. Each picture still starts from the state a
+// new context has.
+class OffscreenGl
+{
+  public:
+    OffscreenGl();
+    ~OffscreenGl();
+    OffscreenGl(const OffscreenGl &) = delete;
+    OffscreenGl &operator=(const OffscreenGl &) = delete;
+
+    // RenderScene3D on this context (made on first use).
+    QImage Render(const ViewState &view, const SceneInput &input, QSize size, ViewWindow window);
+
+  private:
+    struct Context;
+    std::unique_ptr<Context> m_context;
+};
+
 } // namespace view
