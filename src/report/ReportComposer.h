@@ -3,7 +3,7 @@
 // closing. Pictures are still text placeholders (see ReportPictures.h).
 //
 // Order and the error text in force during each step:
-//   1. FigureCounter = 1, RtfHeader
+//   1. FigureCounter = 1, RtfHeader, RtfPageSetup (A4)
 //   2. normative reference                          (no error text)
 //   3. seismic action, design criteria              "Error Azione Sismica Relazione"
 //   4. wall geometry                                "Error Geometria Relazione"

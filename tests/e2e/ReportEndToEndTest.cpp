@@ -7,6 +7,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
 
@@ -92,6 +93,35 @@ class ReportEndToEnd : public ::testing::Test
         return out / (file.stem().string() + "." + ext);
     }
 
+    // Several files in one LibreOffice run (its start-up is most of the
+    // time a conversion takes); returns the converted files in order.
+    std::vector<fs::path> ConvertAll(const std::vector<fs::path> &files, const std::string &format,
+                                     const std::string &tag)
+    {
+        const std::string ext = format.substr(0, format.find(':'));
+        const fs::path out = m_dir / ("out-" + tag);
+        fs::create_directories(out);
+        std::vector<std::string> args = {"timeout",
+                                         "-s",
+                                         "KILL",
+                                         "120",
+                                         "soffice",
+                                         "-env:UserInstallation=file://" +
+                                             (m_dir / ("lo-profile-" + tag)).string(),
+                                         "--headless",
+                                         "--convert-to",
+                                         format,
+                                         "--outdir",
+                                         out.string()};
+        std::vector<fs::path> converted;
+        for (const fs::path &file : files) {
+            args.push_back(file.string());
+            converted.push_back(out / (file.stem().string() + "." + ext));
+        }
+        EXPECT_EQ(testsupport::RunProgram(args), 0);
+        return converted;
+    }
+
     int PdfPages(const fs::path &pdf)
     {
         const fs::path info = m_dir / "pdfinfo.txt";
@@ -162,12 +192,41 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
                     .c_str());
 }
 
+// Lines of a pdftotext -layout page text, each with its runs of blanks
+// made one blank and its ends trimmed.
+std::vector<std::string> LayoutLines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    const auto flush = [&] {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(line);
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\n' || c == '\f') {
+            flush();
+        } else if (c == ' ' || c == '\t') {
+            if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    return lines;
+}
+
 // The results chapters of the five-storey wall, its second storey held by a
 // ring beam, read back in both languages: the ring-beam section (Italian
 // title in both), the tie-rod checks and anchor plates, every mechanism
 // with its checks, the PGA comparison, and every mechanism's 3-D view, its
 // SLV and SLC capacity-demand charts and the PGA and return-period charts
-// embedded in place.
+// embedded in place. Both reports, front page included, also go to PDF and
+// are read as printed: A4 pages, the Greek letters in their lines, and no
+// value or verdict broken onto a line of its own. One LibreOffice run
+// converts both files to text and one to PDF.
 TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
 {
     Project p;
@@ -184,6 +243,12 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     struct Language {
         const char *Code;
         std::vector<std::string> Want;
+        // Pieces of printed lines (blanks collapsed) that hold a Greek
+        // letter: gamma of the site and of the masonry (its weight in
+        // Italian, its safety factor in English), phi of the tie
+        // diameter and of the slab's variable-load factor, psi of the mode
+        // shape, alpha of the collapse multiplier and of the PGA ratio.
+        std::vector<std::string> Greek;
     };
     const Language languages[] = {
         {"ITA",
@@ -208,7 +273,12 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "- Confronto TR SLD",
           "- Confronto PGA SLV(NL)",
           "Accelerazione del suolo PGA",
-          " [anni]"}},
+          " [anni]"},
+         {"Coefficiente di partecipazione modale \xCE\xB3:", "Peso specifico \xCE\xB3",
+          "Diametro del cavo del Tirante \xCF\x86:",
+          "\xCF\x86" "2 coefficiente carico variabile del solaio:",
+          "sommità dell'edificio \xCF\x88(z):", "carichi orizzontali \xCE\xB1" "0:",
+          "lineare \xCE\xB1PGA = PGA"}},
         {"ENG",
          {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
           "Constraint reaction of wall n°2: ",
@@ -232,25 +302,40 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "- PGA comparison to SLV (NL)",
           "kinematic n° 1: ",
           "Peak Gound Acceleration PGA",
-          " [years]"}},
+          " [years]"},
+         {"Modal participation coefficient \xCE\xB3:", "mechanical properties \xCE\xB3m2:",
+          "Cable diameter of Tie rods \xCF\x86:",
+          "\xCF\x86" "2 variable load coefficient of the floor:",
+          "top of the building \xCF\x88(z):", "collapse multiplier \xCE\xB1" "0:",
+          "analysis \xCE\xB1PGA = PGA"}},
     };
     // Spectra, 3-D wall, elevation, section, five panels, gable; then every
     // mechanism's view and its two charts; the PGA and return-period charts
     // of SLD, SLV, SLV (NL) and SLC (NL).
     const int pictures = 10 + 3 * mechanisms + 8;
+    std::vector<fs::path> reports;
     for (const Language &l : languages) {
-        SCOPED_TRACE(l.Code);
         const fs::path report = m_dir / (std::string("Results-") + l.Code + ".rtf");
-        ASSERT_EQ(Report(project, report, std::string("--no-front --lang ") + l.Code), 0)
+        ASSERT_EQ(Report(project, report, std::string("--lang ") + l.Code), 0)
             << ReadAll(m_dir / "stderr.txt");
-        const std::string rtf = ReadAll(report);
+        reports.push_back(report);
+    }
+    const std::vector<fs::path> texts = ConvertAll(reports, "txt:Text (encoded):UTF8", "txt");
+    const std::vector<fs::path> pdfs = ConvertAll(reports, "pdf", "pdf");
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const Language &l = languages[i];
+        SCOPED_TRACE(l.Code);
+        const std::string rtf = ReadAll(reports[i]);
         EXPECT_EQ(rtf.find("$imm"), std::string::npos);
+        // Greek letters are Unicode characters of the body font, never
+        // Latin letters of the Symbol font.
+        EXPECT_EQ(rtf.find("\\f1 "), std::string::npos);
         int embedded = 0;
         for (std::size_t at = rtf.find("\\pngblip"); at != std::string::npos;
              at = rtf.find("\\pngblip", at + 1))
             ++embedded;
         EXPECT_GE(embedded, pictures);
-        const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
+        const std::string text = ReadAll(texts[i]);
         for (const std::string &want : l.Want)
             EXPECT_NE(text.find(want), std::string::npos) << want;
         for (const char *bad : {"inf", "nan", "NaN"})
@@ -258,12 +343,50 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         std::ofstream(testsupport::PicturePath(std::string("report-results-") + l.Code + ".txt"),
                       std::ios::binary)
             << text;
+
+        const fs::path &pdf = pdfs[i];
+        EXPECT_GE(PdfImages(pdf), pictures);
+        // Every page A4 portrait.
+        const int pages = PdfPages(pdf);
+        EXPECT_GE(pages, 6);
+        const fs::path info = m_dir / "pages.txt";
+        ASSERT_EQ(testsupport::RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages),
+                                           pdf.string()},
+                                          info.string()),
+                  0);
+        const std::string sizes = ReadAll(info);
+        int a4 = 0;
+        for (std::size_t at = sizes.find(" x 841.89 pts (A4)"); at != std::string::npos;
+             at = sizes.find(" x 841.89 pts (A4)", at + 1))
+            ++a4;
+        EXPECT_EQ(a4, pages) << sizes;
+
+        const fs::path layout = m_dir / (std::string("layout-") + l.Code + ".txt");
+        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}),
+                  0);
+        const std::vector<std::string> lines = LayoutLines(ReadAll(layout));
+        for (const std::string &greek : l.Greek) {
+            bool found = false;
+            for (const std::string &line : lines)
+                found = found || line.find(greek) != std::string::npos;
+            EXPECT_TRUE(found) << greek;
+        }
+        // A value or verdict that does not fit its line ends up alone on
+        // the next one.
+        for (const std::string &line : lines)
+            for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto",
+                                     "Richiesta", "VERIFIED", "REQUIRED", "required",
+                                     "CALCULABLE"})
+                EXPECT_NE(line, word);
+        for (const fs::path &file : {pdf, reports[i]})
+            fs::copy_file(file,
+                          testsupport::PicturePath("report-results-" + std::string(l.Code) +
+                                                   file.extension().string()),
+                          fs::copy_options::overwrite_existing);
+        testsupport::RunProgram({"pdftoppm", "-r", "60", "-png", pdf.string(),
+                                 testsupport::PicturePath(std::string("report-results-") +
+                                                          l.Code)});
     }
-    const fs::path pdf = Convert(m_dir / "Results-ITA.rtf", "pdf");
-    EXPECT_GE(PdfImages(pdf), pictures);
-    std::system(("pdftoppm -r 60 -png \"" + pdf.string() + "\" \"" +
-                 testsupport::PicturePath("report-results-ITA") + "\"")
-                    .c_str());
 }
 
 } // namespace
