@@ -50,6 +50,7 @@ int CharWidth(unsigned code)
 struct CharState {
     int HalfPoints = 24;
     bool Bold = false;
+    bool Underline = false;
     bool Shifted = false; // raised or lowered
 };
 
@@ -134,6 +135,7 @@ class Measure
     }
 
     bool Hidden() const { return m_stack.back().Hidden; }
+    const CharState &Char() const { return m_stack.back().Char; }
 
   private:
     struct Group {
@@ -151,6 +153,10 @@ class Measure
             c.HalfPoints = static_cast<int>(t.Param);
         } else if (w == "b") {
             c.Bold = !t.HasParam || t.Param != 0;
+        } else if (w == "ul") {
+            c.Underline = !t.HasParam || t.Param != 0;
+        } else if (w == "ulnone") {
+            c.Underline = false;
         } else if (w == "sub" || w == "super") {
             c.Shifted = true;
         } else if (w == "nosupersub") {
@@ -295,6 +301,98 @@ std::string FitDotLeaders(std::string_view body)
         else
             out.insert(it->first, static_cast<std::size_t>(it->second), '.');
     }
+    return out;
+}
+
+std::string KeepHeadingsWithNext(std::string_view body, std::string_view tabStops)
+{
+    Measure m(body);
+    const std::vector<RtfToken> &tokens = m.Tokens();
+    enum class Kind { Empty, Keep, Own, Text };
+    struct Paragraph {
+        std::size_t Begin = 0;  // where its first token starts
+        std::size_t Blanks = 0; // blanks before its first visible character
+        bool Visible = false, Plain = false, Tab = false, Picture = false, Pard = false;
+        bool Indented = false; // opens with blanks, at the body size or larger
+        Kind Type() const
+        {
+            if (Pard)
+                return Kind::Own;
+            if (Picture || (Visible && (!Plain || Indented) && !Tab))
+                return Kind::Keep;
+            return Visible ? Kind::Text : Kind::Empty;
+        }
+    };
+    std::vector<Paragraph> paragraphs(1);
+    const auto text = [&](const std::string &bytes) {
+        Paragraph &p = paragraphs.back();
+        if (bytes.find("$imm") != std::string::npos || bytes.find('\xA7') != std::string::npos)
+            p.Picture = true;
+        const std::size_t first = bytes.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            p.Blanks += bytes.size();
+            return;
+        }
+        const CharState &c = m.Char();
+        // The wall chapter's sub-headings ("Caratteristiche delle Aperture:",
+        // "Tirante n° 2: ...") are indented plain lines without a tab.
+        if (!p.Visible && p.Blanks + first >= 2 && c.HalfPoints >= 20)
+            p.Indented = true;
+        p.Visible = true;
+        // A title, block title or mechanism heading: bold or underlined.
+        if (!(c.Bold || c.Underline))
+            p.Plain = true;
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const RtfToken &t = tokens[i];
+        const bool shown = !m.Hidden();
+        m.Step(i);
+        if (!shown || m.Hidden())
+            continue;
+        if (t.Type == RtfToken::Kind::Word && t.Name == "par") {
+            paragraphs.push_back({});
+            paragraphs.back().Begin = t.End;
+        } else if (t.Type == RtfToken::Kind::Word && t.Name == "pard") {
+            paragraphs.back().Pard = true;
+        } else if (t.Type == RtfToken::Kind::Word && t.Name == "tab") {
+            paragraphs.back().Tab = true;
+        } else if (t.Type == RtfToken::Kind::Text) {
+            text(t.Name);
+        } else if (t.Type == RtfToken::Kind::HexByte || t.Type == RtfToken::Kind::Symbol ||
+                   (t.Type == RtfToken::Kind::Word && t.Name == "u")) {
+            text("x");
+        }
+    }
+    // A heading or picture, and the empty paragraphs after it, keep with
+    // the next paragraph; the first paragraph of text after them gets the
+    // body's own format back.
+    std::vector<std::pair<std::size_t, std::string>> inserts;
+    const std::string keep = "\\pard\\keepn" + std::string(tabStops) + " ";
+    const std::string normal = "\\pard" + std::string(tabStops) + " ";
+    bool kept = false;
+    for (std::size_t k = 1; k < paragraphs.size(); ++k) {
+        const Paragraph &p = paragraphs[k];
+        switch (p.Type()) {
+        case Kind::Keep:
+            if (!kept)
+                inserts.emplace_back(p.Begin, keep);
+            kept = true;
+            break;
+        case Kind::Empty:
+            break;
+        case Kind::Own:
+            kept = false;
+            break;
+        case Kind::Text:
+            if (kept)
+                inserts.emplace_back(p.Begin, normal);
+            kept = false;
+            break;
+        }
+    }
+    std::string out(body);
+    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
+        out.insert(it->first, it->second);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Value and verdict lines that fit their line of the A4 text width.
+// Value and verdict lines that fit their line of the A4 text width, and
+// headings and pictures that keep with what follows them.
 //
 // A value line is "label ..... \tab value" and a verdict line "label .....
 // \tab verdict": a fixed count of full stops carries the value to a right
@@ -35,5 +36,16 @@ int RtfTextWidthTwips(std::string_view rtf);
 // The body with the dots of every value or verdict line that does not fit
 // cut or made up to fit; every other byte stays as it is.
 std::string FitDotLeaders(std::string_view body);
+
+// The body with every heading (a paragraph of bold or underlined text: the
+// chapter and block titles, the mechanism headings; or an indented line of
+// body text without a tab: the wall chapter's sub-headings) and every picture
+// placeholder kept on the page of the paragraph after it ("\pard\keepn" and
+// the body's tab stops before it, "\pard" and the tab stops back before
+// the first paragraph of text after it), so that no title stands alone at
+// the foot of a page and no picture parts from its caption. Empty
+// paragraphs after a kept one keep too; a paragraph that sets its own
+// format ("\pard") is left as it is.
+std::string KeepHeadingsWithNext(std::string_view body, std::string_view tabStops);
 
 } // namespace report

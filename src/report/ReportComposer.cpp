@@ -93,7 +93,8 @@ std::string ComposeReportRtf(ReportContext &ctx, const ResultChapters &chapters)
     } catch (const std::exception &) {
         ctx.Dialogs.Message(ReportTitle, errorText, model::MsgIcon::None, model::MsgButtons::Ok);
     }
-    return FitDotLeaders(model::Utf8ToCp1252(body));
+    return KeepHeadingsWithNext(FitDotLeaders(model::Utf8ToCp1252(body)),
+                                BodyTabStops(ctx.Session.CodeEdition));
 }
 
 } // namespace report

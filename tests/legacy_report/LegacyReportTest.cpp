@@ -53,7 +53,7 @@ TEST(LegacyReport, OpeningByEditionAndLanguage)
         p.Session.CodeEdition = c.Edition;
         const std::string body = ComposeLegacyReport(ContextOf(p));
         const std::string want =
-            report::RtfHeader() + Cp(c.Want) + "\\plain\\f0\\fs22\\cf0\\b\\ul ";
+            report::RtfHeader() + report::RtfPageSetup() + Cp(c.Want) + "\\plain\\f0\\fs22\\cf0\\b\\ul ";
         EXPECT_EQ(body.substr(0, want.size()), want) << c.Edition << c.Language;
         EXPECT_EQ(body.substr(body.size() - report::RtfFooter().size()), report::RtfFooter());
     }
