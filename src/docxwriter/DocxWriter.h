@@ -10,7 +10,9 @@
 //                      paragraph holding a placeholder replaced by its
 //                      picture (24-bit BMP, stored as PNG) and caption
 //   <TabellaAPP>   TAB a table: title row, unit row, a row of zeros, then
-//                      data rows, fields joined by "; " (the unit row by ";")
+//                      data rows, fields joined by "; " (the unit row by ";");
+//                      the titles "psi2" and "eps" are shown as the Greek
+//                      letters they stand for (psi with index 2, epsilon)
 // The tables follow under the heading of "02_dati_str.docx" when that
 // template stands beside the front page.
 
