@@ -162,9 +162,9 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Parametri sismici di Progetto",
           "Spettro di Risposta allo SLV", "Geometria delle pareti:",
           "Proprietà meccaniche e di resistenza della parete", "Altezza della parete n° 1",
-          "Figura: 1 - Spettro di Risposta di Progetto", // gamma in the Symbol font: its
-                                                         // private-use code point U+F067
-          "Peso specifico \xEF\x81\xA7", "3.00 [m]", "0.114 [sec]", "Tipo B"})
+          "Figura: 1 - Spettro di Risposta di Progetto",
+          // gamma, a Unicode letter of the body font
+          "Peso specifico \xCE\xB3", "3.00 [m]", "0.114 [sec]", "Tipo B"})
         EXPECT_NE(text.find(want), std::string::npos) << want;
     // The companion holds the shipped validation text as it stands.
     EXPECT_EQ(

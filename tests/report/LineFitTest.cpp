@@ -91,4 +91,36 @@ TEST(LineFit, LinesThatFitAndOtherTextStayAsTheyAre)
     EXPECT_EQ(FitDotLeaders(body), body);
 }
 
+// Headings and pictures keep with the paragraph after them; the body's tab
+// stops come back with the first paragraph of text.
+TEST(KeepHeadingsWithNext, TitlesSubHeadingsAndPicturesKeepWithWhatFollows)
+{
+    const std::string tabs = "\\tqr\\tldot\\tx8788";
+    const std::string keep = "\\pard\\keepn" + tabs + " ";
+    const std::string back = "\\pard" + tabs + " ";
+    const std::string title = RtfRun("Geometria delle pareti:\\par ", 22, 1, 1) + "\\par ";
+    const std::string heading = RtfRun("Cinematismo n\xB0 1: Ribaltamento\\par ", 20, 0, 1);
+    const std::string sub = RtfRun("   Caratteristiche delle Aperture: \\par", 20, 0, 0);
+    const std::string text = Line("Altezza della parete: ", 10, "3,00 [m]");
+    const std::string picture = std::string(21, ' ') + "$immW0$\\par ";
+    const std::string caption = RtfRun("  Figura: 4 - Parete n\xB0 1\\par ", 14, 0, 0);
+    const std::string own = "\\pard\\tqc\\tx2438 \\tab $immPGASLD$\\par ";
+    const struct {
+        const char *What;
+        std::string Body, Want;
+    } cases[] = {
+        {"title, its empty paragraph, then text", text + title + text,
+         text + keep + title + back + text},
+        {"title, heading, then text", text + title + heading + text,
+         text + keep + title + heading + back + text},
+        {"indented sub-heading", text + sub + text, text + keep + sub + back + text},
+        {"picture and its caption", text + picture + caption + text,
+         text + keep + picture + back + caption + text},
+        {"a paragraph with its own format", text + own + text, text + own + text},
+        {"text alone", text + text, text + text},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeepHeadingsWithNext(c.Body, tabs), c.Want) << c.What;
+}
+
 } // namespace
