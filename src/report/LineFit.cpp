@@ -195,6 +195,8 @@ bool TrailingDots(const std::string &text, std::size_t &first, std::size_t &coun
 // miss (a word processor may set a run of blanks wider than their advance):
 // the leader fills it, and the value still ends on its stop.
 constexpr double Slack = 340;
+// The least room kept there.
+constexpr double MinSlack = 60;
 
 // The body's right tab stops in twips (the fourth is 10.5 cm for the Italian
 // code editions, 11.5 cm for the others; both lie between 8 and 12 cm, which
@@ -234,8 +236,10 @@ std::string FitDotLeaders(std::string_view body)
             // them.
             const int *const lands = std::upper_bound(std::begin(Stops), std::end(Stops), full);
             if (lands == std::end(Stops) || *lands - full < value + Slack) {
-                const int stop =
-                    line.Label + value + Slack > ValueStopTwips ? LastStopTwips : ValueStopTwips;
+                // The 15.5 cm stop whenever label and value fit before it,
+                // the slack given up if need be.
+                const int stop = line.Label + value + MinSlack > ValueStopTwips ? LastStopTwips
+                                                                                 : ValueStopTwips;
                 const double fit = std::max(0.0, (stop - value - Slack - line.Label) / line.Dot);
                 std::size_t n = static_cast<std::size_t>(fit);
                 // The dots must pass the stop before, or the value lands

@@ -13,10 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -218,6 +221,52 @@ std::vector<std::string> LayoutLines(const std::string &text)
     return lines;
 }
 
+// The right end of every printed line that holds a dot leader, read from
+// pdftotext -bbox: "page:line text" and the end in points from the page's
+// left edge.
+std::vector<std::pair<std::string, double>> DottedLineEnds(const std::string &html)
+{
+    std::vector<std::pair<std::string, double>> ends;
+    std::size_t page = 0, at = 0;
+    struct Line {
+        std::string Text;
+        double End = 0;
+    };
+    std::map<long, Line> lines; // by the words' baseline
+    const auto flush = [&] {
+        for (const auto &[y, line] : lines)
+            if (line.Text.find("....") != std::string::npos)
+                ends.emplace_back(std::to_string(page) + ": " + line.Text, line.End);
+        lines.clear();
+    };
+    while (true) {
+        const std::size_t pageAt = html.find("<page ", at);
+        const std::size_t wordAt = html.find("<word ", at);
+        if (wordAt == std::string::npos)
+            break;
+        if (pageAt < wordAt) {
+            flush();
+            ++page;
+            at = pageAt + 1;
+            continue;
+        }
+        const auto attribute = [&](const char *name) {
+            const std::size_t v = html.find(name, wordAt) + std::strlen(name) + 2;
+            return std::atof(html.c_str() + v);
+        };
+        const double xMax = attribute("xMax");
+        const long yMax = std::lround(attribute("yMax"));
+        const std::size_t textAt = html.find('>', wordAt) + 1;
+        const std::string word = html.substr(textAt, html.find("</word>", textAt) - textAt);
+        Line &line = lines[yMax];
+        line.Text += (line.Text.empty() ? "" : " ") + word;
+        line.End = std::max(line.End, xMax);
+        at = textAt;
+    }
+    flush();
+    return ends;
+}
+
 // The results chapters of the five-storey wall, its second storey held by a
 // ring beam, read back in both languages: the ring-beam section (Italian
 // title in both), the tie-rod checks and anchor plates, every mechanism
@@ -370,6 +419,20 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
             for (const std::string &line : lines)
                 found = found || line.find(greek) != std::string::npos;
             EXPECT_TRUE(found) << greek;
+        }
+        // Every value and verdict ends on the 15.5 cm stop or, after a label
+        // too long for it, on the 17 cm stop: 1077 twips of margin and
+        // 8788 or 9639 twips of text, in points; a value may end in a blank.
+        const fs::path boxes = m_dir / (std::string("boxes-") + l.Code + ".html");
+        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}),
+                  0);
+        const auto ends = DottedLineEnds(ReadAll(boxes));
+        EXPECT_GT(ends.size(), 500u);
+        for (const auto &[line, end] : ends) {
+            bool onStop = false;
+            for (const int stop : {1077 + 8788, 1077 + 9639})
+                onStop = onStop || (end > stop / 20.0 - 4 && end < stop / 20.0 + 1);
+            EXPECT_TRUE(onStop) << line << " ends at " << end << " pt";
         }
         // A value or verdict that does not fit its line ends up alone on
         // the next one.
