@@ -52,8 +52,8 @@ bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height)
 std::string XmlText(const std::string &text);
 
 // Writes the report the directive names; a picture that cannot be read is
-// named in its place. False with a message when a template or table cannot be read or the report cannot be written; no
-// half-written report is left behind.
+// named in its place. False with a message when a template or table cannot be read or the report
+// cannot be written; no half-written report is left behind.
 bool BuildDocx(const Directive &directive, std::string &error);
 
 } // namespace docxwriter

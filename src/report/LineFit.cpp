@@ -3,6 +3,7 @@
 #include "report/RtfTokens.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -17,20 +18,20 @@ namespace
 // Windows-1252 bytes 32 to 255; bytes the code page leaves empty have the
 // width of "?".
 constexpr short CodePageWidths[224] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389,  584, 278, 333, 278,  278, //
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278,  278, 584, 584, 584,  556, //
-    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722,  778, //
-    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,  278, 278, 278, 469,  556, //
-    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222,  500, 222, 833, 556,  556, //
-    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,  334, 260, 334, 584,  365, //
-    556, 556, 222, 556, 333, 1000, 556, 556, 333, 1000, 667, 333, 1000, 556, 611, 556, //
-    556, 222, 222, 333, 333, 350, 556, 1000, 333, 1000, 500, 333, 944, 556, 500,  667, //
-    278, 333, 556, 556, 556, 556, 260, 556, 333, 737, 370,  556, 584, 333, 737,  552, //
-    400, 549, 333, 333, 333, 576, 537, 278, 333, 333, 365,  556, 834, 834, 834,  611, //
-    667, 667, 667, 667, 667, 667, 1000, 722, 667, 667, 667, 667, 278, 278, 278,  278, //
-    722, 722, 778, 778, 778, 778, 778, 584, 778, 722, 722,  722, 722, 667, 667,  611, //
-    556, 556, 556, 556, 556, 556, 889, 500, 556, 556, 556,  556, 278, 278, 278,  278, //
-    556, 556, 556, 556, 556, 556, 556, 549, 611, 556, 556,  556, 556, 500, 556,  500};
+    278,  278, 355, 556, 556, 889,  667,  191,  333, 333,  389, 584, 278,  333, 278, 278, //
+    556,  556, 556, 556, 556, 556,  556,  556,  556, 556,  278, 278, 584,  584, 584, 556, //
+    1015, 667, 667, 722, 722, 667,  611,  778,  722, 278,  500, 667, 556,  833, 722, 778, //
+    667,  778, 722, 667, 611, 722,  667,  944,  667, 667,  611, 278, 278,  278, 469, 556, //
+    333,  556, 556, 500, 556, 556,  278,  556,  556, 222,  222, 500, 222,  833, 556, 556, //
+    556,  556, 333, 500, 278, 556,  500,  722,  500, 500,  500, 334, 260,  334, 584, 365, //
+    556,  556, 222, 556, 333, 1000, 556,  556,  333, 1000, 667, 333, 1000, 556, 611, 556, //
+    556,  222, 222, 333, 333, 350,  556,  1000, 333, 1000, 500, 333, 944,  556, 500, 667, //
+    278,  333, 556, 556, 556, 556,  260,  556,  333, 737,  370, 556, 584,  333, 737, 552, //
+    400,  549, 333, 333, 333, 576,  537,  278,  333, 333,  365, 556, 834,  834, 834, 611, //
+    667,  667, 667, 667, 667, 667,  1000, 722,  667, 667,  667, 667, 278,  278, 278, 278, //
+    722,  722, 778, 778, 778, 778,  778,  584,  778, 722,  722, 722, 722,  667, 667, 611, //
+    556,  556, 556, 556, 556, 556,  889,  500,  556, 556,  556, 556, 278,  278, 278, 278, //
+    556,  556, 556, 556, 556, 556,  556,  549,  611, 556,  556, 556, 556,  500, 556, 500};
 
 // U+0391 to U+03C9.
 constexpr short GreekWidths[57] = {
@@ -87,8 +88,8 @@ class Measure
             if (first != nullptr &&
                 ((first->Type == RtfToken::Kind::Symbol && first->Param == '*') ||
                  (first->Type == RtfToken::Kind::Word &&
-                  (first->Name == "fonttbl" || first->Name == "colortbl" ||
-                   first->Name == "pict" || first->Name == "stylesheet" || first->Name == "info"))))
+                  (first->Name == "fonttbl" || first->Name == "colortbl" || first->Name == "pict" ||
+                   first->Name == "stylesheet" || first->Name == "info"))))
                 next.Hidden = true;
             m_stack.push_back(next);
             return 0;
@@ -164,8 +165,6 @@ class Measure
         } else if (w == "u" && t.HasParam && !m_stack.back().Hidden) {
             m_skip = 1;
             return Twips(static_cast<unsigned>(static_cast<std::uint16_t>(t.Param)));
-        } else if (w == "tab" && !m_stack.back().Hidden) {
-            return 0;
         }
         return 0;
     }
@@ -238,8 +237,8 @@ std::string FitDotLeaders(std::string_view body)
             if (lands == std::end(Stops) || *lands - full < value + Slack) {
                 // The 15.5 cm stop whenever label and value fit before it,
                 // the slack given up if need be.
-                const int stop = line.Label + value + MinSlack > ValueStopTwips ? LastStopTwips
-                                                                                 : ValueStopTwips;
+                const int stop =
+                    line.Label + value + MinSlack > ValueStopTwips ? LastStopTwips : ValueStopTwips;
                 const double fit = std::max(0.0, (stop - value - Slack - line.Label) / line.Dot);
                 std::size_t n = static_cast<std::size_t>(fit);
                 // The dots must pass the stop before, or the value lands

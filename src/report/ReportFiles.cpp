@@ -54,9 +54,9 @@ bool IsHeaderDestination(const std::string &w)
 bool IsDocumentWord(const std::string &w)
 {
     static const std::set<std::string> words = {
-        "rtf",    "ansi",   "ansicpg", "deff",  "deflang", "deflangfe", "mac",
-        "pc",     "pca",    "paperw",  "paperh", "margl",  "margr",     "margt",
-        "margb",  "gutter", "landscape", "margmirror", "facingp"};
+        "rtf",   "ansi",   "ansicpg",   "deff",       "deflang", "deflangfe", "mac",
+        "pc",    "pca",    "paperw",    "paperh",     "margl",   "margr",     "margt",
+        "margb", "gutter", "landscape", "margmirror", "facingp"};
     return words.count(w) > 0;
 }
 

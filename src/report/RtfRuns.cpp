@@ -27,7 +27,6 @@ std::string ColouredRun(std::string_view text, std::int16_t size, const char *co
     return s;
 }
 
-
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

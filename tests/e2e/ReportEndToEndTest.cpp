@@ -104,18 +104,18 @@ class ReportEndToEnd : public ::testing::Test
         const std::string ext = format.substr(0, format.find(':'));
         const fs::path out = m_dir / ("out-" + tag);
         fs::create_directories(out);
-        std::vector<std::string> args = {"timeout",
-                                         "-s",
-                                         "KILL",
-                                         "120",
-                                         "soffice",
-                                         "-env:UserInstallation=file://" +
-                                             (m_dir / ("lo-profile-" + tag)).string(),
-                                         "--headless",
-                                         "--convert-to",
-                                         format,
-                                         "--outdir",
-                                         out.string()};
+        std::vector<std::string> args = {
+            "timeout",
+            "-s",
+            "KILL",
+            "120",
+            "soffice",
+            "-env:UserInstallation=file://" + (m_dir / ("lo-profile-" + tag)).string(),
+            "--headless",
+            "--convert-to",
+            format,
+            "--outdir",
+            out.string()};
         std::vector<fs::path> converted;
         for (const fs::path &file : files) {
             args.push_back(file.string());
@@ -163,9 +163,9 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
     const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
     for (const char *want :
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Parametri sismici di Progetto",
-          "Spettro di Risposta allo SLV", "Geometria delle pareti:",
-          "Proprietà meccaniche e di resistenza della parete", "Altezza della parete n° 1",
-          "Figura: 1 - Spettro di Risposta di Progetto",
+          "Spettro di Risposta allo SLV",
+          "Geometria delle pareti:", "Proprietà meccaniche e di resistenza della parete",
+          "Altezza della parete n° 1", "Figura: 1 - Spettro di Risposta di Progetto",
           // gamma, a Unicode letter of the body font
           "Peso specifico \xCE\xB3", "3.00 [m]", "0.114 [sec]", "Tipo B"})
         EXPECT_NE(text.find(want), std::string::npos) << want;
@@ -325,8 +325,11 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           " [anni]"},
          {"Coefficiente di partecipazione modale \xCE\xB3:", "Peso specifico \xCE\xB3",
           "Diametro del cavo del Tirante \xCF\x86:",
-          "\xCF\x86" "2 coefficiente carico variabile del solaio:",
-          "sommità dell'edificio \xCF\x88(z):", "carichi orizzontali \xCE\xB1" "0:",
+          "\xCF\x86"
+          "2 coefficiente carico variabile del solaio:",
+          "sommità dell'edificio \xCF\x88(z):",
+          "carichi orizzontali \xCE\xB1"
+          "0:",
           "lineare \xCE\xB1PGA = PGA"}},
         {"ENG",
          {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
@@ -354,8 +357,11 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           " [years]"},
          {"Modal participation coefficient \xCE\xB3:", "mechanical properties \xCE\xB3m2:",
           "Cable diameter of Tie rods \xCF\x86:",
-          "\xCF\x86" "2 variable load coefficient of the floor:",
-          "top of the building \xCF\x88(z):", "collapse multiplier \xCE\xB1" "0:",
+          "\xCF\x86"
+          "2 variable load coefficient of the floor:",
+          "top of the building \xCF\x88(z):",
+          "collapse multiplier \xCE\xB1"
+          "0:",
           "analysis \xCE\xB1PGA = PGA"}},
     };
     // Spectra, 3-D wall, elevation, section, five panels, gable; then every
@@ -399,10 +405,10 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         const int pages = PdfPages(pdf);
         EXPECT_GE(pages, 6);
         const fs::path info = m_dir / "pages.txt";
-        ASSERT_EQ(testsupport::RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages),
-                                           pdf.string()},
-                                          info.string()),
-                  0);
+        ASSERT_EQ(
+            testsupport::RunProgram(
+                {"pdfinfo", "-f", "1", "-l", std::to_string(pages), pdf.string()}, info.string()),
+            0);
         const std::string sizes = ReadAll(info);
         int a4 = 0;
         for (std::size_t at = sizes.find(" x 841.89 pts (A4)"); at != std::string::npos;
@@ -424,8 +430,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         // too long for it, on the 17 cm stop: 1077 twips of margin and
         // 8788 or 9639 twips of text, in points; a value may end in a blank.
         const fs::path boxes = m_dir / (std::string("boxes-") + l.Code + ".html");
-        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}),
-                  0);
+        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
         const auto ends = DottedLineEnds(ReadAll(boxes));
         EXPECT_GT(ends.size(), 500u);
         for (const auto &[line, end] : ends) {
@@ -438,17 +443,16 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         // the next one.
         for (const std::string &line : lines)
             for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto",
-                                     "Richiesta", "VERIFIED", "REQUIRED", "required",
-                                     "CALCULABLE"})
+                                     "Richiesta", "VERIFIED", "REQUIRED", "required", "CALCULABLE"})
                 EXPECT_NE(line, word);
         for (const fs::path &file : {pdf, reports[i]})
             fs::copy_file(file,
                           testsupport::PicturePath("report-results-" + std::string(l.Code) +
                                                    file.extension().string()),
                           fs::copy_options::overwrite_existing);
-        testsupport::RunProgram({"pdftoppm", "-r", "60", "-png", pdf.string(),
-                                 testsupport::PicturePath(std::string("report-results-") +
-                                                          l.Code)});
+        testsupport::RunProgram(
+            {"pdftoppm", "-r", "60", "-png", pdf.string(),
+             testsupport::PicturePath(std::string("report-results-") + l.Code)});
     }
 }
 

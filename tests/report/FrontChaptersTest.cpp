@@ -25,10 +25,12 @@ std::string Dots(int n)
 }
 
 // Right tab stops with a dot leader.
-const std::string TabsNtc = "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
-                            "\\tx5953\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
-const std::string TabsOther = "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
-                              "\\tx6520\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
+const std::string TabsNtc =
+    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
+    "\\tx5953\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
+const std::string TabsOther =
+    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
+    "\\tx6520\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
 
 TEST(NormativeReference, TabStopsTitleAndCodeByEditionAndLanguage)
 {

@@ -72,8 +72,8 @@ TEST(LineFit, ValuesEndOnTheValueStopWithTheirWordsUnchanged)
         const std::size_t n = Dots(fitted);
         // The words stay; only the dots change.
         EXPECT_EQ(fitted, Line(c.Label, static_cast<int>(n), c.Value)) << c.What;
-        const int label = RtfTextWidthTwips(RtfRun(c.Label + DotLeader(static_cast<int>(n), 0) + " ",
-                                                   20, 0, 0));
+        const int label =
+            RtfTextWidthTwips(RtfRun(c.Label + DotLeader(static_cast<int>(n), 0) + " ", 20, 0, 0));
         const int value = RtfTextWidthTwips(RtfRun("", 20, 0, 0) + c.Value);
         // Past the 12 cm stop, and the value fits before 15.5 cm.
         EXPECT_GT(label, 6804) << c.What;
@@ -86,8 +86,7 @@ TEST(LineFit, LinesThatFitAndOtherTextStayAsTheyAre)
     const std::string body =
         RtfHeader() + RtfRun("Normativa di Riferimento\\par ", 22, 1, 1) + "\\par " +
         Line("Altezza totale dell'edificio: ", 80, "18.20 [m] ") +
-        RtfRun("Frase con tre punti... e una riga senza tabulazione\\par ", 20, 0, 0) +
-        RtfFooter();
+        RtfRun("Frase con tre punti... e una riga senza tabulazione\\par ", 20, 0, 0) + RtfFooter();
     EXPECT_EQ(FitDotLeaders(body), body);
 }
 

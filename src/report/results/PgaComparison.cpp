@@ -33,8 +33,8 @@ constexpr PgaCase Cases[6] = {{0, 0, -1, "SLO"}, {1, 1, -1, "SLD"}, {2, 2, -1, "
 std::string PairFormat(bool keep)
 {
     const int quarter = TextWidthTwips / 4;
-    return std::string("\\pard") + (keep ? "\\keepn" : "") + "\\tqc\\tx" +
-           std::to_string(quarter) + "\\tqc\\tx" + std::to_string(3 * quarter) + " ";
+    return std::string("\\pard") + (keep ? "\\keepn" : "") + "\\tqc\\tx" + std::to_string(quarter) +
+           "\\tqc\\tx" + std::to_string(3 * quarter) + " ";
 }
 
 std::string Pictures(const PgaCase &c)
@@ -57,8 +57,8 @@ std::string Caption(const ReportContext &ctx, const PgaCase &c, const std::strin
               code + (nl ? " (NL)" : "");
         tr = "Figura: " + trFigure + " - TR comparison to " + code + (nl ? " (NL)" : "");
     }
-    return PairFormat(false) + FigureCaption("\\tab " + pga + "\\tab " + tr + "\\par ") +
-           "\\pard" + BodyTabStops(ctx.Session.CodeEdition) + " ";
+    return PairFormat(false) + FigureCaption("\\tab " + pga + "\\tab " + tr + "\\par ") + "\\pard" +
+           BodyTabStops(ctx.Session.CodeEdition) + " ";
 }
 
 std::string Sub(const char *text)

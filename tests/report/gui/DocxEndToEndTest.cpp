@@ -72,7 +72,9 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
           "Tabella Tiranti", "Tabella Solai", "num. aperture", "cop.",
           // The Greek column titles as every reader shows them: psi with its
           // index 2 (slabs), epsilon (ties).
-          "\xCF\x88" "2", "\xCE\xB5"})
+          "\xCF\x88"
+          "2",
+          "\xCE\xB5"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_EQ(text.find("psi2"), std::string::npos);
     EXPECT_EQ(text.find("immagine non disponibile"), std::string::npos);

@@ -201,8 +201,7 @@ TEST(PgaComparison, LimitStatesFollowTheAnalysisKindAndTheSwitches)
         const std::string s = WritePgaComparison(ctx);
         std::vector<std::string> states;
         const std::string head = PairOpen + "$immPGA";
-        for (std::size_t at = s.find(head); at != std::string::npos;
-             at = s.find(head, at + 1)) {
+        for (std::size_t at = s.find(head); at != std::string::npos; at = s.find(head, at + 1)) {
             const std::size_t from = at + head.size();
             const std::size_t end = s.find('$', from);
             const std::string state = s.substr(from, end - from);
