@@ -197,10 +197,10 @@ constexpr double Slack = 340;
 // The least room kept there.
 constexpr double MinSlack = 60;
 
-// The body's right tab stops in twips (the fourth is 10.5 cm for the Italian
-// code editions, 11.5 cm for the others; both lie between 8 and 12 cm, which
-// is all that matters here).
-constexpr int Stops[7] = {1417, 2835, 4536, 5953, 6804, ValueStopTwips, LastStopTwips};
+// The body's right tab stops in twips when it does not state them before its
+// first paragraph (the fourth is 10.5 cm for the Italian code editions,
+// 11.5 cm for the others).
+constexpr int DefaultStops[7] = {1417, 2835, 4536, 5953, 6804, ValueStopTwips, LastStopTwips};
 
 } // namespace
 
@@ -217,6 +217,21 @@ std::string FitDotLeaders(std::string_view body)
 {
     Measure m(body);
     const std::vector<RtfToken> &tokens = m.Tokens();
+    // The tab stops the body opens with, which its value lines use.
+    std::vector<int> stops;
+    for (const RtfToken &t : tokens) {
+        if (t.Type == RtfToken::Kind::Word && t.Name == "par")
+            break;
+        if (t.Type == RtfToken::Kind::Word && t.Name == "tx" && t.HasParam)
+            stops.push_back(static_cast<int>(t.Param));
+    }
+    if (stops.empty())
+        stops.assign(std::begin(DefaultStops), std::end(DefaultStops));
+    std::sort(stops.begin(), stops.end());
+    const auto stopBefore = [&](int stop) {
+        const auto it = std::lower_bound(stops.begin(), stops.end(), stop);
+        return it == stops.begin() ? 0 : *(it - 1);
+    };
     // Per paragraph: the width so far, and for its first tab that follows
     // dots, where those dots are and how wide the label before them is.
     struct Line {
@@ -233,8 +248,8 @@ std::string FitDotLeaders(std::string_view body)
             const double full = line.Label + line.Dots * line.Dot;
             // A line whose value fits before the stop its dots reach keeps
             // them.
-            const int *const lands = std::upper_bound(std::begin(Stops), std::end(Stops), full);
-            if (lands == std::end(Stops) || *lands - full < value + Slack) {
+            const auto lands = std::upper_bound(stops.begin(), stops.end(), full);
+            if (lands == stops.end() || *lands - full < value + Slack) {
                 // The 15.5 cm stop whenever label and value fit before it,
                 // the slack given up if need be.
                 const int stop =
@@ -244,7 +259,7 @@ std::string FitDotLeaders(std::string_view body)
                 // The dots must pass the stop before, or the value lands
                 // there: two dots past it when the room allows, whatever the
                 // slack.
-                const int before = stop == LastStopTwips ? ValueStopTwips : Stops[4];
+                const int before = stopBefore(stop);
                 if (line.Label + n * line.Dot <= before) {
                     const std::size_t past =
                         static_cast<std::size_t>(std::max(0.0, (before - line.Label) / line.Dot)) +

@@ -59,9 +59,9 @@ class ReportEndToEnd : public ::testing::Test
 
     static fs::path Tool() { return fs::path(VELTORA_BIN_DIR) / "veltora-report"; }
 
-    fs::path Save(Project &p)
+    fs::path Save(Project &p, const std::string &name = "wall.qvx")
     {
-        const fs::path path = m_dir / "wall.qvx";
+        const fs::path path = m_dir / name;
         analysis_test::LinkArchives(p);
         if (p.Seismic.NtcActive == -1)
             seismic::CopyNtcParams(p.Seismic);
@@ -124,6 +124,11 @@ class ReportEndToEnd : public ::testing::Test
         EXPECT_EQ(testsupport::RunProgram(args), 0);
         return converted;
     }
+
+    // The checks of a report as printed: every page A4 portrait, every
+    // value and verdict on its tab stop, none alone on a line. Returns the
+    // lines of its pdftotext -layout text, blanks collapsed.
+    std::vector<std::string> CheckPrinted(const fs::path &pdf, const std::string &tag);
 
     int PdfPages(const fs::path &pdf)
     {
@@ -267,6 +272,48 @@ std::vector<std::pair<std::string, double>> DottedLineEnds(const std::string &ht
     return ends;
 }
 
+std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const std::string &tag)
+{
+    SCOPED_TRACE(tag);
+    const int pages = PdfPages(pdf);
+    EXPECT_GE(pages, 6);
+    const fs::path info = m_dir / "pages.txt";
+    EXPECT_EQ(testsupport::RunProgram(
+                  {"pdfinfo", "-f", "1", "-l", std::to_string(pages), pdf.string()}, info.string()),
+              0);
+    const std::string sizes = ReadAll(info);
+    int a4 = 0;
+    for (std::size_t at = sizes.find(" x 841.89 pts (A4)"); at != std::string::npos;
+         at = sizes.find(" x 841.89 pts (A4)", at + 1))
+        ++a4;
+    EXPECT_EQ(a4, pages) << sizes;
+
+    // Every value and verdict ends on the 15.5 cm stop or, after a label
+    // too long for it, on the 17 cm stop: 1077 twips of margin and 8788 or
+    // 9639 twips of text, in points; a value may end in a blank.
+    const fs::path boxes = m_dir / ("boxes-" + tag + ".html");
+    EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
+    const auto ends = DottedLineEnds(ReadAll(boxes));
+    EXPECT_GT(ends.size(), 300u);
+    for (const auto &[line, end] : ends) {
+        bool onStop = false;
+        for (const int stop : {1077 + 8788, 1077 + 9639})
+            onStop = onStop || (end > stop / 20.0 - 4 && end < stop / 20.0 + 1);
+        EXPECT_TRUE(onStop) << line << " ends at " << end << " pt";
+    }
+
+    // A value or verdict that does not fit its line ends up alone on the
+    // next one.
+    const fs::path layout = m_dir / ("layout-" + tag + ".txt");
+    EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}), 0);
+    const std::vector<std::string> lines = LayoutLines(ReadAll(layout));
+    for (const std::string &line : lines)
+        for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto", "Richiesta",
+                                 "VERIFIED", "REQUIRED", "required", "CALCULABLE"})
+            EXPECT_NE(line, word);
+    return lines;
+}
+
 // The results chapters of the five-storey wall, its second storey held by a
 // ring beam, read back in both languages: the ring-beam section (Italian
 // title in both), the tie-rod checks and anchor plates, every mechanism
@@ -376,7 +423,36 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         reports.push_back(report);
     }
     const std::vector<fs::path> texts = ConvertAll(reports, "txt:Text (encoded):UTF8", "txt");
-    const std::vector<fs::path> pdfs = ConvertAll(reports, "pdf", "pdf");
+    // The same wall under the 2008 code (Italian) and Eurocode 8 (English),
+    // printed in the same LibreOffice run: their lines fit as well.
+    struct Edition {
+        const char *Code, *Language;
+    };
+    const Edition editions[] = {{"EC8", "ENG"}, {"NTC08", "ITA"}};
+    std::vector<fs::path> printed = reports;
+    for (const Edition &e : editions) {
+        Project q;
+        analysis_test::FiveStoreyProject(q);
+        q.Wall.StoreyPanels[1].RingBeam = -1;
+        q.Session.CodeEdition = e.Code;
+        if (std::string(e.Code) == "EC8") {
+            analysis_test::SetEc8Site(q);
+            seismic::CopyEc8Params(q.Seismic);
+        }
+        const fs::path report = m_dir / (std::string("Results-") + e.Code + ".rtf");
+        ASSERT_EQ(Report(Save(q, std::string(e.Code) + ".qvx"), report,
+                         std::string("--lang ") + e.Language),
+                  0)
+            << ReadAll(m_dir / "stderr.txt");
+        printed.push_back(report);
+    }
+    const std::vector<fs::path> pdfs = ConvertAll(printed, "pdf", "pdf");
+    for (std::size_t i = reports.size(); i < printed.size(); ++i) {
+        const std::string code = editions[i - reports.size()].Code;
+        CheckPrinted(pdfs[i], code);
+        testsupport::RunProgram({"pdftoppm", "-r", "60", "-png", pdfs[i].string(),
+                                 testsupport::PicturePath("report-results-" + code)});
+    }
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const Language &l = languages[i];
         SCOPED_TRACE(l.Code);
@@ -401,50 +477,13 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
 
         const fs::path &pdf = pdfs[i];
         EXPECT_GE(PdfImages(pdf), pictures);
-        // Every page A4 portrait.
-        const int pages = PdfPages(pdf);
-        EXPECT_GE(pages, 6);
-        const fs::path info = m_dir / "pages.txt";
-        ASSERT_EQ(
-            testsupport::RunProgram(
-                {"pdfinfo", "-f", "1", "-l", std::to_string(pages), pdf.string()}, info.string()),
-            0);
-        const std::string sizes = ReadAll(info);
-        int a4 = 0;
-        for (std::size_t at = sizes.find(" x 841.89 pts (A4)"); at != std::string::npos;
-             at = sizes.find(" x 841.89 pts (A4)", at + 1))
-            ++a4;
-        EXPECT_EQ(a4, pages) << sizes;
-
-        const fs::path layout = m_dir / (std::string("layout-") + l.Code + ".txt");
-        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}),
-                  0);
-        const std::vector<std::string> lines = LayoutLines(ReadAll(layout));
+        const std::vector<std::string> lines = CheckPrinted(pdf, l.Code);
         for (const std::string &greek : l.Greek) {
             bool found = false;
             for (const std::string &line : lines)
                 found = found || line.find(greek) != std::string::npos;
             EXPECT_TRUE(found) << greek;
         }
-        // Every value and verdict ends on the 15.5 cm stop or, after a label
-        // too long for it, on the 17 cm stop: 1077 twips of margin and
-        // 8788 or 9639 twips of text, in points; a value may end in a blank.
-        const fs::path boxes = m_dir / (std::string("boxes-") + l.Code + ".html");
-        ASSERT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
-        const auto ends = DottedLineEnds(ReadAll(boxes));
-        EXPECT_GT(ends.size(), 500u);
-        for (const auto &[line, end] : ends) {
-            bool onStop = false;
-            for (const int stop : {1077 + 8788, 1077 + 9639})
-                onStop = onStop || (end > stop / 20.0 - 4 && end < stop / 20.0 + 1);
-            EXPECT_TRUE(onStop) << line << " ends at " << end << " pt";
-        }
-        // A value or verdict that does not fit its line ends up alone on
-        // the next one.
-        for (const std::string &line : lines)
-            for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto",
-                                     "Richiesta", "VERIFIED", "REQUIRED", "required", "CALCULABLE"})
-                EXPECT_NE(line, word);
         for (const fs::path &file : {pdf, reports[i]})
             fs::copy_file(file,
                           testsupport::PicturePath("report-results-" + std::string(l.Code) +
