@@ -450,6 +450,11 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     for (std::size_t i = reports.size(); i < printed.size(); ++i) {
         const std::string code = editions[i - reports.size()].Code;
         CheckPrinted(pdfs[i], code);
+        for (const fs::path &file : {pdfs[i], printed[i]})
+            fs::copy_file(
+                file,
+                testsupport::PicturePath("report-results-" + code + file.extension().string()),
+                fs::copy_options::overwrite_existing);
         testsupport::RunProgram({"pdftoppm", "-r", "60", "-png", pdfs[i].string(),
                                  testsupport::PicturePath("report-results-" + code)});
     }
