@@ -223,6 +223,25 @@ std::string PictureParagraph(const std::string &relId, int id, long long cx, lon
            "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>";
 }
 
+// Column titles of the export's tables that spell a Greek quantity in Latin
+// letters: the table shows the letter itself, in the body font (Arial
+// carries Greek), with its index lowered.
+struct GreekTitle {
+    const char *Latin, *Letter, *Index;
+};
+constexpr GreekTitle GreekTitles[] = {{"psi2", "\xCF\x88", "2"}, {"eps", "\xCE\xB5", ""}};
+
+std::string CellRun(const std::string &text, bool bold, bool lowered)
+{
+    std::string r = "<w:r><w:rPr>";
+    if (bold)
+        r += "<w:b/>";
+    r += "<w:sz w:val=\"14\"/>";
+    if (lowered)
+        r += "<w:vertAlign w:val=\"subscript\"/>";
+    return r + "</w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
+}
+
 std::string TableXml(const std::vector<std::vector<std::string>> &rows)
 {
     std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblBorders>";
@@ -236,11 +255,19 @@ std::string TableXml(const std::vector<std::vector<std::string>> &rows)
         if (header)
             t += "<w:trPr><w:tblHeader/></w:trPr>";
         for (const std::string &field : rows[r]) {
-            t += "<w:tc><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr><w:r><w:rPr>";
-            if (r == 0)
-                t += "<w:b/>";
-            t += "<w:sz w:val=\"14\"/></w:rPr><w:t xml:space=\"preserve\">" + XmlText(field) +
-                 "</w:t></w:r></w:p></w:tc>";
+            t += "<w:tc><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+            const GreekTitle *greek = nullptr;
+            for (const GreekTitle &g : GreekTitles)
+                if (r == 0 && field == g.Latin)
+                    greek = &g;
+            if (greek == nullptr) {
+                t += CellRun(field, r == 0, false);
+            } else {
+                t += CellRun(greek->Letter, true, false);
+                if (*greek->Index != '\0')
+                    t += CellRun(greek->Index, true, true);
+            }
+            t += "</w:p></w:tc>";
         }
         t += "</w:tr>";
     }

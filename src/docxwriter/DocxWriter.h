@@ -10,7 +10,9 @@
 //                      paragraph holding a placeholder replaced by its
 //                      picture (24-bit BMP, stored as PNG) and caption
 //   <TabellaAPP>   TAB a table: title row, unit row, a row of zeros, then
-//                      data rows, fields joined by "; " (the unit row by ";")
+//                      data rows, fields joined by "; " (the unit row by ";");
+//                      the titles "psi2" and "eps" are shown as the Greek
+//                      letters they stand for (psi with index 2, epsilon)
 // The tables follow under the heading of "02_dati_str.docx" when that
 // template stands beside the front page.
 
@@ -50,8 +52,8 @@ bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height)
 std::string XmlText(const std::string &text);
 
 // Writes the report the directive names; a picture that cannot be read is
-// named in its place. False with a message when a template or table cannot be read or the report cannot be written; no
-// half-written report is left behind.
+// named in its place. False with a message when a template or table cannot be read or the report
+// cannot be written; no half-written report is left behind.
 bool BuildDocx(const Directive &directive, std::string &error);
 
 } // namespace docxwriter

@@ -36,7 +36,7 @@ std::string ComposeLegacyReport(const report::ReportContext &ctx)
     using report::RtfRun;
     const bool ita = ctx.Italian();
     const std::string &edition = ctx.Session.CodeEdition;
-    std::string s = report::RtfHeader();
+    std::string s = report::RtfHeader() + report::RtfPageSetup();
     s += edition == "NTC08" ? TabStops({2.5f, 5, 8, 10.5f, 13.5f, 15.5f})
                             : TabStops({2.5f, 5, 8, 11.5f, 14.5f, 17});
     s += ita ? RtfRun("Normativa di Riferimento\\par ", 22, 1, 1) + "\\par "

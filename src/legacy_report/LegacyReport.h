@@ -2,7 +2,7 @@
 // The older report as one document: the chapters in their fixed order, the
 // pictures at the markers the chapters leave, and the file it saves.
 //
-//   1. header, right tab stops 2.5 5 8 10.5 13.5 15.5 cm ("NTC08") or
+//   1. header, A4 page set-up, right tab stops 2.5 5 8 10.5 13.5 15.5 cm ("NTC08") or
 //      2.5 5 8 11.5 14.5 17 cm (other editions)
 //   2. normative reference title and paragraph (none for an unknown edition)
 //   3. Azione_Sismica (ends in the spectra marker "§"), ParametriProgetto

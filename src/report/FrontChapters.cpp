@@ -225,13 +225,22 @@ const char *NormativeText(const std::string &edition, bool italian)
     return nullptr;
 }
 
-std::string WriteNormativeReference(const ReportContext &ctx)
+std::string BodyTabStops(const std::string &edition)
 {
-    const std::string &edition = ctx.Session.CodeEdition;
+    // Every tab of the body follows the dots of a value or verdict line;
+    // the leader keeps that line dotted up to its value when its own dots
+    // had to be cut to fit (LineFit.h).
     const bool ntc = edition == "NTC08" || edition == "NTC18";
     std::string s;
     for (float cm : {2.5f, 5.0f, 8.0f, ntc ? 10.5f : 11.5f, 12.0f, 15.5f, 17.0f})
-        s += RtfTabStop(cm);
+        s += RtfLeaderTabStop(cm);
+    return s;
+}
+
+std::string WriteNormativeReference(const ReportContext &ctx)
+{
+    const std::string &edition = ctx.Session.CodeEdition;
+    std::string s = BodyTabStops(edition);
     const bool ita = ctx.Italian();
     s += RtfRun(ita ? "Normativa di Riferimento\\par " : "Normative reference", 22, 1, 1);
     s += "\\par ";

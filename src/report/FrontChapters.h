@@ -20,8 +20,11 @@ const char *NormativeText(const std::string &edition, bool italian);
 // otherwise.
 std::string SoilCategoryText(std::int16_t category, bool italian);
 
-// Seven right tab stops (2.5, 5, 8, X, 12, 15.5, 17 cm; X 10.5 for "NTC08" and
-// "NTC18", 11.5 otherwise), the title and the paragraph naming the code. An
+// The seven right tab stops of the body, each with a dot leader: 2.5, 5, 8,
+// X, 12, 15.5, 17 cm; X 10.5 for "NTC08" and "NTC18", 11.5 otherwise.
+std::string BodyTabStops(const std::string &edition);
+
+// The body's tab stops, the title and the paragraph naming the code. An
 // edition other than the three gives the tab stops and the title alone.
 std::string WriteNormativeReference(const ReportContext &ctx);
 

@@ -1,5 +1,7 @@
 #include "report/ReportComposer.h"
 
+#include "report/LineFit.h"
+
 #include "model/ModelTotals.h"
 #include "model/TextCodec.h"
 #include "report/FrontChapters.h"
@@ -51,7 +53,7 @@ std::string ComposeReportRtf(ReportContext &ctx)
 std::string ComposeReportRtf(ReportContext &ctx, const ResultChapters &chapters)
 {
     ctx.FigureCounter = 1;
-    std::string body = RtfHeader();
+    std::string body = RtfHeader() + RtfPageSetup();
     std::string errorText;
     try {
         body += WriteNormativeReference(ctx);
@@ -91,7 +93,8 @@ std::string ComposeReportRtf(ReportContext &ctx, const ResultChapters &chapters)
     } catch (const std::exception &) {
         ctx.Dialogs.Message(ReportTitle, errorText, model::MsgIcon::None, model::MsgButtons::Ok);
     }
-    return model::Utf8ToCp1252(body);
+    return KeepHeadingsWithNext(FitDotLeaders(model::Utf8ToCp1252(body)),
+                                BodyTabStops(ctx.Session.CodeEdition));
 }
 
 } // namespace report

@@ -3,7 +3,7 @@
 // closing. Pictures are still text placeholders (see ReportPictures.h).
 //
 // Order and the error text in force during each step:
-//   1. FigureCounter = 1, RtfHeader
+//   1. FigureCounter = 1, RtfHeader, RtfPageSetup (A4)
 //   2. normative reference                          (no error text)
 //   3. seismic action, design criteria              "Error Azione Sismica Relazione"
 //   4. wall geometry                                "Error Geometria Relazione"
@@ -16,6 +16,8 @@
 //      form, both run; the first kept when Ec8Active  "Error PGA Relazione"
 //   7. MechCount 0 with NoMechanismFound: the no-mechanism note
 //   8. RtfFooter
+// The body then has its value and verdict lines fitted to the text width and
+// its headings and pictures kept with what follows them (LineFit.h).
 // A step that fails without handling it shows the error text in force and
 // ends the body there, without the closing.
 

@@ -49,10 +49,14 @@ bool IsHeaderDestination(const std::string &w)
     return words.count(w) > 0;
 }
 
+// The document's own settings, page size and margins among them: the
+// report's first document states them, a joined one does not move them.
 bool IsDocumentWord(const std::string &w)
 {
-    static const std::set<std::string> words = {"rtf",       "ansi", "ansicpg", "deff", "deflang",
-                                                "deflangfe", "mac",  "pc",      "pca"};
+    static const std::set<std::string> words = {
+        "rtf",   "ansi",   "ansicpg",   "deff",       "deflang", "deflangfe", "mac",
+        "pc",    "pca",    "paperw",    "paperh",     "margl",   "margr",     "margt",
+        "margb", "gutter", "landscape", "margmirror", "facingp"};
     return words.count(w) > 0;
 }
 
@@ -177,16 +181,22 @@ std::string ValidationPathFor(const std::string &reportPath)
 std::string JoinFrontPage(const std::string &front, const std::string &body)
 {
     const std::string header = RtfHeader();
-    if (body.compare(0, header.size(), header) != 0 || front.empty())
-        return body.compare(0, header.size(), header) == 0
-                   ? header + Separator + body.substr(header.size())
-                   : body;
+    if (body.compare(0, header.size(), header) != 0)
+        return body;
+    // The body's page set-up stays at the head of the document, where a
+    // reader takes it for every page, the front page's included.
+    const std::string page = RtfPageSetup();
+    const bool hasPage = body.compare(header.size(), page.size(), page) == 0;
+    const std::string head = hasPage ? header + page : header;
+    const std::string rest = body.substr(head.size());
+    if (front.empty())
+        return head + Separator + rest;
     // The body's header ends "...Symbol;}}{\colortbl...;}": two fonts, three
     // colours.
     const long bodyFonts = 2, bodyColours = 3;
     FrontParts parts;
     if (!SplitFront(front, bodyFonts, bodyColours, parts))
-        return header + Separator + body.substr(header.size());
+        return head + Separator + rest;
     // A front colour table that opens with the automatic colour keeps that
     // empty entry, so its indices stay in step.
     const std::size_t fontTableEnd = header.find("}}{\\colortbl") + 1;
@@ -194,10 +204,12 @@ std::string JoinFrontPage(const std::string &front, const std::string &body)
     std::string joined = header.substr(0, fontTableEnd) + parts.Fonts +
                          header.substr(fontTableEnd, colourTableEnd - fontTableEnd) +
                          parts.Colours + "}";
+    if (hasPage)
+        joined += page;
     joined += "{" + parts.Content + "}";
     joined += "\\pard\\plain ";
     joined += Separator;
-    joined += body.substr(header.size());
+    joined += rest;
     return joined;
 }
 

@@ -52,6 +52,11 @@ std::vector<PictureSlot> ReportPictureSlots(const ReportContext &ctx)
             add(std::string("$immPGA") + PgaStateName(s) + "$", PictureKind::PgaChart, s, 4800,
                 3500);
             add(std::string("$immTR") + PgaStateName(s) + "$", PictureKind::TrChart, s, 4800, 3500);
+            // Two on a line of 9752 twips, each centred on its half.
+            for (auto it = slots.end() - 2; it != slots.end(); ++it) {
+                it->PlacedWidthTwips = 4700;
+                it->PlacedHeightTwips = 4700 * 3500 / 4800;
+            }
         }
     }
     if (o.AnalysisKind == 1)
@@ -99,8 +104,10 @@ int InsertReportImages(std::string &rtf, const std::vector<PictureSlot> &slots,
             ReportPicture picture;
             if (!source.Draw(slot, picture))
                 continue;
+            const bool placed = slot.PlacedWidthTwips > 0 && slot.PlacedHeightTwips > 0;
             rtf.replace(at, slot.Placeholder.size(),
-                        RtfPicture(picture, slot.WidthTwips, slot.HeightTwips));
+                        RtfPicture(picture, placed ? slot.PlacedWidthTwips : slot.WidthTwips,
+                                   placed ? slot.PlacedHeightTwips : slot.HeightTwips));
             ++inserted;
         } catch (const std::exception &) {
             dialogs.Message(ReportTitle,

@@ -15,6 +15,7 @@
 //   "§"                   PGA diagram, Eurocode 8                 4800 x 3500
 //   "$immPGA"s"$"         PGA bar chart of limit state s          4800 x 3500
 //   "$immTR"s"$"          return-period bar chart of state s      4800 x 3500
+//                         (both shown at 4700 x 3427, side by side)
 //   "$immADRSV"k"$"/"C"   capacity curve of k, SLV / SLC demand   6700 x 3650
 // s is "SLO", "SLD", "SLV", "SLC", "SLVNL", "SLCNL".
 
@@ -45,7 +46,11 @@ struct PictureSlot {
     std::string Placeholder; // Windows-1252 bytes, as in the body
     PictureKind Kind;
     int Index = 0;
-    int WidthTwips = 0, HeightTwips = 0;
+    int WidthTwips = 0, HeightTwips = 0; // the surface drawn on
+    // The size shown in the document when it differs from the surface (0:
+    // the surface's): the PGA and return-period charts of a limit state share
+    // one line, each within half the text width.
+    int PlacedWidthTwips = 0, PlacedHeightTwips = 0;
 };
 
 // The limit-state names of the PGA placeholders, by index 0..5.

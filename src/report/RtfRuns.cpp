@@ -27,11 +27,6 @@ std::string ColouredRun(std::string_view text, std::int16_t size, const char *co
     return s;
 }
 
-std::string SymbolRun(std::string_view text, std::int16_t symbolSize, std::int16_t afterSize)
-{
-    return RtfRun("\\f1 ", symbolSize, 0, 0) + std::string(text) + RtfRun("\\f0", afterSize, 0, 0);
-}
-
 std::string_view Trimmed(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
@@ -86,13 +81,58 @@ void AppendUnicodeUnit(std::string &out, unsigned unit)
     out += '?';
 }
 
+std::string SymbolRun(std::string_view text, std::int16_t symbolSize, std::int16_t afterSize)
+{
+    // The letters go in as Unicode characters of the body font: a reader
+    // whose "Symbol" font lacks the Greek code points (Linux readers resolve
+    // it to a font without them) would show nothing. The closing "\f0" keeps
+    // the delimiting rule of the text that follows.
+    std::string s = RtfRun("", symbolSize, 0, 0);
+    for (const char c : text) {
+        const char32_t greek = SymbolLetter(c);
+        if (greek != 0)
+            AppendUnicodeUnit(s, static_cast<unsigned>(greek));
+        else
+            s += c;
+    }
+    return s + RtfRun("\\f0", afterSize, 0, 0);
+}
+
 } // namespace
+
+char32_t SymbolLetter(char latin)
+{
+    // The Symbol font's Latin letters a..z and A..Z. Both phi forms ("f" and
+    // "j") give U+03C6: the body fonts (Arial, Liberation Sans) carry that
+    // one and not the open form U+03D5, and the letter is the same.
+    static const char16_t lower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+                                       0x03B7, 0x03B9, 0x03C6, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
+                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
+                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+    static const char16_t upper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
+                                       0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
+                                       0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
+                                       0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
+    if (latin >= 'a' && latin <= 'z')
+        return lower[latin - 'a'];
+    if (latin >= 'A' && latin <= 'Z')
+        return upper[latin - 'A'];
+    return 0;
+}
 
 std::string RtfHeader()
 {
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040{\\fonttbl{\\f0\\fswiss\\fcharset0 "
            "Arial;}{\\f1\\froman\\fcharset2 Symbol;}}{\\colortbl\\red0\\green0\\blue0;\\red255"
            "\\green0\\blue0;\\red0\\green0\\blue255;}";
+}
+
+std::string RtfPageSetup()
+{
+    const auto n = [](int v) { return std::to_string(v); };
+    return "\\paperw" + n(PageWidthTwips) + "\\paperh" + n(PageHeightTwips) + "\\margl" +
+           n(PageSideMarginTwips) + "\\margr" + n(PageSideMarginTwips) + "\\margt" +
+           n(PageTopBottomMarginTwips) + "\\margb" + n(PageTopBottomMarginTwips) + " ";
 }
 
 std::string RtfFooter()
@@ -123,6 +163,11 @@ std::string RtfTabStop(float cm)
     const float twips = cm * 567.0f;
     const long long rounded = static_cast<long long>(model::RoundDigits(twips, 0));
     return "\\tqr\\tx" + std::to_string(rounded < 0 ? -rounded : rounded);
+}
+
+std::string RtfLeaderTabStop(float cm)
+{
+    return "\\tqr\\tldot" + RtfTabStop(cm).substr(4);
 }
 
 std::string RtfSymbol28To20(std::string_view text)

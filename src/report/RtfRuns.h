@@ -31,6 +31,20 @@ namespace report
 std::string RtfHeader();
 std::string RtfFooter();
 
+// The page the report is laid out for: A4 portrait (11906 x 16838 twips),
+// left and right margins of 1077 twips (1.9 cm) so that the text is 9752
+// twips wide and the last tab stop of the body (17 cm, 9639 twips) lies
+// inside it, 1134 twips (2 cm) at the top and bottom. Without it a reader
+// takes its own default paper (Letter under a US or C locale).
+inline constexpr int PageWidthTwips = 11906;
+inline constexpr int PageHeightTwips = 16838;
+inline constexpr int PageSideMarginTwips = 1077;
+inline constexpr int PageTopBottomMarginTwips = 1134;
+inline constexpr int TextWidthTwips = PageWidthTwips - 2 * PageSideMarginTwips;
+// The document's page size and margins, written right after RtfHeader:
+// "\paperw11906\paperh16838\margl1077\margr1077\margt1134\margb1134 ".
+std::string RtfPageSetup();
+
 std::string RtfRun(std::string_view text, std::int16_t size, std::int16_t underline,
                    std::int16_t bold);
 std::string RtfRunRed(std::string_view text, std::int16_t size, std::int16_t underline,
@@ -42,16 +56,26 @@ std::string RtfRunBlue(std::string_view text, std::int16_t size, std::int16_t un
 // float arithmetic, rounded with RoundDigits (a fraction of exactly one half
 // goes down: 2.5 cm gives 1417 twips).
 std::string RtfTabStop(float cm);
+// The same stop with a dot leader ("\tqr\tldot\tx" + twips): a reader fills
+// the space a tab leaves before it with dots.
+std::string RtfLeaderTabStop(float cm);
 
-// Greek letters through the Symbol font ("a" alpha, "g" gamma, "f" and "j"
-// phi): a run of "\f1 " at the first size, the text, then a run of "\f0" at
-// the second size. The closing "\f0" has no delimiting space, so what follows
-// must begin with a backslash or a letter.
+// Greek letters named by the Symbol font's Latin letters ("a" alpha, "g"
+// gamma, "f" and "j" phi, "y" psi, "D" Delta), written as Unicode characters
+// ("\uN?", "?" the fallback of a reader without Unicode) in the body font:
+// an empty run at the first size, the letters, then a run of "\f0" at the
+// second size. A character that is not a letter passes unchanged. The
+// closing "\f0" has no delimiting space, so what follows must begin with a
+// backslash or a letter.
 std::string RtfSymbol28To20(std::string_view text);
 std::string RtfSymbol22To20(std::string_view text);
 std::string RtfSymbol22To19(std::string_view text);
 std::string RtfSymbol20To18(std::string_view text);
 std::string RtfSymbol18To16(std::string_view text);
+
+// The Greek letter a Symbol-font Latin letter shows; 0 for any other
+// character.
+char32_t SymbolLetter(char latin);
 
 // Raised and lowered text, stripped of leading and trailing spaces. The
 // raised form ends in "\nosupersub" without a space (follow it with a

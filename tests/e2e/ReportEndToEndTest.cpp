@@ -7,15 +7,19 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,9 +59,9 @@ class ReportEndToEnd : public ::testing::Test
 
     static fs::path Tool() { return fs::path(VELTORA_BIN_DIR) / "veltora-report"; }
 
-    fs::path Save(Project &p)
+    fs::path Save(Project &p, const std::string &name = "wall.qvx")
     {
-        const fs::path path = m_dir / "wall.qvx";
+        const fs::path path = m_dir / name;
         analysis_test::LinkArchives(p);
         if (p.Seismic.NtcActive == -1)
             seismic::CopyNtcParams(p.Seismic);
@@ -91,6 +95,40 @@ class ReportEndToEnd : public ::testing::Test
         EXPECT_EQ(ExitStatus(std::system(cmd.c_str())), 0) << cmd;
         return out / (file.stem().string() + "." + ext);
     }
+
+    // Several files in one LibreOffice run (its start-up is most of the
+    // time a conversion takes); returns the converted files in order.
+    std::vector<fs::path> ConvertAll(const std::vector<fs::path> &files, const std::string &format,
+                                     const std::string &tag)
+    {
+        const std::string ext = format.substr(0, format.find(':'));
+        const fs::path out = m_dir / ("out-" + tag);
+        fs::create_directories(out);
+        std::vector<std::string> args = {
+            "timeout",
+            "-s",
+            "KILL",
+            "120",
+            "soffice",
+            "-env:UserInstallation=file://" + (m_dir / ("lo-profile-" + tag)).string(),
+            "--headless",
+            "--convert-to",
+            format,
+            "--outdir",
+            out.string()};
+        std::vector<fs::path> converted;
+        for (const fs::path &file : files) {
+            args.push_back(file.string());
+            converted.push_back(out / (file.stem().string() + "." + ext));
+        }
+        EXPECT_EQ(testsupport::RunProgram(args), 0);
+        return converted;
+    }
+
+    // The checks of a report as printed: every page A4 portrait, every
+    // value and verdict on its tab stop, none alone on a line. Returns the
+    // lines of its pdftotext -layout text, blanks collapsed.
+    std::vector<std::string> CheckPrinted(const fs::path &pdf, const std::string &tag);
 
     int PdfPages(const fs::path &pdf)
     {
@@ -130,11 +168,11 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
     const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
     for (const char *want :
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Parametri sismici di Progetto",
-          "Spettro di Risposta allo SLV", "Geometria delle pareti:",
-          "Proprietà meccaniche e di resistenza della parete", "Altezza della parete n° 1",
-          "Figura: 1 - Spettro di Risposta di Progetto", // gamma in the Symbol font: its
-                                                         // private-use code point U+F067
-          "Peso specifico \xEF\x81\xA7", "3.00 [m]", "0.114 [sec]", "Tipo B"})
+          "Spettro di Risposta allo SLV",
+          "Geometria delle pareti:", "Proprietà meccaniche e di resistenza della parete",
+          "Altezza della parete n° 1", "Figura: 1 - Spettro di Risposta di Progetto",
+          // gamma, a Unicode letter of the body font
+          "Peso specifico \xCE\xB3", "3.00 [m]", "0.114 [sec]", "Tipo B"})
         EXPECT_NE(text.find(want), std::string::npos) << want;
     // The companion holds the shipped validation text as it stands.
     EXPECT_EQ(
@@ -162,12 +200,129 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
                     .c_str());
 }
 
+// Lines of a pdftotext -layout page text, each with its runs of blanks
+// made one blank and its ends trimmed.
+std::vector<std::string> LayoutLines(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    const auto flush = [&] {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(line);
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\n' || c == '\f') {
+            flush();
+        } else if (c == ' ' || c == '\t') {
+            if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    flush();
+    return lines;
+}
+
+// The right end of every printed line that holds a dot leader, read from
+// pdftotext -bbox: "page:line text" and the end in points from the page's
+// left edge.
+std::vector<std::pair<std::string, double>> DottedLineEnds(const std::string &html)
+{
+    std::vector<std::pair<std::string, double>> ends;
+    std::size_t page = 0, at = 0;
+    struct Line {
+        std::string Text;
+        double End = 0;
+    };
+    std::map<long, Line> lines; // by the words' baseline
+    const auto flush = [&] {
+        for (const auto &[y, line] : lines)
+            if (line.Text.find("....") != std::string::npos)
+                ends.emplace_back(std::to_string(page) + ": " + line.Text, line.End);
+        lines.clear();
+    };
+    while (true) {
+        const std::size_t pageAt = html.find("<page ", at);
+        const std::size_t wordAt = html.find("<word ", at);
+        if (wordAt == std::string::npos)
+            break;
+        if (pageAt < wordAt) {
+            flush();
+            ++page;
+            at = pageAt + 1;
+            continue;
+        }
+        const auto attribute = [&](const char *name) {
+            const std::size_t v = html.find(name, wordAt) + std::strlen(name) + 2;
+            return std::atof(html.c_str() + v);
+        };
+        const double xMax = attribute("xMax");
+        const long yMax = std::lround(attribute("yMax"));
+        const std::size_t textAt = html.find('>', wordAt) + 1;
+        const std::string word = html.substr(textAt, html.find("</word>", textAt) - textAt);
+        Line &line = lines[yMax];
+        line.Text += (line.Text.empty() ? "" : " ") + word;
+        line.End = std::max(line.End, xMax);
+        at = textAt;
+    }
+    flush();
+    return ends;
+}
+
+std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const std::string &tag)
+{
+    SCOPED_TRACE(tag);
+    const int pages = PdfPages(pdf);
+    EXPECT_GE(pages, 6);
+    const fs::path info = m_dir / "pages.txt";
+    EXPECT_EQ(testsupport::RunProgram(
+                  {"pdfinfo", "-f", "1", "-l", std::to_string(pages), pdf.string()}, info.string()),
+              0);
+    const std::string sizes = ReadAll(info);
+    int a4 = 0;
+    for (std::size_t at = sizes.find(" x 841.89 pts (A4)"); at != std::string::npos;
+         at = sizes.find(" x 841.89 pts (A4)", at + 1))
+        ++a4;
+    EXPECT_EQ(a4, pages) << sizes;
+
+    // Every value and verdict ends on the 15.5 cm stop or, after a label
+    // too long for it, on the 17 cm stop: 1077 twips of margin and 8788 or
+    // 9639 twips of text, in points; a value may end in a blank.
+    const fs::path boxes = m_dir / ("boxes-" + tag + ".html");
+    EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
+    const auto ends = DottedLineEnds(ReadAll(boxes));
+    EXPECT_GT(ends.size(), 300u);
+    for (const auto &[line, end] : ends) {
+        bool onStop = false;
+        for (const int stop : {1077 + 8788, 1077 + 9639})
+            onStop = onStop || (end > stop / 20.0 - 4 && end < stop / 20.0 + 1);
+        EXPECT_TRUE(onStop) << line << " ends at " << end << " pt";
+    }
+
+    // A value or verdict that does not fit its line ends up alone on the
+    // next one.
+    const fs::path layout = m_dir / ("layout-" + tag + ".txt");
+    EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}), 0);
+    const std::vector<std::string> lines = LayoutLines(ReadAll(layout));
+    for (const std::string &line : lines)
+        for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto", "Richiesta",
+                                 "VERIFIED", "REQUIRED", "required", "CALCULABLE"})
+            EXPECT_NE(line, word);
+    return lines;
+}
+
 // The results chapters of the five-storey wall, its second storey held by a
 // ring beam, read back in both languages: the ring-beam section (Italian
 // title in both), the tie-rod checks and anchor plates, every mechanism
 // with its checks, the PGA comparison, and every mechanism's 3-D view, its
 // SLV and SLC capacity-demand charts and the PGA and return-period charts
-// embedded in place.
+// embedded in place. Both reports, front page included, also go to PDF and
+// are read as printed: A4 pages, the Greek letters in their lines, and no
+// value or verdict broken onto a line of its own. One LibreOffice run
+// converts both files to text and one to PDF.
 TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
 {
     Project p;
@@ -184,6 +339,12 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     struct Language {
         const char *Code;
         std::vector<std::string> Want;
+        // Pieces of printed lines (blanks collapsed) that hold a Greek
+        // letter: gamma of the site and of the masonry (its weight in
+        // Italian, its safety factor in English), phi of the tie
+        // diameter and of the slab's variable-load factor, psi of the mode
+        // shape, alpha of the collapse multiplier and of the PGA ratio.
+        std::vector<std::string> Greek;
     };
     const Language languages[] = {
         {"ITA",
@@ -208,7 +369,15 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "- Confronto TR SLD",
           "- Confronto PGA SLV(NL)",
           "Accelerazione del suolo PGA",
-          " [anni]"}},
+          " [anni]"},
+         {"Coefficiente di partecipazione modale \xCE\xB3:", "Peso specifico \xCE\xB3",
+          "Diametro del cavo del Tirante \xCF\x86:",
+          "\xCF\x86"
+          "2 coefficiente carico variabile del solaio:",
+          "sommità dell'edificio \xCF\x88(z):",
+          "carichi orizzontali \xCE\xB1"
+          "0:",
+          "lineare \xCE\xB1PGA = PGA"}},
         {"ENG",
          {"Sforzo assorbito dai cordoli o vincoli in testa alle pareti",
           "Constraint reaction of wall n°2: ",
@@ -232,25 +401,77 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "- PGA comparison to SLV (NL)",
           "kinematic n° 1: ",
           "Peak Gound Acceleration PGA",
-          " [years]"}},
+          " [years]"},
+         {"Modal participation coefficient \xCE\xB3:", "mechanical properties \xCE\xB3m2:",
+          "Cable diameter of Tie rods \xCF\x86:",
+          "\xCF\x86"
+          "2 variable load coefficient of the floor:",
+          "top of the building \xCF\x88(z):",
+          "collapse multiplier \xCE\xB1"
+          "0:",
+          "analysis \xCE\xB1PGA = PGA"}},
     };
     // Spectra, 3-D wall, elevation, section, five panels, gable; then every
     // mechanism's view and its two charts; the PGA and return-period charts
     // of SLD, SLV, SLV (NL) and SLC (NL).
     const int pictures = 10 + 3 * mechanisms + 8;
+    std::vector<fs::path> reports;
     for (const Language &l : languages) {
-        SCOPED_TRACE(l.Code);
         const fs::path report = m_dir / (std::string("Results-") + l.Code + ".rtf");
-        ASSERT_EQ(Report(project, report, std::string("--no-front --lang ") + l.Code), 0)
+        ASSERT_EQ(Report(project, report, std::string("--lang ") + l.Code), 0)
             << ReadAll(m_dir / "stderr.txt");
-        const std::string rtf = ReadAll(report);
+        reports.push_back(report);
+    }
+    const std::vector<fs::path> texts = ConvertAll(reports, "txt:Text (encoded):UTF8", "txt");
+    // The same wall under the 2008 code (Italian) and Eurocode 8 (English),
+    // printed in the same LibreOffice run: their lines fit as well.
+    struct Edition {
+        const char *Code, *Language;
+    };
+    const Edition editions[] = {{"EC8", "ENG"}, {"NTC08", "ITA"}};
+    std::vector<fs::path> printed = reports;
+    for (const Edition &e : editions) {
+        Project q;
+        analysis_test::FiveStoreyProject(q);
+        q.Wall.StoreyPanels[1].RingBeam = -1;
+        q.Session.CodeEdition = e.Code;
+        if (std::string(e.Code) == "EC8") {
+            analysis_test::SetEc8Site(q);
+            seismic::CopyEc8Params(q.Seismic);
+        }
+        const fs::path report = m_dir / (std::string("Results-") + e.Code + ".rtf");
+        ASSERT_EQ(Report(Save(q, std::string(e.Code) + ".qvx"), report,
+                         std::string("--lang ") + e.Language),
+                  0)
+            << ReadAll(m_dir / "stderr.txt");
+        printed.push_back(report);
+    }
+    const std::vector<fs::path> pdfs = ConvertAll(printed, "pdf", "pdf");
+    for (std::size_t i = reports.size(); i < printed.size(); ++i) {
+        const std::string code = editions[i - reports.size()].Code;
+        CheckPrinted(pdfs[i], code);
+        for (const fs::path &file : {pdfs[i], printed[i]})
+            fs::copy_file(
+                file,
+                testsupport::PicturePath("report-results-" + code + file.extension().string()),
+                fs::copy_options::overwrite_existing);
+        testsupport::RunProgram({"pdftoppm", "-r", "60", "-png", pdfs[i].string(),
+                                 testsupport::PicturePath("report-results-" + code)});
+    }
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const Language &l = languages[i];
+        SCOPED_TRACE(l.Code);
+        const std::string rtf = ReadAll(reports[i]);
         EXPECT_EQ(rtf.find("$imm"), std::string::npos);
+        // Greek letters are Unicode characters of the body font, never
+        // Latin letters of the Symbol font.
+        EXPECT_EQ(rtf.find("\\f1 "), std::string::npos);
         int embedded = 0;
         for (std::size_t at = rtf.find("\\pngblip"); at != std::string::npos;
              at = rtf.find("\\pngblip", at + 1))
             ++embedded;
         EXPECT_GE(embedded, pictures);
-        const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
+        const std::string text = ReadAll(texts[i]);
         for (const std::string &want : l.Want)
             EXPECT_NE(text.find(want), std::string::npos) << want;
         for (const char *bad : {"inf", "nan", "NaN"})
@@ -258,12 +479,25 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         std::ofstream(testsupport::PicturePath(std::string("report-results-") + l.Code + ".txt"),
                       std::ios::binary)
             << text;
+
+        const fs::path &pdf = pdfs[i];
+        EXPECT_GE(PdfImages(pdf), pictures);
+        const std::vector<std::string> lines = CheckPrinted(pdf, l.Code);
+        for (const std::string &greek : l.Greek) {
+            bool found = false;
+            for (const std::string &line : lines)
+                found = found || line.find(greek) != std::string::npos;
+            EXPECT_TRUE(found) << greek;
+        }
+        for (const fs::path &file : {pdf, reports[i]})
+            fs::copy_file(file,
+                          testsupport::PicturePath("report-results-" + std::string(l.Code) +
+                                                   file.extension().string()),
+                          fs::copy_options::overwrite_existing);
+        testsupport::RunProgram(
+            {"pdftoppm", "-r", "60", "-png", pdf.string(),
+             testsupport::PicturePath(std::string("report-results-") + l.Code)});
     }
-    const fs::path pdf = Convert(m_dir / "Results-ITA.rtf", "pdf");
-    EXPECT_GE(PdfImages(pdf), pictures);
-    std::system(("pdftoppm -r 60 -png \"" + pdf.string() + "\" \"" +
-                 testsupport::PicturePath("report-results-ITA") + "\"")
-                    .c_str());
 }
 
 } // namespace

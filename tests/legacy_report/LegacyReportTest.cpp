@@ -52,8 +52,8 @@ TEST(LegacyReport, OpeningByEditionAndLanguage)
         report_test::OneStorey(p, c.Language);
         p.Session.CodeEdition = c.Edition;
         const std::string body = ComposeLegacyReport(ContextOf(p));
-        const std::string want =
-            report::RtfHeader() + Cp(c.Want) + "\\plain\\f0\\fs22\\cf0\\b\\ul ";
+        const std::string want = report::RtfHeader() + report::RtfPageSetup() + Cp(c.Want) +
+                                 "\\plain\\f0\\fs22\\cf0\\b\\ul ";
         EXPECT_EQ(body.substr(0, want.size()), want) << c.Edition << c.Language;
         EXPECT_EQ(body.substr(body.size() - report::RtfFooter().size()), report::RtfFooter());
     }

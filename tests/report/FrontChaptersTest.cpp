@@ -24,10 +24,13 @@ std::string Dots(int n)
     return std::string(static_cast<std::size_t>(n), '.');
 }
 
+// Right tab stops with a dot leader.
 const std::string TabsNtc =
-    "\\tqr\\tx1417\\tqr\\tx2835\\tqr\\tx4536\\tqr\\tx5953\\tqr\\tx6804\\tqr\\tx8788\\tqr\\tx9639";
+    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
+    "\\tx5953\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
 const std::string TabsOther =
-    "\\tqr\\tx1417\\tqr\\tx2835\\tqr\\tx4536\\tqr\\tx6520\\tqr\\tx6804\\tqr\\tx8788\\tqr\\tx9639";
+    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
+    "\\tx6520\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
 
 TEST(NormativeReference, TabStopsTitleAndCodeByEditionAndLanguage)
 {

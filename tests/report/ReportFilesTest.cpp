@@ -67,6 +67,11 @@ TEST(ReportFiles, ShippedTemplatesLoadForEveryEdition)
             EXPECT_EQ(t.Missing, "") << edition << language;
             EXPECT_EQ(t.Front.empty(), std::string(edition) == "EC8");
             EXPECT_EQ(t.Validation.substr(0, 6), "{\\rtf1");
+            // A4 pages, so that no reader takes its own default paper.
+            for (const std::string *file : {&t.Front, &t.Validation})
+                if (!file->empty())
+                    EXPECT_NE(file->find("\\paperw11906\\paperh16838"), std::string::npos)
+                        << edition << language;
         }
 }
 
@@ -94,6 +99,26 @@ TEST(ReportFiles, FrontPageJoinsWithItsFontsAndColoursRenumbered)
               "}\\pard\\plain \\par  \\par \\tqr\\tx1417 Corpo\\par }");
     // Without a front page only the separator goes in front of the body.
     EXPECT_EQ(JoinFrontPage("", body), RtfHeader() + "\\par  \\par \\tqr\\tx1417 Corpo\\par }");
+}
+
+// The body's A4 page stays at the head of the joined report, before the
+// front page, which a reader takes for the whole document; the front's own
+// paper size is dropped.
+TEST(ReportFiles, JoinedReportKeepsTheBodysPageAtItsHead)
+{
+    const std::string front = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\paperw12240\\paperh15840"
+                              "\\margl1800 \\pard Relazione\\par }";
+    const std::string body = RtfHeader() + RtfPageSetup() + "\\tqr\\tx1417 Corpo" + RtfFooter();
+    for (const std::string &joined : {JoinFrontPage(front, body), JoinFrontPage("", body)}) {
+        const std::size_t page = joined.find(RtfPageSetup());
+        ASSERT_NE(page, std::string::npos) << joined;
+        EXPECT_EQ(joined.find("\\paperw"), page) << joined;
+        EXPECT_EQ(joined.rfind("\\paperw"), page) << joined;
+        EXPECT_EQ(joined.find("\\margl1800"), std::string::npos) << joined;
+        EXPECT_LT(page, joined.find("\\pard"));
+        EXPECT_LT(joined.find("\\par "), joined.find("Corpo"));
+    }
+    EXPECT_NE(JoinFrontPage(front, body).find("Relazione"), std::string::npos);
 }
 
 TEST_F(ReportFilesDir, SaveWritesReportAndValidationBesideIt)

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -126,6 +127,11 @@ void ShowReportRtf(QTextEdit &view, std::string_view rtf)
     QTextBlockFormat justify;
     justify.setAlignment(Qt::AlignJustify);
     cursor.mergeBlockFormat(justify);
+    // The view's own cursor followed the text as it was read in and would
+    // scroll the window to the end of the report: the reader starts at the
+    // top.
+    view.setTextCursor(cursor);
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
 }
 
 } // namespace report

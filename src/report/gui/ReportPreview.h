@@ -83,7 +83,8 @@ ReportWindowControls BuildReportWindow(QDialog &window);
 // the event is handled).
 bool KeepTwoThirds(QWidget &window, QSize loadedSize, const QResizeEvent &event);
 
-// Shows report RTF in a read-only view, its opening paragraph justified.
+// Shows report RTF in a read-only view, its opening paragraph justified,
+// the view at the top of the report.
 void ShowReportRtf(QTextEdit &view, std::string_view rtf);
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "report/gui/RtfDocument.h"
 
 #include "model/TextCodec.h"
+#include "report/RtfRuns.h"
 #include "report/RtfTokens.h"
 
 #include <QImage>
@@ -428,20 +429,10 @@ class Reader
 
 QChar SymbolFontChar(unsigned char byte)
 {
-    // The Symbol font's Latin letters: a b c d e f g h i j k l m n o p q r s t
-    // u v w x y z map to Greek; everything else keeps its Windows-1252 form.
-    static const char16_t lower[26] = {0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
-                                       0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD,
-                                       0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4, 0x03C5,
-                                       0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
-    static const char16_t upper[26] = {0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393,
-                                       0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C, 0x039D,
-                                       0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5,
-                                       0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396};
-    if (byte >= 'a' && byte <= 'z')
-        return QChar(lower[byte - 'a']);
-    if (byte >= 'A' && byte <= 'Z')
-        return QChar(upper[byte - 'A']);
+    // The Symbol font's Latin letters are Greek ones, read as the report
+    // writes them; everything else keeps its Windows-1252 form.
+    if (const char32_t greek = SymbolLetter(static_cast<char>(byte)))
+        return QChar(static_cast<char16_t>(greek));
     return QString::fromStdString(model::Cp1252ToUtf8(std::string(1, static_cast<char>(byte))))
         .at(0);
 }

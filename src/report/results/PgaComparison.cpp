@@ -1,5 +1,6 @@
 #include "report/results/PgaComparison.h"
 
+#include "report/FrontChapters.h"
 #include "report/ReportPictures.h"
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
@@ -24,29 +25,40 @@ struct PgaCase {
 constexpr PgaCase Cases[6] = {{0, 0, -1, "SLO"}, {1, 1, -1, "SLD"}, {2, 2, -1, "SLV"},
                               {3, 3, -1, "SLC"}, {4, 2, 0, "SLV"},  {5, 3, 1, "SLC"}};
 
-std::string Blanks(int n)
+// The two charts of a limit state side by side, each centred on a quarter
+// of the text width, and their captions under them on the same centres:
+// "Figura: N - Confronto PGA SLD" under the PGA chart, "Figura: N+1 -
+// Confronto TR SLD" under the return-period chart. The picture line keeps
+// with its captions; the body's own format comes back after them.
+std::string PairFormat(bool keep)
 {
-    return std::string(static_cast<std::size_t>(n), ' ');
+    const int quarter = TextWidthTwips / 4;
+    return std::string("\\pard") + (keep ? "\\keepn" : "") + "\\tqc\\tx" + std::to_string(quarter) +
+           "\\tqc\\tx" + std::to_string(3 * quarter) + " ";
 }
 
-// "Figura: N - Confronto PGA SLD ... Figura: N+1 - Confronto TR SLD": the
-// first number is the PGA chart's, the second the return-period chart's.
+std::string Pictures(const PgaCase &c)
+{
+    const std::string state = PgaStateName(c.State);
+    return PairFormat(true) + "\\tab " + "$immPGA" + state + "$\\tab $immTR" + state + "$\\par ";
+}
+
 std::string Caption(const ReportContext &ctx, const PgaCase &c, const std::string &pgaFigure,
                     const std::string &trFigure)
 {
     const bool nl = c.NonLinear >= 0;
     const std::string code = c.Code;
-    std::string a, b, tail;
+    std::string pga, tr;
     if (ctx.Italian()) {
-        a = Blanks(33) + "Figura: ";
-        b = " - Confronto PGA " + code + (nl ? "(NL)" + Blanks(36) : Blanks(37)) + "Figura: ";
-        tail = " - Confronto TR " + code + (nl ? " (NL)" : "");
+        pga = "Figura: " + pgaFigure + " - Confronto PGA " + code + (nl ? "(NL)" : "");
+        tr = "Figura: " + trFigure + " - Confronto TR " + code + (nl ? " (NL)" : "");
     } else {
-        a = Blanks(33) + (c.State == 0 ? "Figure: " : "Figura: ");
-        b = " - PGA comparison to " + code + (nl ? " (NL)" + Blanks(36) : Blanks(35)) + "Figura: ";
-        tail = " - TR comparison to " + code + (nl ? " (NL)" : "") + Blanks(4);
+        pga = (c.State == 0 ? "Figure: " : "Figura: ") + pgaFigure + " - PGA comparison to " +
+              code + (nl ? " (NL)" : "");
+        tr = "Figura: " + trFigure + " - TR comparison to " + code + (nl ? " (NL)" : "");
     }
-    return FigureCaption(a + pgaFigure + b + trFigure + tail + "\\par ");
+    return PairFormat(false) + FigureCaption("\\tab " + pga + "\\tab " + tr + "\\par ") + "\\pard" +
+           BodyTabStops(ctx.Session.CodeEdition) + " ";
 }
 
 std::string Sub(const char *text)
@@ -117,10 +129,7 @@ std::string WritePgaComparison(ReportContext &ctx)
     for (const PgaCase &c : Cases) {
         if (!Written(ctx, c))
             continue;
-        s += FigurePlaceholder(3,
-                               std::string("$immPGA") + PgaStateName(c.State) + "$ $immTR" +
-                                   PgaStateName(c.State) + "$",
-                               "\\par ");
+        s += Pictures(c);
         const std::string pgaFigure = FigureText(ctx);
         AdvanceFigure(ctx);
         const std::string trFigure = FigureText(ctx);

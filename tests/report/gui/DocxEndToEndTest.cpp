@@ -77,8 +77,14 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     for (const char *expected :
          {"RELAZIONE DI CALCOLO", "Figura 1: Parete 3D", "Figura 2: Prospetto Frontale",
           "Figura 3: Prospetto Laterale", "Tabella Geometria", "Tabella Apertura",
-          "Tabella Tiranti", "Tabella Solai", "num. aperture", "cop."})
+          "Tabella Tiranti", "Tabella Solai", "num. aperture", "cop.",
+          // The Greek column titles as every reader shows them: psi with its
+          // index 2 (slabs), epsilon (ties).
+          "\xCF\x88"
+          "2",
+          "\xCE\xB5"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    EXPECT_EQ(text.find("psi2"), std::string::npos);
     EXPECT_EQ(text.find("immagine non disponibile"), std::string::npos);
 
     ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir", outDir,

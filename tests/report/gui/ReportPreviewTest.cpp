@@ -9,8 +9,10 @@
 #include "support/TestPictures.h"
 #include "support/TextPieces.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -80,6 +82,27 @@ TEST_F(ReportPreviewTest, ShowsTheBodyWithItsPicturesAndSavesFrontPageAndValidat
     EXPECT_EQ(saved.find("$imm"), std::string::npos);
     EXPECT_EQ(testsupport::ReadFileBytes(m_dir / "Verifica_cinematismi_validazione.rtf"),
               preview.templates().Validation);
+}
+
+// The report opens at its first line, however long it is, and its Greek
+// letters read as such.
+TEST_F(ReportPreviewTest, OpensAtTheTopWithItsGreekLetters)
+{
+    ReportContext ctx = report_test::ContextOf(m_p);
+    ReportPictureDrawer drawer(ctx);
+    ReportPreview preview(ctx, drawer, DefaultResultChapters());
+    preview.resize(838, 569);
+    preview.show();
+    QApplication::processEvents();
+    QTextEdit &view = *preview.preview();
+    EXPECT_GT(view.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(view.textCursor().position(), 0);
+    const QString text = view.document()->toPlainText();
+    // Gamma of the masonry's weight and alpha of the collapse multiplier.
+    EXPECT_TRUE(text.contains(QStringLiteral("Peso specifico \u03B3")));
+    EXPECT_TRUE(text.contains(QStringLiteral("orizzontali \u03B1")));
+    EXPECT_FALSE(text.contains(QChar(u'?')));
 }
 
 TEST_F(ReportPreviewTest, MissingTemplatesAreToldAndTheBodyCanStillBeSaved)

@@ -6,6 +6,7 @@
 #include "report/results/PgaComparisonEc8.h"
 
 #include "model/TextCodec.h"
+#include "report/FrontChapters.h"
 #include "report/ReportComposer.h"
 #include "report/RtfRuns.h"
 
@@ -52,9 +53,18 @@ std::string Sub(const char *text)
     return RtfSubscript(text);
 }
 
-std::string Blanks(int n)
+// The two charts of a limit state on one line, each centred on a quarter of
+// the 9752-twip text width, and their captions under them on the same
+// centres; the line of pictures keeps with its captions, and the body's tab
+// stops come back after them.
+const std::string PairOpen = "\\pard\\keepn\\tqc\\tx2438\\tqc\\tx7314 \\tab ";
+
+std::string Pair(const std::string &state, const std::string &pga, const std::string &tr)
 {
-    return std::string(static_cast<std::size_t>(n), ' ');
+    return PairOpen + "$immPGA" + state + "$\\tab $immTR" + state + "$\\par " +
+           "\\pard\\tqc\\tx2438\\tqc\\tx7314 " +
+           RtfRun("\\tab " + pga + "\\tab " + tr + "\\par ", 14, 0, 0) + "\\par " + "\\pard" +
+           BodyTabStops("NTC18") + " ";
 }
 
 // The site of every mechanism: PGA [g] and return period [years] of SLO,
@@ -141,22 +151,20 @@ TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
                Line(trRatio, 30, std::string(trRatioValue) + " [-]", "\\par \\par ");
     };
     const std::string sld =
-        "   $immPGASLD$ $immTRSLD$\\par " +
-        RtfRun(Blanks(33) + "Figura: 5 - Confronto PGA SLD" + Blanks(37) +
-                   "Figura: 6 - Confronto TR SLD\\par ",
-               14, 0, 0) +
-        "\\par " + RtfRun("", 22, 1, 1) + "\\par " +
+        Pair("SLD", "Figura: 5 - Confronto PGA SLD", "Figura: 6 - Confronto TR SLD") +
+        RtfRun("", 22, 1, 1) + "\\par " +
         section(1, "Ribaltamento Singola Parete  a quota zero", "0,0712", "32", "0,6827",
                 "0,6320") +
         section(2, "Ribaltamento Composto  a quota zero", "0,1043", "50", "1,0000", "1,0080") +
         section(3, "Flessione Verticale", "0,0000", "0", "0,0000", "0,0000");
-    EXPECT_EQ(Between(s, "   $immPGASLD$", "   $immPGASLVNL$"), sld);
+    EXPECT_EQ(Between(s, PairOpen + "$immPGASLD$", PairOpen + "$immPGASLVNL$"), sld);
 
     // The non-linear SLV case: its own caption words and the SLV demand.
-    const std::string nl = Between(s, "   $immPGASLVNL$ $immTRSLVNL$\\par ", "");
-    EXPECT_NE(nl.find(Blanks(33) + "Figura: 7 - Confronto PGA SLV(NL)" + Blanks(36) +
-                      "Figura: 8 - Confronto TR SLV (NL)\\par "),
-              std::string::npos);
+    const std::string nl = Between(s, PairOpen + "$immPGASLVNL$", "");
+    EXPECT_EQ(nl.rfind(Pair("SLVNL", "Figura: 7 - Confronto PGA SLV(NL)",
+                            "Figura: 8 - Confronto TR SLV (NL)"),
+                       0),
+              0u);
     EXPECT_NE(
         nl.find(Line("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", 75, "0,2609 [g]") +
                 Line("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", 87, "475 [anni]") +
@@ -198,12 +206,13 @@ TEST(PgaComparison, LimitStatesFollowTheAnalysisKindAndTheSwitches)
         ctx.FigureCounter = 3;
         const std::string s = WritePgaComparison(ctx);
         std::vector<std::string> states;
-        for (std::size_t at = s.find("   $immPGA"); at != std::string::npos;
-             at = s.find("   $immPGA", at + 1)) {
-            const std::size_t end = s.find('$', at + 10);
-            const std::string state = s.substr(at + 10, end - at - 10);
+        const std::string head = PairOpen + "$immPGA";
+        for (std::size_t at = s.find(head); at != std::string::npos; at = s.find(head, at + 1)) {
+            const std::size_t from = at + head.size();
+            const std::size_t end = s.find('$', from);
+            const std::string state = s.substr(from, end - from);
             states.push_back(state);
-            const std::string tail = "$ $immTR" + state + "$\\par ";
+            const std::string tail = "$\\tab $immTR" + state + "$\\par ";
             EXPECT_EQ(s.substr(end, tail.size()), tail);
         }
         EXPECT_EQ(states, c.States) << "kind " << c.Kind;
@@ -228,13 +237,10 @@ TEST(PgaComparison, EnglishTextsKeepTheirOwnSpellings)
     const std::string s = WritePgaComparison(ctx);
     EXPECT_EQ(s.substr(0, TitleLine().size()), TitleLine());
     for (const std::string &caption :
-         {Blanks(33) + "Figure: 1 - PGA comparison to SLO" + Blanks(35) +
-              "Figura: 2 - TR comparison to SLO    \\par ",
-          Blanks(33) + "Figura: 3 - PGA comparison to SLD" + Blanks(35) +
-              "Figura: 4 - TR comparison to SLD    \\par ",
-          Blanks(33) + "Figura: 5 - PGA comparison to SLV" + Blanks(35) +
-              "Figura: 6 - TR comparison to SLV    \\par "})
-        EXPECT_NE(s.find(RtfRun(caption, 14, 0, 0) + "\\par "), std::string::npos) << caption;
+         {Pair("SLO", "Figure: 1 - PGA comparison to SLO", "Figura: 2 - TR comparison to SLO"),
+          Pair("SLD", "Figura: 3 - PGA comparison to SLD", "Figura: 4 - TR comparison to SLD"),
+          Pair("SLV", "Figura: 5 - PGA comparison to SLV", "Figura: 6 - TR comparison to SLV")})
+        EXPECT_NE(s.find(caption), std::string::npos) << caption;
     const std::string sld = Between(s, "$immPGASLD$", "$immPGASLV$");
     EXPECT_NE(sld.find(Heading("Kinematic n° ", 2, "Ribaltamento Composto  a quota zero")),
               std::string::npos);
@@ -476,7 +482,7 @@ TEST(PgaComparison, ComposerRunsBothFormsAndKeepsTheOneOfTheInputInForce)
     p.Seismic.Design.Slv.Ag = 0.0f;
     const std::string ntc = ComposeReportRtf(ctx, PgaChapters());
     EXPECT_TRUE(p.Dialogs.Messages.empty());
-    EXPECT_NE(ntc.find("$immPGASLD$ $immTRSLD$"), std::string::npos);
+    EXPECT_NE(ntc.find("$immPGASLD$\\tab $immTRSLD$"), std::string::npos);
     EXPECT_EQ(ntc.find("         \xA7\\par "), std::string::npos);
     EXPECT_EQ(ntc.substr(ntc.size() - RtfFooter().size()), RtfFooter());
 }

@@ -46,7 +46,7 @@ TEST(ResultLines, EveryLineFormWritesItsExactBytes)
          "\\plain\\f0\\fs20\\cf0\\b Kinematic n° 12: A\\{b\\}\\\\c \\'24immCin0\\'24\\par \\par "
          "\\plain\\f0\\fs20\\cf0\\b0 "},
         {"value line with a symbol label", ValueLine("Moltiplicatore " + alpha0, 3, "1,250 [-]"),
-         "\\plain\\f0\\fs20\\cf0\\b0 Moltiplicatore \\plain\\f0\\fs28\\cf0\\b0 \\f1 a"
+         "\\plain\\f0\\fs20\\cf0\\b0 Moltiplicatore \\plain\\f0\\fs28\\cf0\\b0 \\u945?"
          "\\plain\\f0\\fs20\\cf0\\b0 \\f0\\sub 0\\nosupersub : ... \\tab 1,250 [-]\\par "},
         {"value line with its own end", ValueLine("x: ", 0, "0 [g]", "\\par \\par "),
          "\\plain\\f0\\fs20\\cf0\\b0 x:  \\tab 0 [g]\\par \\par "},
