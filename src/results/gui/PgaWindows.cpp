@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results
@@ -113,10 +114,31 @@ PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
         m_tables[k] = new QTableWidget(m_groups[k]);
         m_tables[k]->verticalHeader()->hide();
         m_tables[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Rows of one line, so that each table shows several of them.
+        m_tables[k]->verticalHeader()->setDefaultSectionSize(
+            m_tables[k]->fontMetrics().height() + 6);
     }
     resize(Px(15945), Px(8550));
     SetForm();
     CallData();
+    // Larger than the design size when the texts need it: every column whole
+    // and at least four rows (or all of them) of each table in sight.
+    int width = this->width(), height = this->height();
+    const int m = Px(M);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const QTableWidget *t = m_tables[k];
+        const int rows = std::min(t->rowCount(), 4);
+        const int gridHeight = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height() +
+                               rows * t->verticalHeader()->defaultSectionSize() + 1;
+        // Each group is (H - 7m) / 6 high; its table 3m less.
+        height = std::max(height, 6 * (gridHeight + 3 * m) + 7 * m + 6);
+        int columns = 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c)
+            columns += std::max(t->horizontalHeader()->sectionSizeHint(c), static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c));
+        width = std::max(width, columns + 4 * m + 4);
+    }
+    if (width != this->width() || height != this->height())
+        resize(width, height);
 }
 
 void PgaTablesWindow::resizeEvent(QResizeEvent *event)
@@ -161,6 +183,12 @@ void PgaTablesWindow::CallData()
                 t->setItem(static_cast<int>(r), c,
                            new QTableWidgetItem(Q(rows[r][static_cast<std::size_t>(c)])));
     }
+    // A column narrower than its header or a value is widened to show them.
+    for (QTableWidget *t : m_tables)
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(c, std::max({t->columnWidth(c),
+                                           t->horizontalHeader()->sectionSizeHint(c),
+                                           static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c)}));
 }
 
 // ---- The histogram window of the Italian-code input ----------------------
@@ -207,8 +235,18 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     connect(m_commands[2], &QToolButton::clicked, this, &PgaHistogramWindow::OpenTables);
     connect(m_commands[3], &QToolButton::clicked, this, &PgaHistogramWindow::SaveCsvReport);
 
-    // The window never gets smaller than its design size.
-    resize(Px(12255), Px(9330));
+    // The window never gets smaller than its design size, widened when the
+    // limit-state captions need more than the design's quarter of it: the
+    // charts keep their design width and the options' column grows.
+    const double designW = 12255;
+    double optionsW = 0.25 * (designW - 3 * M);
+    for (QRadioButton *o : m_options)
+        optionsW = std::max(optionsW, (o->sizeHint().width() + 2) * TwipsPerPixel + 2 * M);
+    for (QGroupBox *g : {m_group1, m_group2, m_group3, m_group4})
+        optionsW =
+            std::max(optionsW, (g->fontMetrics().horizontalAdvance(g->title()) + 24) * TwipsPerPixel);
+    m_optionsShare = optionsW / (0.75 * (designW - 3 * M) + optionsW);
+    resize(Px(0.75 * (designW - 3 * M) + optionsW + 3 * M), Px(9330));
     setMinimumSize(size());
     Setting();
     m_options[2]->setChecked(true);
@@ -219,7 +257,7 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
 void PgaHistogramWindow::Setting()
 {
     const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
-    const double w1 = 0.75 * (SW - 3 * M), w2 = 0.25 * (SW - 3 * M);
+    const double w1 = (1 - m_optionsShare) * (SW - 3 * M), w2 = m_optionsShare * (SW - 3 * M);
     const double h1 = SH - 2 * M, h2 = (SH - 3 * M) / 2.0, h3 = (SH - 3 * M) / 4.0;
     m_group1->setGeometry(Twips(M, M, w1, h1));
     m_group2->setGeometry(Twips(w1 + 2 * M, M, w2, h2));

@@ -172,6 +172,11 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     m_loaded = true;
     LoadKinem(HasMechanism() ? 0 : -1);
     UpdateSteps();
+    // The window opens wide enough for the check grids' columns and titles
+    // (each grid's frame is a quarter of the width), whatever placement was
+    // saved.
+    if (const int missing = MissingWidth(); missing > 0)
+        resize(width() + 4 * missing + 8, height());
 }
 
 ResultQvx::~ResultQvx() = default;
@@ -194,8 +199,26 @@ void ResultQvx::SettingForm()
 {
     const int barBottom = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), barBottom);
-    const ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel,
-                                                width() * TwipsPerPixel, height() * TwipsPerPixel);
+    ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel, width() * TwipsPerPixel,
+                                          height() * TwipsPerPixel);
+    // The check grids show all their rows: when the layout's quarter of the
+    // height is too low for them, their frames grow down and the chart's
+    // frame below gives up the same height.
+    FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
+    FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
+    const double need = std::max(TableContentSize(*m_grid1).height(),
+                                 TableContentSize(*m_grid2).height()) *
+                        TwipsPerPixel;
+    const double grow = std::max(0.0, need - std::min(f.Grid1.Height, f.Grid2.Height));
+    if (grow > 0) {
+        for (TwipsRect *r : {&f.Frame1, &f.Frame5, &f.Grid1, &f.Grid2})
+            r->Height += grow;
+        f.Frame4.Top += grow;
+        f.Frame4.Height = std::max(0.0, f.Frame4.Height - grow);
+        f.Picture2.Height = std::max(0.0, f.Picture2.Height - grow);
+        f.CmdSlv.Top -= grow;
+        f.CmdSlc.Top -= grow;
+    }
     m_frame1->setGeometry(Twips(f.Frame1));
     m_frame5->setGeometry(Twips(f.Frame5));
     m_frame6->setGeometry(Twips(f.Frame6));
@@ -206,10 +229,21 @@ void ResultQvx::SettingForm()
     m_picture1->setGeometry(Twips(f.Picture1));
     m_grid1->setGeometry(Twips(f.Grid1));
     m_grid2->setGeometry(Twips(f.Grid2));
-    for (int c = 0; c < 2; ++c) {
-        m_grid1->setColumnWidth(c, Px(f.Grid1Column));
-        m_grid2->setColumnWidth(c, Px(f.Grid2Column));
+}
+
+int ResultQvx::MissingWidth() const
+{
+    // How much narrower than its widened columns (or its title) the
+    // narrower check-grid frame is, in pixels.
+    int missing = 0;
+    for (const auto &[frame, grid] :
+         {std::pair{m_frame1, m_grid1}, std::pair{m_frame5, m_grid2}}) {
+        const int need = TableContentSize(*grid).width() - grid->width();
+        missing = std::max(missing, need);
+        const int title = frame->fontMetrics().horizontalAdvance(frame->title()) + 24;
+        missing = std::max(missing, title - frame->width());
     }
+    return missing;
 }
 
 void ResultQvx::SetResult()
@@ -257,8 +291,12 @@ void ResultQvx::LoadKinem(std::int16_t index)
     const std::int16_t kind = m_in.Options.AnalysisKind;
     if (valid && (kind == 0 || kind == 1))
         ResultLin();
-    if (valid && (kind == 0 || kind == 2)) {
+    if (valid && (kind == 0 || kind == 2))
         ResultNonLin();
+    // The grids' columns and frames follow the texts just written; the
+    // chart is then drawn at the size that leaves it.
+    SettingForm();
+    if (valid && (kind == 0 || kind == 2)) {
         DrawChart(ChartState());
     } else {
         m_chart = QImage();
