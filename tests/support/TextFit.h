@@ -63,7 +63,8 @@ class TextFit
                 ++shown;
         }
         if (shown < wanted)
-            Fault(what, QStringLiteral("%1 whole rows shown of the %2 wanted").arg(shown).arg(wanted));
+            Fault(what,
+                  QStringLiteral("%1 whole rows shown of the %2 wanted").arg(shown).arg(wanted));
     }
 
     const QStringList &Faults() const { return m_faults; }
@@ -239,7 +240,8 @@ class TextFit
             header = tree->header();
         // Nothing out of sight to the right: a grid at its window's default
         // size shows all its columns.
-        if (view->horizontalScrollBar()->maximum() > 0)
+        if (view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+            view->horizontalScrollBar()->maximum() > 0)
             Fault(QStringLiteral("grid scrolls sideways"),
                   model->rowCount() > 0 ? model->index(0, 0).data().toString() : QString());
         if (header != nullptr && header->isVisible()) {
@@ -262,8 +264,8 @@ class TextFit
         QAbstractItemModel *model = view->model();
         auto *tree = qobject_cast<QTreeView *>(view);
         auto *table = qobject_cast<QTableView *>(view);
-        const bool wrap = (table != nullptr && table->wordWrap()) ||
-                          (tree != nullptr && tree->wordWrap());
+        const bool wrap =
+            (table != nullptr && table->wordWrap()) || (tree != nullptr && tree->wordWrap());
         for (int r = 0; r < model->rowCount(parent); ++r) {
             if (tree != nullptr && tree->isRowHidden(r, parent))
                 continue;
@@ -282,6 +284,10 @@ class TextFit
                         continue;
                     rect.setRight(tree->header()->length() - 1 - tree->header()->offset());
                 }
+                // A view that never scrolls sideways shows only what lies
+                // inside its viewport.
+                if (view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                    rect.setRight(std::min(rect.right(), view->viewport()->width() - 1));
                 if (rect.isEmpty())
                     continue;
                 const QSize hint = view->sizeHintForIndex(index);
@@ -289,8 +295,7 @@ class TextFit
                 if (wrap) {
                     const QFontMetrics fm(view->font());
                     const int margin =
-                        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) +
-                        1;
+                        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
                     const QRect room(0, 0, rect.width() - 2 * margin, 100000);
                     const QRect need =
                         fm.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);

@@ -1,13 +1,15 @@
 #include "model/gui/PropertyGrid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QSpinBox>
 #include <QStyle>
-#include <QEvent>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -179,13 +181,12 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_tree->setTextElideMode(Qt::ElideRight);
     m_tree->viewport()->installEventFilter(this);
-    connect(m_tree->header(), &QHeaderView::sectionResized, this,
-            [this](int section, int, int) {
-                if (m_fitting > 0 || section != CaptionColumn)
-                    return;
-                m_captionSetByUser = true;
-                FitColumns();
-            });
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_fitting > 0 || section != CaptionColumn)
+            return;
+        m_captionSetByUser = true;
+        FitColumns();
+    });
     m_delegate = new PropertyGridDelegate(this, tree);
     m_tree->setItemDelegate(m_delegate);
 
@@ -472,12 +473,14 @@ void PropertyGrid::ShowValue(QTreeWidgetItem *item)
 
 int PropertyGrid::CaptionWidth() const
 {
-    return static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(CaptionColumn);
+    return std::max(
+        0, static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(CaptionColumn));
 }
 
 int PropertyGrid::ValueWidth() const
 {
-    return static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(ValueColumn);
+    return std::max(0,
+                    static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(ValueColumn));
 }
 
 QSize PropertyGrid::sizeHint() const

@@ -29,9 +29,9 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "ui/gui/WallEditor.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
-#include "ui/gui/WallEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,8 +46,8 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QOpenGLWidget>
-#include <QStandardPaths>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -119,6 +119,9 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     m_frame2 = new QGroupBox(central);
     m_tree = new QTreeWidget(m_frame2);
     m_tree->setHeaderHidden(true);
+    // The tree's frame is kept as wide as its entries (FitEditPane): it
+    // never needs to scroll sideways.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (new QVBoxLayout(m_frame2))->addWidget(m_tree);
 
     m_frame1 = new QGroupBox(central);

@@ -32,6 +32,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -73,7 +74,7 @@ class TextFitFixture : public ::testing::Test
     }
 
     // Language and font of one pass; the window's panel selector on the
-    // second storey, so that the grids hold a real panel.
+    // third storey, so that the grids hold a real panel.
     void Use(const Pass &pass)
     {
         QFont font(QString::fromLatin1(pass.Font));
@@ -81,9 +82,17 @@ class TextFitFixture : public ::testing::Test
         QApplication::setFont(font);
         form().ExecuteCommand(std::string(pass.Language) == "ENG" ? ui::CmdEnglish
                                                                   : ui::CmdItalian);
-        form().ExecuteCommand(ui::CmdUpperWall);
-        form().ExecuteCommand(ui::CmdUpperWall);
+        ThirdStorey();
         m_pass = pass;
+    }
+
+    // The third storey: openings, two ties and two side walls.
+    static void ThirdStorey()
+    {
+        for (int i = 0; i < 8; ++i)
+            form().ExecuteCommand(ui::CmdLowerWall);
+        for (int i = 0; i < 3; ++i)
+            form().ExecuteCommand(ui::CmdUpperWall);
     }
 
     static ui::MainForm &form() { return *s_form; }
@@ -97,13 +106,15 @@ class TextFitFixture : public ::testing::Test
     // Checks the window as it is shown now and saves its picture.
     testsupport::TextFit Check(QWidget &w, const QString &window)
     {
-        QApplication::processEvents();
+        // Layouts settle in a few rounds of posted events.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
         testsupport::TextFit fit(Name(window));
         fit.CheckWindow(&w);
-        QString file = QStringLiteral("text-fit-%1-%2-%3.png")
-                           .arg(window, QString::fromLatin1(m_pass.Language),
-                                QString::fromLatin1(m_pass.Font))
-                           .replace(' ', '-');
+        QString file =
+            QStringLiteral("text-fit-%1-%2-%3.png")
+                .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font))
+                .replace(' ', '-');
         w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
         return fit;
     }
@@ -158,10 +169,21 @@ TEST_F(TextFitFixture, MainWindowAndItsEditModes)
         Use(pass);
         form().show();
         Report(Check(form(), QStringLiteral("main window")));
+        // The edit modes of the third storey (openings, ties, side walls),
+        // each left with the pane's close button.
         for (int mode : {ui::CmdEditOpenings, ui::CmdEditTies, ui::CmdEditSideWalls}) {
+            ThirdStorey();
             form().ExecuteCommand(mode);
+            ASSERT_NE(form().state().Session.EditMode, -1) << mode;
             Report(Check(form(), QStringLiteral("main window edit %1").arg(mode)));
-            form().ExecuteCommand(mode); // the same command closes the mode
+            QToolButton *close = nullptr;
+            for (QToolButton *b : form().findChildren<QToolButton *>())
+                if (b->isVisible() && b->autoRaise() && b->parentWidget() != nullptr &&
+                    qobject_cast<QToolBar *>(b->parentWidget()) == nullptr)
+                    close = b;
+            ASSERT_NE(close, nullptr);
+            close->click();
+            ASSERT_EQ(form().state().Session.EditMode, -1);
         }
         form().hide();
     }
@@ -174,10 +196,10 @@ TEST_F(TextFitFixture, InputWindows)
         CheckModal<ui::CriteriaDialog>(ui::CmdCriteria, QStringLiteral("criteria"));
         CheckModal<seismic::NtcInputWindow>(ui::CmdSeismicNtc, QStringLiteral("NTC input"));
         CheckModal<seismic::Ec8InputWindow>(ui::CmdSeismicEc8, QStringLiteral("EC8 input"));
-        for (int archive : {ui::CmdMasonryArchive, ui::CmdTieArchive, ui::CmdSlabArchive,
-                            ui::CmdOpeningArchive})
-            CheckModal<archives::ArchiveEditorWindow>(
-                archive, QStringLiteral("archive %1").arg(archive));
+        for (int archive :
+             {ui::CmdMasonryArchive, ui::CmdTieArchive, ui::CmdSlabArchive, ui::CmdOpeningArchive})
+            CheckModal<archives::ArchiveEditorWindow>(archive,
+                                                      QStringLiteral("archive %1").arg(archive));
         CheckModal<ui::InfoAsVeltora>(ui::CmdAbout, QStringLiteral("about"));
     }
 }
@@ -210,23 +232,22 @@ TEST_F(TextFitFixture, ResultWindows)
             ui::CmdPgaHistograms, QStringLiteral("PGA histograms"),
             [this](results::PgaHistogramWindow &w, testsupport::TextFit &) {
                 bool tables = false;
-                testsupport::WhenModal<results::PgaTablesWindow>(
-                    [&](results::PgaTablesWindow &t) {
-                        tables = true;
-                        testsupport::TextFit fit = Check(t, QStringLiteral("PGA tables"));
-                        for (int k = 0; k < 6; ++k)
-                            fit.CheckRowsShown(t.Table(k), 3, QStringLiteral("PGA table %1").arg(k));
-                        Report(fit);
-                        t.reject();
-                    });
+                testsupport::WhenModal<results::PgaTablesWindow>([&](results::PgaTablesWindow &t) {
+                    tables = true;
+                    testsupport::TextFit fit = Check(t, QStringLiteral("PGA tables"));
+                    for (int k = 0; k < 6; ++k)
+                        fit.CheckRowsShown(t.Table(k), 3, QStringLiteral("PGA table %1").arg(k));
+                    Report(fit);
+                    t.reject();
+                });
                 w.OpenTables();
                 EXPECT_TRUE(tables);
             });
         // The Eurocode 8 input shows its own PGA window.
         ui::AppState &s = form().state();
-        const results::PgaWindowInputs in{s.Analysis,         s.Options,
-                                          s.Seismic.Design,   s.Texts,
-                                          s.Session.DecimalSeparator, *s_dialogs};
+        const results::PgaWindowInputs in{
+            s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
+            *s_dialogs};
         results::PgaWindow ec8(in, &form());
         ec8.show();
         Report(Check(ec8, QStringLiteral("PGA EC8")));
