@@ -34,7 +34,10 @@ namespace
 // (*)" and "T1 [sec]:" show whole beside their box; the frames right of it
 // move over by as much.
 constexpr int kWiden = 300;
-constexpr int kClientWidth = 10665 + kWiden;
+// The seismic-zone frame is 450 twips wider, for "Usa Risposta sismica
+// locale" beside its check box.
+constexpr int kWidenRight = 450;
+constexpr int kClientWidth = 10665 + kWiden + kWidenRight;
 constexpr int kClientHeight = 6690;
 constexpr int kClientHeightSpectrum = 10940;
 // The design-spectrum picture.
@@ -159,7 +162,7 @@ void NtcInputWindow::BuildControls()
     connect(topoGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::TopoChosen);
 
     // Use class.
-    frame1_ = frame(4560, 120, 6050 + kWiden, 3015);
+    frame1_ = frame(4560, 120, 6050 + kWiden + kWidenRight, 3015);
     auto *useGroup = new QButtonGroup(this);
     const char *classes[4] = {"I", "II", "III", "IV"};
     for (int k = 0; k < 4; ++k) {
@@ -167,7 +170,7 @@ void NtcInputWindow::BuildControls()
         r->setGeometry(Twips(240, 360 + 660 * k, 600, 375));
         useGroup->addButton(r, k);
         use_[static_cast<std::size_t>(k)] = r;
-        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090 + kWiden, 600);
+        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090 + kWiden + kWidenRight, 600);
         l->setWordWrap(true);
         l->setFont(small);
         useLabels_[static_cast<std::size_t>(k)] = l;
@@ -217,7 +220,7 @@ void NtcInputWindow::BuildControls()
     note->setFont(small);
 
     // Behaviour factors.
-    frame6_ = frame(7680 + kWiden, 3240, 2895, 1335);
+    frame6_ = frame(7680 + kWiden, 3240, 2895 + kWidenRight, 1335);
     const QString factorTip = QStringLiteral("Fattore di struttura");
     label(frame6_, QStringLiteral("q SLV:"), 240, 300, 900, 315)->setToolTip(factorTip);
     box(frame6_, 5, 1200, 270, 1000);
@@ -227,7 +230,7 @@ void NtcInputWindow::BuildControls()
     box(frame6_, 8, 1200, 930, 1000);
 
     // Seismic zone.
-    frame5_ = frame(7680 + kWiden, 4680, 2895, 1455);
+    frame5_ = frame(7680 + kWiden, 4680, 2895 + kWidenRight, 1455);
     command1_ = new QPushButton(frame5_);
     connect(command1_, &QPushButton::clicked, this, &NtcInputWindow::ChooseSite);
     checkbutton_ = new QPushButton(QStringLiteral("Vedi Spettro Progetto"), this);
@@ -239,28 +242,28 @@ void NtcInputWindow::BuildControls()
         check3_ = new QCheckBox(frame5_);
         // Three rows: the frame is too narrow for the two buttons side by
         // side with their captions readable.
-        check3_->setGeometry(Twips(240, 240, 2535, 375));
+        check3_->setGeometry(Twips(120, 240, 2655 + kWidenRight, 375));
         connect(check3_, &QCheckBox::clicked, this, &NtcInputWindow::LocalResponseClicked);
         importRsl_ = new QPushButton(frame5_);
-        importRsl_->setGeometry(Twips(120, 660, 2655, 360));
+        importRsl_->setGeometry(Twips(120, 660, 2655 + kWidenRight, 360));
         connect(importRsl_, &QPushButton::clicked, this, &NtcInputWindow::ImportRsl);
-        command1_->setGeometry(Twips(120, 1035, 2655, 360));
+        command1_->setGeometry(Twips(120, 1035, 2655 + kWidenRight, 360));
         checkbutton_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
-        command4_->setGeometry(Twips(7680 + kWiden, 6240, 2895, 375));
+        command4_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
     } else {
-        command1_->setGeometry(Twips(120, 300, 2655, 495));
+        command1_->setGeometry(Twips(120, 300, 2655 + kWidenRight, 495));
         checkbutton_->setParent(frame5_);
-        checkbutton_->setGeometry(Twips(120, 900, 2655, 375));
+        checkbutton_->setGeometry(Twips(120, 900, 2655 + kWidenRight, 375));
         command4_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
         cancel_ = new QPushButton(this);
-        cancel_->setGeometry(Twips(7680 + kWiden, 6240, 2895, 375));
+        cancel_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
         connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     }
     command4_->setDefault(false);
     command4_->setAutoDefault(false);
 
     // The design spectra, below the visible part until the toggle shows them.
-    frameg_ = frame(120, 6720, 10455 + kWiden, 4215);
+    frameg_ = frame(120, 6720, 10455 + kWiden + kWidenRight, 4215);
     picture_ = new QLabel(frameg_);
     picture_->setGeometry(Twips(120, 240, kPictureWidth, kPictureHeight));
     picture_->setAutoFillBackground(true);

@@ -4,7 +4,11 @@
 // space its widget gives it. A picture of each window goes to
 // build/test-pictures/ for a person to look at.
 
+#include "analysis/gui/DialogProcess.h"
 #include "archives/gui/ArchiveEditorWindow.h"
+#include "dxf/gui/DxfLayerDialog.h"
+#include "hazard/HazardLibrary.h"
+#include "hazard/gui/SiteDialog.h"
 #include "model/UserDialogs.h"
 #include "report/gui/ReportPreview.h"
 #include "results/gui/MechanismReportWindow.h"
@@ -12,6 +16,7 @@
 #include "results/gui/ResultWindow.h"
 #include "results/gui/TieResultsWindow.h"
 #include "seismic/gui/Ec8InputWindow.h"
+#include "seismic/gui/LocalResponseWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "ui/Commands.h"
 #include "ui/gui/CommandBar.h"
@@ -252,6 +257,47 @@ TEST_F(TextFitFixture, ResultWindows)
         ec8.show();
         Report(Check(ec8, QStringLiteral("PGA EC8")));
         ec8.hide();
+    }
+}
+
+// The windows that open from inside others, or from a file: the NTC 2008
+// window of old projects, the local response, the site choice, the DXF
+// layers, the progress window and the splash.
+TEST_F(TextFitFixture, InnerWindows)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        ui::AppState &s = form().state();
+        const bool english = std::string(pass.Language) == "ENG";
+        auto checkShown = [this](QWidget &w, const QString &name) {
+            w.show();
+            Report(Check(w, name));
+            w.hide();
+        };
+        seismic::NtcWindowMemory memory;
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, *s_dialogs, memory,
+                                     seismic::ProgramSiteCalls(&form(), english)},
+                                    seismic::NtcWindowKind::Ntc2008, &form());
+        checkShown(old, QStringLiteral("NTC 2008 input"));
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, *s_dialogs}, &form());
+        checkShown(local, QStringLiteral("local response"));
+        hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
+                                &form());
+        checkShown(site, QStringLiteral("site"));
+        dxf::DxfLayerDialog layers({"0", "PARETI", "APERTURE", "TIRANTI"}, &form());
+        checkShown(layers, QStringLiteral("DXF layers"));
+        ui::InfoForm splash({QStringLiteral("Build 1.0.0"), QStringLiteral("Versione 1.0.0"),
+                             QStringLiteral("Modello 1")},
+                            60000, &form());
+        checkShown(splash, QStringLiteral("splash"));
+        analysis::ProgressWindow progress(s.Texts);
+        progress.Show();
+        progress.Preproc();
+        progress.VerRib();
+        progress.EndAnalisi();
+        ASSERT_NE(progress.Current(), nullptr);
+        Report(Check(*progress.Current(), QStringLiteral("progress")));
+        progress.Current()->close();
     }
 }
 
