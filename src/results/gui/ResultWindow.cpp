@@ -34,6 +34,8 @@ namespace
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr const char *IdProperty = "commandId";
+// The window's design size, twips.
+constexpr double DesignWidth = 17640, DesignHeight = 10830;
 
 int Px(double twips)
 {
@@ -136,7 +138,7 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     if (in.Placement.isValid())
         setGeometry(in.Placement);
     else
-        resize(Px(17640), Px(10830));
+        resize(Px(DesignWidth), Px(DesignHeight));
     view::InitResultView3D(m_view);
     SettingForm();
     if (const QScreen *s = screen()) {
@@ -172,10 +174,12 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     m_loaded = true;
     LoadKinem(HasMechanism() ? 0 : -1);
     UpdateSteps();
-    // The window opens wide enough for the check grids' columns and titles
-    // (each grid's frame is a quarter of the width), whatever placement was
-    // saved.
-    if (const int missing = MissingWidth(); missing > 0)
+    // At its design size the window opens wide enough for the check grids'
+    // columns and titles (each grid's frame is a quarter of the width); a
+    // size the user saved is kept as it is.
+    const bool designSize =
+        !in.Placement.isValid() || in.Placement.size() == QSize(Px(DesignWidth), Px(DesignHeight));
+    if (const int missing = MissingWidth(); missing > 0 && designSize)
         resize(width() + 4 * missing + 8, height());
 }
 
@@ -206,9 +210,9 @@ void ResultQvx::SettingForm()
     // frame below gives up the same height.
     FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
     FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
-    const double need = std::max(TableContentSize(*m_grid1).height(),
-                                 TableContentSize(*m_grid2).height()) *
-                        TwipsPerPixel;
+    const double need =
+        std::max(TableContentSize(*m_grid1).height(), TableContentSize(*m_grid2).height()) *
+        TwipsPerPixel;
     const double grow = std::max(0.0, need - std::min(f.Grid1.Height, f.Grid2.Height));
     if (grow > 0) {
         for (TwipsRect *r : {&f.Frame1, &f.Frame5, &f.Grid1, &f.Grid2})
@@ -236,8 +240,7 @@ int ResultQvx::MissingWidth() const
     // How much narrower than its widened columns (or its title) the
     // narrower check-grid frame is, in pixels.
     int missing = 0;
-    for (const auto &[frame, grid] :
-         {std::pair{m_frame1, m_grid1}, std::pair{m_frame5, m_grid2}}) {
+    for (const auto &[frame, grid] : {std::pair{m_frame1, m_grid1}, std::pair{m_frame5, m_grid2}}) {
         const int need = TableContentSize(*grid).width() - grid->width();
         missing = std::max(missing, need);
         const int title = frame->fontMetrics().horizontalAdvance(frame->title()) + 24;

@@ -206,9 +206,9 @@ void TieResultsWindow::SetFlexGrid()
         const double room = H - 5 * M;
         const double extra = (room - total) / 4;
         double top = M;
-        const std::array<FramePlace *, 4> stack = {&f1, &f2, &f4, &f3};
+        const std::array<FramePlace *, 4> stack = {&f1, &f2, &f3, &f4};
         for (std::size_t k = 0; k < 4; ++k) {
-            const std::size_t grid = k == 2 ? 3 : (k == 3 ? 2 : k);
+            const std::size_t grid = k;
             const double h =
                 extra >= 0 ? heights[grid] + extra : heights[grid] * room / std::max(total, 1.0);
             *stack[k] = {M + M + pw, top, rw, h};
