@@ -174,13 +174,6 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     m_loaded = true;
     LoadKinem(HasMechanism() ? 0 : -1);
     UpdateSteps();
-    // At its design size the window opens wide enough for the check grids'
-    // columns and titles (each grid's frame is a quarter of the width); a
-    // size the user saved is kept as it is.
-    const bool designSize =
-        !in.Placement.isValid() || in.Placement.size() == QSize(Px(DesignWidth), Px(DesignHeight));
-    if (const int missing = MissingWidth(); missing > 0 && designSize)
-        resize(width() + 4 * missing + 8, height());
 }
 
 ResultQvx::~ResultQvx() = default;
@@ -208,12 +201,36 @@ void ResultQvx::SettingForm()
     // The check grids show all their rows: when the layout's quarter of the
     // height is too low for them, their frames grow down and the chart's
     // frame below gives up the same height.
+    // The two check-grid frames are each a quarter of the width; when their
+    // titles or their grids' texts need more, they widen by as much and the
+    // 3-D picture's frame gives it up.
+    int columns = std::max(TableContentSize(*m_grid1).width(), TableContentSize(*m_grid2).width()) +
+                  Px(f.Frame1.Width - f.Grid1.Width) + 2;
+    for (const QGroupBox *frame : {m_frame1, m_frame5})
+        columns = std::max(columns, frame->fontMetrics().horizontalAdvance(frame->title()) + 24);
+    const double widen =
+        std::min(std::max(0.0, columns * TwipsPerPixel - f.Frame1.Width), f.Frame6.Width / 4);
+    if (widen > 0) {
+        f.Frame1.Width += widen;
+        f.Grid1.Width += widen;
+        f.Frame5.Left += widen;
+        f.Frame5.Width += widen;
+        f.Grid2.Width += widen;
+        f.Frame6.Left += 2 * widen;
+        f.Frame6.Width -= 2 * widen;
+        f.Picture1.Width -= 2 * widen;
+        f.Frame4.Width += 2 * widen;
+        f.Picture2.Width += 2 * widen;
+        f.CmdSlv.Width += widen;
+        f.CmdSlc.Left += widen;
+        f.CmdSlc.Width += widen;
+    }
     FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
     FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
-    const double need =
+    const double rows =
         std::max(TableContentSize(*m_grid1).height(), TableContentSize(*m_grid2).height()) *
         TwipsPerPixel;
-    const double grow = std::max(0.0, need - std::min(f.Grid1.Height, f.Grid2.Height));
+    const double grow = std::max(0.0, rows - std::min(f.Grid1.Height, f.Grid2.Height));
     if (grow > 0) {
         for (TwipsRect *r : {&f.Frame1, &f.Frame5, &f.Grid1, &f.Grid2})
             r->Height += grow;
@@ -233,20 +250,6 @@ void ResultQvx::SettingForm()
     m_picture1->setGeometry(Twips(f.Picture1));
     m_grid1->setGeometry(Twips(f.Grid1));
     m_grid2->setGeometry(Twips(f.Grid2));
-}
-
-int ResultQvx::MissingWidth() const
-{
-    // How much narrower than its widened columns (or its title) the
-    // narrower check-grid frame is, in pixels.
-    int missing = 0;
-    for (const auto &[frame, grid] : {std::pair{m_frame1, m_grid1}, std::pair{m_frame5, m_grid2}}) {
-        const int need = TableContentSize(*grid).width() - grid->width();
-        missing = std::max(missing, need);
-        const int title = frame->fontMetrics().horizontalAdvance(frame->title()) + 24;
-        missing = std::max(missing, title - frame->width());
-    }
-    return missing;
 }
 
 void ResultQvx::SetResult()

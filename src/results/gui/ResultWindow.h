@@ -104,7 +104,6 @@ class ResultQvx : public QDialog
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    int MissingWidth() const;
     void SettingForm();
     void SetResult();
     // The grids' inputs for the mechanism on show.
