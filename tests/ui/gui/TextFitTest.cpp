@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -198,7 +199,17 @@ TEST_F(TextFitFixture, InputWindows)
 {
     for (const Pass &pass : kPasses) {
         Use(pass);
-        CheckModal<ui::CriteriaDialog>(ui::CmdCriteria, QStringLiteral("criteria"));
+        // Both pages of the criteria dialog.
+        CheckModal<ui::CriteriaDialog>(
+            ui::CmdCriteria, QStringLiteral("criteria"),
+            [this](ui::CriteriaDialog &w, testsupport::TextFit &) {
+                auto *tabs = w.findChild<QTabWidget *>();
+                ASSERT_NE(tabs, nullptr);
+                for (int page = 1; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    Report(Check(w, QStringLiteral("criteria page %1").arg(page + 1)));
+                }
+            });
         CheckModal<seismic::NtcInputWindow>(ui::CmdSeismicNtc, QStringLiteral("NTC input"));
         CheckModal<seismic::Ec8InputWindow>(ui::CmdSeismicEc8, QStringLiteral("EC8 input"));
         for (int archive :
