@@ -226,7 +226,6 @@ std::vector<BarControl> StandardToolbar(const texts::UiTexts &t)
         Control(t, CmdTieReport),
         Control(t, CmdPgaHistograms),
         Control(t, CmdReport),
-        Control(t, CmdDocxReport),
         Control(t, CmdMultiWallReport),
         Control(t, CmdSaveImage),
         Control(t, CmdToggleSlabs),

@@ -43,7 +43,7 @@ TEST(CommandTable, EveryCommandIdOfTheBarsHasARowAndACaptionInBothLanguages)
                        1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034,
                        1035, 1036, 1037, 1038, 1039, 1040, 1096, 1097, 1100, 1101, 1102, 2630,
                        2631, 2635, 3307, 3308, 3309, 3310, 3311, 3312, 3313, 3314, 3315, 3316,
-                       3317, 3318, 3319, 3340, 3342, 3344, 3345};
+                       3317, 3318, 3319, 3340, 3342, 3344};
     for (const char *lang : {"ITA", "ENG"}) {
         const texts::UiTexts t = Texts(lang);
         std::set<int> onBars;
@@ -135,12 +135,13 @@ TEST(MenuBar, OrderAndRecentEntries)
 TEST(StandardToolbar, PositionsTheProgramReliesOn)
 {
     const auto bar = ui::StandardToolbar(Texts("ITA"));
-    ASSERT_EQ(bar.size(), 27u);
+    ASSERT_EQ(bar.size(), 26u);
     EXPECT_EQ(bar[11].Id, 1040);
     EXPECT_EQ(bar[11].Type, ui::ControlType::ComboBox);
     EXPECT_EQ(bar[21].Id, 1036);
-    EXPECT_EQ(bar[22].Id, 3345); // the DOCX report beside the report
-    EXPECT_EQ(bar[25].Id, 1);
+    EXPECT_EQ(bar[22].Id, 1037);
+    EXPECT_EQ(bar[24].Id, 1);
+    EXPECT_EQ(bar[25].Id, 3344);
     EXPECT_EQ(bar[16].Id, 1034);
     EXPECT_EQ(bar[16].Caption, "Progetto e verifica dei tiranti e cinematismi");
     ASSERT_EQ(bar[16].Entries.size(), 2u);
@@ -256,7 +257,6 @@ TEST(StandardToolbar, EveryPositionInBothLanguages)
         {2631, T::Button, false, "Report Analisi Tiranti", "Truss Analysis Report"},
         {1038, T::Button, false, "Istogrammi delle PGA", "PGA histograms"},
         {1036, T::Button, false, "Relazione di calcolo", "Calculation report"},
-        {3345, T::Button, false, "Relazione DOCX", "DOCX report"},
         {1037, T::Button, false, "Relazione di più pareti", "Relationship of multiple walls"},
         {1039, T::Button, false, "Salva immagine", "Save image"},
         {1, T::Button, false, "Nascondi/Visualizza Solai", "Hide / Show Slabs"},

@@ -11,12 +11,17 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace archives
 {
@@ -69,6 +74,8 @@ ArchiveEditorWindow::ArchiveEditorWindow(const ArchiveEditorContext &context, Ar
     auto *frame1 = new QGroupBox(this);
     m_tree = new QTreeWidget(frame1);
     m_tree->setHeaderHidden(true);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(true);
     m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     m_grid = new ui::PropertyGrid(frame1);
     auto *top = new QHBoxLayout(frame1);
@@ -115,6 +122,36 @@ ArchiveEditorWindow::ArchiveEditorWindow(const ArchiveEditorContext &context, Ar
     ShowPicture(-1);
     OpenArchiveEditor(m_context.Editor, m_context.Archives, m_kind);
     Rebuild();
+
+    // The record names and the grid's captions and values show whole: the
+    // window opens larger than its design size when they need it, as far as
+    // the screen allows.
+    const int names = static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(0) +
+                      2 * m_tree->frameWidth() +
+                      m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    m_tree->setMinimumWidth(names);
+    // The tree and the grid share the width 2 : 3.
+    const int grid = m_grid->sizeHint().width();
+    const int margins = std::max(0, sizeHint().width() - names - grid);
+    QSize wanted(5 * std::max((names + 1) / 2, (grid + 2) / 3) + margins, sizeHint().height());
+    wanted = wanted.expandedTo(QSize(DesignWidth, DesignHeight));
+    if (const QScreen *s = screen()) {
+        const QSize area = s->availableGeometry().size();
+        // Too wide for the screen in those shares: the grid takes the width
+        // it needs, the tree the rest; too wide even so: the tree goes above
+        // the grid.
+        if (wanted.width() > area.width()) {
+            if (names + grid + margins <= area.width()) {
+                m_grid->setMinimumWidth(grid);
+            } else {
+                top->setDirection(QBoxLayout::TopToBottom);
+                wanted = QSize(std::max(names, grid) + margins, sizeHint().height())
+                             .expandedTo(QSize(DesignWidth, DesignHeight));
+            }
+        }
+        wanted = wanted.boundedTo(area);
+    }
+    resize(wanted);
 }
 
 void ArchiveEditorWindow::ShowPicture(int picture)

@@ -1,11 +1,15 @@
 #include "model/gui/PropertyGrid.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -157,17 +161,32 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     auto *tree = new PropertyTree(this);
     m_tree = tree;
     m_tree->setColumnCount(2);
-    m_tree->setHeaderHidden(true);
+    // The header's edge between caption and value is the handle that widens
+    // the caption column; a press on it never reaches a row, so it never
+    // opens an editor.
+    m_tree->setHeaderLabels({QString(), QString()});
+    m_tree->header()->setSectionsMovable(false);
+    m_tree->header()->setStretchLastSection(false);
     m_tree->setRootIsDecorated(true);
     m_tree->setAlternatingRowColors(false);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    // Caption and value share the width; long captions show whole in the
-    // help area below and in their tooltips.
-    m_tree->header()->setSectionResizeMode(QHeaderView::Stretch);
-    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The caption column is as wide as its widest caption until the user
+    // drags its edge; the value column takes the rest of the width, and at
+    // least its widest value: a grid narrower than both scrolls sideways
+    // instead of cutting a text.
+    m_tree->header()->setSectionResizeMode(CaptionColumn, QHeaderView::Interactive);
+    m_tree->header()->setSectionResizeMode(ValueColumn, QHeaderView::Fixed);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_tree->setTextElideMode(Qt::ElideRight);
+    m_tree->viewport()->installEventFilter(this);
+    connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
+        if (m_fitting > 0 || section != CaptionColumn)
+            return;
+        m_captionSetByUser = true;
+        FitColumns();
+    });
     m_delegate = new PropertyGridDelegate(this, tree);
     m_tree->setItemDelegate(m_delegate);
 
@@ -211,6 +230,7 @@ QTreeWidgetItem *PropertyGrid::AddCategory(const QString &caption)
     item->setFont(0, font);
     item->setBackground(0, m_tree->palette().alternateBase());
     --m_programmatic;
+    FitColumns();
     return item;
 }
 
@@ -236,6 +256,7 @@ QTreeWidgetItem *PropertyGrid::AddItem(QTreeWidgetItem *parent, PropertyKind kin
     }
     ShowValue(item);
     --m_programmatic;
+    FitColumns();
     return item;
 }
 
@@ -264,6 +285,7 @@ void PropertyGrid::SetCaption(QTreeWidgetItem *item, const QString &caption)
     ++m_programmatic;
     item->setText(CaptionColumn, caption);
     --m_programmatic;
+    FitColumns();
 }
 
 QString PropertyGrid::Description(const QTreeWidgetItem *item)
@@ -293,6 +315,7 @@ void PropertyGrid::SetValue(QTreeWidgetItem *item, const QString &value)
     item->setData(0, ValueRole, value);
     ShowValue(item);
     --m_programmatic;
+    FitColumns();
 }
 
 bool PropertyGrid::IsReadOnly(const QTreeWidgetItem *item)
@@ -325,6 +348,7 @@ void PropertyGrid::AddChoice(QTreeWidgetItem *item, const QString &text, int cod
     item->setData(0, ChoiceCodesRole, codes);
     ShowValue(item);
     --m_programmatic;
+    FitColumns();
 }
 
 void PropertyGrid::SetCheckBoxStyle(QTreeWidgetItem *item, bool on)
@@ -366,6 +390,7 @@ void PropertyGrid::SetExpanded(QTreeWidgetItem *item, bool expanded)
     ++m_programmatic;
     item->setExpanded(expanded);
     --m_programmatic;
+    FitColumns();
 }
 
 void PropertyGrid::SetSelected(QTreeWidgetItem *item)
@@ -444,6 +469,45 @@ void PropertyGrid::ShowValue(QTreeWidgetItem *item)
         item->setText(ValueColumn, value);
         break;
     }
+}
+
+int PropertyGrid::CaptionWidth() const
+{
+    return std::max(
+        0, static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(CaptionColumn));
+}
+
+int PropertyGrid::ValueWidth() const
+{
+    return std::max(0,
+                    static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(ValueColumn));
+}
+
+QSize PropertyGrid::sizeHint() const
+{
+    // Room for both columns whole, the frame and a vertical scroll bar.
+    const int frame = 2 * m_tree->frameWidth();
+    const int bar = m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    return QSize(CaptionWidth() + ValueWidth() + frame + bar, QWidget::sizeHint().height());
+}
+
+void PropertyGrid::FitColumns()
+{
+    ++m_fitting;
+    QHeaderView *header = m_tree->header();
+    if (!m_captionSetByUser)
+        header->resizeSection(CaptionColumn, CaptionWidth());
+    const int rest = m_tree->viewport()->width() - header->sectionSize(CaptionColumn);
+    header->resizeSection(ValueColumn, std::max(rest, ValueWidth()));
+    --m_fitting;
+    updateGeometry();
+}
+
+bool PropertyGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PropertyGrid::OnItemChanged(QTreeWidgetItem *item, int column)

@@ -77,13 +77,23 @@ class PropertyGrid : public QWidget
     void CommitUserValue(QTreeWidgetItem *item, const QString &typed);
 
     QTreeWidget *tree() const { return m_tree; }
+    // Wide enough for every caption and value without scrolling.
+    QSize sizeHint() const override;
 
   signals:
     void SelectionChanged(QTreeWidgetItem *item);
     void FormatValue(QTreeWidgetItem *item, QString &text);
     void ValueChanged(QTreeWidgetItem *item);
 
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
+    // Caption column to its widest caption (unless the user has set it),
+    // value column to the rest of the width and at least its widest value.
+    void FitColumns();
+    int CaptionWidth() const;
+    int ValueWidth() const;
     void ShowValue(QTreeWidgetItem *item);
     void OnItemChanged(QTreeWidgetItem *item, int column);
     void OnCurrentChanged(QTreeWidgetItem *current);
@@ -92,6 +102,8 @@ class PropertyGrid : public QWidget
     QLabel *m_help = nullptr;
     PropertyGridDelegate *m_delegate = nullptr;
     int m_programmatic = 0; // > 0 while the program changes rows
+    int m_fitting = 0;      // > 0 while the grid sizes its own columns
+    bool m_captionSetByUser = false;
 };
 
 } // namespace ui

@@ -6,8 +6,10 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results
@@ -73,6 +75,52 @@ ReportVeltora::ReportVeltora(const MechanismReportWindowInputs &in, QWidget *par
                                      SlcCheckApplies(in.Seismic)};
     ShowReportRows(*m_linear, LinearReportRows(rows));
     ShowReportRows(*m_nonLinear, NonLinearReportRows(rows));
+    FitToRows();
+}
+
+void ReportVeltora::FitToRows()
+{
+    // Each column at least as wide as its value and description texts, and
+    // each table as high as its rows: the window grows from its design size
+    // as they need, as far as the screen allows, and a table that still
+    // does not fit scrolls.
+    for (QTableWidget *table : {m_linear, m_nonLinear})
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->setColumnWidth(c, std::max(table->columnWidth(c), [&] {
+                                      const auto &view =
+                                          static_cast<const QAbstractItemView &>(*table);
+                                      return view.sizeHintForColumn(c);
+                                  }()));
+    // The columns keep their design widths where those are wider.
+    const auto columns = [](const QTableWidget *table) {
+        int sum = 2 * table->frameWidth();
+        for (int c = 0; c < table->columnCount(); ++c)
+            sum += table->columnWidth(c);
+        return sum;
+    };
+    const QSize upper(columns(m_linear), TableContentSize(*m_linear).height());
+    const QSize lower(columns(m_nonLinear), TableContentSize(*m_nonLinear).height());
+    const int width = std::max({this->width(), upper.width() + Px(60) + 2 * Px(30) + 4,
+                                lower.width() + Px(60) + 2 * Px(30) + 4});
+    int upperHeight = std::max(m_upper->height(), upper.height() + Px(240) + Px(60));
+    int lowerHeight = std::max(m_lower->height(), lower.height() + Px(240) + Px(60));
+    int height = upperHeight + lowerHeight + Px(50);
+    if (const QScreen *s = screen()) {
+        const int room = s->availableGeometry().height() - 40; // the title bar
+        if (height > room) {
+            // Both frames give up height in proportion.
+            upperHeight = upperHeight * room / height;
+            lowerHeight = room - Px(50) - upperHeight;
+            height = room;
+        }
+    }
+    const int frameWidth = width - 2 * Px(30);
+    m_upper->setGeometry(Px(30), 0, frameWidth, upperHeight);
+    m_lower->setGeometry(Px(30), upperHeight + Px(50), frameWidth, lowerHeight);
+    m_linear->setGeometry(Px(60), Px(240), frameWidth - Px(60) - 4, upperHeight - Px(240) - Px(60));
+    m_nonLinear->setGeometry(Px(60), Px(240), frameWidth - Px(60) - 4,
+                             lowerHeight - Px(240) - Px(60));
+    setFixedSize(width, height);
 }
 
 } // namespace results

@@ -34,6 +34,7 @@ class ReportVeltora : public QDialog
     QTableWidget *NonLinearTable() const { return m_nonLinear; }
 
   private:
+    void FitToRows();
     QGroupBox *m_upper, *m_lower;
     QTableWidget *m_linear, *m_nonLinear;
 };

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace results
@@ -113,10 +114,32 @@ PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
         m_tables[k] = new QTableWidget(m_groups[k]);
         m_tables[k]->verticalHeader()->hide();
         m_tables[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // Rows of one line, so that each table shows several of them.
+        m_tables[k]->verticalHeader()->setDefaultSectionSize(m_tables[k]->fontMetrics().height() +
+                                                             6);
     }
     resize(Px(15945), Px(8550));
     SetForm();
     CallData();
+    // Larger than the design size when the texts need it: every column whole
+    // and at least four rows (or all of them) of each table in sight.
+    int width = this->width(), height = this->height();
+    const int m = Px(M);
+    for (std::size_t k = 0; k < 6; ++k) {
+        const QTableWidget *t = m_tables[k];
+        const int rows = std::min(t->rowCount(), 4);
+        const int gridHeight = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height() +
+                               rows * t->verticalHeader()->defaultSectionSize() + 1;
+        // Each group is (H - 7m) / 6 high; its table 3m less.
+        height = std::max(height, 6 * (gridHeight + 3 * m) + 7 * m + 6);
+        int columns = 2 * t->frameWidth();
+        for (int c = 0; c < t->columnCount(); ++c)
+            columns += std::max(t->horizontalHeader()->sectionSizeHint(c),
+                                static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c));
+        width = std::max(width, columns + 4 * m + 4);
+    }
+    if (width != this->width() || height != this->height())
+        resize(width, height);
 }
 
 void PgaTablesWindow::resizeEvent(QResizeEvent *event)
@@ -161,6 +184,12 @@ void PgaTablesWindow::CallData()
                 t->setItem(static_cast<int>(r), c,
                            new QTableWidgetItem(Q(rows[r][static_cast<std::size_t>(c)])));
     }
+    // A column narrower than its header or a value is widened to show them.
+    for (QTableWidget *t : m_tables)
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->setColumnWidth(
+                c, std::max({t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c),
+                             static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c)}));
 }
 
 // ---- The histogram window of the Italian-code input ----------------------
@@ -207,8 +236,18 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     connect(m_commands[2], &QToolButton::clicked, this, &PgaHistogramWindow::OpenTables);
     connect(m_commands[3], &QToolButton::clicked, this, &PgaHistogramWindow::SaveCsvReport);
 
-    // The window never gets smaller than its design size.
-    resize(Px(12255), Px(9330));
+    // The window never gets smaller than its design size, widened when the
+    // limit-state captions need more than the design's quarter of it: the
+    // charts keep their design width and the options' column grows.
+    const double designW = 12255;
+    double optionsW = 0.25 * (designW - 3 * M);
+    for (QRadioButton *o : m_options)
+        optionsW = std::max(optionsW, (o->sizeHint().width() + 2) * TwipsPerPixel + 2 * M);
+    for (QGroupBox *g : {m_group1, m_group2, m_group3, m_group4})
+        optionsW = std::max(optionsW,
+                            (g->fontMetrics().horizontalAdvance(g->title()) + 24) * TwipsPerPixel);
+    m_optionsShare = optionsW / (0.75 * (designW - 3 * M) + optionsW);
+    resize(Px(0.75 * (designW - 3 * M) + optionsW + 3 * M), Px(9330));
     setMinimumSize(size());
     Setting();
     m_options[2]->setChecked(true);
@@ -219,7 +258,7 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
 void PgaHistogramWindow::Setting()
 {
     const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
-    const double w1 = 0.75 * (SW - 3 * M), w2 = 0.25 * (SW - 3 * M);
+    const double w1 = (1 - m_optionsShare) * (SW - 3 * M), w2 = m_optionsShare * (SW - 3 * M);
     const double h1 = SH - 2 * M, h2 = (SH - 3 * M) / 2.0, h3 = (SH - 3 * M) / 4.0;
     m_group1->setGeometry(Twips(M, M, w1, h1));
     m_group2->setGeometry(Twips(w1 + 2 * M, M, w2, h2));
@@ -338,23 +377,51 @@ PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(paren
         connect(o, &QRadioButton::clicked, this, [this, i] { SelectKind(i); });
         m_options[static_cast<std::size_t>(i)] = o;
     }
+    // The two options of the first column reach to the third when their
+    // captions need it.
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *o = m_options[static_cast<std::size_t>(i)];
+        o->resize(std::min(std::max(o->width(), o->sizeHint().width()), Px(2880 - 240 - 60)),
+                  std::max(o->height(), o->sizeHint().height()));
+    }
+    m_options[2]->resize(m_options[2]->width(),
+                         std::max(m_options[2]->height(), m_options[2]->sizeHint().height()));
     auto *frame2 = new QGroupBox(Text(t, 4), this);
     frame2->setGeometry(Twips(4800, 7560, 5880, 975));
-    (new QLabel(Text(t, 5), frame2))->setGeometry(Twips(140, 360, 995, 255));
+    auto *siteLabel = new QLabel(Text(t, 5), frame2);
+    siteLabel->setGeometry(Twips(140, 360, 995, 255));
     m_site = ValueBox(frame2);
     m_site->setGeometry(Twips(1160, 360, 750, 255));
-    (new QLabel("PGA min:", frame2))->setGeometry(Twips(2280, 360, 735, 255));
+    auto *minLabel = new QLabel("PGA min:", frame2);
+    minLabel->setGeometry(Twips(2280, 360, 735, 255));
     m_min = ValueBox(frame2);
     m_min->setGeometry(Twips(3000, 360, 750, 255));
-    (new QLabel("PGA max:", frame2))->setGeometry(Twips(4080, 360, 735, 255));
+    auto *maxLabel = new QLabel("PGA max:", frame2);
+    maxLabel->setGeometry(Twips(4080, 360, 735, 255));
     m_max = ValueBox(frame2);
     m_max->setGeometry(Twips(4920, 360, 750, 255));
+    // Labels and value boxes as wide and high as their texts need, each
+    // pair moved right as far as the one before it grew; the frame, the
+    // save button and the window follow.
+    int shift = 0;
+    for (const auto &[label, value] :
+         {std::pair{siteLabel, m_site}, std::pair{minLabel, m_min}, std::pair{maxLabel, m_max}}) {
+        const int height = std::max(label->height(), label->sizeHint().height());
+        label->setGeometry(label->x() + shift, label->y(), label->width(), height);
+        const int grow = std::max(0, label->sizeHint().width() - label->width());
+        label->resize(label->width() + grow, height);
+        shift += grow;
+        value->setGeometry(value->x() + shift, value->y(), value->width(), height);
+    }
+    frame2->resize(frame2->width() + shift,
+                   std::max(frame2->height(), m_max->geometry().bottom() + Px(120)));
     auto *save = new QToolButton(this);
     save->setGeometry(Twips(10860, 7680, 915, 855));
+    save->move(save->x() + shift, save->y());
     save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     save->setIconSize(QSize(32, 32));
     connect(save, &QToolButton::clicked, this, &PgaWindow::SavePicture);
-    resize(Px(12255), Px(8685));
+    resize(Px(12255) + shift, Px(8685));
 
     CollectMechPga(in.Analysis, in.Design.Slv.S, m_linear, m_nonLinear);
     m_linMin = MinOfValues(m_linear);

@@ -115,6 +115,7 @@ class PgaHistogramWindow : public QDialog
     std::array<QRadioButton *, 6> m_options{};
     QLabel *m_label1, *m_label2, *m_label3, *m_label4, *m_label5, *m_label6;
     std::array<QToolButton *, 4> m_commands{};
+    double m_optionsShare = 0.25; // the options' column, of the width less the margins
     bool m_loaded = false;
 };
 

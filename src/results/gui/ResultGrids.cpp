@@ -3,6 +3,9 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <vector>
+
 namespace results
 {
 
@@ -20,6 +23,52 @@ void UseCompactRows(QTableWidget &table)
     table.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table.setSelectionMode(QAbstractItemView::NoSelection);
     table.setFocusPolicy(Qt::NoFocus);
+}
+
+namespace
+{
+
+int ContentWidth(const QTableWidget &table, int column)
+{
+    const auto &view = static_cast<const QAbstractItemView &>(table);
+    return std::max(table.horizontalHeader()->sectionSizeHint(column),
+                    view.sizeHintForColumn(column));
+}
+
+} // namespace
+
+void FitColumnsToWidth(QTableWidget &table, int width, int designColumn)
+{
+    const int n = table.columnCount();
+    if (n == 0)
+        return;
+    int used = 2 * table.frameWidth();
+    std::vector<int> widths(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c)
+        used += widths[static_cast<std::size_t>(c)] = ContentWidth(table, c);
+    if (designColumn > 0 && *std::max_element(widths.begin(), widths.end()) <= designColumn) {
+        for (int c = 0; c < n; ++c)
+            table.setColumnWidth(c, designColumn);
+        return;
+    }
+    const int extra = std::max(0, width - used) / n;
+    for (int c = 0; c < n; ++c)
+        table.setColumnWidth(c, widths[static_cast<std::size_t>(c)] + extra);
+}
+
+QSize TableContentSize(const QTableWidget &table)
+{
+    int width = 2 * table.frameWidth();
+    for (int c = 0; c < table.columnCount(); ++c)
+        width += ContentWidth(table, c);
+    if (!table.verticalHeader()->isHidden())
+        width += table.verticalHeader()->width();
+    int height = 2 * table.frameWidth();
+    if (!table.horizontalHeader()->isHidden())
+        height += table.horizontalHeader()->height();
+    for (int r = 0; r < table.rowCount(); ++r)
+        height += table.rowHeight(r);
+    return {width, height};
 }
 
 QColor CellQColor(CellColour colour)

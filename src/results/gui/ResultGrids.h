@@ -7,6 +7,7 @@
 #include "results/MechanismReport.h"
 
 #include <QColor>
+#include <QSize>
 
 #include <vector>
 
@@ -18,6 +19,18 @@ namespace results
 // A read-only table of plain text (under a frame's bold caption) in rows of
 // one line, without row headers, selection or focus.
 void UseCompactRows(QTableWidget &table);
+
+// Columns of the layout's own width `designColumn` (pixels) when every
+// header and cell fits in it; otherwise each column as wide as its header
+// or widest cell, with what is left of `width` (pixels, the table's frame
+// included) shared equally among them. A table too narrow for its texts
+// scrolls instead of cutting them.
+void FitColumnsToWidth(QTableWidget &table, int width, int designColumn = 0);
+
+// The room a table needs to show every column and row whole without
+// scrolling: columns as wide as their texts, header, rows and frame, in
+// pixels.
+QSize TableContentSize(const QTableWidget &table);
 
 // The colour of a cell; invalid for CellColour::None (the grid's own).
 QColor CellQColor(CellColour colour);

@@ -34,6 +34,8 @@ namespace
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr const char *IdProperty = "commandId";
+// The window's design size, twips.
+constexpr double DesignWidth = 17640, DesignHeight = 10830;
 
 int Px(double twips)
 {
@@ -136,7 +138,7 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     if (in.Placement.isValid())
         setGeometry(in.Placement);
     else
-        resize(Px(17640), Px(10830));
+        resize(Px(DesignWidth), Px(DesignHeight));
     view::InitResultView3D(m_view);
     SettingForm();
     if (const QScreen *s = screen()) {
@@ -194,8 +196,50 @@ void ResultQvx::SettingForm()
 {
     const int barBottom = m_bar->sizeHint().height();
     m_bar->setGeometry(0, 0, width(), barBottom);
-    const ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel,
-                                                width() * TwipsPerPixel, height() * TwipsPerPixel);
+    ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel, width() * TwipsPerPixel,
+                                          height() * TwipsPerPixel);
+    // The check grids show all their rows: when the layout's quarter of the
+    // height is too low for them, their frames grow down and the chart's
+    // frame below gives up the same height.
+    // The two check-grid frames are each a quarter of the width; when their
+    // titles or their grids' texts need more, they widen by as much and the
+    // 3-D picture's frame gives it up.
+    int columns = std::max(TableContentSize(*m_grid1).width(), TableContentSize(*m_grid2).width()) +
+                  Px(f.Frame1.Width - f.Grid1.Width) + 2;
+    for (const QGroupBox *frame : {m_frame1, m_frame5})
+        columns = std::max(columns, frame->fontMetrics().horizontalAdvance(frame->title()) + 24);
+    const double widen =
+        std::min(std::max(0.0, columns * TwipsPerPixel - f.Frame1.Width), f.Frame6.Width / 4);
+    if (widen > 0) {
+        f.Frame1.Width += widen;
+        f.Grid1.Width += widen;
+        f.Frame5.Left += widen;
+        f.Frame5.Width += widen;
+        f.Grid2.Width += widen;
+        f.Frame6.Left += 2 * widen;
+        f.Frame6.Width -= 2 * widen;
+        f.Picture1.Width -= 2 * widen;
+        f.Frame4.Width += 2 * widen;
+        f.Picture2.Width += 2 * widen;
+        f.CmdSlv.Width += widen;
+        f.CmdSlc.Left += widen;
+        f.CmdSlc.Width += widen;
+    }
+    FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
+    FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
+    const double rows =
+        std::max(TableContentSize(*m_grid1).height(), TableContentSize(*m_grid2).height()) *
+        TwipsPerPixel;
+    const double grow = std::max(0.0, rows - std::min(f.Grid1.Height, f.Grid2.Height));
+    if (grow > 0) {
+        for (TwipsRect *r : {&f.Frame1, &f.Frame5, &f.Grid1, &f.Grid2})
+            r->Height += grow;
+        f.Frame4.Top += grow;
+        f.Frame4.Height = std::max(0.0, f.Frame4.Height - grow);
+        f.Picture2.Height = std::max(0.0, f.Picture2.Height - grow);
+        f.CmdSlv.Top -= grow;
+        f.CmdSlc.Top -= grow;
+    }
     m_frame1->setGeometry(Twips(f.Frame1));
     m_frame5->setGeometry(Twips(f.Frame5));
     m_frame6->setGeometry(Twips(f.Frame6));
@@ -206,10 +250,6 @@ void ResultQvx::SettingForm()
     m_picture1->setGeometry(Twips(f.Picture1));
     m_grid1->setGeometry(Twips(f.Grid1));
     m_grid2->setGeometry(Twips(f.Grid2));
-    for (int c = 0; c < 2; ++c) {
-        m_grid1->setColumnWidth(c, Px(f.Grid1Column));
-        m_grid2->setColumnWidth(c, Px(f.Grid2Column));
-    }
 }
 
 void ResultQvx::SetResult()
@@ -257,8 +297,12 @@ void ResultQvx::LoadKinem(std::int16_t index)
     const std::int16_t kind = m_in.Options.AnalysisKind;
     if (valid && (kind == 0 || kind == 1))
         ResultLin();
-    if (valid && (kind == 0 || kind == 2)) {
+    if (valid && (kind == 0 || kind == 2))
         ResultNonLin();
+    // The grids' columns and frames follow the texts just written; the
+    // chart is then drawn at the size that leaves it.
+    SettingForm();
+    if (valid && (kind == 0 || kind == 2)) {
         DrawChart(ChartState());
     } else {
         m_chart = QImage();

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -39,7 +40,7 @@ QRect Twips(double left, double top, double width, double height)
 // Frame title, grid inside it: the grid sits 2m from the frame's top and m
 // from its sides, and leaves 1.5 times its top offset below.
 struct FramePlace {
-    double Left, Top, Width, Height;
+    double Left = 0, Top = 0, Width = 0, Height = 0;
     double GridWidth() const { return Width - 2 * M; }
     QRect GridRect() const { return Twips(M, 2 * M, GridWidth(), Height - 1.5 * 2 * M); }
     QRect Rect() const { return Twips(Left, Top, Width, Height); }
@@ -78,6 +79,55 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
     }
     resize(Px(13545), Px(7995));
     Refresh();
+    FitToContents();
+}
+
+void TieResultsWindow::FitToContents()
+{
+    // The design size holds the grids of a small wall; a window that would
+    // cut a header or a value, or hide a row, opens larger, as far as the
+    // screen allows. Sizes in pixels: the grid sits m from the frame's
+    // sides, 2m below its top and 3m above its bottom.
+    const int m = Px(M);
+    int fh = 0, f4 = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int need = TableContentSize(*m_grids[k]).height() + 3 * m + 1;
+        if (k < 3)
+            fh = std::max(fh, need);
+        else
+            f4 = need;
+    }
+    const QSize grids = GridWidths();
+    const int sideBySide = grids.width() + grids.height() + 4 * m + 3 * m + 2;
+    int w = std::max(width(), sideBySide);
+    // Right column: three frames of height (H - 4m) / 3; lower left: the
+    // frame below the picture, of height (H - 3m) / 2 - m.
+    int h = std::max({height(), 3 * fh + 4 * m + 2, 2 * (f4 + m) + 3 * m + 2});
+    if (const QScreen *s = screen()) {
+        const QRect area = s->availableGeometry();
+        w = std::min(w, area.width());
+        // Narrower than the grids side by side: they are stacked, and the
+        // window is as high as the four need.
+        int stacked = 5 * m + 2;
+        for (std::size_t k = 0; k < 4; ++k)
+            stacked += TableContentSize(*m_grids[k]).height() + 3 * m + 1;
+        if (w < sideBySide)
+            h = std::max(h, stacked);
+        h = std::min(h, area.height());
+    }
+    if (w != width() || h != height())
+        resize(w, h);
+    Refresh();
+}
+
+QSize TieResultsWindow::GridWidths() const
+{
+    // Width the left grid (anchor plates) and the widest right grid need,
+    // frames included, pixels.
+    int right = 0;
+    for (std::size_t k = 0; k < 3; ++k)
+        right = std::max(right, TableContentSize(*m_grids[k]).width());
+    return {TableContentSize(*m_grids[3]).width(), right};
 }
 
 void TieResultsWindow::Refresh()
@@ -117,14 +167,54 @@ void TieResultsWindow::DrawElevation()
 void TieResultsWindow::SetFlexGrid()
 {
     const double W = width() * TwipsPerPixel, H = height() * TwipsPerPixel;
-    const double pw = (W - 3 * M) / 2, ph = (H - 3 * M) / 2;
-    m_picture->setGeometry(Twips(M, M, pw, ph));
-    const double right = M + M + pw, fh = (H - 4 * M) / 3;
-    const FramePlace f1{right, M, pw, fh};
-    const FramePlace f2{right, f1.Top + M + f1.Height, pw, fh};
-    const FramePlace f3{right, f2.Top + M + f2.Height, pw, fh};
-    const double top4 = M + M + ph;
-    const FramePlace f4{M, top4, pw, H - M - top4};
+    // Two equal halves of the width, unless the grids of one side need more
+    // than their half: that side then takes what they need, and the other
+    // the rest, as long as its own grid still fits.
+    double pw = (W - 3 * M) / 2, rw = pw;
+    const QSize needs = GridWidths();
+    const double needLeft = needs.width() * TwipsPerPixel + 2 * M + TwipsPerPixel;
+    const double needRight = needs.height() * TwipsPerPixel + 2 * M + TwipsPerPixel;
+    if (rw < needRight && W - 3 * M - needRight >= std::min(pw, needLeft)) {
+        rw = needRight;
+        pw = W - 3 * M - rw;
+    } else if (pw < needLeft && W - 3 * M - needLeft >= std::min(rw, needRight)) {
+        pw = needLeft;
+        rw = W - 3 * M - pw;
+    }
+    const double ph = (H - 3 * M) / 2;
+    FramePlace f1, f2, f3, f4;
+    if (pw + 1 >= needLeft && rw + 1 >= needRight) {
+        m_picture->setGeometry(Twips(M, M, pw, ph));
+        const double right = M + M + pw, fh = (H - 4 * M) / 3;
+        f1 = {right, M, rw, fh};
+        f2 = {right, f1.Top + M + f1.Height, rw, fh};
+        f3 = {right, f2.Top + M + f2.Height, rw, fh};
+        const double top4 = M + M + ph;
+        f4 = {M, top4, pw, H - M - top4};
+    } else {
+        // Too narrow for the grids side by side: the picture takes the left
+        // at full height, the four frames are stacked on the right, each as
+        // high as its rows need and sharing what height is left.
+        rw = std::min(std::max(needLeft, needRight), W - 3 * M);
+        pw = W - 3 * M - rw;
+        m_picture->setGeometry(Twips(M, M, pw, H - 2 * M));
+        std::array<double, 4> heights{};
+        double total = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            total += heights[k] =
+                TableContentSize(*m_grids[k]).height() * TwipsPerPixel + 3 * M + TwipsPerPixel;
+        const double room = H - 5 * M;
+        const double extra = (room - total) / 4;
+        double top = M;
+        const std::array<FramePlace *, 4> stack = {&f1, &f2, &f3, &f4};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const std::size_t grid = k;
+            const double h =
+                extra >= 0 ? heights[grid] + extra : heights[grid] * room / std::max(total, 1.0);
+            *stack[k] = {M + M + pw, top, rw, h};
+            top += h + M;
+        }
+    }
     const std::array<const FramePlace *, 4> places = {&f1, &f2, &f3, &f4};
     for (std::size_t k = 0; k < 4; ++k) {
         m_frames[k]->setGeometry(places[k]->Rect());
@@ -152,10 +242,6 @@ void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widt
     for (const std::string &c : data.Columns)
         titles << QString::fromStdString(c);
     grid->setHorizontalHeaderLabels(titles);
-    // Equal columns over 98 % of the grid, in whole twips.
-    const int column = Px(std::round(std::max(0.0, widthTwips) * 0.98 / std::max(n, 1)));
-    for (int c = 0; c < n; ++c)
-        grid->setColumnWidth(c, column);
     for (int r = 0; r < grid->rowCount(); ++r) {
         const auto &row = data.Rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < n && c < static_cast<int>(row.size()); ++c) {
@@ -168,6 +254,10 @@ void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widt
             grid->setItem(r, c, item);
         }
     }
+    // Equal columns over 98 % of the grid, in whole twips, when every text
+    // fits them.
+    const int column = Px(std::round(std::max(0.0, widthTwips) * 0.98 / std::max(n, 1)));
+    FitColumnsToWidth(*grid, Px(widthTwips), column);
 }
 
 } // namespace results

@@ -72,6 +72,8 @@ class TieResultsWindow : public QDialog
   private:
     void DrawElevation();
     void SetFlexGrid();
+    void FitToContents();
+    QSize GridWidths() const;
     void Fill(QTableWidget *grid, const TieGrid &data, double widthTwips);
 
     TieResultsInputs m_in;

@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace seismic
 {
 
@@ -28,7 +30,14 @@ namespace
 
 // Window sizes in twips: the client area of a window 10665 twips wide and
 // 7150 (normal) or 11400 (spectrum shown) high, less its title bar.
-constexpr int kClientWidth = 10665;
+// The building frame is 300 twips wider than the design's, so that "T1 Auto
+// (*)" and "T1 [sec]:" show whole beside their box; the frames right of it
+// move over by as much.
+constexpr int kWiden = 300;
+// The seismic-zone frame is 450 twips wider, for "Usa Risposta sismica
+// locale" beside its check box.
+constexpr int kWidenRight = 450;
+constexpr int kClientWidth = 10665 + kWiden + kWidenRight;
 constexpr int kClientHeight = 6690;
 constexpr int kClientHeightSpectrum = 10940;
 // The design-spectrum picture.
@@ -123,9 +132,14 @@ void NtcInputWindow::BuildControls()
     for (int k = 0; k < 5; ++k) {
         auto *r = new QRadioButton(QString::fromLatin1(letters[k]), frame3_);
         r->setGeometry(Twips(240, 330 + 555 * k, 450, 375));
+        // The letter beside its indicator needs more than the design's 450
+        // twips under some fonts: the description then starts further right.
+        r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
         soilGroup->addButton(r, k);
         soil_[static_cast<std::size_t>(k)] = r;
         QLabel *l = label(frame3_, {}, 720, 240 + 555 * k, 3555, 555);
+        const int left = std::max(l->x(), r->geometry().right() + 2);
+        l->setGeometry(left, l->y(), l->geometry().right() + 1 - left, l->height());
         l->setWordWrap(true);
         l->setFont(smaller);
         soilLabels_[static_cast<std::size_t>(k)] = l;
@@ -148,7 +162,7 @@ void NtcInputWindow::BuildControls()
     connect(topoGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::TopoChosen);
 
     // Use class.
-    frame1_ = frame(4560, 120, 6050, 3015);
+    frame1_ = frame(4560, 120, 6050 + kWiden + kWidenRight, 3015);
     auto *useGroup = new QButtonGroup(this);
     const char *classes[4] = {"I", "II", "III", "IV"};
     for (int k = 0; k < 4; ++k) {
@@ -156,7 +170,7 @@ void NtcInputWindow::BuildControls()
         r->setGeometry(Twips(240, 360 + 660 * k, 600, 375));
         useGroup->addButton(r, k);
         use_[static_cast<std::size_t>(k)] = r;
-        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090, 600);
+        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090 + kWiden + kWidenRight, 600);
         l->setWordWrap(true);
         l->setFont(small);
         useLabels_[static_cast<std::size_t>(k)] = l;
@@ -164,11 +178,11 @@ void NtcInputWindow::BuildControls()
     connect(useGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::UseChosen);
 
     // Building properties.
-    frame2_ = frame(4560, 3240, 3015, 2895);
+    frame2_ = frame(4560, 3240, 3015 + kWiden, 2895);
     check1_ = new QCheckBox(QStringLiteral("T1 Auto (*)"), frame2_);
-    check1_->setGeometry(Twips(120, 300, 1335, 315));
+    check1_->setGeometry(Twips(120, 300, 1485, 315));
     // Labels end where their boxes begin.
-    const int labelLeft = 1470, labelWidth = 780, boxLeft = 2265, boxWidth = 660;
+    const int labelLeft = 1620, labelWidth = 900, boxLeft = 2535, boxWidth = 660;
     check1_->setToolTip(QStringLiteral(
         "Modalità automatica di calcolo del periodo proprio di vibrare della struttura"));
     connect(check1_, &QCheckBox::clicked, this, &NtcInputWindow::PeriodAutoClicked);
@@ -190,23 +204,23 @@ void NtcInputWindow::BuildControls()
     rightLabel(frame2_, QStringLiteral("H [m]:"), labelLeft, 1080, labelWidth, 315)
         ->setToolTip(QStringLiteral("Altezza dell'edificio"));
     box(frame2_, 1, boxLeft, 1050, boxWidth);
-    label20_ = label(frame2_, {}, 900, 1470, 1350, 315);
+    label20_ = label(frame2_, {}, 900, 1470, boxLeft - 915, 315);
     label20_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label20_->setToolTip(QStringLiteral("Numero di piani dell'edificio"));
     box(frame2_, 6, boxLeft, 1440, boxWidth);
-    label8_ = label(frame2_, {}, 900, 1860, 1350, 315);
+    label8_ = label(frame2_, {}, 900, 1860, boxLeft - 915, 315);
     label8_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label8_->setToolTip(QStringLiteral("Vita nominale dell'edificio"));
     box(frame2_, 3, boxLeft, 1830, boxWidth);
     QLabel *note =
         label(frame2_,
               QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"),
-              120, 2220, 2775, 600);
+              120, 2220, 2775 + kWiden, 600);
     note->setWordWrap(true);
     note->setFont(small);
 
     // Behaviour factors.
-    frame6_ = frame(7680, 3240, 2895, 1335);
+    frame6_ = frame(7680 + kWiden, 3240, 2895 + kWidenRight, 1335);
     const QString factorTip = QStringLiteral("Fattore di struttura");
     label(frame6_, QStringLiteral("q SLV:"), 240, 300, 900, 315)->setToolTip(factorTip);
     box(frame6_, 5, 1200, 270, 1000);
@@ -216,7 +230,7 @@ void NtcInputWindow::BuildControls()
     box(frame6_, 8, 1200, 930, 1000);
 
     // Seismic zone.
-    frame5_ = frame(7680, 4680, 2895, 1455);
+    frame5_ = frame(7680 + kWiden, 4680, 2895 + kWidenRight, 1455);
     command1_ = new QPushButton(frame5_);
     connect(command1_, &QPushButton::clicked, this, &NtcInputWindow::ChooseSite);
     checkbutton_ = new QPushButton(QStringLiteral("Vedi Spettro Progetto"), this);
@@ -228,28 +242,28 @@ void NtcInputWindow::BuildControls()
         check3_ = new QCheckBox(frame5_);
         // Three rows: the frame is too narrow for the two buttons side by
         // side with their captions readable.
-        check3_->setGeometry(Twips(240, 240, 2535, 375));
+        check3_->setGeometry(Twips(120, 240, 2655 + kWidenRight, 375));
         connect(check3_, &QCheckBox::clicked, this, &NtcInputWindow::LocalResponseClicked);
         importRsl_ = new QPushButton(frame5_);
-        importRsl_->setGeometry(Twips(120, 660, 2655, 360));
+        importRsl_->setGeometry(Twips(120, 660, 2655 + kWidenRight, 360));
         connect(importRsl_, &QPushButton::clicked, this, &NtcInputWindow::ImportRsl);
-        command1_->setGeometry(Twips(120, 1035, 2655, 360));
-        checkbutton_->setGeometry(Twips(4560, 6240, 3015, 375));
-        command4_->setGeometry(Twips(7680, 6240, 2895, 375));
+        command1_->setGeometry(Twips(120, 1035, 2655 + kWidenRight, 360));
+        checkbutton_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
+        command4_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
     } else {
-        command1_->setGeometry(Twips(120, 300, 2655, 495));
+        command1_->setGeometry(Twips(120, 300, 2655 + kWidenRight, 495));
         checkbutton_->setParent(frame5_);
-        checkbutton_->setGeometry(Twips(120, 900, 2655, 375));
-        command4_->setGeometry(Twips(4560, 6240, 3015, 375));
+        checkbutton_->setGeometry(Twips(120, 900, 2655 + kWidenRight, 375));
+        command4_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
         cancel_ = new QPushButton(this);
-        cancel_->setGeometry(Twips(7680, 6240, 2895, 375));
+        cancel_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
         connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     }
     command4_->setDefault(false);
     command4_->setAutoDefault(false);
 
     // The design spectra, below the visible part until the toggle shows them.
-    frameg_ = frame(120, 6720, 10455, 4215);
+    frameg_ = frame(120, 6720, 10455 + kWiden + kWidenRight, 4215);
     picture_ = new QLabel(frameg_);
     picture_->setGeometry(Twips(120, 240, kPictureWidth, kPictureHeight));
     picture_->setAutoFillBackground(true);

@@ -46,6 +46,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QOpenGLWidget>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
@@ -53,6 +54,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <sstream>
@@ -121,6 +123,9 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     m_frame2 = new QGroupBox(central);
     m_tree = new QTreeWidget(m_frame2);
     m_tree->setHeaderHidden(true);
+    // The tree's frame is kept as wide as its entries (FitEditPane): it
+    // never needs to scroll sideways.
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (new QVBoxLayout(m_frame2))->addWidget(m_tree);
 
     m_frame1 = new QGroupBox(central);
@@ -174,6 +179,22 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
 
     resize(DesignWidth, DesignHeight);
     Startup();
+    OpenAtFittingWidth();
+}
+
+void MainForm::OpenAtFittingWidth()
+{
+    // When the editing pane's grids need more than their quarter of the
+    // design width, the window opens wider, so that the tree and the view
+    // keep their design widths, as far as the screen allows; the pane then
+    // takes what its grids need (FitEditPane).
+    const int others = m_frame2->minimumWidth() + (DesignWidth - 6 * 8) * 59 / 99;
+    int wanted = std::max(DesignWidth, others + m_paneWidth + 6 * 8);
+    if (const QScreen *s = screen())
+        wanted = std::min(wanted, s->availableGeometry().width());
+    if (wanted > width())
+        resize(wanted, height());
+    FitEditPane();
 }
 
 MainForm::~MainForm() = default;
@@ -244,6 +265,7 @@ void MainForm::Startup()
     }
 
     PanelRefresh();
+    FitEditPane();
 }
 
 void MainForm::InitWorkingState()
@@ -791,6 +813,7 @@ void MainForm::PanelRefresh()
     SetLevelEntry(LevelEntry());
     m_editor->Sync();
     RefreshView();
+    FitEditPane();
 }
 
 void MainForm::ShowReport()
@@ -820,6 +843,7 @@ void MainForm::EditorChanged()
     SetLevelEntry(LevelEntry());
     RefreshView();
     m_bars->RefreshStates();
+    FitEditPane();
 }
 
 void MainForm::ViewReset()
@@ -901,10 +925,43 @@ void MainForm::FitMainForm()
         RefreshView();
 }
 
+void MainForm::FitEditPane()
+{
+    // The tree's frame is never narrower than its title and its entries.
+    // The editing pane keeps its quarter of the width when its grids fit
+    // there; otherwise it takes the width its widest grid needs, as far as
+    // the tree and a usable view leave room, and the grids scroll sideways
+    // beyond that.
+    const auto sides = [](const QWidget *w) {
+        const QMargins m = w->contentsMargins();
+        const QMargins l = w->layout() != nullptr ? w->layout()->contentsMargins() : QMargins();
+        return m.left() + m.right() + l.left() + l.right();
+    };
+    const int entries = static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(0) +
+                        2 * m_tree->frameWidth() +
+                        m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
+    const int title = m_frame2->fontMetrics().horizontalAdvance(m_frame2->title()) + 16;
+    const int tree = std::max(entries + sides(m_frame2), title);
+    if (m_frame2->minimumWidth() != tree)
+        m_frame2->setMinimumWidth(tree);
+
+    int grids = 0;
+    for (const PropertyGrid *g : {m_grid1, m_grid2, m_grid3})
+        if (!g->isHidden())
+            grids = std::max(grids, g->sizeHint().width());
+    m_paneWidth = grids + sides(m_frame3);
+    const int room = width() - tree - m_picture->minimumWidth() - sides(m_frame1) -
+                     6 * 8; // the frames' gaps and the window's borders
+    const int wanted = std::max(0, std::min(m_paneWidth, room));
+    if (m_frame3->minimumWidth() != wanted)
+        m_frame3->setMinimumWidth(wanted);
+}
+
 void MainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     FitMainForm();
+    FitEditPane();
 }
 
 void MainForm::keyPressEvent(QKeyEvent *event)

@@ -119,6 +119,8 @@ class MainForm : public QMainWindow
     void ShowReport();
     void ShowNtcWindow(seismic::NtcWindowKind kind);
     void PanelRefresh();
+    void FitEditPane();
+    void OpenAtFittingWidth();
     void EditorChanged();
     void ViewReset();
     void RefreshView();
@@ -154,6 +156,7 @@ class MainForm : public QMainWindow
     QAbstractButton *m_close = nullptr;
     WallEditor *m_editor = nullptr;
     QSize m_minimumSize;
+    int m_paneWidth = 0; // the width the editing pane's grids need, pixels
     bool m_closing = false;
     // The zone ids the two NTC input windows keep for the whole run.
     seismic::NtcWindowMemory m_ntc18Memory, m_ntc08Memory;

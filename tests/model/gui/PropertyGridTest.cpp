@@ -2,7 +2,10 @@
 
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -184,3 +187,59 @@ TEST_F(GridFixture, UserSelectionIsReported)
 }
 
 } // namespace
+
+// The caption column is as wide as its widest caption and the value column
+// as its widest value; dragging the edge between them in the header widens
+// the caption column, opens no editor, and the width stays through a
+// rebuild of the grid. A grid too narrow for both scrolls sideways.
+TEST(PropertyGridColumns, FitTheTextsAndTheHeaderEdgeResizes)
+{
+    PropertyGrid grid;
+    grid.resize(300, 300);
+    QTreeWidget *tree = grid.tree();
+    auto fill = [&grid] {
+        grid.Clear();
+        QTreeWidgetItem *c = grid.AddCategory("Elemento Parete n° 2");
+        grid.AddItem(c, PropertyKind::Text,
+                     "es: eccentricità delle reazioni di appoggio del solaio", "0.10");
+        QTreeWidgetItem *list = grid.AddItem(c, PropertyKind::List, "Proprietà Meccaniche");
+        grid.AddChoice(list, "1 - Muratura in pietrame disordinata (ciottoli, pietre erratiche)",
+                       1);
+        grid.SetValue(list, "1");
+        grid.SetExpanded(c, true);
+    };
+    fill();
+    grid.show();
+    QCoreApplication::processEvents();
+    QHeaderView *header = tree->header();
+    ASSERT_TRUE(header->isVisible());
+    const QFontMetrics fm(tree->font());
+    const int caption =
+        fm.horizontalAdvance("es: eccentricità delle reazioni di appoggio del solaio");
+    const int value =
+        fm.horizontalAdvance("1 - Muratura in pietrame disordinata (ciottoli, pietre erratiche)");
+    EXPECT_GE(header->sectionSize(0), caption + tree->indentation());
+    EXPECT_GE(header->sectionSize(1), value);
+    // 300 pixels hold neither: the grid scrolls sideways instead of cutting.
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GE(grid.sizeHint().width(), header->sectionSize(0) + value);
+
+    // Drag the edge 40 pixels to the right.
+    const int edge = header->sectionViewportPosition(1) - 1;
+    const int y = header->height() / 2;
+    auto mouse = [&](QEvent::Type type, int x, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(x, y), header->viewport()->mapToGlobal(QPointF(x, y)),
+                      Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(header->viewport(), &e);
+    };
+    const int before = header->sectionSize(0);
+    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 20, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 40, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, edge + 40, Qt::NoButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(0), before + 40);
+    EXPECT_EQ(tree->findChild<QLineEdit *>(), nullptr); // no editor opened
+    fill();
+    EXPECT_EQ(header->sectionSize(0), before + 40);
+}

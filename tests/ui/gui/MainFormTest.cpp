@@ -198,10 +198,10 @@ TEST_F(MainFormFixture, EveryToolbarButtonHasAnIconAndATooltip)
             EXPECT_FALSE(a->toolTip().contains('&')) << ui::ControlId(a);
         }
     }
-    EXPECT_EQ(buttons, 26 + 3);
+    EXPECT_EQ(buttons, 25 + 3);
     EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 12)),
               ui::CmdPanelSelector);
-    EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 26)),
+    EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 25)),
               ui::CmdToggleSlabs);
 }
 

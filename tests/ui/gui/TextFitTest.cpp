@@ -1,0 +1,348 @@
+// Every window of the program, opened at its own default size in both
+// languages and under both of Debian's sans fonts, filled from one analysed
+// wall: each caption, header, option, entry and cell it shows fits the
+// space its widget gives it. A picture of each window goes to
+// build/test-pictures/ for a person to look at.
+
+#include "analysis/gui/DialogProcess.h"
+#include "archives/gui/ArchiveEditorWindow.h"
+#include "dxf/gui/DxfLayerDialog.h"
+#include "hazard/HazardLibrary.h"
+#include "hazard/gui/SiteDialog.h"
+#include "model/UserDialogs.h"
+#include "report/gui/ReportPreview.h"
+#include "results/gui/MechanismReportWindow.h"
+#include "results/gui/PgaWindows.h"
+#include "results/gui/ResultWindow.h"
+#include "results/gui/TieResultsWindow.h"
+#include "seismic/gui/Ec8InputWindow.h"
+#include "seismic/gui/LocalResponseWindow.h"
+#include "seismic/gui/NtcInputWindow.h"
+#include "ui/Commands.h"
+#include "ui/gui/CommandBar.h"
+#include "ui/gui/CriteriaDialog.h"
+#include "ui/gui/InfoBoxes.h"
+#include "ui/gui/MainForm.h"
+
+#include "analysis/AnalysisTestModel.h"
+#include "support/HeadlessMainForm.h"
+#include "support/ModalWindows.h"
+#include "support/SeismicInput.h"
+#include "support/TestPictures.h"
+#include "support/TextFit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace
+{
+
+struct Pass {
+    const char *Language;
+    const char *Font;
+};
+
+// The analysed five-storey wall of the tie-rod tests: ties on the upper
+// storeys, one to design, a gable with its ring beam, side walls below.
+class TextFitFixture : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        s_dialogs = std::make_unique<model::ScriptedDialogs>();
+        s_form = std::make_unique<ui::MainForm>(testsupport::HeadlessOptions(*s_dir, *s_dialogs));
+        analysis_test::Project p;
+        analysis_test::FiveStoreyProject(p);
+        p.Wall.StoreyPanels[2].Ties[1].TieKind = 2;
+        p.Wall.GablePanel.RingBeam = -1;
+        analysis_test::LinkArchives(p);
+        ui::AppState &s = s_form->state();
+        s.Wall = p.Wall;
+        s.Archives = p.Archives;
+        testsupport::ConfirmSeismicInput(s);
+        s_form->ExecuteCommand(ui::CmdRunAnalysis);
+    }
+    static void TearDownTestSuite()
+    {
+        s_form.reset();
+        s_dialogs.reset();
+        s_dir.reset();
+        QApplication::setFont(QFont());
+    }
+
+    // Language and font of one pass; the window's panel selector on the
+    // third storey, so that the grids hold a real panel.
+    void Use(const Pass &pass)
+    {
+        QFont font(QString::fromLatin1(pass.Font));
+        font.setPointSize(QApplication::font().pointSize());
+        QApplication::setFont(font);
+        form().ExecuteCommand(std::string(pass.Language) == "ENG" ? ui::CmdEnglish
+                                                                  : ui::CmdItalian);
+        ThirdStorey();
+        m_pass = pass;
+    }
+
+    // The third storey: openings, two ties and two side walls.
+    static void ThirdStorey()
+    {
+        for (int i = 0; i < 8; ++i)
+            form().ExecuteCommand(ui::CmdLowerWall);
+        for (int i = 0; i < 3; ++i)
+            form().ExecuteCommand(ui::CmdUpperWall);
+    }
+
+    static ui::MainForm &form() { return *s_form; }
+
+    QString Name(const QString &window) const
+    {
+        return QStringLiteral("%1 [%2, %3]")
+            .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font));
+    }
+
+    // Checks the window as it is shown now and saves its picture.
+    testsupport::TextFit Check(QWidget &w, const QString &window)
+    {
+        // Layouts settle in a few rounds of posted events.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        testsupport::TextFit fit(Name(window));
+        fit.CheckWindow(&w);
+        QString file =
+            QStringLiteral("text-fit-%1-%2-%3.png")
+                .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font))
+                .replace(' ', '-');
+        w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+        return fit;
+    }
+
+    void Report(const testsupport::TextFit &fit)
+    {
+        for (const QString &f : fit.Faults())
+            ADD_FAILURE() << f.toStdString();
+    }
+
+    // Opens a modal window with a main-window command, checks it and closes it.
+    template <class Window>
+    void CheckModal(int command, const QString &window,
+                    std::function<void(Window &, testsupport::TextFit &)> more = {})
+    {
+        bool shown = false;
+        testsupport::WhenModal<Window>([&](Window &w) {
+            shown = true;
+            testsupport::TextFit fit = Check(w, window);
+            if (more)
+                more(w, fit);
+            Report(fit);
+            w.reject();
+        });
+        form().ExecuteCommand(command);
+        EXPECT_TRUE(shown) << window.toStdString();
+    }
+
+    static std::unique_ptr<QTemporaryDir> s_dir;
+    static std::unique_ptr<model::ScriptedDialogs> s_dialogs;
+    static std::unique_ptr<ui::MainForm> s_form;
+    Pass m_pass{"ITA", "DejaVu Sans"};
+};
+
+std::unique_ptr<QTemporaryDir> TextFitFixture::s_dir;
+std::unique_ptr<model::ScriptedDialogs> TextFitFixture::s_dialogs;
+std::unique_ptr<ui::MainForm> TextFitFixture::s_form;
+
+const Pass kPasses[] = {
+    {"ITA", "DejaVu Sans"},
+    {"ENG", "DejaVu Sans"},
+    {"ITA", "Liberation Sans"},
+    {"ENG", "Liberation Sans"},
+};
+
+} // namespace
+
+TEST_F(TextFitFixture, MainWindowAndItsEditModes)
+{
+    ASSERT_EQ(form().state().Analysis.AnalysisDone, -1);
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().show();
+        Report(Check(form(), QStringLiteral("main window")));
+        // The edit modes of the third storey (openings, ties, side walls),
+        // each left with the pane's close button.
+        for (int mode : {ui::CmdEditOpenings, ui::CmdEditTies, ui::CmdEditSideWalls}) {
+            ThirdStorey();
+            form().ExecuteCommand(mode);
+            ASSERT_NE(form().state().Session.EditMode, -1) << mode;
+            Report(Check(form(), QStringLiteral("main window edit %1").arg(mode)));
+            QToolButton *close = nullptr;
+            for (QToolButton *b : form().findChildren<QToolButton *>())
+                if (b->isVisible() && b->autoRaise() && b->parentWidget() != nullptr &&
+                    qobject_cast<QToolBar *>(b->parentWidget()) == nullptr)
+                    close = b;
+            ASSERT_NE(close, nullptr);
+            close->click();
+            ASSERT_EQ(form().state().Session.EditMode, -1);
+        }
+        form().hide();
+    }
+}
+
+TEST_F(TextFitFixture, InputWindows)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        // Both pages of the criteria dialog.
+        CheckModal<ui::CriteriaDialog>(
+            ui::CmdCriteria, QStringLiteral("criteria"),
+            [this](ui::CriteriaDialog &w, testsupport::TextFit &) {
+                auto *tabs = w.findChild<QTabWidget *>();
+                ASSERT_NE(tabs, nullptr);
+                for (int page = 1; page < tabs->count(); ++page) {
+                    tabs->setCurrentIndex(page);
+                    Report(Check(w, QStringLiteral("criteria page %1").arg(page + 1)));
+                }
+            });
+        CheckModal<seismic::NtcInputWindow>(ui::CmdSeismicNtc, QStringLiteral("NTC input"));
+        CheckModal<seismic::Ec8InputWindow>(ui::CmdSeismicEc8, QStringLiteral("EC8 input"));
+        for (int archive :
+             {ui::CmdMasonryArchive, ui::CmdTieArchive, ui::CmdSlabArchive, ui::CmdOpeningArchive})
+            CheckModal<archives::ArchiveEditorWindow>(archive,
+                                                      QStringLiteral("archive %1").arg(archive));
+        CheckModal<ui::InfoAsVeltora>(ui::CmdAbout, QStringLiteral("about"));
+    }
+}
+
+TEST_F(TextFitFixture, ResultWindows)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        CheckModal<results::ResultQvx>(
+            ui::CmdMechanismReport, QStringLiteral("results"),
+            [this](results::ResultQvx &w, testsupport::TextFit &fit) {
+                for (QTableWidget *grid : w.findChildren<QTableWidget *>())
+                    fit.CheckRowsShown(grid, 100, QStringLiteral("results grid"));
+                bool table = false;
+                testsupport::WhenModal<results::ReportVeltora>([&](results::ReportVeltora &r) {
+                    table = true;
+                    Report(Check(r, QStringLiteral("mechanism table")));
+                    r.reject();
+                });
+                w.Execute(ui::CmdViewMechanismResults);
+                EXPECT_TRUE(table);
+            });
+        CheckModal<results::TieResultsWindow>(
+            ui::CmdTieReport, QStringLiteral("tie results"),
+            [](results::TieResultsWindow &w, testsupport::TextFit &fit) {
+                for (int k = 0; k < 4; ++k)
+                    fit.CheckRowsShown(w.Grid(k), 100, QStringLiteral("tie grid %1").arg(k));
+            });
+        CheckModal<results::PgaHistogramWindow>(
+            ui::CmdPgaHistograms, QStringLiteral("PGA histograms"),
+            [this](results::PgaHistogramWindow &w, testsupport::TextFit &) {
+                bool tables = false;
+                testsupport::WhenModal<results::PgaTablesWindow>([&](results::PgaTablesWindow &t) {
+                    tables = true;
+                    testsupport::TextFit fit = Check(t, QStringLiteral("PGA tables"));
+                    for (int k = 0; k < 6; ++k)
+                        fit.CheckRowsShown(t.Table(k), 3, QStringLiteral("PGA table %1").arg(k));
+                    Report(fit);
+                    t.reject();
+                });
+                w.OpenTables();
+                EXPECT_TRUE(tables);
+            });
+        // The Eurocode 8 input shows its own PGA window.
+        ui::AppState &s = form().state();
+        const results::PgaWindowInputs in{
+            s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
+            *s_dialogs};
+        results::PgaWindow ec8(in, &form());
+        ec8.show();
+        Report(Check(ec8, QStringLiteral("PGA EC8")));
+        ec8.hide();
+    }
+}
+
+// The windows that open from inside others, or from a file: the NTC 2008
+// window of old projects, the local response, the site choice, the DXF
+// layers, the progress window and the splash.
+TEST_F(TextFitFixture, InnerWindows)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        ui::AppState &s = form().state();
+        const bool english = std::string(pass.Language) == "ENG";
+        auto checkShown = [this](QWidget &w, const QString &name) {
+            w.show();
+            Report(Check(w, name));
+            w.hide();
+        };
+        seismic::NtcWindowMemory memory;
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, *s_dialogs, memory,
+                                     seismic::ProgramSiteCalls(&form(), english)},
+                                    seismic::NtcWindowKind::Ntc2008, &form());
+        checkShown(old, QStringLiteral("NTC 2008 input"));
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, *s_dialogs}, &form());
+        checkShown(local, QStringLiteral("local response"));
+        hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
+                                &form());
+        checkShown(site, QStringLiteral("site"));
+        dxf::DxfLayerDialog layers({"0", "PARETI", "APERTURE", "TIRANTI"}, &form());
+        checkShown(layers, QStringLiteral("DXF layers"));
+        ui::InfoForm splash({QStringLiteral("Build 1.0.0"), QStringLiteral("Versione 1.0.0"),
+                             QStringLiteral("Modello 1")},
+                            60000, &form());
+        checkShown(splash, QStringLiteral("splash"));
+        analysis::ProgressWindow progress(s.Texts);
+        progress.Show();
+        progress.Preproc();
+        progress.VerRib();
+        progress.EndAnalisi();
+        ASSERT_NE(progress.Current(), nullptr);
+        Report(Check(*progress.Current(), QStringLiteral("progress")));
+        progress.Current()->close();
+    }
+}
+
+TEST_F(TextFitFixture, ReportPreview)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        CheckModal<report::ReportPreview>(ui::CmdReport, QStringLiteral("report"));
+    }
+}
+
+// At the main window's own default width every button of the Standard
+// toolbar shows: none falls into the overflow menu.
+TEST_F(TextFitFixture, EveryToolbarButtonShowsAtTheDefaultWidth)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().show();
+        QApplication::processEvents();
+        auto *bar = form().findChild<QToolBar *>(QStringLiteral("StandardToolbar"));
+        ASSERT_NE(bar, nullptr);
+        int shown = 0;
+        for (QAction *a : bar->actions()) {
+            if (a->isSeparator())
+                continue;
+            QWidget *w = bar->widgetForAction(a);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible() && w->geometry().right() < bar->width())
+                << pass.Language << " " << pass.Font << ": " << a->toolTip().toStdString();
+            ++shown;
+        }
+        EXPECT_EQ(shown, 26);
+        EXPECT_EQ(ui::ControlId(form().commandBar()->ToolbarControl("StandardToolbar", 26)),
+                  ui::CmdReflectWall);
+        form().hide();
+    }
+}
