@@ -58,30 +58,36 @@ class Check
     }
 
     // A number already typed within the physical range of its field (the
-    // range the analysis holds the model to), or the warning "position not
-    // valid": the editor never takes what the analysis would refuse.
+    // range the analysis holds the model to), or the warning that names the
+    // field, the value and that range: the editor never takes what the
+    // analysis would refuse.
     bool Physical(model::ValueField field, float value) const
     {
-        if (model::RangeOf(field).Contains(value))
+        const model::ValueRange &range = model::RangeOf(field);
+        if (range.Contains(value))
             return true;
-        Warn(BadPosition);
+        m_dialogs.Message("Veltora",
+                          model::RangeFaultText(range, value, "", m_s.Session.UiLanguage,
+                                                m_s.Session.DecimalSeparator),
+                          model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
     }
 
-    // The typed number within [minimum, maximum] (limits included) and
-    // within the physical range of its field, or the matching warning.
+    // The typed number within the physical range of its field and within
+    // [minimum, maximum] (limits included), the editor's own and sometimes
+    // stricter limits, or the matching warning.
     bool InRange(const std::string &text, model::ValueField field, float minimum, float maximum,
                  float &value) const
     {
         float typed = 0;
         if (!Number(text, typed))
             return false;
+        if (!Physical(field, typed))
+            return false;
         if (!(typed >= minimum && typed <= maximum)) {
             Warn(BadPosition);
             return false;
         }
-        if (!Physical(field, typed))
-            return false;
         value = typed;
         return true;
     }

@@ -1,10 +1,13 @@
 #include "ui/gui/MainForm.h"
 
 #include "model/RecentFiles.h"
+#include "report/gui/ReportPreview.h"
+#include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
+#include "ui/gui/PropertyGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +23,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -423,6 +427,45 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2], QUrl::fromLocalFile(report));
     EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
+}
+
+// After the calculation report the window is back on the 3-D model view,
+// whatever it showed before: a 2-D drawing, or an edit mode with its pane.
+TEST_F(MainFormFixture, CalculationReportReturnsToTheModelView)
+{
+    ui::MainForm form(Options());
+    form.show();
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.NoMechanismFound = -1; // a report without mechanisms
+    const int before[] = {ui::CmdFrontView, ui::CmdSideSection, ui::CmdEditOpenings,
+                          ui::CmdEditSideWalls};
+    for (const int command : before) {
+        SCOPED_TRACE(command);
+        form.SetLevelEntry(2);
+        form.ExecuteCommand(command);
+        ASSERT_TRUE(form.state().Session.ViewMode != 0 || form.state().Session.EditMode != -1);
+        form.state().View.ViewAzimuth = 40;
+        bool shown = false;
+        testsupport::WhenModal<report::ReportPreview>([&](report::ReportPreview &preview) {
+            shown = true;
+            preview.reject();
+        });
+        form.ExecuteCommand(ui::CmdReport);
+        EXPECT_TRUE(shown);
+        const ui::AppState &s = form.state();
+        EXPECT_EQ(s.Session.ViewMode, 0);
+        EXPECT_EQ(s.Session.EditMode, -1);
+        EXPECT_EQ(s.Shell.EditItemKind, 0);
+        EXPECT_EQ(s.View.ViewAzimuth, 0);
+        EXPECT_FALSE(form.picture()->ShowsDrawing());
+        EXPECT_TRUE(form.panelGrid()->isVisible());
+        EXPECT_TRUE(form.roofGrid()->isVisible());
+        EXPECT_FALSE(form.sideWallGrid()->isVisible());
+        EXPECT_FALSE(form.frameBar()->isVisible());
+        EXPECT_TRUE(form.modelTree()->isEnabled());
+        EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdUpperWall)->isEnabled());
+    }
 }
 
 TEST_F(MainFormFixture, CancelMechanismsAsksOnlyWhenThereAreSome)
