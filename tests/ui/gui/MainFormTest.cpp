@@ -468,6 +468,33 @@ TEST_F(MainFormFixture, CalculationReportReturnsToTheModelView)
     }
 }
 
+// The file dialogs that menu entries open take the entry's caption as their
+// title, without its access-key mark.
+TEST_F(MainFormFixture, DialogTitlesFromMenuCaptionsShowNoAccessKey)
+{
+    const struct {
+        const char *Language;
+        int Command;
+        const char *Title;
+    } cases[] = {
+        {"ITA", ui::CmdImportDxf, "Importa da DXF"},
+        {"ENG", ui::CmdImportDxf, "Import from DXF"},
+        {"ITA", ui::CmdOpen, "Apri"},
+        {"ENG", ui::CmdOpen, "Open"},
+        {"ITA", ui::CmdSaveAs, "Salva con Nome"},
+        {"ENG", ui::CmdSaveAs, "Save with name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Language) + " " + std::to_string(c.Command));
+        ui::MainForm form(Options(QString::fromLatin1(c.Language)));
+        dialogs.FileTitles.clear();
+        dialogs.Answers = {model::MsgAnswer::No}; // no save before opening
+        form.ExecuteCommand(c.Command);           // the file dialog is cancelled
+        ASSERT_EQ(dialogs.FileTitles.size(), 1u);
+        EXPECT_EQ(dialogs.FileTitles[0], c.Title);
+    }
+}
+
 TEST_F(MainFormFixture, CancelMechanismsAsksOnlyWhenThereAreSome)
 {
     ui::MainForm form(Options());
