@@ -2,6 +2,7 @@
 
 #include "model/RecentFiles.h"
 #include "report/gui/ReportPreview.h"
+#include "support/MainFormPicture.h"
 #include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
@@ -617,8 +618,8 @@ TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
         QApplication::processEvents();
         const QFontInfo font(form.menuBar()->font());
         EXPECT_FALSE(font.family().isEmpty());
-        const QPixmap shot = form.grab();
-        EXPECT_FALSE(shot.isNull());
+        const QImage shot = testsupport::MainFormPicture(form);
+        EXPECT_GT(testsupport::DrawnViewPixels(form, shot), 500);
         shot.save(QString::fromStdString(testsupport::PicturePath("veltora-main-%1.png"))
                       .arg(QString::fromLatin1(language)));
     }

@@ -5,6 +5,7 @@
 
 #include "model/Format.h"
 #include "support/Keys.h"
+#include "support/MainFormPicture.h"
 #include "support/TestPictures.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/GridDriver.h"
@@ -59,10 +60,12 @@ struct WallEditorWindow : ::testing::Test {
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &release);
     }
-    static void Save(QWidget &w, const std::string &name)
+    // The window with its view drawn; a blank view fails.
+    static void Save(ui::MainForm &form, const std::string &name)
     {
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(name))));
+        const QImage shot = testsupport::MainFormPicture(form);
+        EXPECT_GT(testsupport::DrawnViewPixels(form, shot), 500) << name;
+        EXPECT_TRUE(shot.save(QString::fromStdString(testsupport::PicturePath(name))));
     }
 };
 
