@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -160,6 +161,19 @@ TEST_F(WallEditorWindow, ArrowKeysStepTheLevelFromTheGridsAndTheTree)
     }
     EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 1");
     EXPECT_EQ(root->text(0), "Pareti:");
+
+    // With a row's editor open the key steps the level all the same; the
+    // grid is rebuilt and the editor goes with it.
+    QTreeWidget *gridTree = form.panelGrid()->tree();
+    gridTree->editItem(Row(form.panelGrid(), 1042), 1);
+    auto *editor = gridTree->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus(Qt::OtherFocusReason);
+    testsupport::PressKey(editor, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(form.LevelEntry(), 3);
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 2");
+    EXPECT_EQ(highlighted(), "Parete 2");
 }
 
 // Dragging over the tree moves only the drop highlight: the selection, the
