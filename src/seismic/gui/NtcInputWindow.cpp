@@ -246,6 +246,8 @@ void NtcInputWindow::BuildControls()
         cancel_->setGeometry(Twips(7680, 6240, 2895, 375));
         connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     }
+    command4_->setDefault(false);
+    command4_->setAutoDefault(false);
 
     // The design spectra, below the visible part until the toggle shows them.
     frameg_ = frame(120, 6720, 10455, 4215);
