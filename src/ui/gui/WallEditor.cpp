@@ -135,11 +135,13 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
         // Category 0 holds the panel's own rows; category i + 1 side wall i.
         PickSideWall(m_s, CategoryOf(*m_c.SideWallGrid, item) - 1);
     });
-    m_c.PanelGrid->tree()->viewport()->installEventFilter(this);
+    m_gridViewport = m_c.PanelGrid->tree()->viewport();
+    m_gridViewport->installEventFilter(this);
 
     connect(m_c.Tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item, int) { TreeNodeClicked(item); });
-    m_c.Tree->viewport()->installEventFilter(this);
+    m_treeViewport = m_c.Tree->viewport();
+    m_treeViewport->installEventFilter(this);
     connect(m_c.Close, &QAbstractButton::clicked, this, [this]() {
         CloseEditPane(m_s);
         AfterChange();
@@ -148,10 +150,12 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
 
 bool WallEditor::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool tree = watched == m_c.Tree->viewport();
+    // Compared by address only: the filter also sees the events of a
+    // viewport whose view is being destroyed.
+    const bool tree = watched == m_treeViewport;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == m_c.PanelGrid->tree()->viewport() && mouse->button() == Qt::RightButton &&
+        if (watched == m_gridViewport && mouse->button() == Qt::RightButton &&
             (m_s.Session.EditMode == 0 || m_s.Session.EditMode == 1)) {
             ClearEditPick(m_s);
             m_changed();

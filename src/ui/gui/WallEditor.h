@@ -78,6 +78,8 @@ class WallEditor : public QObject
     Controls m_c;
     std::function<void()> m_changed;
     int m_laidOutMode = -1;
+    QObject *m_gridViewport = nullptr;       // the panel grid's, watched for right clicks
+    QObject *m_treeViewport = nullptr;       // the tree's, watched for clicks and drags
     QPoint m_treePress;                      // where the left button went down in the tree
     bool m_treeDrag = false;                 // the button moved the pointer from there
     bool m_ignoreTreeClick = false;          // the release of a drag is no click
