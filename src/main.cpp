@@ -25,6 +25,8 @@ int main(int argc, char **argv)
     options.CommandLine = args.join(QLatin1Char(' '));
 
     ui::MainForm window(options);
+    if (window.StartFailed())
+        return 1;
     window.show();
     return app.exec();
 }

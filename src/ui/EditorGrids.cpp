@@ -111,7 +111,8 @@ void AddSlabLoads(GridRows &rows, const AppState &s, const model::SlabType &slab
     const std::vector<std::string> c = SlabLoadCaptions(s);
     const char sep = s.Session.DecimalSeparator;
     const float values[] = {slab.G1k, slab.G2k, slab.Qk, slab.Psi2};
-    const int ids[] = {1046, 1046, 1047, 1048};
+    const int ids[] = {PanelRow::SlabLoads, PanelRow::SlabLoads, PanelRow::SlabQk,
+                       PanelRow::SlabPsi2};
     for (std::size_t i = 0; i < 4; ++i)
         rows.push_back(
             NumberRow(withIds ? ids[i] : 0, c[2 * i], c[2 * i + 1], values[i], sep, true));
@@ -176,37 +177,45 @@ GridRows PanelGridRows(const AppState &s, int entry)
     else
         rows.push_back(Category(t[36], PanelCategoryId));
 
-    rows.push_back(NumberRow(1041, t[2], t[3], p.Height, sep, !storey));
+    rows.push_back(NumberRow(PanelRow::Height, t[2], t[3], p.Height, sep, !storey));
     // The gable's width always follows the top storey panel: an edit there
     // would be undone by the next fill, so it is shown read-only.
-    rows.push_back(NumberRow(1042, t[4], t[5], p.Width, sep, gable));
-    rows.push_back(NumberRow(3343, t[58], t[58], p.CoplanarOffset, sep, false));
-    rows.push_back(NumberRow(1043, t[6], t[7], p.Thickness, sep, !storey));
-    rows.push_back(NumberRow(1044, t[37], t[38], p.OrthogonalOffset, sep, !upperStorey));
+    rows.push_back(NumberRow(PanelRow::Width, t[4], t[5], p.Width, sep, gable));
+    rows.push_back(NumberRow(PanelRow::CoplanarOffset, t[58], t[58], p.CoplanarOffset, sep, false));
+    rows.push_back(NumberRow(PanelRow::Thickness, t[6], t[7], p.Thickness, sep, !storey));
     rows.push_back(
-        ListRow(1098, t[10], "", shown != nullptr ? p.Slab.Id : 1, SlabChoices(s), false));
+        NumberRow(PanelRow::OrthogonalOffset, t[37], t[38], p.OrthogonalOffset, sep, !upperStorey));
+    rows.push_back(ListRow(PanelRow::SlabType, t[10], "", shown != nullptr ? p.Slab.Id : 1,
+                           SlabChoices(s), false));
     AddSlabLoads(rows, s, p.Slab, true);
-    rows.push_back(NumberRow(1049, t[17], t[18], p.HalfFloorLength, sep, gable));
-    rows.push_back(NumberRow(1050, t[19], t[20], p.SlabEccentricity, sep, gable));
-    rows.push_back(NumberRow(3341, t[56], t[57], p.Bidirectionality, sep, false));
-    rows.push_back(ListRow(1045, t[8], t[9], p.SlabDirection, SpanChoices(s), gable));
+    rows.push_back(
+        NumberRow(PanelRow::HalfFloorLength, t[17], t[18], p.HalfFloorLength, sep, gable));
+    rows.push_back(
+        NumberRow(PanelRow::SlabEccentricity, t[19], t[20], p.SlabEccentricity, sep, gable));
+    rows.push_back(
+        NumberRow(PanelRow::Bidirectionality, t[56], t[57], p.Bidirectionality, sep, false));
+    rows.push_back(
+        ListRow(PanelRow::SlabDirection, t[8], t[9], p.SlabDirection, SpanChoices(s), gable));
     // The gable's masonry is the top storey panel's, like its width.
     rows.push_back(ListRow(
-        1051, t[21], "", shown != nullptr ? p.Masonry.Id : 1,
+        PanelRow::Masonry, t[21], "", shown != nullptr ? p.Masonry.Id : 1,
         Numbered(s.Archives.MasonryArchive,
                  static_cast<std::size_t>(std::max<int>(s.Archives.MasonryArchiveCount, 0))),
         gable));
-    rows.push_back(NumberRow(1052, t[22], t[23], p.Masonry.UnitWeight, sep, true));
-    rows.push_back(NumberRow(1053, t[24], t[25], p.Fcd, sep, true));
-    rows.push_back(NumberRow(1054, t[26], t[27], p.Fvd, sep, true));
-    rows.push_back(CheckRow(999, t[28], "", p.RingBeam != 0));
+    rows.push_back(
+        NumberRow(PanelRow::MasonryUnitWeight, t[22], t[23], p.Masonry.UnitWeight, sep, true));
+    rows.push_back(NumberRow(PanelRow::Fcd, t[24], t[25], p.Fcd, sep, true));
+    rows.push_back(NumberRow(PanelRow::Fvd, t[26], t[27], p.Fvd, sep, true));
+    rows.push_back(CheckRow(PanelRow::RingBeam, t[28], "", p.RingBeam != 0));
     GridRow heading;
     heading.Kind = RowKind::Heading;
     heading.Caption = t[39];
     rows.push_back(heading);
-    rows.push_back(NumberRow(1106, t[40], "", p.DistributedLoad, sep, gable));
-    rows.push_back(NumberRow(1107, t[41], "", p.LoadEccentricity, sep, gable));
-    rows.push_back(ListRow(1108, t[48], "", p.LoadContribution, {{t[49], 0}, {t[50], 1}}, false));
+    rows.push_back(NumberRow(PanelRow::DistributedLoad, t[40], "", p.DistributedLoad, sep, gable));
+    rows.push_back(
+        NumberRow(PanelRow::LoadEccentricity, t[41], "", p.LoadEccentricity, sep, gable));
+    rows.push_back(ListRow(PanelRow::LoadContribution, t[48], "", p.LoadContribution,
+                           {{t[49], 0}, {t[50], 1}}, false));
     return rows;
 }
 
@@ -220,24 +229,28 @@ GridRows RoofGridRows(const AppState &s)
 
     GridRows rows;
     rows.push_back(Category(r[0], RoofCategoryId));
-    rows.push_back(ListRow(2600, r[1], "", wall.RoofKind,
+    rows.push_back(ListRow(RoofRow::Kind, r[1], "", wall.RoofKind,
                            {{Trim(r[2]), 0}, {Trim(r[3]), 1}, {Trim(r[4]), 2}}, false));
     if ((wall.RoofKind != 1 && wall.RoofKind != 2) || wall.PanelCount < 1)
         return rows;
-    rows.push_back(NumberRow(2601, t[6], t[7], g.Thickness, sep, true));
-    rows.push_back(NumberRow(2602, t[37], t[38], g.OrthogonalOffset, sep, true));
-    rows.push_back(ListRow(2604, t[10], "", g.Slab.Id, SlabChoices(s), false));
+    rows.push_back(NumberRow(RoofRow::Thickness, t[6], t[7], g.Thickness, sep, true));
+    rows.push_back(
+        NumberRow(RoofRow::OrthogonalOffset, t[37], t[38], g.OrthogonalOffset, sep, true));
+    rows.push_back(ListRow(RoofRow::SlabType, t[10], "", g.Slab.Id, SlabChoices(s), false));
     AddSlabLoads(rows, s, g.Slab, false);
-    rows.push_back(NumberRow(2605, t[17], t[18], g.HalfFloorLength, sep, false));
-    rows.push_back(NumberRow(2606, t[19], t[20], g.SlabEccentricity, sep, false));
-    rows.push_back(ListRow(2603, t[8], t[9], g.SlabDirection, SpanChoices(s), false));
+    rows.push_back(
+        NumberRow(RoofRow::HalfFloorLength, t[17], t[18], g.HalfFloorLength, sep, false));
+    rows.push_back(
+        NumberRow(RoofRow::SlabEccentricity, t[19], t[20], g.SlabEccentricity, sep, false));
+    rows.push_back(
+        ListRow(RoofRow::SlabDirection, t[8], t[9], g.SlabDirection, SpanChoices(s), false));
     if (wall.RoofKind == 1) {
-        rows.push_back(NumberRow(2607, r[5], r[5], g.RoofAngle, sep, false));
-        rows.push_back(NumberRow(2608, r[6], r[6], g.RoofThrust, sep, false));
+        rows.push_back(NumberRow(RoofRow::Angle, r[5], r[5], g.RoofAngle, sep, false));
+        rows.push_back(NumberRow(RoofRow::Thrust, r[6], r[6], g.RoofThrust, sep, false));
     } else {
-        rows.push_back(NumberRow(2609, r[7], r[7], g.RidgePosition, sep, false));
-        rows.push_back(NumberRow(2610, r[8], r[8], g.Height, sep, false));
-        rows.push_back(CheckRow(2611, t[28], "", g.RingBeam != 0));
+        rows.push_back(NumberRow(RoofRow::RidgePosition, r[7], r[7], g.RidgePosition, sep, false));
+        rows.push_back(NumberRow(RoofRow::RidgeHeight, r[8], r[8], g.Height, sep, false));
+        rows.push_back(CheckRow(RoofRow::RingBeam, t[28], "", g.RingBeam != 0));
     }
     return rows;
 }
@@ -311,11 +324,11 @@ GridRows SideWallGridRows(const AppState &s, int k)
     const bool thrustRows = !confined && p.ComputeThrust == 0.0f;
 
     rows.push_back(Category(s.Texts.PanelGridTexts[29] + " n° " + std::to_string(k + 1)));
-    rows.push_back(NumberRow(2619, w[3], w[4], p.WedgeHeight, sep, false));
+    rows.push_back(NumberRow(SideWallRow::WedgeHeight, w[3], w[4], p.WedgeHeight, sep, false));
     const std::string &confinedCaption = s.Texts.RoofGridTexts[11];
-    rows.push_back(CheckRow(2620, confinedCaption, confinedCaption, confined));
+    rows.push_back(CheckRow(SideWallRow::Confined, confinedCaption, confinedCaption, confined));
     if (!confined)
-        rows.push_back(CheckRow(2618, w[6], "", p.ComputeThrust != 0.0f));
+        rows.push_back(CheckRow(SideWallRow::ComputeThrust, w[6], "", p.ComputeThrust != 0.0f));
     const int n = std::min<int>(p.SideWallCount, static_cast<int>(p.SideWalls.size()));
     for (int i = 0; i < n; ++i) {
         const model::SideWallRecord &sw = p.SideWalls[static_cast<std::size_t>(i)];

@@ -48,6 +48,65 @@ using GridRows = std::vector<GridRow>;
 inline constexpr int PanelCategoryId = 75;
 inline constexpr int RoofCategoryId = 80;
 
+// Row identifiers of the panel grid. G1k and G2k of the slab share one
+// identifier; both rows are read-only.
+namespace PanelRow
+{
+enum : int {
+    RingBeam = 999,
+    Height = 1041,
+    Width = 1042,
+    Thickness = 1043,
+    OrthogonalOffset = 1044,
+    SlabDirection = 1045,
+    SlabLoads = 1046, // G1k and G2k
+    SlabQk = 1047,
+    SlabPsi2 = 1048,
+    HalfFloorLength = 1049,
+    SlabEccentricity = 1050,
+    Masonry = 1051,
+    MasonryUnitWeight = 1052,
+    Fcd = 1053,
+    Fvd = 1054,
+    SlabType = 1098,
+    DistributedLoad = 1106,
+    LoadEccentricity = 1107,
+    LoadContribution = 1108,
+    Bidirectionality = 3341,
+    CoplanarOffset = 3343,
+};
+} // namespace PanelRow
+
+// Row identifiers of the roof grid (the slab's loads have none).
+namespace RoofRow
+{
+enum : int {
+    Kind = 2600,
+    Thickness = 2601,
+    OrthogonalOffset = 2602,
+    SlabDirection = 2603,
+    SlabType = 2604,
+    HalfFloorLength = 2605,
+    SlabEccentricity = 2606,
+    Angle = 2607,
+    Thrust = 2608,
+    RidgePosition = 2609,
+    RidgeHeight = 2610,
+    RingBeam = 2611,
+};
+} // namespace RoofRow
+
+// Row identifiers of the side-wall grid's panel rows; the rows of each side
+// wall are the bases below.
+namespace SideWallRow
+{
+enum : int {
+    ComputeThrust = 2618,
+    WedgeHeight = 2619,
+    Confined = 2620,
+};
+} // namespace SideWallRow
+
 // Bases of the repeated rows; an element's row is base + its 0-based index.
 inline constexpr int OpeningTypeBase = 2100;
 inline constexpr int TieTypeBase = 2200;

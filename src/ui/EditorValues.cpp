@@ -58,30 +58,36 @@ class Check
     }
 
     // A number already typed within the physical range of its field (the
-    // range the analysis holds the model to), or the warning "position not
-    // valid": the editor never takes what the analysis would refuse.
+    // range the analysis holds the model to), or the warning that names the
+    // field, the value and that range: the editor never takes what the
+    // analysis would refuse.
     bool Physical(model::ValueField field, float value) const
     {
-        if (model::RangeOf(field).Contains(value))
+        const model::ValueRange &range = model::RangeOf(field);
+        if (range.Contains(value))
             return true;
-        Warn(BadPosition);
+        m_dialogs.Message("Veltora",
+                          model::RangeFaultText(range, value, "", m_s.Session.UiLanguage,
+                                                m_s.Session.DecimalSeparator),
+                          model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
     }
 
-    // The typed number within [minimum, maximum] (limits included) and
-    // within the physical range of its field, or the matching warning.
+    // The typed number within the physical range of its field and within
+    // [minimum, maximum] (limits included), the editor's own and sometimes
+    // stricter limits, or the matching warning.
     bool InRange(const std::string &text, model::ValueField field, float minimum, float maximum,
                  float &value) const
     {
         float typed = 0;
         if (!Number(text, typed))
             return false;
+        if (!Physical(field, typed))
+            return false;
         if (!(typed >= minimum && typed <= maximum)) {
             Warn(BadPosition);
             return false;
         }
-        if (!Physical(field, typed))
-            return false;
         value = typed;
         return true;
     }
@@ -172,21 +178,21 @@ void GableValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &ch
 {
     model::StoreyPanel &g = s.Wall.GablePanel;
     switch (id) {
-    case 999:
+    case PanelRow::RingBeam:
         model::ConfirmTiesOrRestraint(g, FlagOf(value), 0, s.Session.UiLanguage, dialogs);
         break;
-    case 1098:
+    case PanelRow::SlabType:
         ChooseSlab(s, g, CodeOf(value));
         RecomputeRoofThrust(s.Wall);
         break;
-    case 1108:
+    case PanelRow::LoadContribution:
         g.LoadContribution = static_cast<std::int16_t>(CodeOf(value));
         break;
-    case 3341:
+    case PanelRow::Bidirectionality:
         check.Store(value, model::ValueField::PanelBidirectionality, 0.0f, 50.0f,
                     g.Bidirectionality);
         break;
-    case 3343:
+    case PanelRow::CoplanarOffset:
         check.Store(value, model::ValueField::PanelCoplanarOffset, 0.0f, Huge, g.CoplanarOffset);
         break;
     default:
@@ -201,62 +207,62 @@ void StoreyValueChanged(AppState &s, model::UserDialogs &dialogs, const Check &c
     model::StoreyPanel &p = wall.StoreyPanels[static_cast<std::size_t>(k)];
     float v = 0;
     switch (id) {
-    case 999:
+    case PanelRow::RingBeam:
         model::ConfirmTiesOrRestraint(p, FlagOf(value), 0, s.Session.UiLanguage, dialogs);
         break;
-    case 1041:
+    case PanelRow::Height:
         ChangeSize(s, check, value, model::ValueField::PanelHeight, p.Height);
         model::UpdateSideWalls(p);
         break;
-    case 1042:
+    case PanelRow::Width:
         ChangeSize(s, check, value, model::ValueField::PanelWidth, p.Width);
         break;
-    case 1043:
-    case 1044:
+    case PanelRow::Thickness:
+    case PanelRow::OrthogonalOffset:
         // The sections of superposed panels must nest.
         if (check.InRange(value,
-                          id == 1043 ? model::ValueField::PanelThickness
-                                     : model::ValueField::PanelOrthogonalOffset,
-                          id == 1043 ? Above(0.0f) : 0.0f, Huge, v)) {
-            const std::int16_t mode = id == 1043 ? 0 : 1;
+                          id == PanelRow::Thickness ? model::ValueField::PanelThickness
+                                                    : model::ValueField::PanelOrthogonalOffset,
+                          id == PanelRow::Thickness ? Above(0.0f) : 0.0f, Huge, v)) {
+            const std::int16_t mode = id == PanelRow::Thickness ? 0 : 1;
             if (model::CheckThicknessStep(wall, static_cast<std::int16_t>(k), v, mode))
-                (id == 1043 ? p.Thickness : p.OrthogonalOffset) = v;
+                (id == PanelRow::Thickness ? p.Thickness : p.OrthogonalOffset) = v;
             else
                 check.Warn(BadPosition);
         }
         break;
-    case 1045:
+    case PanelRow::SlabDirection:
         p.SlabDirection = static_cast<std::int16_t>(CodeOf(value));
         break;
-    case 1049:
+    case PanelRow::HalfFloorLength:
         check.Store(value, model::ValueField::PanelHalfFloorLength, 0.0f, Huge, p.HalfFloorLength);
         break;
-    case 1050:
+    case PanelRow::SlabEccentricity:
         check.Store(value, model::ValueField::PanelSlabEccentricity, 0.0f,
                     Below(p.Thickness / 2.0f), p.SlabEccentricity);
         break;
-    case 1051:
+    case PanelRow::Masonry:
         p.MasonryId = static_cast<std::int16_t>(CodeOf(value));
         model::RefreshMasonry(wall, s.Archives, s.Session, dialogs);
         break;
-    case 1098:
+    case PanelRow::SlabType:
         ChooseSlab(s, p, CodeOf(value));
         break;
-    case 1106:
+    case PanelRow::DistributedLoad:
         check.Store(value, model::ValueField::PanelDistributedLoad, 0.0f, Huge, p.DistributedLoad);
         break;
-    case 1107:
+    case PanelRow::LoadEccentricity:
         check.Store(value, model::ValueField::PanelLoadEccentricity, 0.0f, Huge,
                     p.LoadEccentricity);
         break;
-    case 1108:
+    case PanelRow::LoadContribution:
         p.LoadContribution = static_cast<std::int16_t>(CodeOf(value));
         break;
-    case 3341:
+    case PanelRow::Bidirectionality:
         check.Store(value, model::ValueField::PanelBidirectionality, 0.0f, 50.0f,
                     p.Bidirectionality);
         break;
-    case 3343:
+    case PanelRow::CoplanarOffset:
         check.Store(value, model::ValueField::PanelCoplanarOffset, 0.0f, Huge, p.CoplanarOffset);
         break;
     default:
@@ -400,7 +406,8 @@ void PanelGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
     }
     const int k = entry - 2;
     if (k < 0 || k >= s.Wall.PanelCount) {
-        if (id < 2600)
+        // Rows numbered below the roof grid's are told that no wall is chosen.
+        if (id < RoofRow::Kind)
             check.Warn(NoWall);
         return;
     }
@@ -427,7 +434,7 @@ void RoofGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
     model::WallModel &wall = s.Wall;
     model::StoreyPanel &g = wall.GablePanel;
     switch (id) {
-    case 2600: {
+    case RoofRow::Kind: {
         const auto kind = static_cast<std::int16_t>(wall.PanelCount > 0 ? CodeOf(value) : 0);
         wall.RoofKind = kind;
         g.ShapeKind = kind;
@@ -437,37 +444,37 @@ void RoofGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
         s.Shell.LevelEntry = selector.Current;
         break;
     }
-    case 2603:
+    case RoofRow::SlabDirection:
         g.SlabDirection = static_cast<std::int16_t>(CodeOf(value));
         break;
-    case 2604:
+    case RoofRow::SlabType:
         ChooseSlab(s, g, CodeOf(value));
         RecomputeRoofThrust(wall);
         break;
-    case 2605:
+    case RoofRow::HalfFloorLength:
         if (check.Store(value, model::ValueField::PanelHalfFloorLength, Above(0.0f), Huge,
                         g.HalfFloorLength))
             RecomputeRoofThrust(wall);
         break;
-    case 2606:
+    case RoofRow::SlabEccentricity:
         check.Store(value, model::ValueField::PanelSlabEccentricity, 0.0f, g.Thickness / 2.0f,
                     g.SlabEccentricity);
         break;
-    case 2607:
+    case RoofRow::Angle:
         if (check.Store(value, model::ValueField::PanelRoofAngle, Above(0.0f), Below(90.0f),
                         g.RoofAngle))
             RecomputeRoofThrust(wall);
         break;
-    case 2608:
+    case RoofRow::Thrust:
         check.Store(value, model::ValueField::PanelRoofThrust, 0.0f, Huge, g.RoofThrust);
         break;
-    case 2609:
+    case RoofRow::RidgePosition:
         check.Store(value, model::ValueField::PanelRidgePosition, 0.0f, Huge, g.RidgePosition);
         break;
-    case 2610:
+    case RoofRow::RidgeHeight:
         check.Store(value, model::ValueField::PanelHeight, Above(0.0f), Huge, g.Height);
         break;
-    case 2611:
+    case RoofRow::RingBeam:
         model::ConfirmTiesOrRestraint(g, FlagOf(value), 0, s.Session.UiLanguage, dialogs);
         break;
     default:
@@ -487,13 +494,13 @@ void SideWallGridValueChanged(AppState &s, model::UserDialogs &dialogs, int id,
     const model::StoreyPanel &below =
         k > 0 ? wall.StoreyPanels[static_cast<std::size_t>(k - 1)] : p;
     switch (id) {
-    case 2619:
+    case SideWallRow::WedgeHeight:
         check.Store(value, model::ValueField::PanelWedgeHeight, 0.0f, 100.0f, p.WedgeHeight);
         return;
-    case 2620:
+    case SideWallRow::Confined:
         p.Confined = FlagOf(value);
         return;
-    case 2618:
+    case SideWallRow::ComputeThrust:
         p.ComputeThrust = CodeOf(value) != 0 ? 1.0f : 0.0f;
         return;
     default:

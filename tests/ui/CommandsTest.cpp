@@ -43,7 +43,7 @@ TEST(CommandTable, EveryCommandIdOfTheBarsHasARowAndACaptionInBothLanguages)
                        1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034,
                        1035, 1036, 1037, 1038, 1039, 1040, 1096, 1097, 1100, 1101, 1102, 2630,
                        2631, 2635, 3307, 3308, 3309, 3310, 3311, 3312, 3313, 3314, 3315, 3316,
-                       3317, 3318, 3319, 3340, 3342, 3344};
+                       3317, 3318, 3319, 3340, 3342, 3344, 3345};
     for (const char *lang : {"ITA", "ENG"}) {
         const texts::UiTexts t = Texts(lang);
         std::set<int> onBars;

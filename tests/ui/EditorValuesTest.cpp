@@ -67,10 +67,15 @@ TEST_F(PanelValues, RefusedHeightsLeaveTheWallAndSayWhyInTheInterfaceLanguage)
         const char *Typed;
         const char *Message;
     };
+    // A height outside the physical range is told with that range; one
+    // that an opening does not fit, as a position that is not valid.
     const Case cases[] = {
-        {"ITA", "abc", "Valore non Valido"},     {"ITA", "0,00", "Posizione non Valida"},
-        {"ITA", "2,50", "Posizione non Valida"}, {"ENG", "abc", "Value not valid"},
-        {"ENG", "-1,00", "Position not valid"},  {"ENG", "2,50", "Position not valid"},
+        {"ITA", "abc", "Valore non Valido"},
+        {"ITA", "0,00", "Altezza [m] = 0 (ammesso da 0 escluso a 1000)"},
+        {"ITA", "2,50", "Posizione non Valida"},
+        {"ENG", "abc", "Value not valid"},
+        {"ENG", "-1,00", "Height [m] = -1 (allowed from 0 excluded to 1000)"},
+        {"ENG", "2,50", "Position not valid"},
     };
     for (const Case &c : cases) {
         Language(c.Language);
@@ -95,36 +100,49 @@ TEST_F(PanelValues, WidthThatCutsAnOpeningIsRefusedForThatPanelOnly)
     EXPECT_FLOAT_EQ(Panel(1).Width, 5.0f);
 }
 
+// A value typed into a row: accepted (no message), or refused with the
+// message given. A value outside the field's physical range is told with the
+// range line of the value-range table; one that only the editor's own,
+// stricter limits refuse, as a position that is not valid.
 struct RangeCase {
     int Panel;
     int Id;
     const char *Typed;
-    bool Accepted;
+    const char *Message; // "" accepted
 };
 
 TEST_F(PanelValues, NumberRowsAcceptTheirRanges)
 {
     // Thickness 0.3 m, so half of it is 0.15 m.
     const RangeCase cases[] = {
-        {1, 1043, "0,00", false},  {1, 1043, "0,30", true},
-        {1, 1043, "0,40", false},                            // thicker than the panel below
-        {1, 1044, "0,00", true},   {1, 1044, "0,10", false}, // the section leaves the one below
-        {0, 1050, "0,00", true},   {0, 1050, "0,14", true},
-        {0, 1050, "0,15", false},  {0, 3341, "50,00", true},
-        {0, 3341, "50,01", false}, {0, 3341, "-0,01", false},
-        {0, 1049, "0,00", true},   {0, 1049, "-1,00", false},
-        {0, 1106, "12,50", true},  {0, 1107, "-0,10", false},
-        {0, 3343, "0,50", true},   {0, 3343, "-0,50", false},
+        {1, 1043, "0,00", "Spessore [m] = 0 (ammesso da 0 escluso a 1000)"},
+        {1, 1043, "-0,30", "Spessore [m] = -0,3 (ammesso da 0 escluso a 1000)"},
+        {1, 1043, "0,30", ""},
+        {1, 1043, "0,40", BadPosition.c_str()}, // thicker than the panel below
+        {1, 1044, "0,00", ""},
+        {1, 1044, "0,10", BadPosition.c_str()}, // the section leaves the one below
+        {0, 1050, "0,00", ""},
+        {0, 1050, "0,14", ""},
+        {0, 1050, "0,15", BadPosition.c_str()},
+        {0, 3341, "50,00", ""},
+        {0, 3341, "50,01", BadPosition.c_str()},
+        {0, 3341, "-0,01", "% Bidirezionalità = -0,01 (ammesso da 0 a 100)"},
+        {0, 1049, "0,00", ""},
+        {0, 1049, "-1,00", "Semi lunghezza del solaio [m] = -1 (ammesso da 0 a 1000)"},
+        {0, 1106, "12,50", ""},
+        {0, 1107, "-0,10", BadPosition.c_str()},
+        {0, 3343, "0,50", ""},
+        {0, 3343, "-0,50", BadPosition.c_str()},
     };
     for (const RangeCase &c : cases) {
         SetUp();
         const model::StoreyPanel before = Panel(c.Panel);
         Change(c.Panel, c.Id, c.Typed);
         const std::vector<std::string> shown = Shown();
-        if (c.Accepted) {
+        if (std::string(c.Message).empty()) {
             EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
         } else {
-            EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+            EXPECT_EQ(shown, std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
             const model::StoreyPanel &after = Panel(c.Panel);
             EXPECT_EQ(after.Thickness, before.Thickness);
             EXPECT_EQ(after.OrthogonalOffset, before.OrthogonalOffset);
@@ -232,9 +250,9 @@ TEST_F(RoofValues, RangesAndTheRoofThrust)
         {2606, "0,15", ""},
         {2606, "0,16", "Posizione non Valida"},
         {2605, "0,00", "Posizione non Valida"},
-        {2610, "0,00", "Posizione non Valida"},
+        {2610, "0,00", "Altezza [m] = 0 (ammesso da 0 escluso a 1000)"},
         {2609, "0,00", ""},
-        {2608, "-1,00", "Posizione non Valida"},
+        {2608, "-1,00", "Spinta della Falda [kN] = -1 (ammesso da 0 a 10000000)"},
     };
     for (const auto &c : cases) {
         ui::RoofGridValueChanged(s, dialogs, c.Id, c.Typed);
@@ -297,10 +315,13 @@ TEST_F(EditValues, OpeningSizesAndTheirRefusals)
         const char *Message;
     };
     const Case refused[] = {
-        {"ITA", 3100, "x", "Valore non Valido"},      {"ENG", 3100, "x", "Value not valid"},
-        {"ENG", 3100, "-0,10", "Position not valid"}, {"ENG", 3000, "-1,00", "Value not valid"},
+        {"ITA", 3100, "x", "Valore non Valido"},
+        {"ENG", 3100, "x", "Value not valid"},
+        {"ENG", 3100, "-0,10", "Sill height [m] = -0,1 (allowed from 0 to 1000)"},
+        {"ENG", 3000, "-1,00", "Value not valid"},
         {"ENG", 3000, "5,10", "Position not valid"}, // beyond the panel's end
-        {"ENG", 3200, "-0,50", "Position not valid"}, {"ENG", 2300, "-0,50", "Position not valid"},
+        {"ENG", 3200, "-0,50", "Height [m] = -0,5 (allowed from 0 to 1000)"},
+        {"ENG", 2300, "-0,50", "Position X [m] = -0,5 (allowed from 0 to 1000)"},
         {"ITA", 2300, "abc", "Valore non Valido"},
     };
     for (const Case &c : refused) {
@@ -418,20 +439,29 @@ struct SideWallValues : EditorTest {
 
 TEST_F(SideWallValues, RangesOfEveryRow)
 {
+    const char *bad = BadPosition.c_str();
     const RangeCase cases[] = {
-        {1, 2619, "100,00", true}, {1, 2619, "100,50", false}, {1, 4000, "5,00", true},
-        {1, 4000, "5,01", false},  {1, 7000, "-18,43", true},  {1, 7000, "-19,00", false},
-        {1, 7000, "89,00", true},  {1, 7000, "89,50", false},  {1, 8000, "5,01", false},
-        {1, 8000, "0,40", true},   {1, 5000, "100,01", false}, {1, 12000, "-1,00", false},
+        {1, 2619, "100,00", ""},
+        {1, 2619, "100,50", bad},
+        {1, 4000, "5,00", ""},
+        {1, 4000, "5,01", bad},
+        {1, 7000, "-18,43", ""},
+        {1, 7000, "-19,00", bad},
+        {1, 7000, "89,00", ""},
+        {1, 7000, "89,50", bad},
+        {1, 8000, "5,01", bad},
+        {1, 8000, "0,40", ""},
+        {1, 5000, "100,01", bad},
+        {1, 12000, "-1,00", "Spinta ortogonale [kN] = -1 (ammesso da 0 a 10000000)"},
     };
     for (const RangeCase &c : cases) {
         SetUp();
         ui::SideWallGridValueChanged(s, dialogs, c.Id, c.Typed);
         const std::vector<std::string> shown = Shown();
-        if (c.Accepted)
+        if (std::string(c.Message).empty())
             EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
         else
-            EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+            EXPECT_EQ(shown, std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
     }
     // The angle that closes the wedge leaves an upper base of about 0.
     SetUp();
@@ -441,7 +471,8 @@ TEST_F(SideWallValues, RangesOfEveryRow)
 
 // Rows without an upper limit of their own take no more than the analysis
 // accepts (the physical range of the field): the bound itself is accepted,
-// a value past it is refused and leaves the model as it was, in every grid.
+// a value past it is refused with the field's range and leaves the model as
+// it was, in every grid.
 TEST_F(SideWallValues, NoRowTakesAValueTheAnalysisWouldRefuse)
 {
     enum Grid { Panel0, Roof, SideWall };
@@ -449,17 +480,28 @@ TEST_F(SideWallValues, NoRowTakesAValueTheAnalysisWouldRefuse)
         Grid In;
         int Id;
         const char *Typed;
-        bool Accepted;
+        const char *Message; // "" accepted
     } cases[] = {
-        {Panel0, 1041, "1000,00", true},        {Panel0, 1041, "1000,01", false},
-        {Panel0, 1042, "1000,00", true},        {Panel0, 1042, "2000,00", false},
-        {Panel0, 1049, "1000,00", true},        {Panel0, 1049, "1000,01", false},
-        {Panel0, 1106, "1000000,00", true},     {Panel0, 1106, "2000000,00", false},
-        {Panel0, 1107, "1000,01", false},       {Panel0, 3343, "1000,01", false},
-        {Roof, 2605, "1000,01", false},         {Roof, 2608, "10000000,00", true},
-        {Roof, 2608, "20000000,00", false},     {Roof, 2609, "1000,01", false},
-        {Roof, 2610, "1000,01", false},         {SideWall, 12000, "20000000,00", false},
-        {SideWall, 12000, "10000000,00", true},
+        {Panel0, 1041, "1000,00", ""},
+        {Panel0, 1041, "1000,01", "Altezza [m] = 1000,01 (ammesso da 0 escluso a 1000)"},
+        {Panel0, 1042, "1000,00", ""},
+        {Panel0, 1042, "2000,00", "Larghezza [m] = 2000 (ammesso da 0 escluso a 1000)"},
+        {Panel0, 1049, "1000,00", ""},
+        {Panel0, 1049, "1000,01", "Semi lunghezza del solaio [m] = 1000,01 (ammesso da 0 a 1000)"},
+        {Panel0, 1106, "1000000,00", ""},
+        {Panel0, 1106, "2000000,00",
+         "Carico Distribuito [kN/m] = 2000000 (ammesso da 0 a 1000000)"},
+        {Panel0, 1107, "1000,01", "Ecc. carico distrib. [m] = 1000,01 (ammesso da -1000 a 1000)"},
+        {Panel0, 3343, "1000,01",
+         "Disassamento Complanare [m] = 1000,01 (ammesso da -1000 a 1000)"},
+        {Roof, 2605, "1000,01", "Semi lunghezza del solaio [m] = 1000,01 (ammesso da 0 a 1000)"},
+        {Roof, 2608, "10000000,00", ""},
+        {Roof, 2608, "20000000,00", "Spinta della Falda [kN] = 2E+07 (ammesso da 0 a 10000000)"},
+        {Roof, 2609, "1000,01", "Posizione dx del colmo [m] = 1000,01 (ammesso da 0 a 1000)"},
+        {Roof, 2610, "1000,01", "Altezza [m] = 1000,01 (ammesso da 0 escluso a 1000)"},
+        {SideWall, 12000, "20000000,00",
+         "Spinta ortogonale [kN] = 2E+07 (ammesso da 0 a 10000000)"},
+        {SideWall, 12000, "10000000,00", ""},
     };
     for (const auto &c : cases) {
         SetUp();
@@ -475,11 +517,11 @@ TEST_F(SideWallValues, NoRowTakesAValueTheAnalysisWouldRefuse)
             ui::SideWallGridValueChanged(s, dialogs, c.Id, c.Typed);
         }
         const std::vector<std::string> shown = Shown();
-        if (c.Accepted) {
+        if (std::string(c.Message).empty()) {
             EXPECT_TRUE(shown.empty()) << c.Id << " " << c.Typed;
             continue;
         }
-        EXPECT_EQ(shown, std::vector<std::string>{BadPosition}) << c.Id << " " << c.Typed;
+        EXPECT_EQ(shown, std::vector<std::string>{c.Message}) << c.Id << " " << c.Typed;
         const model::StoreyPanel &p = Panel(0), &q = before.StoreyPanels[0];
         EXPECT_EQ(p.Height, q.Height) << c.Id;
         EXPECT_EQ(p.Width, q.Width) << c.Id;

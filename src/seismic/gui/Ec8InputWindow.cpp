@@ -137,6 +137,7 @@ Ec8InputWindow::Ec8InputWindow(Ec8WindowContext context, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Azione Sismica EC8"));
     BuildControls();
+    NoDefaultButtons(this);
 
     // Loading sequence.
     SeismicState &s = ctx_.Seismic;

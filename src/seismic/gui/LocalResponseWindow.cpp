@@ -39,6 +39,7 @@ LocalResponseWindow::LocalResponseWindow(Context context, QWidget *parent)
     setWindowTitle(QStringLiteral("RSL"));
     setFixedSize(TwipsSize(kClientWidth, kClientHeight));
     BuildControls();
+    NoDefaultButtons(this);
 
     // Loading sequence.
     SeismicState &s = ctx_.Seismic;
@@ -55,7 +56,7 @@ LocalResponseWindow::LocalResponseWindow(Context context, QWidget *parent)
     if (session_.States[0].Current.AllSet()) {
         ShowValues(0);
         s.RslMode = 0;
-        Plot();
+        Plot(true);
     }
     if (session_.States[1].Current.AllSet())
         ShowValues(1);
@@ -202,15 +203,19 @@ void LocalResponseWindow::ShowValues(int st)
     typing_ = typing;
 }
 
-void LocalResponseWindow::Plot()
+void LocalResponseWindow::Plot(bool lastRead)
 {
     SeismicState &s = ctx_.Seismic;
     const int st = ResponseStateOf(s.RslMode);
     BuildResponseCurves(SpectrumCtx(), s, session_, curves_);
-    // At the opening the spectrum read last is shown; afterwards the state's own.
-    const bool opening = !typing_ && !s.RslLastPeriods.empty();
-    const std::vector<float> &t = opening ? s.RslLastPeriods : ResponsePeriods(s, st);
-    const std::vector<float> &v = opening ? s.RslLastValues : ResponseValues(s, st);
+    // The first picture of the opening shows the spectrum read last; every
+    // later one, the ready states' pictures of the opening included, shows
+    // the spectrum of the state named in its title.
+    const bool last = lastRead && !s.RslLastPeriods.empty();
+    const std::vector<float> &t = last ? s.RslLastPeriods : ResponsePeriods(s, st);
+    const std::vector<float> &v = last ? s.RslLastValues : ResponseValues(s, st);
+    plottedPeriods_ = t;
+    plottedState_ = st;
     SpectrumPlotData d;
     d.Periods1 = t;
     d.Values1 = v;

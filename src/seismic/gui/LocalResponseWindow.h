@@ -13,6 +13,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -64,10 +65,16 @@ class LocalResponseWindow : public QDialog
     QLabel *Picture() const { return picture_; }
     const ResponseSession &Session() const { return session_; }
     const ResponseCurves &Curves() const { return curves_; }
+    // The file spectrum of the last picture, and the state (0 SLV, 1 SLD)
+    // its title names.
+    const std::vector<float> &PlottedPeriods() const { return plottedPeriods_; }
+    int PlottedState() const { return plottedState_; }
 
   private:
     void BuildControls();
-    void Plot();
+    // lastRead: the spectrum read last instead of the state's own (the
+    // first picture of the opening).
+    void Plot(bool lastRead = false);
     void ShowValues(int state);
     void BoxTyped(int index);
     void Step(int state, int step);
@@ -91,6 +98,8 @@ class LocalResponseWindow : public QDialog
     QPushButton *export_ = nullptr;
     QLabel *picture_ = nullptr;
     QImage image_;
+    std::vector<float> plottedPeriods_;
+    int plottedState_ = 0;
 };
 
 } // namespace seismic

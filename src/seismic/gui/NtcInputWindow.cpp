@@ -70,6 +70,7 @@ NtcInputWindow::NtcInputWindow(Context context, NtcWindowKind kind, QWidget *par
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     BuildControls();
+    NoDefaultButtons(this);
     OpenSequence();
 }
 

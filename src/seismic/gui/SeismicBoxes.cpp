@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 
 namespace seismic
 {
@@ -21,6 +22,14 @@ QString ShownNumber(double value, const char *pattern, char separator)
 float RoundedAs(double value, const char *pattern)
 {
     return model::ParseDot(model::FormatDot(value, pattern));
+}
+
+void NoDefaultButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 }
 
 void LockBox(QLineEdit *box, bool locked)

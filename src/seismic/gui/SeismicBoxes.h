@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 namespace seismic
 {
@@ -28,6 +29,12 @@ inline QSize TwipsSize(int width, int height)
 QString ShownNumber(double value, const char *pattern, char separator);
 // value as the pattern shows it (rounded to its decimals).
 float RoundedAs(double value, const char *pattern);
+
+// Makes every push button of a window neither its default nor an automatic
+// default one, so that Enter in a box only validates that box and never
+// presses a button (a dialog makes its first button the default otherwise).
+// Called once the window's buttons are built.
+void NoDefaultButtons(QWidget *window);
 
 // Read-only with the button-face background and grey text, or editable with
 // the normal window colours.

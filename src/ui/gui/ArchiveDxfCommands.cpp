@@ -6,6 +6,7 @@
 #include "dxf/gui/DxfLayerDialog.h"
 #include "project/ClearModel.h"
 #include "project/ProjectCommands.h"
+#include "ui/Commands.h"
 
 namespace ui
 {
@@ -22,8 +23,8 @@ void ShowArchiveEditor(AppState &s, model::UserDialogs &dialogs, model::ArchiveK
 bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *parent)
 {
     model::UserDialogs &dialogs = project.Dialogs;
-    const std::string path =
-        dialogs.OpenFileName(s.Texts.ImportDxfCaption, "File DXF (*.DXF)|*.DXF", "*.DXF");
+    const std::string path = dialogs.OpenFileName(StripAccessKeys(s.Texts.ImportDxfCaption),
+                                                  "File DXF (*.DXF)|*.DXF", "*.DXF");
     if (path.empty() || path == "*.DXF")
         return false;
 

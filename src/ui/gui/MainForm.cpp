@@ -180,6 +180,7 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     resize(DesignWidth, DesignHeight);
     Startup();
     OpenAtFittingWidth();
+    qApp->installEventFilter(this);
 }
 
 void MainForm::OpenAtFittingWidth()
@@ -220,6 +221,16 @@ void MainForm::Startup()
 
     m_minimumSize = QSize(DesignWidth * 6 / 10, DesignHeight * 6 / 10);
     setMinimumSize(m_minimumSize);
+
+    // Without a usable OpenGL the picture box cannot be shown: the user is
+    // told and the program ends here, with no closing question.
+    if (!view::ViewWidget::OpenGlUsable()) {
+        m_dialogs->Message("Errore di initializazione!",
+                           "Sistema non compatibile con le librerie grafiche OpenGL.",
+                           model::MsgIcon::Critical, model::MsgButtons::Ok);
+        m_startFailed = true;
+        return;
+    }
 
     DefaultCriteria(s.Options);
 
@@ -827,7 +838,7 @@ void MainForm::ShowReport()
         report::ReportPreview preview(ctx, drawer, report::DefaultResultChapters(), this);
         preview.exec();
         s.Shell.ReportFilePath = preview.savedPath();
-        ViewReset();
+        ResetMainView();
     }
     // A saved report is shown with the user's program for its type; when no
     // program takes it, the user is told where the file is.
@@ -851,6 +862,19 @@ void MainForm::ViewReset()
     m_state->View.ViewAzimuth = 0;
     m_editor->Sync();
     RefreshView();
+}
+
+void MainForm::ResetMainView()
+{
+    // Back to the model view, whatever the window showed before the report:
+    // the 3-D view turned to the front, no edit mode (its working copy is
+    // left, as the view commands leave it), the grids and the tree of the
+    // selected level.
+    AppState &s = *m_state;
+    LeaveEditForView(s, 0);
+    m_state->View.ViewAzimuth = 0;
+    PanelRefresh();
+    m_bars->RefreshStates();
 }
 
 void MainForm::SaveImage()
@@ -964,15 +988,23 @@ void MainForm::resizeEvent(QResizeEvent *event)
     FitEditPane();
 }
 
-void MainForm::keyPressEvent(QKeyEvent *event)
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // The arrow keys step through the levels; left and right do nothing.
-    if (event->key() == Qt::Key_Up)
-        ExecuteCommand(CmdUpperWall);
-    else if (event->key() == Qt::Key_Down)
-        ExecuteCommand(CmdLowerWall);
-    else
-        QMainWindow::keyPressEvent(event);
+    // The window sees the keys before its controls: Up and Down step through
+    // the levels wherever the focus is in this window, so that the grids and
+    // the tree never move a row of their own (the tree and the selector would
+    // then show different panels). Left and right do nothing here. A popup
+    // list is a window of its own and keeps its keys.
+    if (event->type() == QEvent::KeyPress) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (widget != nullptr && widget->window() == this &&
+            (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            ExecuteCommand(key == Qt::Key_Up ? CmdUpperWall : CmdLowerWall);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainForm::dragEnterEvent(QDragEnterEvent *event)

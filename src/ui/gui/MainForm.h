@@ -57,6 +57,9 @@ class MainForm : public QMainWindow
     ~MainForm() override;
 
     AppState &state() { return *m_state; }
+    // The start-up stopped (no usable OpenGL, already told to the user):
+    // the window must not be shown and the program ends.
+    bool StartFailed() const { return m_startFailed; }
     // Draws the DOCX export's three wall pictures into its work folder.
     std::function<void(const std::string &)> DocxPictures();
     CommandBar *commandBar() const { return m_bars; }
@@ -99,7 +102,7 @@ class MainForm : public QMainWindow
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void Startup();
@@ -123,6 +126,7 @@ class MainForm : public QMainWindow
     void OpenAtFittingWidth();
     void EditorChanged();
     void ViewReset();
+    void ResetMainView();
     void RefreshView();
     void SaveImage();
     void FillPanelSelector();
@@ -136,6 +140,7 @@ class MainForm : public QMainWindow
     analysis::ProgressSink &Progress();
 
     MainFormOptions m_options;
+    bool m_startFailed = false;
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<QtDialogs> m_qtDialogs;

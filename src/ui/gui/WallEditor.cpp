@@ -8,6 +8,7 @@
 #include "ui/gui/PropertyGrid.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+
+#include <utility>
 
 namespace ui
 {
@@ -132,11 +135,13 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
         // Category 0 holds the panel's own rows; category i + 1 side wall i.
         PickSideWall(m_s, CategoryOf(*m_c.SideWallGrid, item) - 1);
     });
-    m_c.PanelGrid->tree()->viewport()->installEventFilter(this);
+    m_gridViewport = m_c.PanelGrid->tree()->viewport();
+    m_gridViewport->installEventFilter(this);
 
     connect(m_c.Tree, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item, int) { TreeNodeClicked(item); });
-    m_c.Tree->viewport()->installEventFilter(this);
+    m_treeViewport = m_c.Tree->viewport();
+    m_treeViewport->installEventFilter(this);
     connect(m_c.Close, &QAbstractButton::clicked, this, [this]() {
         if (!EditPaneMayClose(m_s, m_dialogs))
             return;
@@ -147,24 +152,68 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
 
 bool WallEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    // Compared by address only: the filter also sees the events of a
+    // viewport whose view is being destroyed.
+    const bool tree = watched == m_treeViewport;
     if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == m_c.PanelGrid->tree()->viewport() && mouse->button() == Qt::RightButton &&
+        if (watched == m_gridViewport && mouse->button() == Qt::RightButton &&
             (m_s.Session.EditMode == 0 || m_s.Session.EditMode == 1)) {
             ClearEditPick(m_s);
             m_changed();
-        } else if (watched == m_c.Tree->viewport() && mouse->button() == Qt::LeftButton &&
-                   m_c.Tree->itemAt(mouse->position().toPoint()) == nullptr) {
-            // A click on empty tree space selects no panel.
-            m_s.Shell.LevelEntry = 1;
-            AfterChange();
+        } else if (tree && mouse->button() == Qt::LeftButton) {
+            m_treeDrag = false;
+            m_ignoreTreeClick = false;
+            m_treePress = mouse->position().toPoint();
+            if (m_c.Tree->itemAt(m_treePress) == nullptr) {
+                // A click on empty tree space selects no panel.
+                m_s.Shell.LevelEntry = 1;
+                AfterChange();
+            }
         }
+    } else if (tree && event->type() == QEvent::MouseMove) {
+        // A drag of the tree moves only its drop highlight: the node under
+        // the pointer is marked, the selection stays on the selector's node
+        // and nothing acts on the release.
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return QObject::eventFilter(watched, event);
+        const QPoint at = mouse->position().toPoint();
+        if (!m_treeDrag && (at - m_treePress).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        if (!m_treeDrag) {
+            m_treeDrag = true;
+            HighlightTreeNode();
+        }
+        SetDropHighlight(m_c.Tree->itemAt(at));
+        return true;
+    } else if (tree && event->type() == QEvent::MouseButtonRelease && m_treeDrag) {
+        m_treeDrag = false;
+        m_ignoreTreeClick = true;
+        SetDropHighlight(nullptr);
     }
     return QObject::eventFilter(watched, event);
 }
 
+void WallEditor::SetDropHighlight(QTreeWidgetItem *item)
+{
+    if (item == m_dropTarget)
+        return;
+    if (m_dropTarget != nullptr)
+        m_dropTarget->setBackground(0, QBrush());
+    m_dropTarget = item;
+    if (item != nullptr) {
+        QColor mark = m_c.Tree->palette().color(QPalette::Highlight);
+        mark.setAlpha(60);
+        item->setBackground(0, mark);
+    }
+}
+
 void WallEditor::TreeNodeClicked(QTreeWidgetItem *item)
 {
+    // The release that ends a drag is no click.
+    if (std::exchange(m_ignoreTreeClick, false))
+        return;
     int node = 0;
     for (QTreeWidgetItemIterator it(m_c.Tree); *it != nullptr; ++it) {
         ++node;
@@ -172,8 +221,12 @@ void WallEditor::TreeNodeClicked(QTreeWidgetItem *item)
             break;
     }
     const int entry = TreeNodeEntry(m_s.Wall, node);
-    if (entry == 0 || !LevelControlsEnabled(m_s))
+    if (entry == 0 || !LevelControlsEnabled(m_s)) {
+        // The press selected the node in the view: the tree shows the
+        // selector's node again.
+        HighlightTreeNode();
         return;
+    }
     m_s.Shell.LevelEntry = entry;
     AfterChange();
 }
@@ -275,6 +328,7 @@ void WallEditor::FillModelTree()
         want << Q(n.Key) + QLatin1Char('|') + Q(n.Text);
     if (have == want)
         return;
+    m_dropTarget = nullptr;
     m_c.Tree->clear();
     QTreeWidgetItem *root = nullptr;
     for (const TreeNode &n : nodes) {

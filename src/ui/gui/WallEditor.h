@@ -9,6 +9,7 @@
 #include "ui/EditorGrids.h"
 
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 
@@ -68,6 +69,8 @@ class WallEditor : public QObject
     void FillModelTree();
     void HighlightTreeNode();
     void TreeNodeClicked(QTreeWidgetItem *item);
+    // Marks the node a drag of the tree is over (none: no mark).
+    void SetDropHighlight(QTreeWidgetItem *item);
     void AfterChange();
 
     AppState &m_s;
@@ -75,6 +78,12 @@ class WallEditor : public QObject
     Controls m_c;
     std::function<void()> m_changed;
     int m_laidOutMode = -1;
+    QObject *m_gridViewport = nullptr;       // the panel grid's, watched for right clicks
+    QObject *m_treeViewport = nullptr;       // the tree's, watched for clicks and drags
+    QPoint m_treePress;                      // where the left button went down in the tree
+    bool m_treeDrag = false;                 // the button moved the pointer from there
+    bool m_ignoreTreeClick = false;          // the release of a drag is no click
+    QTreeWidgetItem *m_dropTarget = nullptr; // the node marked by the drag
 };
 
 // Fills a grid with rows; the current row and the scroll position stay

@@ -5,6 +5,7 @@
 #include "view/gui/GlScene.h"
 
 #include <QMouseEvent>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QWheelEvent>
@@ -39,11 +40,28 @@ ViewWidget::ViewWidget(ViewState &view, ViewWindow window, SceneSource source, Q
 
 ViewWidget::~ViewWidget()
 {
+    // The context goes only in the base class's destructor, when this object
+    // is no longer a ViewWidget: its end must not call back in here.
+    disconnect(m_contextGone);
     if (m_renderer && context() != nullptr) {
         makeCurrent();
         ReleaseRenderer();
         doneCurrent();
     }
+}
+
+bool ViewWidget::OpenGlUsable()
+{
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    context.doneCurrent();
+    return true;
 }
 
 void ViewWidget::ReleaseRenderer()
@@ -77,8 +95,8 @@ void ViewWidget::ShowScene()
 {
     m_showsDrawing = false;
     m_drawing = QImage();
-    if (m_window == ViewWindow::Results)
-        InitResultView3D(m_view);
+    // The pan and the azimuth stay where the user left them (the results
+    // window sets its pan to zero once, when it opens).
     InitMainView3D(m_view);
     FitToPicture();
     update();

@@ -28,6 +28,10 @@ class ViewWidget : public QOpenGLWidget
     ViewWidget(ViewState &view, ViewWindow window, SceneSource source, QWidget *parent = nullptr);
     ~ViewWidget() override;
 
+    // Whether this system gives the program an OpenGL context it can draw
+    // with; without one a picture box cannot be shown at all.
+    static bool OpenGlUsable();
+
     // Shows the 3-D view anew: elevation 20, the window's steps, the scale
     // fitted to the picture, redrawn.
     void ShowScene();

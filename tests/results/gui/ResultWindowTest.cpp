@@ -22,6 +22,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -248,6 +249,43 @@ TEST_F(ResultWindowTest, FiveStoreyProjectWalkResizeExportInBothLanguages)
 
 // The hand-worked one-storey overturning (NTC 2018) in the window: the rows
 // of its grids, one mechanism so neither step command is enabled.
+// A middle drag pans the mechanism; the next and the previous mechanism and
+// a double click show the scene anew with that pan kept.
+TEST_F(ResultWindowTest, MechanismsShownKeepThePan)
+{
+    analysis_test::Project p;
+    analysis_test::FiveStoreyProject(p);
+    analysis::AnalysisContext ctx = p.Context();
+    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_GT(p.State.MechCount, 1);
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    Install(form.state(), p.Wall, p.Seismic, p.Options, p.State, "NTC18");
+    OpenResults(form, [&](results::ResultQvx &w) {
+        view::ViewWidget *picture = w.Picture();
+        const view::ViewState &v = picture->State();
+        EXPECT_EQ(v.PanX, 0);
+        EXPECT_EQ(v.PanY, 0);
+        for (const QPointF at : {QPointF(60, 60), QPointF(90, 40), QPointF(120, 20)}) {
+            QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton,
+                             Qt::MiddleButton, Qt::NoModifier);
+            QApplication::sendEvent(picture, &move);
+        }
+        const std::int16_t panX = v.PanX, panY = v.PanY;
+        ASSERT_GT(panX, 0);
+        ASSERT_NE(panY, 0);
+        w.Command(ui::CmdNextMechanism)->trigger();
+        EXPECT_EQ(w.CurrentMech(), 1);
+        w.Command(ui::CmdPreviousMechanism)->trigger();
+        const QPointF at(30, 30);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, picture->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(picture, &twice);
+        EXPECT_EQ(v.PanX, panX);
+        EXPECT_EQ(v.PanY, panY);
+        EXPECT_EQ(v.ViewElevation, 20);
+    });
+}
+
 TEST_F(ResultWindowTest, HandWorkedOverturningGridsInBothLanguages)
 {
     analysis_test::Fixture f("NTC18");

@@ -4,6 +4,7 @@
 
 #include "seismic/gui/LocalResponseWindow.h"
 
+#include "support/Keys.h"
 #include "support/TestPictures.h"
 #include "texts/UiTexts.h"
 #include "ui/gui/QtDialogs.h"
@@ -181,6 +182,53 @@ TEST_F(LocalResponseFixture, ViewAsksForAFileWhenTheStateIsNotReady)
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text, texts.MessageTexts[2]);
     EXPECT_TRUE(dialogs.FileTitles.empty());
+}
+
+// Enter in a box takes what was typed and nothing more: no button of the
+// window is pressed (the first one would ask for the SLV file).
+TEST_F(LocalResponseFixture, EnterInABoxPressesNoButton)
+{
+    dialogs.FileAnswers = {File("slv.txt", SlvSpectrum())};
+    LocalResponseWindow w(Context());
+    w.ReadButton(0)->click();
+    ASSERT_EQ(dialogs.FileTitles.size(), 1u);
+    w.show();
+    for (int box = 0; box < 6; ++box) {
+        SCOPED_TRACE("box " + std::to_string(box));
+        testsupport::TypeAndEnter(w.Box(box), QStringLiteral("1.3"));
+        EXPECT_EQ(w.Box(box)->text(), "1.3");
+    }
+    EXPECT_FLOAT_EQ(w.Session().States[0].Current.TB, 1.3f);
+    EXPECT_FLOAT_EQ(w.Session().States[1].Current.S, 1.3f);
+    EXPECT_EQ(dialogs.FileTitles.size(), 1u);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(seismic.RslSlvReady, 0); // OK was not pressed either
+}
+
+// Both states ready, the SLV file read last: the opening ends on the SLD
+// picture, and that picture draws the SLD file's spectrum.
+TEST_F(LocalResponseFixture, OpeningWithSldReadyDrawsTheSldSpectrum)
+{
+    seismic.RslSlvPeriods = {0.0f, 0.2f, 0.6f, 2.0f};
+    seismic.RslSlvValues = {0.25f, 0.75f, 0.75f, 0.2f};
+    seismic.RslSldPeriods = {0.0f, 0.1f, 0.3f, 0.5f, 1.5f};
+    seismic.RslSldValues = {0.1f, 0.3f, 0.3f, 0.2f, 0.05f};
+    seismic.RslLastPeriods = seismic.RslSlvPeriods;
+    seismic.RslLastValues = seismic.RslSlvValues;
+    seismic.RslSlvFitS = 1.2f, seismic.RslSlvFitTB = 0.2f, seismic.RslSlvFitTC = 0.6f;
+    seismic.RslSldFitS = 1.25f, seismic.RslSldFitTB = 0.1f, seismic.RslSldFitTC = 0.3f;
+    seismic.RslSlvReady = 1;
+    seismic.RslSldReady = 1;
+    LocalResponseWindow w(Context());
+    EXPECT_EQ(w.PlottedState(), 1);
+    EXPECT_EQ(w.PlottedPeriods(), seismic.RslSldPeriods);
+
+    // With SLV alone ready the opening shows the SLV file.
+    seismic.RslSldReady = 0;
+    LocalResponseWindow slv(Context());
+    EXPECT_EQ(slv.PlottedState(), 0);
+    EXPECT_EQ(slv.PlottedPeriods(), seismic.RslSlvPeriods);
 }
 
 TEST_F(LocalResponseFixture, PictureExportWritesABitmap)

@@ -7,6 +7,7 @@
 #include "hazard/SiteSelection.h"
 #include "model/ModelState.h"
 #include "seismic/SeismicDefaults.h"
+#include "support/Keys.h"
 #include "support/TestPictures.h"
 #include "texts/UiTexts.h"
 
@@ -253,6 +254,49 @@ TEST_F(NtcWindowFixture, CalcolaHAsksForTheGableRidge)
     EXPECT_EQ(w.Box(1)->text(), "9,00");
     ASSERT_EQ(dialogs.Messages.size(), 2u);
     EXPECT_EQ(dialogs.Messages[0].Text, "Considera anche l'altezza del colmo del timpano?");
+}
+
+// Enter in a box only validates that box, in both windows: no button is
+// pressed (the first one, "Calcola H", would overwrite the typed height and,
+// with a gable, ask about the ridge; in the 2008 window "Importa RSL" would
+// open the local response window).
+TEST_F(NtcWindowFixture, EnterInABoxOnlyValidatesIt)
+{
+    wall.RoofKind = 2;
+    wall.GablePanel.Height = 2.5f;
+    struct Case {
+        int Box;
+        const char *Typed, *Shown;
+    };
+    const Case cases[] = {{1, "12.5", "12,50"},
+                          {5, "2.5", "2,50"},
+                          {3, "75", "75,00"},
+                          {7, "1.5", "1,50"},
+                          {4, "0.3", "0,300"}};
+    for (NtcWindowKind kind : {NtcWindowKind::Ntc2018, NtcWindowKind::Ntc2008}) {
+        SCOPED_TRACE(kind == NtcWindowKind::Ntc2018 ? "2018 window" : "2008 window");
+        dialogs.Messages.clear();
+        NtcInputWindow w(Context(), kind);
+        int opened = 0;
+        w.OpenLocalResponse = [&opened] { ++opened; };
+        if (kind == NtcWindowKind::Ntc2008 && !w.LocalResponseCheck()->isChecked())
+            w.LocalResponseCheck()->click();
+        if (w.PeriodAuto()->isChecked())
+            w.PeriodAuto()->click();
+        w.show();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string("box ") + std::to_string(c.Box));
+            testsupport::TypeAndEnter(w.Box(c.Box), QString::fromLatin1(c.Typed));
+            EXPECT_EQ(w.Box(c.Box)->text().toStdString(), c.Shown);
+            EXPECT_EQ(w.Box(1)->text(), "12,50");
+        }
+        EXPECT_FLOAT_EQ(seismic.NtcInputWork.BuildingHeight, 12.5f);
+        EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(dialogCalls, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.result(), 0);
+    }
 }
 
 TEST_F(NtcWindowFixture, CancelCommitsNothing)

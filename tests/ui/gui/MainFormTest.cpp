@@ -1,10 +1,14 @@
 #include "ui/gui/MainForm.h"
 
 #include "model/RecentFiles.h"
+#include "report/gui/ReportPreview.h"
+#include "support/MainFormPicture.h"
+#include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
+#include "ui/gui/PropertyGrid.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +24,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -437,6 +442,72 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
     EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
 }
 
+// After the calculation report the window is back on the 3-D model view,
+// whatever it showed before: a 2-D drawing, or an edit mode with its pane.
+TEST_F(MainFormFixture, CalculationReportReturnsToTheModelView)
+{
+    ui::MainForm form(Options());
+    form.show();
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.NoMechanismFound = -1; // a report without mechanisms
+    const int before[] = {ui::CmdFrontView, ui::CmdSideSection, ui::CmdEditOpenings,
+                          ui::CmdEditSideWalls};
+    for (const int command : before) {
+        SCOPED_TRACE(command);
+        form.SetLevelEntry(2);
+        form.ExecuteCommand(command);
+        ASSERT_TRUE(form.state().Session.ViewMode != 0 || form.state().Session.EditMode != -1);
+        form.state().View.ViewAzimuth = 40;
+        bool shown = false;
+        testsupport::WhenModal<report::ReportPreview>([&](report::ReportPreview &preview) {
+            shown = true;
+            preview.reject();
+        });
+        form.ExecuteCommand(ui::CmdReport);
+        EXPECT_TRUE(shown);
+        const ui::AppState &s = form.state();
+        EXPECT_EQ(s.Session.ViewMode, 0);
+        EXPECT_EQ(s.Session.EditMode, -1);
+        EXPECT_EQ(s.Shell.EditItemKind, 0);
+        EXPECT_EQ(s.View.ViewAzimuth, 0);
+        EXPECT_FALSE(form.picture()->ShowsDrawing());
+        EXPECT_TRUE(form.panelGrid()->isVisible());
+        EXPECT_TRUE(form.roofGrid()->isVisible());
+        EXPECT_FALSE(form.sideWallGrid()->isVisible());
+        EXPECT_FALSE(form.frameBar()->isVisible());
+        EXPECT_TRUE(form.modelTree()->isEnabled());
+        EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdUpperWall)->isEnabled());
+    }
+}
+
+// The file dialogs that menu entries open take the entry's caption as their
+// title, without its access-key mark.
+TEST_F(MainFormFixture, DialogTitlesFromMenuCaptionsShowNoAccessKey)
+{
+    const struct {
+        const char *Language;
+        int Command;
+        const char *Title;
+    } cases[] = {
+        {"ITA", ui::CmdImportDxf, "Importa da DXF"},
+        {"ENG", ui::CmdImportDxf, "Import from DXF"},
+        {"ITA", ui::CmdOpen, "Apri"},
+        {"ENG", ui::CmdOpen, "Open"},
+        {"ITA", ui::CmdSaveAs, "Salva con Nome"},
+        {"ENG", ui::CmdSaveAs, "Save with name"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Language) + " " + std::to_string(c.Command));
+        ui::MainForm form(Options(QString::fromLatin1(c.Language)));
+        dialogs.FileTitles.clear();
+        dialogs.Answers = {model::MsgAnswer::No}; // no save before opening
+        form.ExecuteCommand(c.Command);           // the file dialog is cancelled
+        ASSERT_EQ(dialogs.FileTitles.size(), 1u);
+        EXPECT_EQ(dialogs.FileTitles[0], c.Title);
+    }
+}
+
 TEST_F(MainFormFixture, CancelMechanismsAsksOnlyWhenThereAreSome)
 {
     ui::MainForm form(Options());
@@ -559,8 +630,8 @@ TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
         QApplication::processEvents();
         const QFontInfo font(form.menuBar()->font());
         EXPECT_FALSE(font.family().isEmpty());
-        const QPixmap shot = form.grab();
-        EXPECT_FALSE(shot.isNull());
+        const QImage shot = testsupport::MainFormPicture(form);
+        EXPECT_GT(testsupport::DrawnViewPixels(form, shot), 500);
         shot.save(QString::fromStdString(testsupport::PicturePath("veltora-main-%1.png"))
                       .arg(QString::fromLatin1(language)));
     }

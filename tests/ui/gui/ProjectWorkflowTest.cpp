@@ -11,6 +11,7 @@
 #include "pga/HazardCurve.h"
 #include "seismic/SeismicSync.h"
 #include "seismic/gui/NtcInputWindow.h"
+#include "support/MainFormPicture.h"
 #include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
@@ -542,8 +543,10 @@ TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
         QApplication::processEvents();
         const QFontInfo font(form.menuBar()->font());
         EXPECT_FALSE(font.family().isEmpty());
-        form.grab().save(QString::fromStdString(testsupport::PicturePath("veltora-project-%1.png"))
-                             .arg(QString::fromLatin1(language)));
+        const QImage shot = testsupport::MainFormPicture(form);
+        EXPECT_GT(testsupport::DrawnViewPixels(form, shot), 500);
+        shot.save(QString::fromStdString(testsupport::PicturePath("veltora-project-%1.png"))
+                      .arg(QString::fromLatin1(language)));
         if (analysis::DialogProcess *p = VisibleProgress()) {
             QApplication::processEvents();
             EXPECT_FALSE(QFontInfo(p->Log()->font()).family().isEmpty());

@@ -10,6 +10,7 @@
 #include "hazard/HazardLibrary.h"
 #include "hazard/gui/SiteDialog.h"
 #include "model/UserDialogs.h"
+#include "report/gui/RelazFrm.h"
 #include "report/gui/ReportPreview.h"
 #include "results/gui/MechanismReportWindow.h"
 #include "results/gui/PgaWindows.h"
@@ -317,6 +318,7 @@ TEST_F(TextFitFixture, ReportPreview)
     for (const Pass &pass : kPasses) {
         Use(pass);
         CheckModal<report::ReportPreview>(ui::CmdReport, QStringLiteral("report"));
+        CheckModal<report::RelazFrm>(ui::CmdDocxReport, QStringLiteral("docx options"));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ui/gui/MainForm.h"
 
 #include "model/Format.h"
+#include "support/Keys.h"
+#include "support/MainFormPicture.h"
 #include "support/TestPictures.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/GridDriver.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -58,10 +61,12 @@ struct WallEditorWindow : ::testing::Test {
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(w, &release);
     }
-    static void Save(QWidget &w, const std::string &name)
+    // The window with its view drawn; a blank view fails.
+    static void Save(ui::MainForm &form, const std::string &name)
     {
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(name))));
+        const QImage shot = testsupport::MainFormPicture(form);
+        EXPECT_GT(testsupport::DrawnViewPixels(form, shot), 500) << name;
+        EXPECT_TRUE(shot.save(QString::fromStdString(testsupport::PicturePath(name))));
     }
 };
 
@@ -104,6 +109,123 @@ TEST_F(WallEditorWindow, GridsFollowTheSelectorAndTheTree)
                   model::FormatFixed2(s.Wall.StoreyPanels[0].Height, s.Session.DecimalSeparator)));
 }
 
+// Up and Down step through the levels wherever the focus is in the window:
+// a grid or the tree never moves a row of its own, and the tree's highlight
+// and the selector stay on the same panel.
+TEST_F(WallEditorWindow, ArrowKeysStepTheLevelFromTheGridsAndTheTree)
+{
+    ui::MainForm form(Options());
+    form.show();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(form.state().Wall.PanelCount, 3);
+    Choose(form, 2);
+    QTreeWidget *tree = form.modelTree();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    auto highlighted = [&]() {
+        QStringList on;
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->isSelected())
+                on << (*it)->text(0);
+        return on.join(QLatin1Char(','));
+    };
+    struct Step {
+        ui::PropertyGrid *Grid; // null: the focus is in the model tree
+        Qt::Key Key;
+        int Entry; // the selector's entry after the key
+        const char *Node;
+    };
+    ui::PropertyGrid *panel = form.panelGrid();
+    ui::PropertyGrid *roof = form.roofGrid();
+    const Step steps[] = {
+        {panel, Qt::Key_Up, 3, "Parete 2"},   {panel, Qt::Key_Up, 4, "Parete 3"},
+        {panel, Qt::Key_Up, 4, "Parete 3"},   {nullptr, Qt::Key_Down, 3, "Parete 2"},
+        {roof, Qt::Key_Up, 4, "Parete 3"},    {nullptr, Qt::Key_Down, 3, "Parete 2"},
+        {panel, Qt::Key_Down, 2, "Parete 1"}, {nullptr, Qt::Key_Down, 1, ""},
+        {nullptr, Qt::Key_Down, 1, ""},       {nullptr, Qt::Key_Up, 2, "Parete 1"},
+    };
+    for (const Step &step : steps) {
+        SCOPED_TRACE(std::string(step.Grid == nullptr ? "tree" : "grid") +
+                     (step.Key == Qt::Key_Up ? " up" : " down"));
+        QWidget *focus = step.Grid == nullptr ? static_cast<QWidget *>(tree) : step.Grid->tree();
+        // A grid's current row: the key must not move it.
+        if (step.Grid != nullptr)
+            step.Grid->tree()->setCurrentItem(step.Grid->tree()->topLevelItem(0)->child(0));
+        focus->setFocus(Qt::OtherFocusReason);
+        testsupport::PressKey(focus, step.Key);
+        EXPECT_EQ(form.LevelEntry(), step.Entry);
+        EXPECT_EQ(form.commandBar()->PanelSelector()->currentIndex(), step.Entry - 1);
+        EXPECT_EQ(highlighted(), QString::fromLatin1(step.Node));
+        if (step.Grid != nullptr)
+            EXPECT_EQ(step.Grid->RowIndex(step.Grid->tree()->currentItem()), 1);
+    }
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 1");
+    EXPECT_EQ(root->text(0), "Pareti:");
+
+    // With a row's editor open the key steps the level all the same; the
+    // grid is rebuilt and the editor goes with it.
+    QTreeWidget *gridTree = form.panelGrid()->tree();
+    gridTree->editItem(Row(form.panelGrid(), 1042), 1);
+    auto *editor = gridTree->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus(Qt::OtherFocusReason);
+    testsupport::PressKey(editor, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(form.LevelEntry(), 3);
+    EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 2");
+    EXPECT_EQ(highlighted(), "Parete 2");
+}
+
+// Dragging over the tree moves only the drop highlight: the selection, the
+// selector and the model stay as they were, also when the button is
+// released over the node the drag started from.
+TEST_F(WallEditorWindow, TreeDragMovesOnlyTheDropHighlight)
+{
+    ui::MainForm form(Options());
+    form.show();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    Choose(form, 3); // Parete 2
+    QTreeWidget *tree = form.modelTree();
+    QWidget *viewport = tree->viewport();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    const QPoint top = tree->visualItemRect(root->child(0)).center();    // Parete 3
+    const QPoint bottom = tree->visualItemRect(root->child(2)).center(); // Parete 1
+    auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                           Qt::MouseButtons held) {
+        const QPointF p(at);
+        QMouseEvent e(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    auto marked = [&]() {
+        QStringList on;
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+            if ((*it)->background(0).style() != Qt::NoBrush)
+                on << (*it)->text(0);
+        return on.join(QLatin1Char(','));
+    };
+    const int panels = form.state().Wall.PanelCount;
+    for (const QPoint end : {bottom, top}) {
+        send(QEvent::MouseButtonPress, top, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, (top + bottom) / 2, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, bottom, Qt::NoButton, Qt::LeftButton);
+        EXPECT_EQ(marked(), "Parete 1");
+        EXPECT_TRUE(root->child(1)->isSelected());
+        EXPECT_FALSE(root->child(0)->isSelected());
+        send(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(form.LevelEntry(), 3);
+        EXPECT_TRUE(root->child(1)->isSelected());
+        EXPECT_EQ(tree->selectedItems().size(), 1);
+        EXPECT_EQ(marked(), "");
+        EXPECT_EQ(form.state().Wall.PanelCount, panels);
+    }
+    // A click after a drag is a click again.
+    Click(viewport, Qt::LeftButton, top);
+    EXPECT_EQ(form.LevelEntry(), 4);
+    EXPECT_TRUE(root->child(0)->isSelected());
+}
+
 TEST_F(WallEditorWindow, TypedValuesAreFormattedCheckedAndShownAsStored)
 {
     ui::MainForm form(Options("ENG"));
@@ -122,6 +244,16 @@ TEST_F(WallEditorWindow, TypedValuesAreFormattedCheckedAndShownAsStored)
     EXPECT_EQ(dialogs.Messages[0].Title, "Veltora");
     EXPECT_EQ(Shown(form.panelGrid(), 1042),
               QString::fromStdString(model::FormatFixed2(7.26f, sep)));
+    // A thickness outside its physical range is told with that range.
+    dialogs.Messages.clear();
+    const float thickness = s.Wall.StoreyPanels[0].Thickness;
+    Type(form.panelGrid(), 1043, QStringLiteral("-0.3"));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text,
+              std::string("Thickness [m] = -0") + sep + "3 (allowed from 0 excluded to 1000)");
+    EXPECT_FLOAT_EQ(s.Wall.StoreyPanels[0].Thickness, thickness);
+    EXPECT_EQ(Shown(form.panelGrid(), 1043),
+              QString::fromStdString(model::FormatFixed2(thickness, sep)));
     // No wall selected: the row shows the stored zero again, not a text of
     // its own.
     Choose(form, 1);
