@@ -8,6 +8,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "e2e/FixtureProjects.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,21 +113,7 @@ class Batch : public ::testing::Test
     std::string m_err;
 };
 
-// One storey 3 m high, 0.5 m thick, 150 kN with its centroid at 1.5 m,
-// hinge on the outer face, FC 1.35, NTC 2008: α0 = 37.5 / 225 = 0.16667,
-// M* = 15.297 kN/g, e* = 1, a0* = 1.2106 m/s² (0.123 g), du* = 0.09914 m.
-void OneStoreyExample(Project &p)
-{
-    model::MasonryMaterial m = analysis_test::BrickMasonry();
-    m.UnitWeight = 20;
-    analysis_test::SetMasonryArchive(p, m);
-    p.Session.CodeEdition = "NTC08";
-    texts::LoadUiTexts(p.Texts, "ITA", "NTC08");
-    analysis_test::AddStorey(p, 3, 5, 0.5f);
-    analysis_test::SetNtcSite(p);
-    analysis_test::SetBuildingFromWall(p);
-    p.Options.FiniteStrengthOverturning = 0;
-}
+using e2e_test::OneStoreyExample;
 
 TEST_F(Batch, OneStoreyOverturningByHand)
 {

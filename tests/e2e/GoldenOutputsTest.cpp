@@ -12,12 +12,14 @@
 // tests/golden/ instead of comparing) and review the difference in git.
 
 #include "analysis/AnalysisTestModel.h"
+#include "e2e/FixtureProjects.h"
 #include "project/ProjectWriter.h"
 #include "seismic/SeismicSync.h"
 
 #include "support/PngPixels.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
+#include "support/TextPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +38,6 @@ namespace
 namespace fs = std::filesystem;
 using analysis_test::Project;
 
-std::string ReadAll(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
 void WriteAll(const fs::path &path, const std::string &bytes)
 {
     fs::create_directories(path.parent_path());
@@ -54,19 +50,6 @@ int ExitStatus(int status)
 }
 
 // --- The fixture projects, as the end-to-end tests build them ---
-
-void OneStorey(Project &p)
-{
-    model::MasonryMaterial m = analysis_test::BrickMasonry();
-    m.UnitWeight = 20;
-    analysis_test::SetMasonryArchive(p, m);
-    p.Session.CodeEdition = "NTC08";
-    texts::LoadUiTexts(p.Texts, "ITA", "NTC08");
-    analysis_test::AddStorey(p, 3, 5, 0.5f);
-    analysis_test::SetNtcSite(p);
-    analysis_test::SetBuildingFromWall(p);
-    p.Options.FiniteStrengthOverturning = 0;
-}
 
 void Basic(Project &p)
 {
@@ -109,7 +92,7 @@ struct Model {
 };
 
 const Model Models[] = {
-    {"one-storey", OneStorey},
+    {"one-storey", e2e_test::OneStoreyExample},
     {"basic", Basic},
     {"five-storey", FiveStorey},
     {"five-storey-ring-beam", FiveStoreyRingBeam},
@@ -245,7 +228,8 @@ class GoldenOutputs : public ::testing::Test
             return;
         const fs::path want = m_golden / relative;
         ASSERT_TRUE(fs::exists(want)) << want << " is missing: run scripts/update-golden";
-        const std::string got = ReadAll(m_out / relative), expected = ReadAll(want);
+        const std::string got = testsupport::ReadFileBytes(m_out / relative),
+                          expected = testsupport::ReadFileBytes(want);
         if (got == expected)
             return;
         std::size_t at = 0;
@@ -323,7 +307,7 @@ TEST_F(GoldenOutputs, ProjectsAndBatchTables)
         ASSERT_EQ(Tool("veltora-batch", {ProjectPath(run.Project).string(),
                                          (m_out / first).string(), "--lang", run.Language}),
                   0)
-            << ReadAll(m_dir / "stderr.txt");
+            << testsupport::ReadFileBytes(m_dir / "stderr.txt");
         CompareFolder(first);
         if (!run.Again)
             continue;
@@ -331,7 +315,7 @@ TEST_F(GoldenOutputs, ProjectsAndBatchTables)
         ASSERT_EQ(Tool("veltora-batch", {(m_out / first / "project.qvx").string(),
                                          (m_out / again).string(), "--lang", run.Language}),
                   0)
-            << ReadAll(m_dir / "stderr.txt");
+            << testsupport::ReadFileBytes(m_dir / "stderr.txt");
         CompareFolder(again);
     }
 }
@@ -356,10 +340,11 @@ TEST_F(GoldenOutputs, Reports)
                                          rtf.string(), "--lang", run.Language};
         if (*run.Options)
             args.push_back(run.Options);
-        ASSERT_EQ(Tool("veltora-report", args), 0) << ReadAll(m_dir / "stderr.txt");
+        ASSERT_EQ(Tool("veltora-report", args), 0)
+            << testsupport::ReadFileBytes(m_dir / "stderr.txt");
         std::vector<std::string> pictures;
         std::string error;
-        const std::string text = NormalisedReport(ReadAll(rtf), pictures, error);
+        const std::string text = NormalisedReport(testsupport::ReadFileBytes(rtf), pictures, error);
         ASSERT_TRUE(error.empty()) << error;
         EXPECT_FALSE(pictures.empty());
         const fs::path relative = fs::path("report") / (name + ".rtf.txt");

@@ -1,0 +1,26 @@
+#pragma once
+// Fixture projects shared by the end-to-end tests that run the headless
+// drivers on them (the batch checks and the golden outputs).
+
+#include "analysis/AnalysisTestModel.h"
+
+namespace e2e_test
+{
+
+// One storey 3 m high, 0.5 m thick, 150 kN with its centroid at 1.5 m,
+// hinge on the outer face, FC 1.35, NTC 2008: α0 = 37.5 / 225 = 0.16667,
+// M* = 15.297 kN/g, e* = 1, a0* = 1.2106 m/s² (0.123 g), du* = 0.09914 m.
+inline void OneStoreyExample(analysis_test::Project &p)
+{
+    model::MasonryMaterial m = analysis_test::BrickMasonry();
+    m.UnitWeight = 20;
+    analysis_test::SetMasonryArchive(p, m);
+    p.Session.CodeEdition = "NTC08";
+    texts::LoadUiTexts(p.Texts, "ITA", "NTC08");
+    analysis_test::AddStorey(p, 3, 5, 0.5f);
+    analysis_test::SetNtcSite(p);
+    analysis_test::SetBuildingFromWall(p);
+    p.Options.FiniteStrengthOverturning = 0;
+}
+
+} // namespace e2e_test
