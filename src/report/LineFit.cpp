@@ -305,20 +305,26 @@ std::string FitDotLeaders(std::string_view body)
             line.Width += w;
     }
     close();
-    // Edits from the back, so the positions found stay valid.
+    // One pass from the front: erasing or inserting in place would move the
+    // rest of a body of some hundred kilobytes once per line.
     std::vector<std::pair<std::size_t, long>> edits;
     for (const auto &[at, n] : cuts)
         edits.emplace_back(at, -static_cast<long>(n));
     for (const auto &[at, n] : adds)
         edits.emplace_back(at, static_cast<long>(n));
     std::sort(edits.begin(), edits.end());
-    std::string out(body);
-    for (auto it = edits.rbegin(); it != edits.rend(); ++it) {
-        if (it->second < 0)
-            out.erase(it->first, static_cast<std::size_t>(-it->second));
+    std::string out;
+    out.reserve(body.size() + 64 * adds.size());
+    std::size_t copied = 0;
+    for (const auto &[at, n] : edits) {
+        out.append(body.substr(copied, at - copied));
+        copied = at;
+        if (n < 0)
+            copied += static_cast<std::size_t>(-n);
         else
-            out.insert(it->first, static_cast<std::size_t>(it->second), '.');
+            out.append(static_cast<std::size_t>(n), '.');
     }
+    out.append(body.substr(copied));
     return out;
 }
 
@@ -408,9 +414,16 @@ std::string KeepHeadingsWithNext(std::string_view body, std::string_view tabStop
             break;
         }
     }
-    std::string out(body);
-    for (auto it = inserts.rbegin(); it != inserts.rend(); ++it)
-        out.insert(it->first, it->second);
+    // The paragraphs come in order, so one pass from the front places them.
+    std::string out;
+    out.reserve(body.size() + inserts.size() * keep.size());
+    std::size_t copied = 0;
+    for (const auto &[at, text] : inserts) {
+        out.append(body.substr(copied, at - copied));
+        out.append(text);
+        copied = at;
+    }
+    out.append(body.substr(copied));
     return out;
 }
 
