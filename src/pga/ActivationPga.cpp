@@ -304,6 +304,11 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
     const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
     const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
+    // Every step of the search has the same periods and dampings.
+    const seismic::FloorDispTerms floorTerms =
+        atHeight ? seismic::FloorDispTermsOf(ctx.Spectra, mech.Ts, mech.TsSlc,
+                                             static_cast<std::int16_t>(limitState))
+                 : seismic::FloorDispTerms{};
     const auto displacement = [&](const StepRow &r, float &demand) {
         const float se =
             seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
@@ -311,9 +316,8 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
         demand = ratio * ratio * se * G;
         if (atHeight) {
             bool fault = false;
-            const float floor = seismic::FloorDispDemand(
-                ctx.Spectra, mech.Ts, mech.TsSlc, mech.PsiZ, r.Ag,
-                static_cast<std::int16_t>(limitState), r.F0, r.S, r.TB, r.TC, r.TD, &fault);
+            const float floor = seismic::FloorDispDemand(ctx.Spectra, floorTerms, mech.PsiZ, r.Ag,
+                                                         r.F0, r.S, r.TB, r.TC, r.TD, &fault);
             if (fault)
                 return false;
             demand = std::min(demand, floor);
