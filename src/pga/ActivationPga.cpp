@@ -75,15 +75,17 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
         kept = ctx.Steps.LinearDemands(row, *linearPeriod, set.TE, set.TF);
     }
     for (;; ++p) {
-        const std::array<StepRow, 4> *rows = ctx.Steps.RowsAt(input, p);
-        if (rows == nullptr)
-            return fail();
-        r = &(*rows)[static_cast<std::size_t>(row)];
         float demand = 0.0f;
         const std::size_t known = kept != nullptr ? kept->size() : 0;
         if (static_cast<std::size_t>(p) <= known) {
+            // A step with a kept demand was evaluated for this input already.
+            r = &ctx.Steps.KeptRows()[p - 1][static_cast<std::size_t>(row)];
             demand = (*kept)[static_cast<std::size_t>(p) - 1];
         } else {
+            const std::array<StepRow, 4> *rows = ctx.Steps.RowsAt(input, p);
+            if (rows == nullptr)
+                return fail();
+            r = &(*rows)[static_cast<std::size_t>(row)];
             if (!demandOf(*r, demand) || !std::isfinite(demand))
                 return fail();
             // Every search walks up from 1 %, so step p follows the p - 1 kept.

@@ -75,6 +75,9 @@ class PgaSteps
     // Null with reuse off (every step is then evaluated, as plain stepping
     // does). Valid until the next call of Begin.
     std::vector<float> *LinearDemands(int row, float period, float te, float tf);
+    // Rows of the steps evaluated so far for the input of Begin, step p at
+    // p - 1 (every step a series of LinearDemands holds is among them).
+    const std::array<StepRow, 4> *KeptRows() const { return rows_.data(); }
     // The site record after the restoring call of a search that stopped at
     // `percent`: ActionPercent and PercentMode as the input has them, PVR
     // 81, 63, 10, 5 first when its ActionPercent is 100. False when the
