@@ -666,8 +666,13 @@ bool RoundAsShownDirect(float value, int decimals, float &result)
 
 float RoundAsShown(float value, std::string_view pattern)
 {
+    return RoundAsShown(value, pattern, PatternDecimals(pattern));
+}
+
+float RoundAsShown(float value, std::string_view pattern, int decimals)
+{
     float result;
-    if (RoundAsShownDirect(value, PatternDecimals(pattern), result))
+    if (RoundAsShownDirect(value, decimals, result))
         return result;
     return ParseDot(FormatDot(value, pattern));
 }
