@@ -12,7 +12,6 @@
 #include "texts/UiTexts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,9 +25,6 @@ namespace
 constexpr float G = 9.806f;
 constexpr std::size_t TextSingle = 10;
 constexpr std::size_t TextMultiple = 11;
-// Points of a trial whose displacement at rest may come from the storeys'
-// lower load points taken once (the rest are computed per trial).
-constexpr std::size_t MaxRestKnown = 32;
 
 float R5(float value)
 {
@@ -170,56 +166,6 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     // Storeys whose floor and line loads count (no tie below their top).
     const auto inSum = [&](int p) { return NoTieBelowTop(P(p)); };
 
-    // The load points of the storeys below the cut, and the tie-rods there,
-    // are the same for every trial cut: taken once, with their displacements
-    // at rest (a lower-block point's does not depend on the trial).
-    struct LowerPoint {
-        Point Pt;
-        Displacement Rest;
-    };
-    const Trial noTrial;
-    const HingeTurn noTurn;
-    std::size_t pointCount = 3;
-    std::vector<LowerPoint> lowerLoads(2 * static_cast<std::size_t>(j - i + 1));
-    std::vector<float> lowerTieX;
-    for (int p = i; p <= j; ++p) {
-        const model::StoreyPanel &pp = P(p);
-        const float zp = z(pp), mp = mid(pp);
-        if (inSum(p)) {
-            pointCount += 2;
-            const bool inCurve = pp.TieCount == 0;
-            float roofS = 0.0f, roofSbar = 0.0f;
-            if (roof == 1 && p == pc - 1) {
-                roofS = g.SlabLoadOnPanel;
-                roofSbar = g.SlabLoadTotal;
-            }
-            const float floorArm = mp + pp.SlabEccentricity - xA;
-            const float lineArm = mp - pp.LoadEccentricity - xA;
-            const float height = zp + pp.Height;
-            LowerPoint &floor = lowerLoads[2 * static_cast<std::size_t>(p - i)];
-            LowerPoint &line = lowerLoads[2 * static_cast<std::size_t>(p - i) + 1];
-            floor.Pt = {ToPolar(floorArm, height),
-                        false,
-                        pp.SlabLoadOnPanel + roofS,
-                        pp.SlabLoadTotal + roofSbar,
-                        pp.SlabLoadOnPanel,
-                        inCurve,
-                        pp.SlabLoadTotal};
-            line.Pt = {ToPolar(lineArm, height),   false,
-                       pp.DistributedLoadVertical, pp.DistributedLoadTotal,
-                       pp.DistributedLoadVertical, inCurve,
-                       pp.DistributedLoadTotal};
-            floor.Rest = Move(floor.Pt, noTrial, 0.0f, noTurn);
-            line.Rest = Move(line.Pt, noTrial, 0.0f, noTurn);
-        }
-        for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
-            Point pt;
-            pt.Upper = false;
-            pt.Polar = ToPolar(mp - xA, zp + pp.Ties[ti].Y);
-            lowerTieX.push_back(Move(pt, noTrial, 0.0f, noTurn).X);
-        }
-    }
-
     // One trial: the cut c in search panel k.
     const auto evaluate = [&](int k, float c, float n, float h2, Trial &t) -> bool {
         const bool inGable = k == pc;
@@ -274,64 +220,43 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         t.B = ToPolar(xB - xA, n);
         t.SearchOffset = ok;
         t.SearchThickness = tk;
-        if (t.Points.size() != pointCount)
-            t.Points.resize(pointCount);
-        // Where each point's displacement at rest is known already (a load
-        // point below the cut); null for the others.
-        std::array<const Displacement *, MaxRestKnown> known{};
-        std::size_t count = 0;
+        t.Points.clear();
         // Lower-block points from A; upper-block points from B, arms the
         // other way.
-        t.Points[count++] = {ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1};
-        t.Points[count++] = {ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2};
+        t.Points.push_back({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
+        t.Points.push_back({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
         // The top point, where Nt acts, only rises: no weight across the wall.
-        t.Points[count++] = {ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f};
+        t.Points.push_back({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
         const float baseN = n + pi.BaseZ;
         for (int p = i; p <= j; ++p) {
             const model::StoreyPanel &pp = P(p);
+            const float zp = z(pp), mp = mid(pp);
             const bool upper = pp.BaseZ + pp.Height > baseN;
             if (inSum(p)) {
-                const std::size_t at = 2 * static_cast<std::size_t>(p - i);
-                if (!upper) {
-                    // Below the cut a storey's load points do not depend on it.
-                    if (count + 1 < MaxRestKnown) {
-                        known[count] = &lowerLoads[at].Rest;
-                        known[count + 1] = &lowerLoads[at + 1].Rest;
-                    }
-                    t.Points[count++] = lowerLoads[at].Pt;
-                    t.Points[count++] = lowerLoads[at + 1].Pt;
-                    continue;
-                }
-                const float zp = z(pp), mp = mid(pp);
                 const bool inCurve = pp.TieCount == 0;
                 float roofS = 0.0f, roofSbar = 0.0f;
                 if (roof == 1 && p == pc - 1) {
                     roofS = g.SlabLoadOnPanel;
                     roofSbar = g.SlabLoadTotal;
                 }
-                const float floorArm = mp - pp.SlabEccentricity - ok - t.Mh;
-                const float lineArm = mp + pp.LoadEccentricity - ok - t.Mh;
-                const float height = zp + pp.Height - n;
-                t.Points[count++] = {ToPolar(floorArm, height),
-                                     upper,
-                                     pp.SlabLoadOnPanel + roofS,
-                                     pp.SlabLoadTotal + roofSbar,
-                                     pp.SlabLoadOnPanel,
-                                     inCurve,
-                                     pp.SlabLoadTotal};
-                t.Points[count++] = {ToPolar(lineArm, height),   upper,
-                                     pp.DistributedLoadVertical, pp.DistributedLoadTotal,
-                                     pp.DistributedLoadVertical, inCurve,
-                                     pp.DistributedLoadTotal};
+                const float floorArm =
+                    upper ? mp - pp.SlabEccentricity - ok - t.Mh : mp + pp.SlabEccentricity - xA;
+                const float lineArm =
+                    upper ? mp + pp.LoadEccentricity - ok - t.Mh : mp - pp.LoadEccentricity - xA;
+                const float height = upper ? zp + pp.Height - n : zp + pp.Height;
+                t.Points.push_back({ToPolar(floorArm, height), upper, pp.SlabLoadOnPanel + roofS,
+                                    pp.SlabLoadTotal + roofSbar, pp.SlabLoadOnPanel, inCurve,
+                                    pp.SlabLoadTotal});
+                t.Points.push_back({ToPolar(lineArm, height), upper, pp.DistributedLoadVertical,
+                                    pp.DistributedLoadTotal, pp.DistributedLoadVertical, inCurve,
+                                    pp.DistributedLoadTotal});
             }
         }
         // Works and oscillator for a unit rotation of the lower block.
         float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
         const HingeTurn atRest = TurnOf(t, 0.0f);
-        for (std::size_t k2 = 0; k2 < pointCount; ++k2) {
-            const Point &pt = t.Points[k2];
-            const Displacement d =
-                k2 < MaxRestKnown && known[k2] != nullptr ? *known[k2] : Move(pt, t, 0.0f, atRest);
+        for (const Point &pt : t.Points) {
+            const Displacement d = Move(pt, t, 0.0f, atRest);
             ls += pt.Stabilising * d.Z;
             lo += pt.Overturning * d.X;
             s1 += pt.Sigma1 * d.X;
@@ -339,21 +264,18 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
             massSum += pt.Mass * d.X;
         }
         // Tie-rods of the span: their force at their displacement.
-        std::size_t tieAt = 0;
         for (int p = i; p <= j; ++p) {
             const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp);
-            for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti, ++tieAt) {
+            const float zp = z(pp), mp = mid(pp);
+            for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
                 const model::TieRecord &tie = pp.Ties[ti];
                 const bool upper = pp.BaseZ + tie.Y > baseN;
-                if (!upper) {
-                    ls += tie.DesignForceLimit * lowerTieX[tieAt];
-                    continue;
-                }
                 Point pt;
                 pt.Upper = upper;
-                pt.Polar = ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
-                                   zp + tie.Y - n);
+                pt.Polar = upper
+                               ? ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
+                                         zp + tie.Y - n)
+                               : ToPolar(mp - xA, zp + tie.Y);
                 ls += tie.DesignForceLimit * Move(pt, t, 0.0f, atRest).X;
             }
         }
