@@ -28,7 +28,7 @@ constexpr std::size_t TextMultiple = 11;
 
 float R5(float value)
 {
-    return model::RoundAsShown(value, "0.00000");
+    return model::RoundAsShown(value, "0.00000", 5);
 }
 
 std::size_t CountOf(std::int16_t count, std::size_t size)

@@ -504,6 +504,32 @@ constexpr double ExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::int32_t IntegerPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 
+// v / 10^n for n = 0..7 with constant divisors, which the compiler turns into
+// multiplications: the search of vertical bending rounds thousands of values.
+std::int32_t DivideByPowerOfTen(std::int32_t v, int n)
+{
+    switch (n) {
+    case 0:
+        return v;
+    case 1:
+        return v / 10;
+    case 2:
+        return v / 100;
+    case 3:
+        return v / 1000;
+    case 4:
+        return v / 10000;
+    case 5:
+        return v / 100000;
+    case 6:
+        return v / 1000000;
+    case 7:
+        return v / 10000000;
+    default:
+        return v / IntegerPowersOfTen[n];
+    }
+}
+
 // The first seven significant digits of a positive value that came from a
 // float, as printf's "%.6e" gives them (the exact value rounded half to
 // even): digits in [1000000, 9999999] and the decimal exponent of the first
@@ -622,8 +648,9 @@ bool RoundAsShownDirect(float value, int decimals, float &result)
         return true;
     } else {
         const int dropped = 7 - keep;
-        std::int32_t kept = digits / IntegerPowersOfTen[dropped];
-        if ((digits / IntegerPowersOfTen[dropped - 1]) % 10 >= 5)
+        const std::int32_t upToHalf = DivideByPowerOfTen(digits, dropped - 1);
+        std::int32_t kept = upToHalf / 10;
+        if (upToHalf % 10 >= 5)
             ++kept;
         if (kept == 0) {
             result = 0.0f; // no minus sign on a value shown as zero
@@ -639,8 +666,13 @@ bool RoundAsShownDirect(float value, int decimals, float &result)
 
 float RoundAsShown(float value, std::string_view pattern)
 {
+    return RoundAsShown(value, pattern, PatternDecimals(pattern));
+}
+
+float RoundAsShown(float value, std::string_view pattern, int decimals)
+{
     float result;
-    if (RoundAsShownDirect(value, PatternDecimals(pattern), result))
+    if (RoundAsShownDirect(value, decimals, result))
         return result;
     return ParseDot(FormatDot(value, pattern));
 }

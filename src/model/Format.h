@@ -117,6 +117,9 @@ float RoundDigits(double value, std::int16_t digits);
 // The value as FormatDot shows it with `pattern`, read back: the rounding of
 // lengths and angles to a fixed number of decimals in the analysis.
 float RoundAsShown(float value, std::string_view pattern);
+// The same for a caller that rounds thousands of values with one pattern and
+// gives its count of decimals (the digits after the point) itself.
+float RoundAsShown(float value, std::string_view pattern, int decimals);
 
 // Validates a typed value against [minimum, maximum] (limits included).
 // Not a number: text <- NumberText(value), warning "Valore non Valido" /

@@ -1,6 +1,7 @@
 #include "pga/ActivationPga.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -52,13 +53,12 @@ hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int per
 // step against the target, false when it has none (a template, so that the
 // thousands of steps of an analysis call it directly).
 template <class StepDemand>
-bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, float &pga,
-            float &returnPeriod)
+bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
+            const float *linearPeriod, float &pga, float &returnPeriod)
 {
     const seismic::NtcSeismicBlock &input = ctx.Seismic.NtcInput;
     seismic::NtcSeismicBlock &work = ctx.Seismic.NtcInputWork;
-    std::array<StepRow, 4> rows;
-    StepRow r;
+    const StepRow *r = nullptr;
     int p = 1;
     const auto fail = [&] {
         // The working copy is left at the failing step, not restored.
@@ -69,23 +69,40 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf, 
         return false;
     };
     ctx.Steps.Begin(input);
+    std::vector<float> *kept = nullptr;
+    if (linearPeriod != nullptr) {
+        const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+        kept = ctx.Steps.LinearDemands(row, *linearPeriod, set.TE, set.TF);
+    }
     for (;; ++p) {
-        if (!ctx.Steps.Step(input, p, rows))
-            return fail();
-        r = rows[static_cast<std::size_t>(row)];
         float demand = 0.0f;
-        if (!demandOf(r, demand) || !std::isfinite(demand))
-            return fail();
-        if (demand >= target || p >= MaxActionPercent || r.TR >= ReturnPeriodCap)
+        const std::size_t known = kept != nullptr ? kept->size() : 0;
+        if (static_cast<std::size_t>(p) <= known) {
+            // A step with a kept demand was evaluated for this input already.
+            r = &ctx.Steps.KeptRows()[p - 1][static_cast<std::size_t>(row)];
+            demand = (*kept)[static_cast<std::size_t>(p) - 1];
+        } else {
+            const std::array<StepRow, 4> *rows = ctx.Steps.RowsAt(input, p);
+            if (rows == nullptr)
+                return fail();
+            r = &(*rows)[static_cast<std::size_t>(row)];
+            if (!demandOf(*r, demand) || !std::isfinite(demand))
+                return fail();
+            // Every search walks up from 1 %, so step p follows the p - 1 kept.
+            if (kept != nullptr && static_cast<std::size_t>(p) == known + 1)
+                kept->push_back(demand);
+        }
+        if (demand >= target || p >= MaxActionPercent || r->TR >= ReturnPeriodCap)
             break;
     }
     // The working copy takes the restored record in place (on a failure
     // fail() sets it afresh).
+    const StepRow last = *r;
     work = input;
     if (!ctx.Steps.Restored(input, p, work.Hazard))
         return fail();
-    pga = r.S * r.Ag;
-    returnPeriod = r.TR;
+    pga = last.S * last.Ag;
+    returnPeriod = last.TR;
     return true;
 }
 
@@ -159,6 +176,7 @@ void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
     restored_.clear();
     curveBuilt_ = false;
     curve_ = HazardCurveState{};
+    linear_.clear();
 }
 
 hazard::HazardStatus PgaSteps::Call(hazard::SiteHazardRecord &record,
@@ -173,23 +191,32 @@ hazard::HazardStatus PgaSteps::Call(hazard::SiteHazardRecord &record,
 bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
                     std::array<StepRow, 4> &rows)
 {
+    const std::array<StepRow, 4> *kept = RowsAt(input, percent);
+    if (kept == nullptr)
+        return false;
+    rows = *kept;
+    return true;
+}
+
+const std::array<StepRow, 4> *PgaSteps::RowsAt(const seismic::NtcSeismicBlock &input, int percent)
+{
     if (!keyed_)
         Key(input);
     if (!reuse_) {
         scratch_ = AtPercent(input.Hazard, percent);
         if (Call(scratch_, input) != hazard::HazardStatus::Ok)
-            return false;
-        rows = RowsOf(scratch_);
-        return true;
+            return nullptr;
+        scratchRows_ = RowsOf(scratch_);
+        return &scratchRows_;
     }
     // Every search walks up from 1 %, so the steps kept are always 1..n and
     // a failing step is met before any step above it is asked for.
     if (percent < 1 || percent > MaxActionPercent)
-        return false;
+        return nullptr;
     while (recordCount_ < percent) {
         const int next = recordCount_ + 1;
         if (failedAt_ != 0 && next >= failedAt_)
-            return false;
+            return nullptr;
         if (records_ == nullptr) {
             records_ = SpareRecordBlocks().Take();
             rows_.reserve(MaxActionPercent);
@@ -199,13 +226,29 @@ bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
         record->SetActionPercent(next);
         if (Call(*record, input) != hazard::HazardStatus::Ok) {
             failedAt_ = next;
-            return false;
+            return nullptr;
         }
         rows_.push_back(RowsOf(*record));
         recordCount_ = next;
     }
-    rows = rows_[static_cast<std::size_t>(percent) - 1];
-    return true;
+    return &rows_[static_cast<std::size_t>(percent) - 1];
+}
+
+std::vector<float> *PgaSteps::LinearDemands(int row, float period, float te, float tf)
+{
+    if (!reuse_)
+        return nullptr;
+    const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+    for (LinearSeries &series : linear_)
+        if (series.Row == row && series.Period == bits(period) && series.TE == bits(te) &&
+            series.TF == bits(tf))
+            return &series.Demands;
+    LinearSeries &added = linear_.emplace_back();
+    added.Row = row;
+    added.Period = bits(period);
+    added.TE = bits(te);
+    added.TF = bits(tf);
+    return &added.Demands;
 }
 
 bool PgaSteps::Restored(const seismic::NtcSeismicBlock &input, int percent,
@@ -254,7 +297,7 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
         demand = seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         return true;
     };
-    return Search(ctx, limitState - 1, target, se, pga, returnPeriod);
+    return Search(ctx, limitState - 1, target, se, &period, pga, returnPeriod);
 }
 
 bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
@@ -263,6 +306,11 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
     const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
     const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
+    // Every step of the search has the same periods and dampings.
+    const seismic::FloorDispTerms floorTerms =
+        atHeight ? seismic::FloorDispTermsOf(ctx.Spectra, mech.Ts, mech.TsSlc,
+                                             static_cast<std::int16_t>(limitState))
+                 : seismic::FloorDispTerms{};
     const auto displacement = [&](const StepRow &r, float &demand) {
         const float se =
             seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
@@ -270,9 +318,8 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
         demand = ratio * ratio * se * G;
         if (atHeight) {
             bool fault = false;
-            const float floor = seismic::FloorDispDemand(
-                ctx.Spectra, mech.Ts, mech.TsSlc, mech.PsiZ, r.Ag,
-                static_cast<std::int16_t>(limitState), r.F0, r.S, r.TB, r.TC, r.TD, &fault);
+            const float floor = seismic::FloorDispDemand(ctx.Spectra, floorTerms, mech.PsiZ, r.Ag,
+                                                         r.F0, r.S, r.TB, r.TC, r.TD, &fault);
             if (fault)
                 return false;
             demand = std::min(demand, floor);
@@ -280,7 +327,7 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int l
         return true;
     };
     const int row = limitState == 1 ? 2 : 3;
-    return Search(ctx, row, target, displacement, pga, returnPeriod);
+    return Search(ctx, row, target, displacement, nullptr, pga, returnPeriod);
 }
 
 bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, float damping,

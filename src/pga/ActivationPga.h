@@ -65,6 +65,19 @@ class PgaSteps
     // every search) of the block's site record with PercentMode 1; `input`
     // is the one given to Begin. False when the library fails at that step.
     bool Step(const seismic::NtcSeismicBlock &input, int percent, std::array<StepRow, 4> &rows);
+    // The same rows without a copy: null when the library fails at that
+    // step; valid until the next call.
+    const std::array<StepRow, 4> *RowsAt(const seismic::NtcSeismicBlock &input, int percent);
+    // The demands a linear search met at steps 1, 2, 3 ... for one row, one
+    // period and the spectrum's TE and TF: they depend on nothing else, so
+    // every mechanism's search at that row and period walks the same ones and
+    // takes them from here after the first. Only finite demands are kept.
+    // Null with reuse off (every step is then evaluated, as plain stepping
+    // does). Valid until the next call of Begin.
+    std::vector<float> *LinearDemands(int row, float period, float te, float tf);
+    // Rows of the steps evaluated so far for the input of Begin, step p at
+    // p - 1 (every step a series of LinearDemands holds is among them).
+    const std::array<StepRow, 4> *KeptRows() const { return rows_.data(); }
     // The site record after the restoring call of a search that stopped at
     // `percent`: ActionPercent and PercentMode as the input has them, PVR
     // 81, 63, 10, 5 first when its ActionPercent is 100. False when the
@@ -100,6 +113,13 @@ class PgaSteps
     bool curveBuilt_ = false;
     HazardCurveState curve_;
     hazard::SiteHazardRecord scratch_;
+    std::array<StepRow, 4> scratchRows_{};
+    struct LinearSeries {
+        int Row = 0;
+        std::uint32_t Period = 0, TE = 0, TF = 0; // the floats' bits
+        std::vector<float> Demands;
+    };
+    std::vector<LinearSeries> linear_;
 };
 
 // What a search reads and writes besides its arguments.

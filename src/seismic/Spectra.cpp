@@ -214,52 +214,99 @@ float SpectrumShape(const SpectrumContext &ctx, float T, std::int16_t flag, bool
     return Checked(value, fault);
 }
 
-float FloorSDeDamped(const SpectrumContext &ctx, float psiZ, float ag, float T, float xi,
-                     std::int16_t state, float F0, float S, float TB, float TC, float TD,
-                     bool *fault)
+namespace
 {
+
+FloorDampedTerms FloorDampedTermsOf(const SpectrumContext &ctx, float T, float xi,
+                                    std::int16_t state)
+{
+    FloorDampedTerms f;
+    f.T = T;
     if (state != 1 && state != 2)
-        return 0.0f;
+        return f;
+    f.InState = true;
     const SeismicDesignSet &d = *ctx.Design;
-    const float eta = Eta(xi);
-    if (!std::isfinite(eta) || !(xi > 0.0f))
-        return Checked(Undefined, fault);
-    const float shape = SpectrumAt(S, F0, TB, TC, TD, d.TE, d.TF, T);
-    const float Sa = shape * ag * psiZ * d.Gamma * eta * std::sqrt(1.0f + 0.0004f * (xi * xi));
+    f.Eta = Eta(xi);
+    if (!std::isfinite(f.Eta) || !(xi > 0.0f))
+        return f;
+    f.Spread = std::sqrt(1.0f + 0.0004f * (xi * xi));
     // Amplification of the floor spectrum, Circolare 2019 §C7.2.3.
-    const float A = std::pow(xi / 100.0f, -0.5f) * 1.1f * eta;
+    f.A = std::pow(xi / 100.0f, -0.5f) * 1.1f * f.Eta;
     float t = 1.0f;
     const float lower = 0.8f * d.T1;
     const float upper = 1.1f * d.T1;
     if (lower > T)
-        t = (A - 1.0f) * std::pow(1.0f - T / lower, 1.6f) + 1.0f;
+        t = (f.A - 1.0f) * std::pow(1.0f - T / lower, 1.6f) + 1.0f;
     if (upper < T) {
         if (upper == 0.0f)
-            return Checked(Undefined, fault);
-        t = (A - 1.0f) * std::pow(T / upper - 1.0f, 1.2f) + 1.0f;
+            return f;
+        t = (f.A - 1.0f) * std::pow(T / upper - 1.0f, 1.2f) + 1.0f;
     }
     if (t == 0.0f)
+        return f;
+    f.Amplification = t;
+    f.Defined = true;
+    return f;
+}
+
+float FloorSDeDampedWith(const SpectrumContext &ctx, const FloorDampedTerms &f, float psiZ,
+                         float ag, float F0, float S, float TB, float TC, float TD, bool *fault)
+{
+    if (!f.InState)
+        return 0.0f;
+    if (!f.Defined)
         return Checked(Undefined, fault);
+    const SeismicDesignSet &d = *ctx.Design;
+    const float T = f.T;
+    const float shape = SpectrumAt(S, F0, TB, TC, TD, d.TE, d.TF, T);
+    const float Sa = shape * ag * psiZ * d.Gamma * f.Eta * f.Spread;
     constexpr double Pi = 3.1415927410125732; // the 32-bit value of pi
-    const float result = static_cast<float>(T * T * GravityAcc * Sa * (A / t) / (4.0 * Pi * Pi));
+    const float result =
+        static_cast<float>(T * T * GravityAcc * Sa * (f.A / f.Amplification) / (4.0 * Pi * Pi));
     return Checked(result, fault);
+}
+
+} // namespace
+
+float FloorSDeDamped(const SpectrumContext &ctx, float psiZ, float ag, float T, float xi,
+                     std::int16_t state, float F0, float S, float TB, float TC, float TD,
+                     bool *fault)
+{
+    return FloorSDeDampedWith(ctx, FloorDampedTermsOf(ctx, T, xi, state), psiZ, ag, F0, S, TB, TC,
+                              TD, fault);
+}
+
+FloorDispTerms FloorDispTermsOf(const SpectrumContext &ctx, float ts, float tsSlc,
+                                std::int16_t state)
+{
+    const SeismicDesignSet &d = *ctx.Design;
+    const float xi = (state == 1) ? ctx.DampingSlv : ctx.DampingSlc;
+    const float T = (state == 1) ? ts : tsSlc;
+    FloorDispTerms terms;
+    terms.AtPeriod = FloorDampedTermsOf(ctx, T, xi, state);
+    terms.AtBuilding = FloorDampedTermsOf(ctx, 1.09f * d.T1, 5.0f, state);
+    // Both states compare with the SLV period.
+    const float upper = 1.1f * d.T1;
+    terms.TakeLarger = upper < ts;
+    return terms;
+}
+
+float FloorDispDemand(const SpectrumContext &ctx, const FloorDispTerms &terms, float psiZ, float ag,
+                      float F0, float S, float TB, float TC, float TD, bool *fault)
+{
+    const float d1 = FloorSDeDampedWith(ctx, terms.AtPeriod, psiZ, ag, F0, S, TB, TC, TD, fault);
+    const float d2 = FloorSDeDampedWith(ctx, terms.AtBuilding, psiZ, ag, F0, S, TB, TC, TD, fault);
+    if (terms.TakeLarger)
+        return Checked(d2 > d1 ? d2 : d1, fault);
+    return Checked(d1, fault);
 }
 
 float FloorDispDemand(const SpectrumContext &ctx, float ts, float tsSlc, float psiZ, float ag,
                       std::int16_t state, float F0, float S, float TB, float TC, float TD,
                       bool *fault)
 {
-    const SeismicDesignSet &d = *ctx.Design;
-    const float xi = (state == 1) ? ctx.DampingSlv : ctx.DampingSlc;
-    const float T = (state == 1) ? ts : tsSlc;
-    const float d1 = FloorSDeDamped(ctx, psiZ, ag, T, xi, state, F0, S, TB, TC, TD, fault);
-    const float d2 =
-        FloorSDeDamped(ctx, psiZ, ag, 1.09f * d.T1, 5.0f, state, F0, S, TB, TC, TD, fault);
-    // Both states compare with the SLV period.
-    const float upper = 1.1f * d.T1;
-    if (upper < ts)
-        return Checked(d2 > d1 ? d2 : d1, fault);
-    return Checked(d1, fault);
+    return FloorDispDemand(ctx, FloorDispTermsOf(ctx, ts, tsSlc, state), psiZ, ag, F0, S, TB, TC,
+                           TD, fault);
 }
 
 float SpectrumAt(float S, float F0, float TB, float TC, float TD, float TE, float TF, float T)

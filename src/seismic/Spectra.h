@@ -87,6 +87,23 @@ float FloorDispDemand(const SpectrumContext &ctx, float ts, float tsSlc, float p
                       std::int16_t state, float F0, float S, float TB, float TC, float TD,
                       bool *fault = nullptr);
 
+// FloorDispDemand in two parts: the terms that depend on the periods, the
+// dampings and T1 only, taken once for a search that scales the site action,
+// and the demand at one action from them (the same value, bit for bit).
+struct FloorDampedTerms {
+    bool InState = false; // state 1 or 2 (another gives 0)
+    bool Defined = false; // false: the damped spectrum has no value
+    float T = 0, Eta = 0, Spread = 0, A = 0, Amplification = 0;
+};
+struct FloorDispTerms {
+    FloorDampedTerms AtPeriod, AtBuilding;
+    bool TakeLarger = false; // 1.1 T1 < ts
+};
+FloorDispTerms FloorDispTermsOf(const SpectrumContext &ctx, float ts, float tsSlc,
+                                std::int16_t state);
+float FloorDispDemand(const SpectrumContext &ctx, const FloorDispTerms &terms, float psiZ, float ag,
+                      float F0, float S, float TB, float TC, float TD, bool *fault = nullptr);
+
 // S, F0: soil factor and amplification; TB, TC, TD, TE, TF: corner periods
 // [s]; T: period [s]. Returns Se(T)/ag:
 //   T < 0           0
