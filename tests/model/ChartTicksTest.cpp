@@ -1,5 +1,7 @@
 #include "model/ChartTicks.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,13 +135,7 @@ TEST_P(FitTicks, LabelsKeepClearWithTheFewestChanges)
         EXPECT_NEAR(t.Position, t.Value / c.Top * c.Step * c.Divisions, 1.0) << t.Label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Axes, FitTicks, ::testing::ValuesIn(TickCases), [](const auto &info) {
-    std::string n = info.param.Name;
-    for (char &ch : n)
-        if (ch == ' ')
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Axes, FitTicks, ::testing::ValuesIn(TickCases), testsupport::CaseName());
 
 TEST(ChartTicks, LabelsWithSeparatorAndNoNegativeZero)
 {

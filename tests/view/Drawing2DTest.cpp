@@ -3,6 +3,8 @@
 #include "model/ModelTotals.h"
 #include "view/RecordingCanvas.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,13 +62,8 @@ TEST_P(RulerTest, AreaStepAndDivisions)
     EXPECT_NEAR(f.Sc, 2 * f.S, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RulerTest, ::testing::ValuesIn(RulerCases), [](const auto &info) {
-    std::string n = info.param.Name;
-    for (char &ch : n)
-        if (ch == ' ')
-            ch = '_';
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Sizes, RulerTest, ::testing::ValuesIn(RulerCases),
+                         testsupport::CaseName());
 
 model::StoreyPanel Panel(float offset, float base, float width, float height)
 {
@@ -391,12 +388,6 @@ TEST_P(WholeWallTest, EveryPartInsideTheAreaAndRulerLabelsApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, WholeWallTest, ::testing::ValuesIn(WholeWallCases),
-                         [](const auto &info) {
-                             std::string n = info.param.Name;
-                             for (char &ch : n)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return n;
-                         });
+                         testsupport::CaseName());
 
 } // namespace

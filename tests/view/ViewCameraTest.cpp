@@ -1,5 +1,7 @@
 #include "view/ViewCamera.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,13 +70,7 @@ TEST_P(FitViewScaleTest, ScaleCentreLimitsAndAxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FitViewScaleTest, ::testing::ValuesIn(FitCases),
-                         [](const auto &info) {
-                             std::string n = info.param.Name;
-                             for (char &ch : n)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return n;
-                         });
+                         testsupport::CaseName());
 
 TEST(ViewCamera, EyeAndUpFollowTheElevation)
 {

@@ -1,7 +1,5 @@
 #include "view/gui/PainterCanvas.h"
 
-#include "model/gui/ChartCanvas.h"
-
 #include <QPolygonF>
 
 #include <cmath>
@@ -62,22 +60,21 @@ float PainterCanvas::TextHeight(std::string_view text)
 
 void PainterCanvas::Text(float x, float y, std::string_view text)
 {
-    m_painter.setPen(QPen(Qt::black));
-    const QString t = TextOf(text);
-    m_painter.drawText(QPointF(x, y + m_metrics.ascent()), t);
     // The drawing's texts besides its title are the ruler values.
-    model::LogChartText(model::ChartTextRole::TickLabel, t,
-                        QRectF(x, y, m_metrics.horizontalAdvance(t), m_metrics.height()),
-                        m_font.pointSizeF() * m_image.logicalDpiY() / 72.0);
+    DrawText(x, y, text, model::ChartTextRole::TickLabel);
 }
 
 void PainterCanvas::Title(float x, float y, std::string_view text)
 {
+    DrawText(x, y, text, model::ChartTextRole::Title);
+}
+
+void PainterCanvas::DrawText(float x, float y, std::string_view text, model::ChartTextRole role)
+{
     m_painter.setPen(QPen(Qt::black));
     const QString t = TextOf(text);
     m_painter.drawText(QPointF(x, y + m_metrics.ascent()), t);
-    model::LogChartText(model::ChartTextRole::Title, t,
-                        QRectF(x, y, m_metrics.horizontalAdvance(t), m_metrics.height()),
+    model::LogChartText(role, t, QRectF(x, y, m_metrics.horizontalAdvance(t), m_metrics.height()),
                         m_font.pointSizeF() * m_image.logicalDpiY() / 72.0);
 }
 

@@ -2,6 +2,7 @@
 // The 2-D drawings painted with QPainter on an image: the picture of the
 // front elevation, side section and single-panel view.
 
+#include "model/gui/ChartCanvas.h"
 #include "view/Canvas2D.h"
 #include "view/Drawing2D.h"
 
@@ -31,6 +32,10 @@ class PainterCanvas : public Canvas2D
     void Circle(float cx, float cy, float radius, Rgb fill, int penWidth) override;
 
   private:
+    // Draws `text` with its top left at (x, y) and logs it for the
+    // legibility checks under `role`.
+    void DrawText(float x, float y, std::string_view text, model::ChartTextRole role);
+
     QImage &m_image;
     QPainter m_painter;
     QFont m_font;
