@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 #include <functional>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -106,55 +104,9 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
     return true;
 }
 
-// Blocks of MaxActionPercent step records, kept between analyses.
-class RecordBlocks
-{
-  public:
-    hazard::SiteHazardRecord *Take()
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!spare_.empty()) {
-                hazard::SiteHazardRecord *block = spare_.back();
-                spare_.pop_back();
-                return block;
-            }
-        }
-        // Uninitialised: a record is copied in before it is read.
-        return std::allocator<hazard::SiteHazardRecord>().allocate(MaxActionPercent);
-    }
-    void GiveBack(hazard::SiteHazardRecord *block)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (spare_.size() < MaxSpare) {
-            spare_.push_back(block);
-            return;
-        }
-        std::allocator<hazard::SiteHazardRecord>().deallocate(block, MaxActionPercent);
-    }
-
-  private:
-    static constexpr std::size_t MaxSpare = 4;
-    std::mutex mutex_;
-    std::vector<hazard::SiteHazardRecord *> spare_;
-};
-
-RecordBlocks &SpareRecordBlocks()
-{
-    // Never destroyed: a PgaSteps may outlive the other statics at exit.
-    static RecordBlocks *blocks = new RecordBlocks;
-    return *blocks;
-}
-
 } // namespace
 
 PgaSteps::PgaSteps(HazardUpdate update, bool reuse) : update_(std::move(update)), reuse_(reuse) {}
-
-PgaSteps::~PgaSteps()
-{
-    if (records_ != nullptr)
-        SpareRecordBlocks().GiveBack(records_);
-}
 
 void PgaSteps::Begin(const seismic::NtcSeismicBlock &input)
 {
@@ -217,21 +169,26 @@ const std::array<StepRow, 4> *PgaSteps::RowsAt(const seismic::NtcSeismicBlock &i
         const int next = recordCount_ + 1;
         if (failedAt_ != 0 && next >= failedAt_)
             return nullptr;
-        if (records_ == nullptr) {
-            records_ = SpareRecordBlocks().Take();
-            rows_.reserve(MaxActionPercent);
-        }
-        hazard::SiteHazardRecord *record = std::construct_at(records_ + recordCount_, input.Hazard);
-        record->SetPercentMode(1);
-        record->SetActionPercent(next);
-        if (Call(*record, input) != hazard::HazardStatus::Ok) {
+        // Only the rows are kept: every step is worked out in the one scratch
+        // record, which stays in the cache, where a record kept per step
+        // would stream megabytes through memory at every analysis.
+        if (!StepRecord(input, next, scratch_)) {
             failedAt_ = next;
             return nullptr;
         }
-        rows_.push_back(RowsOf(*record));
+        rows_.push_back(RowsOf(scratch_));
         recordCount_ = next;
     }
     return &rows_[static_cast<std::size_t>(percent) - 1];
+}
+
+bool PgaSteps::StepRecord(const seismic::NtcSeismicBlock &input, int percent,
+                          hazard::SiteHazardRecord &record)
+{
+    record = input.Hazard;
+    record.SetPercentMode(1);
+    record.SetActionPercent(percent);
+    return Call(record, input) == hazard::HazardStatus::Ok;
 }
 
 std::vector<float> *PgaSteps::LinearDemands(int row, float period, float te, float tf)
@@ -262,8 +219,15 @@ bool PgaSteps::Restored(const seismic::NtcSeismicBlock &input, int percent,
             return true;
         }
     }
-    // The restoring call starts from the record of the last step.
-    record = reuse_ ? records_[static_cast<std::size_t>(percent) - 1] : scratch_;
+    // The restoring call starts from the record of the last step: with
+    // reuse on, that step is worked out again (the library gives the same
+    // record for the same input), once per percentage thanks to restored_.
+    if (reuse_) {
+        if (!StepRecord(input, percent, record))
+            return false;
+    } else {
+        record = scratch_;
+    }
     record.SetPercentMode(input.Hazard.PercentMode());
     record.SetActionPercent(input.Hazard.ActionPercent());
     if (input.Hazard.ActionPercent() == 100)

@@ -10,9 +10,9 @@
 // Reuse: every search of an analysis starts from the same confirmed site
 // record, soil and topography, so the library's rows at p % are the same for
 // every mechanism and limit state. PgaSteps keeps them, evaluating the library
-// at most once per percentage (and once per restoring call), while each
-// search still walks 1, 2, 3 ... % and stops at the step plain stepping stops
-// at.
+// once per percentage (and, for a percentage a search stops at, twice more:
+// the step's record again and the restoring call), while each search still
+// walks 1, 2, 3 ... % and stops at the step plain stepping stops at.
 //
 // Units: PGA in g, return periods in years, a0* in m/s², du* in m; g = 9.806.
 
@@ -52,7 +52,6 @@ class PgaSteps
 {
   public:
     explicit PgaSteps(HazardUpdate update, bool reuse = true);
-    ~PgaSteps();
     PgaSteps(const PgaSteps &) = delete;
     PgaSteps &operator=(const PgaSteps &) = delete;
 
@@ -94,6 +93,10 @@ class PgaSteps
     void Key(const seismic::NtcSeismicBlock &input);
     hazard::HazardStatus Call(hazard::SiteHazardRecord &record,
                               const seismic::NtcSeismicBlock &input);
+    // The input's site record at `percent` % of its action (PercentMode 1),
+    // as the library gives it. False when the library fails.
+    bool StepRecord(const seismic::NtcSeismicBlock &input, int percent,
+                    hazard::SiteHazardRecord &record);
 
     HazardUpdate update_;
     bool reuse_;
@@ -101,11 +104,7 @@ class PgaSteps
     bool keyed_ = false;
     hazard::SiteHazardRecord keyRecord_;
     std::int16_t keySoil_ = 0, keyTopo_ = 0;
-    // Records and rows of the steps evaluated so far (step p at index p - 1).
-    // The records (3,776 bytes each, up to MaxActionPercent of them) live in
-    // one block that is taken from, and given back to, a process-wide spare:
-    // a fresh block for each analysis would cost a page fault per record.
-    hazard::SiteHazardRecord *records_ = nullptr;
+    // Rows of the steps evaluated so far (step p at index p - 1).
     int recordCount_ = 0;
     std::vector<std::array<StepRow, 4>> rows_;
     int failedAt_ = 0; // step at which the library failed (0: none yet)
