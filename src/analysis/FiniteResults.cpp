@@ -1,7 +1,9 @@
 #include "analysis/FiniteResults.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace analysis
 {
@@ -9,9 +11,18 @@ namespace analysis
 namespace
 {
 
+// A float is not finite when its exponent bits are all ones. The whole
+// block is ORed without stopping early, so the loop runs on vector lanes:
+// a mechanism's record holds some five thousand reals and is checked twice
+// per analysis.
 bool AllFinite(const float *first, std::size_t count)
 {
-    return std::all_of(first, first + count, [](float v) { return std::isfinite(v); });
+    constexpr std::uint32_t Exponent = 0x7F800000u;
+    std::uint32_t notFinite = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        notFinite |= static_cast<std::uint32_t>(
+            (std::bit_cast<std::uint32_t>(first[i]) & Exponent) == Exponent);
+    return notFinite == 0;
 }
 
 float FiniteOrZero(float v)

@@ -3,6 +3,7 @@
 #include "analysis/CapacityCurve.h"
 #include "analysis/PanelCuts.h"
 #include "analysis/PgaStage.h"
+#include "analysis/TrialThreads.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
@@ -313,18 +314,26 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         return std::isfinite(t.Alpha) && std::isfinite(t.A0Star);
     };
 
-    // Step 2, the search.
-    Trial best, trial;
+    // Step 2, the search. The cuts of a panel follow one another (each is
+    // the rounded sum of the one before and the step), so they are listed
+    // first; the trials themselves are independent and run in parts on the
+    // trial threads. Each part keeps its first lowest multiplier, and the
+    // parts are taken in order, so the cut retained is the first of equal
+    // multipliers, as one cut after another would retain.
+    Trial best;
     bool found = false;
     std::vector<int> panels;
     for (int k = i; k <= j; ++k)
         panels.push_back(k);
     if (gableTop)
         panels.push_back(pc);
-    const auto failConvergence = [&ctx] {
-        ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
-                            model::MsgButtons::Ok);
+    // Each part's trials on cache lines of their own.
+    struct alignas(64) PartBest {
+        Trial Best, Scratch;
+        bool Found = false;
     };
+    std::vector<PartBest> parts;
+    std::vector<float> cuts;
     for (int k : panels) {
         const model::StoreyPanel &pq = k == pc ? g : P(k);
         float upper = pq.LowestTieHeight;
@@ -332,28 +341,44 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
             upper -= 0.2f;
         const float zq = z(pq);
+        cuts.clear();
+        // A step too small to move the rounded cut would never end.
         float c = 0.0f;
-        for (int cut = 0;; ++cut) {
-            // A step too small to move the rounded cut would never end.
-            if (c + 2.0f * step >= upper || cut >= MaxVerticalCuts + 1) {
-                if (found)
-                    break;
-                failConvergence();
-                return;
-            }
+        for (int cut = 0; c + 2.0f * step < upper && cut < MaxVerticalCuts + 1; ++cut) {
             c = R5(c + step);
-            const float n = R5(zq + c);
-            const float h2 = R5(hs - n);
-            const bool ok = evaluate(k, c, n, h2, trial);
+            cuts.push_back(c);
+        }
+        parts.assign(TrialParts(cuts.size()), PartBest{});
+        RunTrialParts(cuts.size(), parts.size(),
+                      [&](std::size_t part, std::size_t begin, std::size_t end) {
+                          PartBest &b = parts[part];
+                          for (std::size_t x = begin; x < end; ++x) {
+                              const float n = R5(zq + cuts[x]);
+                              const float h2 = R5(hs - n);
+                              Trial &t = b.Scratch;
+                              if (evaluate(k, cuts[x], n, h2, t) && t.Alpha > 0.0f &&
+                                  t.MStar > 0.0f && (!b.Found || t.Alpha < b.Best.Alpha)) {
+                                  b.Best = t;
+                                  b.Found = true;
+                              }
+                          }
+                      });
+        if (!cuts.empty()) {
             mech.FirstPanel = i;
             mech.LastPanel = j;
-            if (ok && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
-                (!found || trial.Alpha < best.Alpha)) {
-                best = trial;
+        }
+        for (const PartBest &b : parts) {
+            if (b.Found && (!found || b.Best.Alpha < best.Alpha)) {
+                best = b.Best;
                 found = true;
                 mech.StabilisingMoment = best.Ls;
                 mech.OverturningMoment = best.Lo;
             }
+        }
+        if (!found) {
+            ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
+                                model::MsgButtons::Ok);
+            return;
         }
     }
 
