@@ -11,18 +11,26 @@ namespace analysis
 namespace
 {
 
-// A float is not finite when its exponent bits are all ones. The whole
-// block is ORed without stopping early, so the loop runs on vector lanes:
-// a mechanism's record holds some five thousand reals and is checked twice
-// per analysis.
+// A float is not finite when its exponent bits are all ones; adding one
+// unit of exponent to those bits then carries into the sign bit. The block is
+// ORed eight values at a time without stopping early, so the compiler puts
+// the eight on vector lanes: a mechanism's record holds some five thousand
+// reals and is checked twice per analysis.
 bool AllFinite(const float *first, std::size_t count)
 {
-    constexpr std::uint32_t Exponent = 0x7F800000u;
-    std::uint32_t notFinite = 0;
-    for (std::size_t i = 0; i < count; ++i)
-        notFinite |= static_cast<std::uint32_t>(
-            (std::bit_cast<std::uint32_t>(first[i]) & Exponent) == Exponent);
-    return notFinite == 0;
+    constexpr std::uint32_t Exponent = 0x7F800000u, OneUnit = 0x00800000u;
+    constexpr std::size_t Lanes = 8;
+    std::uint32_t lanes[Lanes] = {};
+    std::size_t i = 0;
+    for (; i + Lanes <= count; i += Lanes)
+        for (std::size_t l = 0; l < Lanes; ++l)
+            lanes[l] |= (std::bit_cast<std::uint32_t>(first[i + l]) & Exponent) + OneUnit;
+    std::uint32_t any = 0;
+    for (; i < count; ++i)
+        any |= (std::bit_cast<std::uint32_t>(first[i]) & Exponent) + OneUnit;
+    for (std::uint32_t l : lanes)
+        any |= l;
+    return (any & 0x80000000u) == 0;
 }
 
 float FiniteOrZero(float v)
