@@ -40,27 +40,34 @@ BENCHMARK(BM_KinematicAnalysis)->Unit(benchmark::kMicrosecond);
 
 // The whole analysis with every PGA search, counting the hazard library's
 // evaluations of one run; argument 1 keeps the library's rows per percentage
-// for the run (as the program does), 0 calls the library at every step of
-// every search.
+// for the run and takes them one limit state at a time (as the program
+// does), 0 calls the library for a whole record at every step of every
+// search.
 void BM_AnalysisWithPgaSearches(benchmark::State &state)
 {
     const bool reuse = state.range(0) != 0;
     analysis_test::Project p;
     analysis_test::FiveStoreyProject(p);
     auto ctx = p.Context();
-    long evaluations = 0;
+    long evaluations = 0, rowEvaluations = 0;
     for (auto _ : state) {
         p.Progress.Lines.clear();
-        auto steps = std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update, reuse);
+        auto steps = reuse ? std::make_shared<pga::PgaSteps>(hazard::ProgramLibrary)
+                           : std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update, false);
         const bool ok =
             analysis::RunKinematicAnalysis(ctx, analysis::DefaultAnalysisFamilies(steps));
         benchmark::DoNotOptimize(ok);
         evaluations = steps->Evaluations();
+        rowEvaluations = steps->RowEvaluations();
     }
     if (p.State.MechCount < 6 || !p.Dialogs.Messages.empty())
         state.SkipWithError("the wall did not give its mechanisms without messages");
     state.counters["mechanisms"] = p.State.MechCount;
-    state.counters["library_evaluations"] = static_cast<double>(evaluations);
+    // Whole records, and single limit-state rows as quarters of a record.
+    state.counters["library_records"] = static_cast<double>(evaluations);
+    state.counters["library_rows"] = static_cast<double>(rowEvaluations);
+    state.counters["library_evaluations"] =
+        static_cast<double>(evaluations) + static_cast<double>(rowEvaluations) / 4.0;
 }
 BENCHMARK(BM_AnalysisWithPgaSearches)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -158,7 +158,7 @@ bool PreprocessModel(AnalysisContext &ctx)
 
 AnalysisFamilies DefaultAnalysisFamilies()
 {
-    return DefaultAnalysisFamilies(std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update));
+    return DefaultAnalysisFamilies(std::make_shared<pga::PgaSteps>(hazard::ProgramLibrary));
 }
 
 AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)

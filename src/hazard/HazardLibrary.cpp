@@ -77,6 +77,56 @@ void FinishSpectrum(StateValues &v, const SoilRule &soil, double st, double ss)
     v.TD = 4.0 * v.Ag + 1.6; // NTC 2008 eq. 3.2.6, ag in g
 }
 
+// One limit state of the standard action, at exceedance probability pvr [%].
+StateValues StandardState(const SiteCurve &curve, double pvr, double vr, const SoilRule &soil,
+                          double st)
+{
+    StateValues v{};
+    v.PVR = pvr;
+    v.TR = std::max(1.0, std::round(-vr / std::log(1.0 - pvr / 100.0)));
+    CurvePoint p = CurveAt(curve, v.TR);
+    v.Ag = p.Ag;
+    v.F0 = p.F0;
+    v.TcStar = p.TcStar;
+    FinishSpectrum(v, soil, st, SoilSS(soil, v.F0 * v.Ag));
+    return v;
+}
+
+// One limit state of a scaled action: the standard action's ag, F0, TR and
+// the return period its curve gives that ag, times `factor`. The PVR is
+// left 0 unless asked for (the steps of a search never read it).
+StateValues ScaledState(const SiteCurve &curve, double agStd, double f0Std, double trStd,
+                        double trOfAgStd, double factor, double vr, const SoilRule &soil,
+                        double st, bool withPvr)
+{
+    StateValues v{};
+    v.Ag = agStd * factor;
+    if (v.Ag > 0.0) {
+        v.TR = trStd * ReturnPeriodOfAg(curve, v.Ag) / trOfAgStd;
+        if (withPvr)
+            v.PVR = 100.0 * -std::expm1(-vr / v.TR);
+    } else {
+        v.TR = 0.0;
+        v.PVR = 0.0;
+    }
+    CurvePoint shape = CurveAt(curve, v.TR);
+    v.F0 = shape.F0;
+    v.TcStar = shape.TcStar;
+    FinishSpectrum(v, soil, st, ScaledSS(soil, f0Std * v.Ag, f0Std * agStd));
+    return v;
+}
+
+double ReferencePeriod(const hazard::SiteHazardRecord &record)
+{
+    const double vr = record.VN() * record.CU();
+    return vr >= 35.0 ? vr : 35.0; // NTC 2008 §2.4.3, also a VN or CU never set
+}
+
+double ActionFactor(std::int32_t percent)
+{
+    return std::max(0, percent) / 100.0;
+}
+
 bool InItalyLat(double v)
 {
     return v >= 35.0 && v <= 48.0;
@@ -241,11 +291,9 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
     SiteLocation site;
     if (!ReadSiteLocation(record, site))
         return HazardStatus::NoSite;
-    double vr = record.VN() * record.CU();
-    if (!(vr >= 35.0))
-        vr = 35.0; // NTC 2008 §2.4.3, also a VN or CU never set
+    const double vr = ReferencePeriod(record);
     const bool scaled = record.PercentMode() == 1 && record.ActionPercent() != 100;
-    const double factor = scaled ? std::max(0, record.ActionPercent()) / 100.0 : 1.0;
+    const double factor = scaled ? ActionFactor(record.ActionPercent()) : 1.0;
 
     SiteCurve curve;
     StandardAction standard;
@@ -259,37 +307,15 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
 
     std::array<StateValues, 4> out{};
     for (int ls = 0; ls < 4; ++ls) {
-        double pvr = record.PercentMode() == 1 ? StandardPVR[ls] : record.PVR(ls);
+        const auto i = static_cast<std::size_t>(ls);
+        double pvr = record.PercentMode() == 1 ? StandardPVR[i] : record.PVR(ls);
         if (!(pvr > 0.0 && pvr < 100.0))
-            pvr = StandardPVR[ls];
-        StateValues v{};
-        v.PVR = pvr;
-        if (!scaled) {
-            v.TR = std::max(1.0, std::round(-vr / std::log(1.0 - pvr / 100.0)));
-            CurvePoint p = CurveAt(curve, v.TR);
-            v.Ag = p.Ag;
-            v.F0 = p.F0;
-            v.TcStar = p.TcStar;
-            FinishSpectrum(v, soil, st, SoilSS(soil, v.F0 * v.Ag));
-        } else {
-            // The standard action (PVR is the standard one here) as
-            // CurveWithStandard keeps it.
-            const auto i = static_cast<std::size_t>(ls);
-            const double agStd = standard.Ag[i], f0Std = standard.F0[i], trStd = standard.TR[i];
-            v.Ag = agStd * factor;
-            if (v.Ag > 0.0) {
-                v.TR = trStd * ReturnPeriodOfAg(curve, v.Ag) / standard.TrOfAg[i];
-                v.PVR = 100.0 * -std::expm1(-vr / v.TR);
-            } else {
-                v.TR = 0.0;
-                v.PVR = 0.0;
-            }
-            CurvePoint shape = CurveAt(curve, v.TR);
-            v.F0 = shape.F0;
-            v.TcStar = shape.TcStar;
-            FinishSpectrum(v, soil, st, ScaledSS(soil, f0Std * v.Ag, f0Std * agStd));
-        }
-        out[static_cast<std::size_t>(ls)] = v;
+            pvr = StandardPVR[i];
+        // A scaled action starts from the standard one (PVR the standard
+        // one here) as CurveWithStandard keeps it.
+        out[i] = scaled ? ScaledState(curve, standard.Ag[i], standard.F0[i], standard.TR[i],
+                                      standard.TrOfAg[i], factor, vr, soil, st, true)
+                        : StandardState(curve, pvr, vr, soil, st);
     }
 
     record.SetVR(vr);
@@ -317,6 +343,44 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
     // A record located from an older layout now carries our own site words.
     WriteSiteLocation(record, site);
     return HazardStatus::Ok;
+}
+
+HazardStatus HazardLibrary::ScaledSteps::Prepare(const HazardLibrary &library,
+                                                const hazard::SiteHazardRecord &record,
+                                                std::int32_t soilIndex, std::int32_t topoIndex)
+{
+    prepared_ = false;
+    // The checks of Update, in its order, so a step fails as Update would.
+    if (!library.Installed())
+        return HazardStatus::GridNotInstalled;
+    if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)
+        return HazardStatus::BadCategory;
+    SiteLocation site;
+    if (!ReadSiteLocation(record, site))
+        return HazardStatus::NoSite;
+    vr_ = ReferencePeriod(record);
+    if (HazardStatus status = library.CurveWithStandard(site, vr_, curve_, standard_);
+        status != HazardStatus::Ok)
+        return status;
+    soil_ = soilIndex;
+    st_ = kTopo[static_cast<std::size_t>(topoIndex)];
+    prepared_ = true;
+    return HazardStatus::Ok;
+}
+
+HazardLibrary::StepState HazardLibrary::ScaledSteps::At(std::int32_t percent, int ls) const
+{
+    if (!prepared_ || ls < 0 || ls > 3)
+        return {};
+    const auto i = static_cast<std::size_t>(ls);
+    const SoilRule &soil = kSoil[static_cast<std::size_t>(soil_)];
+    // 100 % is the standard action itself, as Update computes it.
+    const StateValues v =
+        percent == 100
+            ? StandardState(curve_, StandardPVR[i], vr_, soil, st_)
+            : ScaledState(curve_, standard_.Ag[i], standard_.F0[i], standard_.TR[i],
+                          standard_.TrOfAg[i], ActionFactor(percent), vr_, soil, st_, false);
+    return {v.TR, v.Ag, v.F0, v.S, v.TB, v.TC, v.TD};
 }
 
 bool ReadSiteLocation(const hazard::SiteHazardRecord &record, SiteLocation &site)

@@ -105,9 +105,6 @@ class HazardLibrary
                         std::int32_t topoIndex) const;
 
   private:
-    HazardData data_;
-    std::string loadError_;
-
     // The standard action of a site for one reference period VR, as a
     // scaled action starts from it (PVR 81, 63, 10, 5 %): per limit state
     // its return period, ag and F0, and the return period the site's curve
@@ -118,6 +115,45 @@ class HazardLibrary
         double VR = 0.0;
         std::array<double, 4> TR{}, Ag{}, F0{}, TrOfAg{};
     };
+
+  public:
+    // One limit state of an action as Update writes it into the record
+    // (the values a step of an activation-PGA search reads).
+    struct StepState {
+        double TR = 0.0, Ag = 0.0, F0 = 0.0, S = 0.0, TB = 0.0, TC = 0.0, TD = 0.0;
+    };
+
+    // The action of one record (its site, VN and CU) at percentages of the
+    // standard action, one limit state at a time: bit for bit what Update
+    // writes into a copy of the record with PercentMode 1 and ActionPercent
+    // p, without that record or the library's cache at every step. The
+    // activation-PGA searches ask for hundreds of percentages of one site,
+    // most of them for one limit state only.
+    class ScaledSteps
+    {
+      public:
+        // Fetches the site's curve and standard action for `record` with the
+        // library's checks: the status Update gives such a record, Ok when
+        // the steps can be taken. The library must outlive no change: a
+        // Load afterwards is not seen.
+        HazardStatus Prepare(const HazardLibrary &library, const hazard::SiteHazardRecord &record,
+                             std::int32_t soilIndex, std::int32_t topoIndex);
+        // Limit state ls (0 SLO .. 3 SLC) at `percent` %; zeros before a
+        // Prepare that gave Ok, or for ls out of range.
+        StepState At(std::int32_t percent, int ls) const;
+
+      private:
+        bool prepared_ = false;
+        SiteCurve curve_;
+        StandardAction standard_;
+        double vr_ = 0.0, st_ = 1.0;
+        std::int32_t soil_ = 0;
+    };
+
+  private:
+    HazardData data_;
+    std::string loadError_;
+
     struct CacheEntry {
         bool Used = false;
         SiteLocation Site;

@@ -22,20 +22,32 @@ void ReportFailure(model::UserDialogs &dialogs, std::string_view text)
                     model::MsgButtons::Ok);
 }
 
-std::array<StepRow, 4> RowsOf(const hazard::SiteHazardRecord &record)
+StepRow RowOf(const hazard::SiteHazardRecord &record, int ls)
 {
-    std::array<StepRow, 4> rows;
-    for (int ls = 0; ls < 4; ++ls) {
-        StepRow &r = rows[static_cast<std::size_t>(ls)];
-        r.S = static_cast<float>(record.S(ls));
-        r.F0 = static_cast<float>(record.F0(ls));
-        r.TB = static_cast<float>(record.TB(ls));
-        r.TC = static_cast<float>(record.TC(ls));
-        r.TD = static_cast<float>(record.TD(ls));
-        r.TR = static_cast<float>(record.TR(ls));
-        r.Ag = static_cast<float>(record.Ag(ls));
-    }
-    return rows;
+    StepRow r;
+    r.S = static_cast<float>(record.S(ls));
+    r.F0 = static_cast<float>(record.F0(ls));
+    r.TB = static_cast<float>(record.TB(ls));
+    r.TC = static_cast<float>(record.TC(ls));
+    r.TD = static_cast<float>(record.TD(ls));
+    r.TR = static_cast<float>(record.TR(ls));
+    r.Ag = static_cast<float>(record.Ag(ls));
+    return r;
+}
+
+// The same row from the library's values, rounded as the record's doubles
+// are rounded.
+StepRow RowOf(const hazard::HazardLibrary::StepState &v)
+{
+    StepRow r;
+    r.S = static_cast<float>(v.S);
+    r.F0 = static_cast<float>(v.F0);
+    r.TB = static_cast<float>(v.TB);
+    r.TC = static_cast<float>(v.TC);
+    r.TD = static_cast<float>(v.TD);
+    r.TR = static_cast<float>(v.TR);
+    r.Ag = static_cast<float>(v.Ag);
+    return r;
 }
 
 hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int percent)
@@ -77,13 +89,12 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
         const std::size_t known = kept != nullptr ? kept->size() : 0;
         if (static_cast<std::size_t>(p) <= known) {
             // A step with a kept demand was evaluated for this input already.
-            r = &ctx.Steps.KeptRows()[p - 1][static_cast<std::size_t>(row)];
+            r = &ctx.Steps.KeptRow(p, row);
             demand = (*kept)[static_cast<std::size_t>(p) - 1];
         } else {
-            const std::array<StepRow, 4> *rows = ctx.Steps.RowsAt(input, p);
-            if (rows == nullptr)
+            r = ctx.Steps.RowAt(input, p, row);
+            if (r == nullptr)
                 return fail();
-            r = &(*rows)[static_cast<std::size_t>(row)];
             if (!demandOf(*r, demand) || !std::isfinite(demand))
                 return fail();
             // Every search walks up from 1 %, so step p follows the p - 1 kept.
@@ -108,6 +119,14 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
 
 PgaSteps::PgaSteps(HazardUpdate update, bool reuse) : update_(std::move(update)), reuse_(reuse) {}
 
+PgaSteps::PgaSteps(LibraryAccess library, bool reuse)
+    : update_([library](hazard::SiteHazardRecord &record, std::int32_t soil, std::int32_t topo) {
+          return library().Update(record, soil, topo);
+      }),
+      library_(library), reuse_(reuse)
+{
+}
+
 void PgaSteps::Begin(const seismic::NtcSeismicBlock &input)
 {
     Key(input);
@@ -122,8 +141,9 @@ void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
     keyRecord_ = input.Hazard;
     keySoil_ = input.SoilCategory;
     keyTopo_ = input.TopoCategory;
-    recordCount_ = 0;
-    rows_.clear();
+    for (std::vector<StepRow> &rows : rows_)
+        rows.clear();
+    scaledPrepared_ = false;
     failedAt_ = 0;
     restored_.clear();
     curveBuilt_ = false;
@@ -140,35 +160,49 @@ hazard::HazardStatus PgaSteps::Call(hazard::SiteHazardRecord &record,
     return update_(record, input.SoilCategory - 1, input.TopoCategory - 1);
 }
 
-bool PgaSteps::Step(const seismic::NtcSeismicBlock &input, int percent,
-                    std::array<StepRow, 4> &rows)
-{
-    const std::array<StepRow, 4> *kept = RowsAt(input, percent);
-    if (kept == nullptr)
-        return false;
-    rows = *kept;
-    return true;
-}
-
-const std::array<StepRow, 4> *PgaSteps::RowsAt(const seismic::NtcSeismicBlock &input, int percent)
+const StepRow *PgaSteps::RowAt(const seismic::NtcSeismicBlock &input, int percent, int row)
 {
     if (!keyed_)
         Key(input);
+    if (row < 0 || row > 3)
+        return nullptr;
     if (!reuse_) {
         scratch_ = AtPercent(input.Hazard, percent);
         if (Call(scratch_, input) != hazard::HazardStatus::Ok)
             return nullptr;
-        scratchRows_ = RowsOf(scratch_);
-        return &scratchRows_;
+        scratchRow_ = RowOf(scratch_, row);
+        return &scratchRow_;
     }
     // Every search walks up from 1 %, so the steps kept are always 1..n and
     // a failing step is met before any step above it is asked for.
     if (percent < 1 || percent > MaxActionPercent)
         return nullptr;
-    while (recordCount_ < percent) {
-        const int next = recordCount_ + 1;
+    std::vector<StepRow> &kept = rows_[static_cast<std::size_t>(row)];
+    if (kept.capacity() == 0)
+        // The searches hold a row while they read it: no reallocation under them.
+        for (std::vector<StepRow> &rows : rows_)
+            rows.reserve(MaxActionPercent);
+    while (static_cast<int>(kept.size()) < percent) {
+        const int next = static_cast<int>(kept.size()) + 1;
         if (failedAt_ != 0 && next >= failedAt_)
             return nullptr;
+        if (library_ != nullptr) {
+            // The library's values for this one row: the Update of a whole
+            // record at every step would work out all four rows, and most
+            // searches read one of them, far fewer steps up for SLV and SLC.
+            if (!scaledPrepared_) {
+                ++evaluations_;
+                if (scaled_.Prepare(library_(), input.Hazard, input.SoilCategory - 1,
+                                    input.TopoCategory - 1) != hazard::HazardStatus::Ok) {
+                    failedAt_ = 1;
+                    return nullptr;
+                }
+                scaledPrepared_ = true;
+            }
+            ++rowEvaluations_;
+            kept.push_back(RowOf(scaled_.At(next, row)));
+            continue;
+        }
         // Only the rows are kept: every step is worked out in the one scratch
         // record, which stays in the cache, where a record kept per step
         // would stream megabytes through memory at every analysis.
@@ -176,10 +210,13 @@ const std::array<StepRow, 4> *PgaSteps::RowsAt(const seismic::NtcSeismicBlock &i
             failedAt_ = next;
             return nullptr;
         }
-        rows_.push_back(RowsOf(scratch_));
-        recordCount_ = next;
+        for (int ls = 0; ls < 4; ++ls) {
+            std::vector<StepRow> &rows = rows_[static_cast<std::size_t>(ls)];
+            if (static_cast<int>(rows.size()) == next - 1)
+                rows.push_back(RowOf(scratch_, ls));
+        }
     }
-    return &rows_[static_cast<std::size_t>(percent) - 1];
+    return &kept[static_cast<std::size_t>(percent) - 1];
 }
 
 bool PgaSteps::StepRecord(const seismic::NtcSeismicBlock &input, int percent,

@@ -16,6 +16,7 @@
 //
 // Units: PGA in g, return periods in years, a0* in m/s², du* in m; g = 9.806.
 
+#include "hazard/HazardLibrary.h"
 #include "hazard/SiteRecords.h"
 #include "model/UserDialogs.h"
 #include "pga/HazardCurve.h"
@@ -51,7 +52,15 @@ struct StepRow {
 class PgaSteps
 {
   public:
+    // Every step through `update` (a whole record per step, all four rows).
     explicit PgaSteps(HazardUpdate update, bool reuse = true);
+    // The steps from a library itself (`library` gives it when first needed,
+    // hazard::ProgramLibrary for the program's), one row at a time and only
+    // for the rows the searches ask for (with reuse on): the values its
+    // Update gives, without a record per step. The restoring calls and the
+    // hazard curve still go through its Update.
+    using LibraryAccess = const hazard::HazardLibrary &(*)();
+    explicit PgaSteps(LibraryAccess library, bool reuse = true);
     PgaSteps(const PgaSteps &) = delete;
     PgaSteps &operator=(const PgaSteps &) = delete;
 
@@ -60,13 +69,11 @@ class PgaSteps
     // comparing the whole site record once per search, not at every step,
     // keeps the stepping cheap.
     void Begin(const seismic::NtcSeismicBlock &input);
-    // Rows of step `percent` (1..MaxActionPercent, walked upwards from 1 by
-    // every search) of the block's site record with PercentMode 1; `input`
-    // is the one given to Begin. False when the library fails at that step.
-    bool Step(const seismic::NtcSeismicBlock &input, int percent, std::array<StepRow, 4> &rows);
-    // The same rows without a copy: null when the library fails at that
-    // step; valid until the next call.
-    const std::array<StepRow, 4> *RowsAt(const seismic::NtcSeismicBlock &input, int percent);
+    // Row `row` (0 SLO .. 3 SLC) of step `percent` (1..MaxActionPercent,
+    // walked upwards from 1 by every search) of the block's site record with
+    // PercentMode 1; `input` is the one given to Begin. Null when the library
+    // fails at that step; valid until the next call.
+    const StepRow *RowAt(const seismic::NtcSeismicBlock &input, int percent, int row);
     // The demands a linear search met at steps 1, 2, 3 ... for one row, one
     // period and the spectrum's TE and TF: they depend on nothing else, so
     // every mechanism's search at that row and period walks the same ones and
@@ -74,9 +81,12 @@ class PgaSteps
     // Null with reuse off (every step is then evaluated, as plain stepping
     // does). Valid until the next call of Begin.
     std::vector<float> *LinearDemands(int row, float period, float te, float tf);
-    // Rows of the steps evaluated so far for the input of Begin, step p at
-    // p - 1 (every step a series of LinearDemands holds is among them).
-    const std::array<StepRow, 4> *KeptRows() const { return rows_.data(); }
+    // Row `row` of step p evaluated already for the input of Begin (every
+    // step a series of LinearDemands holds is among them).
+    const StepRow &KeptRow(int percent, int row) const
+    {
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(percent) - 1];
+    }
     // The site record after the restoring call of a search that stopped at
     // `percent`: ActionPercent and PercentMode as the input has them, PVR
     // 81, 63, 10, 5 first when its ActionPercent is 100. False when the
@@ -86,8 +96,10 @@ class PgaSteps
     // The site hazard curve of the input (HazardCurve), built once.
     const HazardCurveState &Curve(const seismic::NtcSeismicBlock &input);
 
-    // Calls of the library so far.
+    // Calls of the library so far: whole records, and single rows (a quarter
+    // of a record's work each).
     long Evaluations() const { return evaluations_; }
+    long RowEvaluations() const { return rowEvaluations_; }
 
   private:
     void Key(const seismic::NtcSeismicBlock &input);
@@ -99,20 +111,23 @@ class PgaSteps
                     hazard::SiteHazardRecord &record);
 
     HazardUpdate update_;
+    LibraryAccess library_ = nullptr; // rows one at a time
     bool reuse_;
-    long evaluations_ = 0;
+    long evaluations_ = 0, rowEvaluations_ = 0;
     bool keyed_ = false;
     hazard::SiteHazardRecord keyRecord_;
     std::int16_t keySoil_ = 0, keyTopo_ = 0;
-    // Rows of the steps evaluated so far (step p at index p - 1).
-    int recordCount_ = 0;
-    std::vector<std::array<StepRow, 4>> rows_;
+    // Rows of the steps evaluated so far, per row (step p at index p - 1).
+    std::array<std::vector<StepRow>, 4> rows_;
+    // The input's action prepared for rows one at a time (library_ only).
+    hazard::HazardLibrary::ScaledSteps scaled_;
+    bool scaledPrepared_ = false;
     int failedAt_ = 0; // step at which the library failed (0: none yet)
     std::map<int, hazard::SiteHazardRecord> restored_;
     bool curveBuilt_ = false;
     HazardCurveState curve_;
     hazard::SiteHazardRecord scratch_;
-    std::array<StepRow, 4> scratchRows_{};
+    StepRow scratchRow_;
     struct LinearSeries {
         int Row = 0;
         std::uint32_t Period = 0, TE = 0, TF = 0; // the floats' bits
