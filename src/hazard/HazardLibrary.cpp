@@ -96,8 +96,8 @@ StateValues StandardState(const SiteCurve &curve, double pvr, double vr, const S
 // the return period its curve gives that ag, times `factor`. The PVR is
 // left 0 unless asked for (the steps of a search never read it).
 StateValues ScaledState(const SiteCurve &curve, double agStd, double f0Std, double trStd,
-                        double trOfAgStd, double factor, double vr, const SoilRule &soil,
-                        double st, bool withPvr)
+                        double trOfAgStd, double factor, double vr, const SoilRule &soil, double st,
+                        bool withPvr)
 {
     StateValues v{};
     v.Ag = agStd * factor;
@@ -346,8 +346,8 @@ HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_
 }
 
 HazardStatus HazardLibrary::ScaledSteps::Prepare(const HazardLibrary &library,
-                                                const hazard::SiteHazardRecord &record,
-                                                std::int32_t soilIndex, std::int32_t topoIndex)
+                                                 const hazard::SiteHazardRecord &record,
+                                                 std::int32_t soilIndex, std::int32_t topoIndex)
 {
     prepared_ = false;
     // The checks of Update, in its order, so a step fails as Update would.

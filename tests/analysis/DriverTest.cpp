@@ -4,8 +4,13 @@
 #include "AnalysisTestModel.h"
 #include "hazard/HazardLibrary.h"
 #include "hazard/SiteFields.h"
+#include "pga/ActivationPga.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <memory>
 
 namespace
 {
@@ -198,6 +203,53 @@ TEST(Driver, SiteWithoutLocationFailsEachPgaSearchOnceAndTheRunEnds)
     EXPECT_GT(p.State.MechResults[0].Alpha0, 0.0f);
     EXPECT_GT(p.State.MechResults[0].DuStar, 0.0f);
     EXPECT_EQ(p.State.MechResults[0].AgCapacityLinear, 0.0f);
+}
+
+// The program steps the site's action one limit state at a time; stepping
+// whole records through the library's Update, as before, gives every
+// mechanism the same numbers, bit for bit, and leaves the same working site
+// record, on several subsoil and topographic categories.
+TEST(Driver, RowStepsGiveTheResultsOfWholeRecordSteps)
+{
+    struct Categories {
+        std::int16_t Soil, Topo;
+    };
+    for (const Categories c : {Categories{1, 1}, Categories{3, 2}, Categories{4, 4}}) {
+        SCOPED_TRACE(testing::Message() << "soil " << c.Soil << " topography " << c.Topo);
+        Project rows, records;
+        for (Project *p : {&rows, &records}) {
+            analysis_test::FiveStoreyProject(*p);
+            p->Seismic.NtcInput.SoilCategory = c.Soil;
+            p->Seismic.NtcInput.TopoCategory = c.Topo;
+        }
+        auto rowCtx = rows.Context();
+        auto recordCtx = records.Context();
+        auto rowSteps = std::make_shared<pga::PgaSteps>(hazard::ProgramLibrary);
+        auto recordSteps = std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update);
+        ASSERT_TRUE(
+            analysis::RunKinematicAnalysis(rowCtx, analysis::DefaultAnalysisFamilies(rowSteps)));
+        ASSERT_TRUE(analysis::RunKinematicAnalysis(recordCtx,
+                                                   analysis::DefaultAnalysisFamilies(recordSteps)));
+        EXPECT_GT(rowSteps->RowEvaluations(), 0);
+        EXPECT_EQ(recordSteps->RowEvaluations(), 0);
+        EXPECT_TRUE(rows.Dialogs.Messages.empty());
+        ASSERT_EQ(rows.State.MechCount, records.State.MechCount);
+        ASSERT_GE(rows.State.MechCount, 6);
+        for (int m = 0; m < rows.State.MechCount; ++m) {
+            const analysis::MechResult &a = rows.State.MechResults[static_cast<std::size_t>(m)];
+            const analysis::MechResult &b = records.State.MechResults[static_cast<std::size_t>(m)];
+            EXPECT_EQ(std::memcmp(a.CurveStorage.data(), b.CurveStorage.data(),
+                                  sizeof(float) * a.CurveStorage.size()),
+                      0)
+                << "mechanism " << m;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.AgCapacityLinear),
+                      std::bit_cast<std::uint32_t>(b.AgCapacityLinear));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(a.AgCapacityNonLinear),
+                      std::bit_cast<std::uint32_t>(b.AgCapacityNonLinear));
+            EXPECT_GT(a.PgaCapacity(2), 0.0f);
+        }
+        EXPECT_TRUE(rows.Seismic.NtcInputWork.Hazard == records.Seismic.NtcInputWork.Hazard);
+    }
 }
 
 struct BlockCase {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -290,6 +291,83 @@ TEST(HazardUpdate, ScaledActionsOfManySitesAndPeriodsMatchAFreshLibrary)
                 EXPECT_TRUE(a == b);
             }
         }
+}
+
+// The activation-PGA searches take a scaled action one limit state at a
+// time: for random sites (grid nodes, points between them, an island), soils,
+// topographies, reference periods and percentages, each row is bit for bit
+// what Update writes into the record.
+TEST(HazardScaledSteps, EveryRowIsTheOneUpdateWrites)
+{
+    const std::vector<GridNode> &nodes = RealLibrary().Data().Nodes;
+    std::srand(29);
+    const auto random = [](int n) { return std::rand() % n; };
+    std::vector<hazard::SiteHazardRecord> sites = {MunicipalityRecord("Cagliari", "CA"),
+                                                   MunicipalityRecord("L'Aquila", "AQ", 75.0, 1.5),
+                                                   MunicipalityRecord("Milano", "MI", 10.0, 0.7)};
+    for (int k = 0; k < 12; ++k)
+        sites.push_back(
+            NodeRecord(nodes[static_cast<std::size_t>(random(static_cast<int>(nodes.size())))].Id,
+                       k % 2 == 0 ? 50.0 : 100.0, k % 3 == 0 ? 2.0 : 1.0));
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    int compared = 0;
+    for (const hazard::SiteHazardRecord &site : sites) {
+        const int soil = random(5), topo = random(4);
+        HazardLibrary::ScaledSteps steps;
+        ASSERT_EQ(steps.Prepare(RealLibrary(), site, soil, topo), HazardStatus::Ok);
+        std::vector<int> percents = {1, 2, 99, 100, 101, 1000};
+        for (int n = 0; n < 30; ++n)
+            percents.push_back(1 + random(1000));
+        for (int percent : percents) {
+            hazard::SiteHazardRecord record = site;
+            record.SetPercentMode(1);
+            record.SetActionPercent(percent);
+            ASSERT_EQ(RealLibrary().Update(record, soil, topo), HazardStatus::Ok);
+            for (int ls = 0; ls < 4; ++ls) {
+                SCOPED_TRACE(testing::Message() << "soil " << soil << " topo " << topo << " at "
+                                                << percent << " %, limit state " << ls);
+                const HazardLibrary::StepState row = steps.At(percent, ls);
+                EXPECT_EQ(bits(row.TR), bits(record.TR(ls)));
+                EXPECT_EQ(bits(row.Ag), bits(record.Ag(ls)));
+                EXPECT_EQ(bits(row.F0), bits(record.F0(ls)));
+                EXPECT_EQ(bits(row.S), bits(record.S(ls)));
+                EXPECT_EQ(bits(row.TB), bits(record.TB(ls)));
+                EXPECT_EQ(bits(row.TC), bits(record.TC(ls)));
+                EXPECT_EQ(bits(row.TD), bits(record.TD(ls)));
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 15 * 36 * 4);
+}
+
+// A record the library cannot step is refused with Update's own status.
+TEST(HazardScaledSteps, RefusesWhatUpdateRefuses)
+{
+    hazard::SiteHazardRecord roma = MunicipalityRecord("Roma", "RM");
+    hazard::SiteHazardRecord empty;
+    empty.SetVN(50.0);
+    empty.SetCU(1.0);
+    HazardLibrary notLoaded;
+    struct Case {
+        const HazardLibrary &Library;
+        const hazard::SiteHazardRecord &Record;
+        int Soil, Topo;
+        HazardStatus Status;
+    };
+    for (const Case &c : {Case{RealLibrary(), roma, 5, 0, HazardStatus::BadCategory},
+                          Case{RealLibrary(), roma, 0, 4, HazardStatus::BadCategory},
+                          Case{RealLibrary(), empty, 0, 0, HazardStatus::NoSite},
+                          Case{notLoaded, roma, 0, 0, HazardStatus::GridNotInstalled}}) {
+        HazardLibrary::ScaledSteps steps;
+        EXPECT_EQ(steps.Prepare(c.Library, c.Record, c.Soil, c.Topo), c.Status);
+        hazard::SiteHazardRecord record = c.Record;
+        record.SetPercentMode(1);
+        record.SetActionPercent(50);
+        EXPECT_EQ(c.Library.Update(record, c.Soil, c.Topo), c.Status);
+        // Nothing prepared: no values.
+        EXPECT_EQ(steps.At(50, 2).Ag, 0.0);
+    }
 }
 
 // Below 100 % a scaled action stays below the standard one and above it it
