@@ -127,6 +127,20 @@ double ActionFactor(std::int32_t percent)
     return std::max(0, percent) / 100.0;
 }
 
+// What Update asks of a record before it computes anything, in its order:
+// the data installed, the categories in range, a site in the record.
+HazardStatus RecordChecks(bool installed, const hazard::SiteHazardRecord &record,
+                          std::int32_t soilIndex, std::int32_t topoIndex, SiteLocation &site)
+{
+    if (!installed)
+        return HazardStatus::GridNotInstalled;
+    if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)
+        return HazardStatus::BadCategory;
+    if (!ReadSiteLocation(record, site))
+        return HazardStatus::NoSite;
+    return HazardStatus::Ok;
+}
+
 bool InItalyLat(double v)
 {
     return v >= 35.0 && v <= 48.0;
@@ -284,13 +298,10 @@ HazardStatus HazardLibrary::CurveWithStandard(const SiteLocation &site, double v
 HazardStatus HazardLibrary::Update(hazard::SiteHazardRecord &record, std::int32_t soilIndex,
                                    std::int32_t topoIndex) const
 {
-    if (!Installed())
-        return HazardStatus::GridNotInstalled;
-    if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)
-        return HazardStatus::BadCategory;
     SiteLocation site;
-    if (!ReadSiteLocation(record, site))
-        return HazardStatus::NoSite;
+    if (HazardStatus status = RecordChecks(Installed(), record, soilIndex, topoIndex, site);
+        status != HazardStatus::Ok)
+        return status;
     const double vr = ReferencePeriod(record);
     const bool scaled = record.PercentMode() == 1 && record.ActionPercent() != 100;
     const double factor = scaled ? ActionFactor(record.ActionPercent()) : 1.0;
@@ -350,14 +361,11 @@ HazardStatus HazardLibrary::ScaledSteps::Prepare(const HazardLibrary &library,
                                                  std::int32_t soilIndex, std::int32_t topoIndex)
 {
     prepared_ = false;
-    // The checks of Update, in its order, so a step fails as Update would.
-    if (!library.Installed())
-        return HazardStatus::GridNotInstalled;
-    if (soilIndex < 0 || soilIndex > 4 || topoIndex < 0 || topoIndex > 3)
-        return HazardStatus::BadCategory;
+    // The checks of Update, so a step fails as Update would.
     SiteLocation site;
-    if (!ReadSiteLocation(record, site))
-        return HazardStatus::NoSite;
+    if (HazardStatus status = RecordChecks(library.Installed(), record, soilIndex, topoIndex, site);
+        status != HazardStatus::Ok)
+        return status;
     vr_ = ReferencePeriod(record);
     if (HazardStatus status = library.CurveWithStandard(site, vr_, curve_, standard_);
         status != HazardStatus::Ok)

@@ -22,21 +22,8 @@ void ReportFailure(model::UserDialogs &dialogs, std::string_view text)
                     model::MsgButtons::Ok);
 }
 
-StepRow RowOf(const hazard::SiteHazardRecord &record, int ls)
-{
-    StepRow r;
-    r.S = static_cast<float>(record.S(ls));
-    r.F0 = static_cast<float>(record.F0(ls));
-    r.TB = static_cast<float>(record.TB(ls));
-    r.TC = static_cast<float>(record.TC(ls));
-    r.TD = static_cast<float>(record.TD(ls));
-    r.TR = static_cast<float>(record.TR(ls));
-    r.Ag = static_cast<float>(record.Ag(ls));
-    return r;
-}
-
-// The same row from the library's values, rounded as the record's doubles
-// are rounded.
+// One row of the library's values, each double rounded to the float the
+// searches read.
 StepRow RowOf(const hazard::HazardLibrary::StepState &v)
 {
     StepRow r;
@@ -48,6 +35,14 @@ StepRow RowOf(const hazard::HazardLibrary::StepState &v)
     r.TR = static_cast<float>(v.TR);
     r.Ag = static_cast<float>(v.Ag);
     return r;
+}
+
+// The same row read from a record the library has updated.
+StepRow RowOf(const hazard::SiteHazardRecord &record, int ls)
+{
+    return RowOf(hazard::HazardLibrary::StepState{record.TR(ls), record.Ag(ls), record.F0(ls),
+                                                  record.S(ls), record.TB(ls), record.TC(ls),
+                                                  record.TD(ls)});
 }
 
 hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int percent)
