@@ -147,6 +147,104 @@ TrialPool &Pool()
 
 } // namespace
 
+// One kept thread for jobs that run beside their caller.
+class BackgroundThread
+{
+  public:
+    BackgroundThread()
+    {
+        std::thread([this] { Work(); }).detach();
+    }
+
+    // False when the thread is busy with another job.
+    bool Give(std::function<void()> &job, BackgroundJob &handle)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (handle_ != nullptr)
+                return false;
+            job_ = std::move(job);
+            handle_ = &handle;
+        }
+        wake_.notify_one();
+        return true;
+    }
+
+  private:
+    void Work()
+    {
+        for (;;) {
+            std::function<void()> job;
+            BackgroundJob *handle = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return handle_ != nullptr; });
+                job = std::move(job_);
+                handle = handle_;
+            }
+            std::exception_ptr error;
+            try {
+                job();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                handle_ = nullptr;
+            }
+            // The last touch of the handle: its owner may free it once woken.
+            handle->Finish(error);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::function<void()> job_;
+    BackgroundJob *handle_ = nullptr;
+};
+
+BackgroundJob::~BackgroundJob()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return finished_; });
+}
+
+void BackgroundJob::Finish(std::exception_ptr error)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    error_ = error;
+    finished_ = true;
+    done_.notify_all();
+}
+
+void BackgroundJob::Wait()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return finished_; });
+    if (error_ && !waited_) {
+        waited_ = true;
+        std::rethrow_exception(error_);
+    }
+    waited_ = true;
+}
+
+std::unique_ptr<BackgroundJob> RunInBackground(std::function<void()> job)
+{
+    auto handle = std::make_unique<BackgroundJob>();
+    // Never destroyed, as the trial threads.
+    static BackgroundThread *thread = Helpers() > 0 ? new BackgroundThread : nullptr;
+    if (thread == nullptr || !thread->Give(job, *handle)) {
+        std::exception_ptr error;
+        try {
+            job();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        handle->Finish(error);
+    }
+    return handle;
+}
+
 std::size_t TrialParts(std::size_t count)
 {
     if (Helpers() == 0)

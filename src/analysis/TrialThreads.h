@@ -8,8 +8,12 @@
 // order, so the outcome is the one a single thread walking the items in
 // order would find, whatever the number of threads or their timing.
 
+#include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace analysis
 {
@@ -28,5 +32,33 @@ std::size_t TrialParts(std::size_t count);
 // are done.
 void RunTrialParts(std::size_t count, std::size_t parts,
                    const std::function<void(std::size_t, std::size_t, std::size_t)> &part);
+
+// A job running on a kept thread of its own beside the caller.
+class BackgroundJob
+{
+  public:
+    BackgroundJob() = default;
+    ~BackgroundJob(); // waits for the job
+    BackgroundJob(const BackgroundJob &) = delete;
+    BackgroundJob &operator=(const BackgroundJob &) = delete;
+
+    // Returns when the job has ended; throws what the job threw.
+    void Wait();
+
+  private:
+    friend class BackgroundThread;
+    friend std::unique_ptr<BackgroundJob> RunInBackground(std::function<void()> job);
+    void Finish(std::exception_ptr error);
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    bool waited_ = false;
+    std::exception_ptr error_;
+};
+
+// Starts `job` on the kept background thread and returns at once. On a
+// single core, or when that thread is busy with another caller's job, the
+// job runs here before this returns (the handle is then already done).
+std::unique_ptr<BackgroundJob> RunInBackground(std::function<void()> job);
 
 } // namespace analysis

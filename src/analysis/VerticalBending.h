@@ -10,6 +10,8 @@
 #include "analysis/PgaStage.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace analysis
 {
@@ -33,10 +35,49 @@ inline constexpr int MaxVerticalCuts = 1000;
 void CalcVerticalBending(AnalysisContext &ctx, std::int16_t first, std::int16_t last,
                          MechResult &mech, std::int16_t top, const MechanismPgaStage &pga = {});
 
+// A span of storeys first..last, ending under the gable when top is 1.
+struct VerticalSpan {
+    std::int16_t First = 0, Last = 0, Top = 0;
+};
+
 // The spans between held levels, bottom-up: a storey whose top is held (ring
 // beam, or tie-rods that hold it) or that carries tie-rods ends a span; a span
 // with side walls is not tried; the last span may end under a gable held by
-// its tie-rods. A ring beam on the gable holds the top storey during the run.
-void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga = {});
+// its tie-rods. A ring beam on the gable holds the top storey.
+std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall);
+
+struct VerticalSearch;
+
+// The hinge searches of every span, run on a thread of their own while the
+// families before vertical bending run: a search reads only the wall's
+// geometry, loads and tie-rod limits, which tie-rod design has set before
+// and the overturning family leaves as they are, and writes nothing but its
+// own result. The family then takes each span's retained hinge from here;
+// the numbers are the ones its own search gives.
+class VerticalBendingSearches
+{
+  public:
+    VerticalBendingSearches();
+    ~VerticalBendingSearches(); // waits for a search still running
+    VerticalBendingSearches(const VerticalBendingSearches &) = delete;
+    VerticalBendingSearches &operator=(const VerticalBendingSearches &) = delete;
+
+    // Starts the searches of the spans of ctx.Model (after tie-rod design).
+    // The context must stay as it is, but for the mechanism records, the
+    // messages, the progress and the seismic working copy, until Wait.
+    void Start(AnalysisContext &ctx);
+    // Returns when the searches have ended.
+    void Wait();
+    // The search of one span once ended; null when none was started for it
+    // (the family then searches itself).
+    const VerticalSearch *Find(std::int16_t first, std::int16_t last, std::int16_t top);
+
+  private:
+    struct Running;
+    std::unique_ptr<Running> running_;
+};
+
+void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga = {},
+                              VerticalBendingSearches *searches = nullptr);
 
 } // namespace analysis

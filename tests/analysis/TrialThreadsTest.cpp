@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -99,6 +100,40 @@ TEST(TrialThreads, CallersOnSeveralThreadsEachGetTheirOwnItems)
     for (const std::vector<int> &counts : seen)
         for (int n : counts)
             ASSERT_EQ(n, 20);
+}
+
+TEST(BackgroundJob, RunsBesideTheCallerAndHandsBackItsFailure)
+{
+    auto failing = analysis::RunInBackground([] { throw std::runtime_error("search failed"); });
+    EXPECT_THROW(failing->Wait(), std::runtime_error);
+    // The thread serves the next job.
+    bool done = false;
+    auto next = analysis::RunInBackground([&done] { done = true; });
+    next->Wait();
+    EXPECT_TRUE(done);
+
+    if (std::thread::hardware_concurrency() < 2)
+        GTEST_SKIP() << "one core: every job runs on its caller";
+    // The first job holds the background thread until released; a second
+    // job asked for meanwhile runs at once on the asking thread.
+    std::atomic<bool> release{false};
+    std::atomic<int> ran{0};
+    auto first = analysis::RunInBackground([&] {
+        while (!release.load())
+            std::this_thread::yield();
+        ran += 1;
+    });
+    std::thread::id secondThread;
+    auto second = analysis::RunInBackground([&] {
+        secondThread = std::this_thread::get_id();
+        ran += 10;
+    });
+    EXPECT_EQ(secondThread, std::this_thread::get_id());
+    EXPECT_EQ(ran.load(), 10);
+    release = true;
+    first->Wait();
+    second->Wait();
+    EXPECT_EQ(ran.load(), 11);
 }
 
 } // namespace
