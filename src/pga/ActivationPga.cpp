@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -74,18 +75,37 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
         return false;
     };
     ctx.Steps.Begin(input);
-    std::vector<float> *kept = nullptr;
+    PgaSteps::DemandSeries *kept = nullptr;
     if (linearPeriod != nullptr) {
         const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
         kept = ctx.Steps.LinearDemands(row, *linearPeriod, set.TE, set.TF);
     }
-    for (;; ++p) {
+    bool stopped = false;
+    if (kept != nullptr && !kept->Demands.empty()) {
+        // Among the kept steps, the walk stops at the first whose demand
+        // reaches the target or whose return period reaches the cap, or at
+        // the last percentage: a running maximum first reaches a bound at
+        // that very step, so both are found by bisection.
+        const std::size_t known = kept->Demands.size();
+        const std::size_t stop =
+            std::min({kept->FirstReaching(target),
+                      ctx.Steps.FirstReturnPeriodReaching(row, ReturnPeriodCap, known),
+                      static_cast<std::size_t>(MaxActionPercent) - 1});
+        if (stop < known) {
+            p = static_cast<int>(stop) + 1;
+            r = &ctx.Steps.KeptRow(p, row);
+            stopped = true;
+        } else {
+            p = static_cast<int>(known) + 1;
+        }
+    }
+    for (; !stopped; ++p) {
         float demand = 0.0f;
-        const std::size_t known = kept != nullptr ? kept->size() : 0;
+        const std::size_t known = kept != nullptr ? kept->Demands.size() : 0;
         if (static_cast<std::size_t>(p) <= known) {
             // A step with a kept demand was evaluated for this input already.
             r = &ctx.Steps.KeptRow(p, row);
-            demand = (*kept)[static_cast<std::size_t>(p) - 1];
+            demand = kept->Demands[static_cast<std::size_t>(p) - 1];
         } else {
             r = ctx.Steps.RowAt(input, p, row);
             if (r == nullptr)
@@ -94,7 +114,7 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
                 return fail();
             // Every search walks up from 1 %, so step p follows the p - 1 kept.
             if (kept != nullptr && static_cast<std::size_t>(p) == known + 1)
-                kept->push_back(demand);
+                kept->Keep(demand);
         }
         if (demand >= target || p >= MaxActionPercent || r->TR >= ReturnPeriodCap)
             break;
@@ -138,6 +158,8 @@ void PgaSteps::Key(const seismic::NtcSeismicBlock &input)
     keyTopo_ = input.TopoCategory;
     for (std::vector<StepRow> &rows : rows_)
         rows.clear();
+    for (std::vector<float> &reach : trReach_)
+        reach.clear();
     scaledPrepared_ = false;
     failedAt_ = 0;
     restored_.clear();
@@ -175,8 +197,10 @@ const StepRow *PgaSteps::RowAt(const seismic::NtcSeismicBlock &input, int percen
     std::vector<StepRow> &kept = rows_[static_cast<std::size_t>(row)];
     if (kept.capacity() == 0)
         // The searches hold a row while they read it: no reallocation under them.
-        for (std::vector<StepRow> &rows : rows_)
-            rows.reserve(MaxActionPercent);
+        for (std::size_t ls = 0; ls < rows_.size(); ++ls) {
+            rows_[ls].reserve(MaxActionPercent);
+            trReach_[ls].reserve(MaxActionPercent);
+        }
     while (static_cast<int>(kept.size()) < percent) {
         const int next = static_cast<int>(kept.size()) + 1;
         if (failedAt_ != 0 && next >= failedAt_)
@@ -195,7 +219,7 @@ const StepRow *PgaSteps::RowAt(const seismic::NtcSeismicBlock &input, int percen
                 scaledPrepared_ = true;
             }
             ++rowEvaluations_;
-            kept.push_back(RowOf(scaled_.At(next, row)));
+            KeepRow(row, RowOf(scaled_.At(next, row)));
             continue;
         }
         // Only the rows are kept: every step is worked out in the one scratch
@@ -208,7 +232,7 @@ const StepRow *PgaSteps::RowAt(const seismic::NtcSeismicBlock &input, int percen
         for (int ls = 0; ls < 4; ++ls) {
             std::vector<StepRow> &rows = rows_[static_cast<std::size_t>(ls)];
             if (static_cast<int>(rows.size()) == next - 1)
-                rows.push_back(RowOf(scratch_, ls));
+                KeepRow(ls, RowOf(scratch_, ls));
         }
     }
     return &kept[static_cast<std::size_t>(percent) - 1];
@@ -223,7 +247,7 @@ bool PgaSteps::StepRecord(const seismic::NtcSeismicBlock &input, int percent,
     return Call(record, input) == hazard::HazardStatus::Ok;
 }
 
-std::vector<float> *PgaSteps::LinearDemands(int row, float period, float te, float tf)
+PgaSteps::DemandSeries *PgaSteps::LinearDemands(int row, float period, float te, float tf)
 {
     if (!reuse_)
         return nullptr;
@@ -231,13 +255,59 @@ std::vector<float> *PgaSteps::LinearDemands(int row, float period, float te, flo
     for (LinearSeries &series : linear_)
         if (series.Row == row && series.Period == bits(period) && series.TE == bits(te) &&
             series.TF == bits(tf))
-            return &series.Demands;
+            return &series.Series;
     LinearSeries &added = linear_.emplace_back();
     added.Row = row;
     added.Period = bits(period);
     added.TE = bits(te);
     added.TF = bits(tf);
-    return &added.Demands;
+    return &added.Series;
+}
+
+namespace
+{
+
+// The running maximum of a series, a NaN taken as no value: it never reaches
+// a bound, and the maximum stays what it was.
+float RunningMax(const std::vector<float> &reach, float value)
+{
+    const float before = reach.empty() ? -std::numeric_limits<float>::infinity() : reach.back();
+    return before < value ? value : before;
+}
+
+// Index of the first running maximum that is at least `bound`.
+std::size_t FirstAtLeast(const std::vector<float> &reach, std::size_t within, float bound)
+{
+    const auto end = reach.begin() + static_cast<std::ptrdiff_t>(within);
+    return static_cast<std::size_t>(
+        std::partition_point(reach.begin(), end, [bound](float v) { return !(v >= bound); }) -
+        reach.begin());
+}
+
+} // namespace
+
+void PgaSteps::DemandSeries::Keep(float demand)
+{
+    Reach.push_back(RunningMax(Reach, demand));
+    Demands.push_back(demand);
+}
+
+std::size_t PgaSteps::DemandSeries::FirstReaching(float target) const
+{
+    return FirstAtLeast(Reach, Reach.size(), target);
+}
+
+std::size_t PgaSteps::FirstReturnPeriodReaching(int row, float cap, std::size_t within) const
+{
+    const std::vector<float> &reach = trReach_[static_cast<std::size_t>(row)];
+    return FirstAtLeast(reach, std::min(within, reach.size()), cap);
+}
+
+void PgaSteps::KeepRow(int row, const StepRow &r)
+{
+    std::vector<float> &reach = trReach_[static_cast<std::size_t>(row)];
+    reach.push_back(RunningMax(reach, r.TR));
+    rows_[static_cast<std::size_t>(row)].push_back(r);
 }
 
 bool PgaSteps::Restored(const seismic::NtcSeismicBlock &input, int percent,

@@ -75,12 +75,24 @@ class PgaSteps
     // fails at that step; valid until the next call.
     const StepRow *RowAt(const seismic::NtcSeismicBlock &input, int percent, int row);
     // The demands a linear search met at steps 1, 2, 3 ... for one row, one
-    // period and the spectrum's TE and TF: they depend on nothing else, so
-    // every mechanism's search at that row and period walks the same ones and
-    // takes them from here after the first. Only finite demands are kept.
+    // period and the spectrum's TE and TF, step p at p - 1: they depend on
+    // nothing else, so every mechanism's search at that row and period walks
+    // the same ones and takes them from here after the first. Only finite
+    // demands are kept.
+    struct DemandSeries {
+        std::vector<float> Demands;
+        std::vector<float> Reach; // the largest demand up to each step
+        void Keep(float demand);
+        // Index of the first kept step whose demand is at least `target`
+        // (Demands.size() when none is; none for a NaN target).
+        std::size_t FirstReaching(float target) const;
+    };
     // Null with reuse off (every step is then evaluated, as plain stepping
     // does). Valid until the next call of Begin.
-    std::vector<float> *LinearDemands(int row, float period, float te, float tf);
+    DemandSeries *LinearDemands(int row, float period, float te, float tf);
+    // Index of the first of the first `within` kept steps of row `row` whose
+    // return period is at least `cap` (`within` when none is).
+    std::size_t FirstReturnPeriodReaching(int row, float cap, std::size_t within) const;
     // Row `row` of step p evaluated already for the input of Begin (every
     // step a series of LinearDemands holds is among them).
     const StepRow &KeptRow(int percent, int row) const
@@ -117,8 +129,11 @@ class PgaSteps
     bool keyed_ = false;
     hazard::SiteHazardRecord keyRecord_;
     std::int16_t keySoil_ = 0, keyTopo_ = 0;
-    // Rows of the steps evaluated so far, per row (step p at index p - 1).
+    // Rows of the steps evaluated so far, per row (step p at index p - 1),
+    // and the largest return period up to each step.
     std::array<std::vector<StepRow>, 4> rows_;
+    std::array<std::vector<float>, 4> trReach_;
+    void KeepRow(int row, const StepRow &r);
     // The input's action prepared for rows one at a time (library_ only).
     hazard::HazardLibrary::ScaledSteps scaled_;
     bool scaledPrepared_ = false;
@@ -131,7 +146,7 @@ class PgaSteps
     struct LinearSeries {
         int Row = 0;
         std::uint32_t Period = 0, TE = 0, TF = 0; // the floats' bits
-        std::vector<float> Demands;
+        DemandSeries Series;
     };
     std::vector<LinearSeries> linear_;
 };

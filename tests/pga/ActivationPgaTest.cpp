@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 
@@ -199,6 +201,31 @@ TEST(ActivationPga, CapacityBeyondTheSiteStopsAtTheReturnPeriodCap)
 double ShrinkingPlateau(int p)
 {
     return (p >= 40 && p < 60) ? 0.2 : 0.5;
+}
+
+// A search over kept demands stops where walking them one by one would:
+// at the first demand that reaches the target, however the demands rise and
+// fall, never for a NaN target.
+TEST(ActivationPga, KeptDemandsFindTheFirstStepThatReachesTheTarget)
+{
+    PgaSteps::DemandSeries series;
+    for (float d : {0.10f, 0.50f, 0.30f, 0.70f, 0.70f})
+        series.Keep(d);
+    struct Case {
+        float Target;
+        std::size_t First;
+    };
+    for (const Case c :
+         {Case{0.05f, 0}, Case{0.10f, 0}, Case{0.40f, 1}, Case{0.50f, 1}, Case{0.60f, 3},
+          Case{0.70f, 3}, Case{0.80f, 5}, Case{std::numeric_limits<float>::quiet_NaN(), 5},
+          Case{-std::numeric_limits<float>::infinity(), 0}}) {
+        SCOPED_TRACE(c.Target);
+        std::size_t walked = 0;
+        while (walked < series.Demands.size() && !(series.Demands[walked] >= c.Target))
+            ++walked;
+        EXPECT_EQ(walked, c.First);
+        EXPECT_EQ(series.FirstReaching(c.Target), c.First);
+    }
 }
 
 TEST(ActivationPga, ReusedRowsGiveTheFirstPercentOfPlainStepping)
