@@ -153,9 +153,9 @@ TEST(VerticalBending, OneStoreyPanelUnderARingBeam)
     EXPECT_NEAR(mech.DuSlc(), 0.6 * 0.161233, 1e-6);
 }
 
-TEST(VerticalBending, SpansBetweenRingBeamsBottomUp)
+// Four storeys of 3 m with ring beams on the second and the fourth.
+void FourStoreysWithTwoRingBeams(Project &p)
 {
-    Project p;
     analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
     for (int k = 1; k < 4; ++k)
         analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f);
@@ -163,6 +163,12 @@ TEST(VerticalBending, SpansBetweenRingBeamsBottomUp)
     p.Wall.StoreyPanels[1].RingBeam = -1;
     p.Wall.StoreyPanels[3].RingBeam = -1;
     p.Options.FiniteStrengthVerticalBending = 0;
+}
+
+TEST(VerticalBending, SpansBetweenRingBeamsBottomUp)
+{
+    Project p;
+    FourStoreysWithTwoRingBeams(p);
     analysis::AnalysisContext ctx = p.Context();
     ASSERT_TRUE(analysis::PreprocessModel(ctx));
     analysis::RunVerticalBendingChecks(ctx);
@@ -228,16 +234,7 @@ TEST(VerticalBending, SearchesRunAheadGiveTheFamilysOwnResults)
         void (*AfterPreprocessing)(analysis::AnalysisContext &) = nullptr;
     };
     const Case cases[] = {
-        {"two spans between ring beams",
-         [](Project &p) {
-             analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
-             for (int k = 1; k < 4; ++k)
-                 analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f);
-             analysis_test::SetBuildingFromWall(p);
-             p.Wall.StoreyPanels[1].RingBeam = -1;
-             p.Wall.StoreyPanels[3].RingBeam = -1;
-             p.Options.FiniteStrengthVerticalBending = 0;
-         }},
+        {"two spans between ring beams", FourStoreysWithTwoRingBeams},
         {"a storey under a tied gable",
          [](Project &p) {
              analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
