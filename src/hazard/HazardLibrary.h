@@ -134,8 +134,8 @@ class HazardLibrary
       public:
         // Fetches the site's curve and standard action for `record` with the
         // library's checks: the status Update gives such a record, Ok when
-        // the steps can be taken. The library must outlive no change: a
-        // Load afterwards is not seen.
+        // the steps can be taken. The values are copied: a later Load of
+        // the library is not seen until the next Prepare.
         HazardStatus Prepare(const HazardLibrary &library, const hazard::SiteHazardRecord &record,
                              std::int32_t soilIndex, std::int32_t topoIndex);
         // Limit state ls (0 SLO .. 3 SLC) at `percent` %; zeros before a
