@@ -42,7 +42,8 @@ class BackgroundJob
     BackgroundJob(const BackgroundJob &) = delete;
     BackgroundJob &operator=(const BackgroundJob &) = delete;
 
-    // Returns when the job has ended; throws what the job threw.
+    // Returns when the job has ended; the first call throws what the job
+    // threw.
     void Wait();
 
   private:
