@@ -210,12 +210,7 @@ TEST_F(Batch, FiveStoreyWallRoundTripsThroughTheSavedProject)
 TEST_F(Batch, StoreyBetweenSideWallsWritesItsHorizontalBending)
 {
     Project p;
-    analysis_test::BasicProject(p, 3.0f, 6.0f, 0.4f);
-    model::StoreyPanel &s = p.Wall.StoreyPanels[0];
-    analysis_test::SetFloor(s);
-    analysis_test::AddSideWall(s, analysis_test::SideWall(0.0f, 3.0f, 0.45f));
-    analysis_test::AddSideWall(s, analysis_test::SideWall(6.0f, 3.0f, 0.45f));
-    s.WedgeHeight = 1.5f;
+    e2e_test::BetweenSideWalls(p);
     ASSERT_EQ(Run(Save(p, "strip.qvx"), m_dir / "out"), 0) << m_err;
     const auto lines = CsvLines(ReadAll(m_dir / "out" / "mechanisms.csv"));
     bool found = false;

@@ -23,4 +23,16 @@ inline void OneStoreyExample(analysis_test::Project &p)
     p.Options.FiniteStrengthOverturning = 0;
 }
 
+// One storey 3 m high and 6 m long between two side walls, with a floor and
+// a 1.5 m wedge: a wall that gives horizontal bending.
+inline void BetweenSideWalls(analysis_test::Project &p)
+{
+    analysis_test::BasicProject(p, 3.0f, 6.0f, 0.4f);
+    model::StoreyPanel &s = p.Wall.StoreyPanels[0];
+    analysis_test::SetFloor(s);
+    analysis_test::AddSideWall(s, analysis_test::SideWall(0.0f, 3.0f, 0.45f));
+    analysis_test::AddSideWall(s, analysis_test::SideWall(6.0f, 3.0f, 0.45f));
+    s.WedgeHeight = 1.5f;
+}
+
 } // namespace e2e_test

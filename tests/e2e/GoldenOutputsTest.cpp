@@ -67,16 +67,6 @@ void FiveStoreyRingBeam(Project &p)
     p.Wall.StoreyPanels[1].RingBeam = -1;
 }
 
-void BetweenSideWalls(Project &p)
-{
-    analysis_test::BasicProject(p, 3.0f, 6.0f, 0.4f);
-    model::StoreyPanel &s = p.Wall.StoreyPanels[0];
-    analysis_test::SetFloor(s);
-    analysis_test::AddSideWall(s, analysis_test::SideWall(0.0f, 3.0f, 0.45f));
-    analysis_test::AddSideWall(s, analysis_test::SideWall(6.0f, 3.0f, 0.45f));
-    s.WedgeHeight = 1.5f;
-}
-
 void Eurocode8(Project &p)
 {
     analysis_test::FiveStoreyProject(p);
@@ -96,7 +86,7 @@ const Model Models[] = {
     {"basic", Basic},
     {"five-storey", FiveStorey},
     {"five-storey-ring-beam", FiveStoreyRingBeam},
-    {"between-side-walls", BetweenSideWalls},
+    {"between-side-walls", e2e_test::BetweenSideWalls},
     {"eurocode8", Eurocode8},
 };
 
