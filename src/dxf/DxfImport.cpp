@@ -146,29 +146,35 @@ std::string DxfWallsProblem(const DxfSelection &selection, const std::string &la
                              " pareti. Nulla e' stato importato.";
     if (count == 0)
         return {};
-    // Bases are taken in double: two walls drawn far apart give a base far
-    // out of range, never an infinite one.
+    // Taken in double: two walls drawn far apart give a value far out of
+    // range, never an infinite one.
     const model::ValueRange &base = model::RangeOf(model::ValueField::PanelBaseZ);
+    const model::ValueRange &offset = model::RangeOf(model::ValueField::PanelCoplanarOffset);
     const double lowestY = selection.Walls.front().MinY;
     for (const DxfPolyline &p : selection.Walls) {
         const double z = static_cast<double>(p.MinY) - lowestY;
-        if (!base.Contains(z)) {
-            char value[32];
-            std::snprintf(value, sizeof value, "%g", z);
-            const std::string layer = QuotedDrawingText(p.Layer);
-            return english ? "Line " + std::to_string(p.Line) + ": the wall on layer \"" + layer +
-                                 "\" stands " + value +
-                                 " m above the lowest wall, more than a base elevation may ("
-                                 "at most " +
-                                 std::to_string(static_cast<int>(base.Maximum)) +
-                                 " m). Nothing was imported."
-                           : "Riga " + std::to_string(p.Line) + ": la parete sul layer \"" + layer +
-                                 "\" si trova " + value +
-                                 " m sopra la parete piu' bassa, oltre la quota di base ammessa "
-                                 "(al piu' " +
-                                 std::to_string(static_cast<int>(base.Maximum)) +
-                                 " m). Nulla e' stato importato.";
-        }
+        const bool high = !base.Contains(z);
+        if (!high && offset.Contains(p.MinX))
+            continue;
+        char value[32];
+        std::snprintf(value, sizeof value, "%g", high ? z : static_cast<double>(p.MinX));
+        const std::string layer = QuotedDrawingText(p.Layer);
+        const std::string most = std::to_string(static_cast<int>((high ? base : offset).Maximum));
+        if (english)
+            return "Line " + std::to_string(p.Line) + ": the wall on layer \"" + layer + "\" " +
+                   (high ? "stands " + std::string(value) +
+                               " m above the lowest wall, more than a base elevation may"
+                         : "starts " + std::string(value) +
+                               " m along the wall from the leftmost wall, more than a coplanar "
+                               "offset may") +
+                   " (at most " + most + " m). Nothing was imported.";
+        return "Riga " + std::to_string(p.Line) + ": la parete sul layer \"" + layer + "\" " +
+               (high ? "si trova " + std::string(value) +
+                           " m sopra la parete piu' bassa, oltre la quota di base ammessa"
+                     : "inizia " + std::string(value) +
+                           " m lungo la parete dalla parete piu' a sinistra, oltre il "
+                           "disassamento complanare ammesso") +
+               " (al piu' " + most + " m). Nulla e' stato importato.";
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The wall model built from the polylines of a facade drawing: one storey
 // panel per wall polyline and one opening per opening polyline, from their
-// bounding boxes. X runs along the wall and Y upwards, in metres, used as
-// drawn (no scale).
+// bounding boxes. X runs along the wall and Y upwards, in metres from the
+// origin the layer selection took off (DxfLayers.h).
 
 #include "dxf/DxfLayers.h"
 #include "model/ModelState.h"
@@ -30,7 +30,7 @@ inline constexpr const char *ResetArchivesTitle = "Question";
 //
 // Panels, bottom-up by the lowest Y of their polylines: BaseZ = lowest Y
 // minus the lowest Y of the first panel, Height = SizeY, Width = SizeX,
-// CoplanarOffset = lowest X as drawn, thickness 0.4 m, the first masonry
+// CoplanarOffset = lowest X, thickness 0.4 m, the first masonry
 // record, the second slab record (the first when the archive holds one),
 // half floor length 2.5 m, slab depth 0.3 m, slab eccentricity 0.05 m.
 // Gaps and overlaps between panels are kept as drawn.
@@ -48,7 +48,8 @@ inline constexpr const char *ResetArchivesTitle = "Question";
 //
 // Nothing is cut: a drawing whose walls or openings would take the model
 // past the counts a project holds (model/ModelLimits.h), or a wall whose
-// base would lie outside the range of a base elevation, is refused whole:
+// base or offset would lie outside the range of a base elevation or a
+// coplanar offset (model/ValueRanges.h), is refused whole:
 // false, nothing changed, and `refusal` (when given) says why in
 // session.UiLanguage.
 bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
@@ -56,8 +57,8 @@ bool BuildDxfModel(model::WallModel &wall, model::ArchiveSet &archives,
                    const DxfSelection &selection, std::string *refusal = nullptr);
 
 // What refuses the walls of a selection before the model is touched (more
-// walls than a project holds, a base out of range), in "ENG" or Italian;
-// empty when they can be built.
+// walls than a project holds, a base or an offset out of range), in "ENG"
+// or Italian; empty when they can be built.
 std::string DxfWallsProblem(const DxfSelection &selection, const std::string &language);
 
 } // namespace dxf

@@ -5,6 +5,7 @@
 #include "dxf/DxfReader.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace dxf
@@ -25,13 +26,26 @@ DxfLayerMark ToggleOpeningMark(DxfLayerMark mark);
 struct DxfSelection {
     std::vector<DxfPolyline> Walls;    // with extents, ordered by MinY
     std::vector<DxfPolyline> Openings; // with extents, ordered by MinY
+    std::vector<DxfProblem> Skipped;   // openings too far from the walls
 };
 
 // For each layer in order (marks[i] belongs to drawing.LayerNames[i]), the
-// polylines on it in file order go to the walls or the openings; then the
-// extents are computed and each list is ordered bottom-up. Layer names are
-// compared without regard to case, as CAD programs treat them.
+// polylines on it in file order go to the walls or the openings. Layer
+// names are compared as SameLayerName does, as CAD programs treat them.
+//
+// The drawing's own origin, the lowest corner of its walls (their lowest X
+// and lowest Y), is then taken off every vertex, so a drawing placed in
+// national-grid coordinates gives the sizes it gives at the origin: the
+// lowest wall stands at elevation 0 and the leftmost at offset 0. An
+// opening with an X or a Y from that corner beyond what a panel's offset or
+// base elevation may be (model/ValueRanges.h) is skipped and listed in
+// Skipped; walls that far refuse the import (DxfWallsProblem). Last the
+// extents are computed and each list is ordered bottom-up.
 DxfSelection SelectLayerPolylines(const DxfDrawing &drawing,
                                   const std::vector<DxfLayerMark> &marks);
+
+// The message after the selection when it skipped polylines ("ENG" or
+// Italian); empty when it skipped none.
+std::string DxfSelectionMessage(const DxfSelection &selection, const std::string &language);
 
 } // namespace dxf

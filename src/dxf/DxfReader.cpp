@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <set>
 
 namespace dxf
 {
@@ -95,23 +96,89 @@ class PairReader
     std::string m_badCode;
 };
 
-bool ParseCoordinate(std::string_view text, float &value)
+bool ParseNumber(std::string_view text, double &value)
 {
     const std::string_view t = Trimmed(text);
-    double d = 0;
     const char *first = t.data();
     if (!t.empty() && t.front() == '+')
         ++first;
-    const auto [end, ec] = std::from_chars(first, t.data() + t.size(), d);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size() || !std::isfinite(d))
+    const auto [end, ec] = std::from_chars(first, t.data() + t.size(), value);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(value);
+}
+
+// A coordinate in metres, from its text in the drawing's unit: rounded to
+// three decimals in 64 bits. One beyond MaxDxfCoordinate is kept as it is,
+// for the message that skips its polyline.
+bool ParseCoordinate(std::string_view text, double unitsPerMetre, double &value)
+{
+    if (!ParseNumber(text, value))
         return false;
-    const float f = model::NarrowToFloat(d);
-    if (!std::isfinite(f))
-        return false;
-    // Stored to three decimals, as the facade is drawn in metres.
-    value = model::ParseDot(model::FormatDot(f, "0.000"));
+    value /= unitsPerMetre;
+    if (std::fabs(value) <= MaxDxfCoordinate)
+        ParseNumber(model::FormatDot(value, "0.000"), value);
     return true;
 }
+
+// The units of $INSUNITS converted to metres, and their names.
+struct DrawingUnit {
+    int Code;
+    double PerMetre;
+    const char *Ita;
+    const char *Eng;
+};
+constexpr DrawingUnit kConvertedUnits[] = {
+    {4, 1000, "millimetri", "millimetres"},
+    {5, 100, "centimetri", "centimetres"},
+    {14, 10, "decimetri", "decimetres"},
+};
+
+const DrawingUnit *ConvertedUnit(int code)
+{
+    for (const DrawingUnit &unit : kConvertedUnits)
+        if (unit.Code == code)
+            return &unit;
+    return nullptr;
+}
+
+// A code point as layer names are compared: letters of ASCII and of
+// Windows-1252 in lower case.
+char32_t FoldedLetter(char32_t c)
+{
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) // not ×
+        return c + 0x20;
+    switch (c) {
+    case 0x0160: // Š
+    case 0x0152: // Œ
+    case 0x017D: // Ž
+        return c + 1;
+    case 0x0178: // Ÿ
+        return 0x00FF;
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+std::u32string FoldedLayerName(std::string_view name)
+{
+    std::u32string folded;
+    for (std::size_t i = 0; i < name.size();) {
+        char32_t c = 0;
+        const std::size_t length = model::DecodeUtf8(name, i, c);
+        if (length == 0) {
+            folded += static_cast<char32_t>(0x110000 + static_cast<unsigned char>(name[i]));
+            ++i;
+        } else {
+            folded += FoldedLetter(c);
+            i += length;
+        }
+    }
+    return folded;
+}
+
+namespace
+{
 
 // The polyline being read, with what can still make it unusable.
 struct OpenPolyline {
@@ -150,6 +217,9 @@ class Reader
             }
             Take();
         }
+        // A polyline on a layer the table lacks still gets its layer listed.
+        for (const DxfPolyline &p : m_drawing.Polylines)
+            AddLayer(p.Layer);
         m_drawing.LayerNames = std::move(m_layers);
         if (m_drawing.Polylines.empty()) {
             result.Fatal.Fault =
@@ -173,6 +243,13 @@ class Reader
     std::string Text(std::string_view bytes) const
     {
         return m_utf8 ? std::string(bytes) : model::Cp1252ToUtf8(bytes);
+    }
+
+    // A layer met first by this name, whatever the case of its letters.
+    void AddLayer(const std::string &name)
+    {
+        if (m_layerKeys.insert(FoldedLayerName(name)).second)
+            m_layers.push_back(name);
     }
 
     void Take()
@@ -214,19 +291,28 @@ class Reader
             m_table = std::string(Trimmed(value));
             m_expectTableName = false;
         } else if (code == 2 && m_inLayerRecord && m_layerNamePending) {
-            std::string name = Text(Trimmed(value));
-            if (std::none_of(m_layers.begin(), m_layers.end(),
-                             [&](const std::string &known) { return SameLayerName(known, name); }))
-                m_layers.push_back(std::move(name));
+            AddLayer(Text(Trimmed(value)));
             m_layerNamePending = false;
         } else if (m_section == "HEADER") {
             if (code == 9)
                 m_headerVariable = std::string(Trimmed(value));
             else if (code == 1 && m_headerVariable == "$ACADVER")
                 m_utf8 = Trimmed(value) >= "AC1021";
+            else if (code == 70 && m_headerVariable == "$INSUNITS")
+                TakeUnits(value);
         } else if (m_open) {
             TakePolylineGroup(code, value);
         }
+    }
+
+    void TakeUnits(std::string_view value)
+    {
+        double code = 0;
+        if (!ParseNumber(value, code))
+            return;
+        m_drawing.Units = static_cast<int>(code);
+        const DrawingUnit *unit = ConvertedUnit(m_drawing.Units);
+        m_unitsPerMetre = unit != nullptr ? unit->PerMetre : 1;
     }
 
     void TakePolylineGroup(int code, std::string_view value)
@@ -238,8 +324,8 @@ class Reader
         }
         if (code != 10 && code != 20 && code != 230)
             return;
-        float number = 0;
-        if (!ParseCoordinate(value, number)) {
+        double number = 0;
+        if (!ParseCoordinate(value, code == 230 ? 1 : m_unitsPerMetre, number)) {
             if (!m_current.HasBad) {
                 m_current.HasBad = true;
                 m_current.Bad = {DxfFault::BadNumber, m_pairs.ValueLine(), std::string(value)};
@@ -247,7 +333,7 @@ class Reader
             return;
         }
         if (code == 10)
-            p.Vertices.push_back({number, 0.0f});
+            p.Vertices.push_back({number, 0.0});
         else if (code == 20 && !p.Vertices.empty())
             p.Vertices.back().Y = number;
         else if (code == 230)
@@ -291,20 +377,21 @@ class Reader
     }
 
     // The first value of the polyline beyond what a wall or an opening can
-    // be: an X outside the offsets a panel may have along the wall, a width
-    // or height beyond the largest panel. Sums are taken in double, so two
-    // huge coordinates give a huge size, never an infinite one.
+    // be: a coordinate too far from the drawing's zero to keep millimetres,
+    // a width or height beyond the largest panel. Where it stands from the
+    // other walls is for the layer selection, which knows them.
     DxfProblem RangeProblem(const DxfPolyline &p) const
     {
-        const model::ValueRange &offset = model::RangeOf(model::ValueField::PanelCoplanarOffset);
         double lowX = p.Vertices[0].X, highX = lowX, lowY = p.Vertices[0].Y, highY = lowY;
         for (const DxfVertex &v : p.Vertices) {
-            if (v.X < offset.Minimum || v.X > offset.Maximum)
-                return {DxfFault::XOutOfRange, m_current.StartLine, p.Layer, v.X, offset.Maximum};
-            lowX = std::min<double>(lowX, v.X);
-            highX = std::max<double>(highX, v.X);
-            lowY = std::min<double>(lowY, v.Y);
-            highY = std::max<double>(highY, v.Y);
+            if (std::fabs(v.X) > MaxDxfCoordinate)
+                return {DxfFault::XTooFar, m_current.StartLine, p.Layer, v.X, MaxDxfCoordinate};
+            if (std::fabs(v.Y) > MaxDxfCoordinate)
+                return {DxfFault::YTooFar, m_current.StartLine, p.Layer, v.Y, MaxDxfCoordinate};
+            lowX = std::min(lowX, v.X);
+            highX = std::max(highX, v.X);
+            lowY = std::min(lowY, v.Y);
+            highY = std::max(highY, v.Y);
         }
         const double widest = model::RangeOf(model::ValueField::PanelWidth).Maximum;
         const double highest = model::RangeOf(model::ValueField::PanelHeight).Maximum;
@@ -318,6 +405,8 @@ class Reader
     PairReader m_pairs;
     DxfDrawing m_drawing;
     std::vector<std::string> m_layers;
+    std::set<std::u32string> m_layerKeys;
+    double m_unitsPerMetre = 1;
     std::string m_section, m_table, m_headerVariable;
     bool m_expectSectionName = false, m_expectTableName = false;
     bool m_inLayerRecord = false, m_layerNamePending = false;
@@ -382,10 +471,7 @@ std::string QuotedDrawingText(std::string_view text)
 
 bool SameLayerName(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
+    return FoldedLayerName(a) == FoldedLayerName(b);
 }
 
 std::string DxfProblemText(const DxfProblem &problem, const std::string &language)
@@ -441,13 +527,23 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                         Number(p.Value) + " vertices, more than " + Number(p.Limit) + ", skipped"
                   : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" con " +
                         Number(p.Value) + " vertici, piu' di " + Number(p.Limit) + ", ignorata";
+    case DxfFault::XTooFar:
+    case DxfFault::YTooFar:
     case DxfFault::XOutOfRange:
-        return en ? "line " + line + ": polyline on layer \"" + p.Item +
-                        "\" with X = " + Number(p.Value) + " m, outside -" + Number(p.Limit) +
-                        " .. " + Number(p.Limit) + " m, skipped"
-                  : "riga " + line + ": polilinea sul layer \"" + p.Item +
-                        "\" con X = " + Number(p.Value) + " m, fuori da -" + Number(p.Limit) +
-                        " .. " + Number(p.Limit) + " m, ignorata";
+    case DxfFault::YOutOfRange: {
+        const std::string axis =
+            p.Fault == DxfFault::XTooFar || p.Fault == DxfFault::XOutOfRange ? "X" : "Y";
+        const bool fromWalls = p.Fault == DxfFault::XOutOfRange || p.Fault == DxfFault::YOutOfRange;
+        const std::string range = "-" + Number(p.Limit) + " .. " + Number(p.Limit) + " m";
+        return en ? "line " + line + ": polyline on layer \"" + p.Item + "\" with " + axis + " = " +
+                        Number(p.Value) + " m" +
+                        (fromWalls ? " from the lowest corner of the walls" : "") + ", outside " +
+                        range + ", skipped"
+                  : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" con " + axis +
+                        " = " + Number(p.Value) + " m" +
+                        (fromWalls ? " dallo spigolo piu' basso delle pareti" : "") +
+                        ", fuori da " + range + ", ignorata";
+    }
     case DxfFault::TooWide:
     case DxfFault::TooHigh: {
         const bool wide = p.Fault == DxfFault::TooWide;
@@ -470,34 +566,66 @@ std::string DxfReadMessage(const DxfReadResult &result, const std::string &langu
         return DxfProblemText(result.Fatal, language);
     if (result.Drawing.Skipped.empty())
         return {};
-    std::string text =
+    return SkippedPolylinesText(
         noneLeft ? (language == "ENG" ? "No polyline of the drawing can be read:"
                                       : "Nessuna polilinea del disegno puo' essere letta:")
                  : (language == "ENG" ? "Some polylines of the drawing were not read:"
-                                      : "Alcune polilinee del disegno non sono state lette:");
-    // A long list is cut: the first lines say what is wrong.
-    const std::size_t shown = std::min<std::size_t>(result.Drawing.Skipped.size(), 10);
-    for (std::size_t k = 0; k < shown; ++k)
-        text += "\n" + DxfProblemText(result.Drawing.Skipped[k], language);
-    if (result.Drawing.Skipped.size() > shown)
-        text += "\n...";
-    return text;
+                                      : "Alcune polilinee del disegno non sono state lette:"),
+        result.Drawing.Skipped, language);
 }
 
-void CalcPolylineExtents(std::vector<DxfPolyline> &polylines)
+std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProblem> &skipped,
+                                 const std::string &language)
+{
+    // A long list is cut: the first lines say what is wrong.
+    const std::size_t shown = std::min<std::size_t>(skipped.size(), 10);
+    for (std::size_t k = 0; k < shown; ++k)
+        heading += "\n" + DxfProblemText(skipped[k], language);
+    if (skipped.size() > shown)
+        heading += "\n...";
+    return heading;
+}
+
+std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language)
+{
+    const DrawingUnit *unit = ConvertedUnit(drawing.Units);
+    if (unit == nullptr)
+        return {};
+    return language == "ENG" ? std::string("The drawing is in ") + unit->Eng +
+                                   " ($INSUNITS): its lengths are converted to metres."
+                             : std::string("Il disegno e' in ") + unit->Ita +
+                                   " ($INSUNITS): le sue misure sono convertite in metri.";
+}
+
+namespace
+{
+
+// A coordinate less the origin, taken in 64 bits, as the model's 32-bit
+// value rounded to three decimals.
+float FromOrigin(double drawn, double origin)
+{
+    const float value = model::ParseDot(model::FormatDot(drawn - origin, "0.000"));
+    return value == 0 ? 0.0f : value; // never -0
+}
+
+} // namespace
+
+void CalcPolylineExtents(std::vector<DxfPolyline> &polylines, const DxfVertex &origin)
 {
     for (DxfPolyline &p : polylines) {
         if (p.Vertices.empty()) {
             p.MinX = p.MinY = p.SizeX = p.SizeY = 0;
             continue;
         }
-        float lowX = p.Vertices[0].X, highX = lowX;
-        float lowY = p.Vertices[0].Y, highY = lowY;
+        float lowX = FromOrigin(p.Vertices[0].X, origin.X), highX = lowX;
+        float lowY = FromOrigin(p.Vertices[0].Y, origin.Y), highY = lowY;
         for (const DxfVertex &v : p.Vertices) {
-            lowX = std::min(lowX, v.X);
-            highX = std::max(highX, v.X);
-            lowY = std::min(lowY, v.Y);
-            highY = std::max(highY, v.Y);
+            const float x = FromOrigin(v.X, origin.X);
+            const float y = FromOrigin(v.Y, origin.Y);
+            lowX = std::min(lowX, x);
+            highX = std::max(highX, x);
+            lowY = std::min(lowY, y);
+            highY = std::max(highY, y);
         }
         p.MinX = lowX;
         p.MinY = lowY;

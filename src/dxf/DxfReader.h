@@ -17,21 +17,32 @@
 // Only the ENTITIES section makes polylines: a polyline inside a block
 // definition stands at the block's own coordinates. A polyline drawn with
 // the extrusion (0, 0, -1) (mirrored by the CAD program) has its X negated,
-// so it lies where the drawing shows it. Vertices are rounded to three
-// decimals (mm when the drawing is in metres). Files of AutoCAD 2007 and
-// later (AC1021 up) are UTF-8, older ones Windows-1252.
+// so it lies where the drawing shows it. Files of AutoCAD 2007 and later
+// (AC1021 up) are UTF-8, older ones Windows-1252.
 //
-// Layer names are one name whatever their case, as CAD programs hold them:
-// a layer table that lists "muri" and "MURI" gives one layer, under the
-// spelling met first.
+// Coordinates are read as 64-bit numbers and kept so: surveyed drawings
+// stand in national-grid coordinates (north about 4,600,000 m in Italy),
+// where a 32-bit float keeps no better than half a metre. A drawing whose
+// $INSUNITS says millimetres (4), centimetres (5) or decimetres (14) is
+// converted to metres; any other unit, or none, is taken as metres, as the
+// facade is drawn. Each coordinate is then rounded to three decimals (mm).
+// The layer selection (DxfLayers.h) takes the drawing's own origin off
+// before the model's 32-bit values are made.
+//
+// Layer names are one name whatever the case of their letters, as CAD
+// programs hold them: ASCII letters and the letters of Windows-1252 (à/À,
+// é/É, š/Š, œ/Œ, ž/Ž, ÿ/Ÿ ...). A layer table that lists "muri" and "MURI"
+// gives one layer, under the spelling met first. A polyline on a layer the
+// table lacks (DXF allows it) adds that layer after the table's, so every
+// polyline can be chosen.
 //
 // A polyline that cannot stand for a wall or an opening is passed over and
 // named in the message (its line and layer): one with more vertices than
-// MaxDxfVertices, a coordinate that is not a finite number, an X outside
-// the range of a panel's offset along the wall, or a width or height beyond
-// the largest panel of the value-range table (model/ValueRanges.h). So no
-// value that overflows, or that the analysis would refuse, reaches the
-// model from a drawing.
+// MaxDxfVertices, a coordinate that is not a finite number, an X or a Y
+// beyond MaxDxfCoordinate from the drawing's zero, or a width or height
+// beyond the largest panel of the value-range table (model/ValueRanges.h).
+// So no value that overflows, or that the analysis would refuse, reaches
+// the model from a drawing.
 
 #include <cstdint>
 #include <limits>
@@ -45,12 +56,20 @@ namespace dxf
 // The most vertices a polyline may have: its count is a 16-bit number.
 inline constexpr int MaxDxfVertices = std::numeric_limits<std::int16_t>::max();
 
+// The farthest a coordinate may lie from the drawing's zero, in metres. No
+// survey grid comes near it, and there a 64-bit number still holds better
+// than a thousandth of a millimetre; far beyond it (about 1e13 m) it no
+// longer holds the millimetre the drawing is read to.
+inline constexpr double MaxDxfCoordinate = 1e9;
+
+// A point as drawn, in metres, rounded to three decimals.
 struct DxfVertex {
-    float X = 0;
-    float Y = 0;
+    double X = 0;
+    double Y = 0;
 };
 
-// One LWPOLYLINE. The extents are set by CalcPolylineExtents.
+// One LWPOLYLINE. The extents are set by CalcPolylineExtents, in metres
+// from the origin it is given.
 struct DxfPolyline {
     std::int16_t VertexCount = 0;
     std::vector<DxfVertex> Vertices; // VertexCount elements
@@ -73,9 +92,14 @@ enum class DxfFault {
     BadNumber,        // a polyline with Item at Line where a coordinate stands: skipped
     TooManyPolylines, // more than 100,000 polylines: the rest skipped
     TooManyVertices,  // a polyline on layer Item with Value vertices (> Limit): skipped
-    XOutOfRange,      // a polyline on layer Item with an X of Value beyond ±Limit: skipped
+    XTooFar,          // a polyline on layer Item with an X of Value beyond ±Limit: skipped
+    YTooFar,          // the same for a Y
     TooWide,          // a polyline on layer Item Value wide (> Limit): skipped
     TooHigh,          // a polyline on layer Item Value high (> Limit): skipped
+    // Set by the layer selection: a polyline on layer Item with an X (a Y)
+    // of Value from the lowest corner of the walls, beyond ±Limit: skipped.
+    XOutOfRange,
+    YOutOfRange,
 };
 
 struct DxfProblem {
@@ -87,10 +111,13 @@ struct DxfProblem {
 };
 
 struct DxfDrawing {
-    std::vector<std::string> LayerNames; // layer table order
-    std::vector<DxfPolyline> Polylines;  // file order, extents not yet set
-    std::vector<DxfProblem> Skipped;     // polylines passed over, with why
-    int OldPolylineCount = 0;            // POLYLINE entities, which are not read
+    // Layer table order, then the layers of polylines the table lacks, in
+    // file order.
+    std::vector<std::string> LayerNames;
+    std::vector<DxfPolyline> Polylines; // file order, extents not yet set
+    std::vector<DxfProblem> Skipped;    // polylines passed over, with why
+    int OldPolylineCount = 0;           // POLYLINE entities, which are not read
+    int Units = 0;                      // $INSUNITS as the header gives it (0: none)
 };
 
 // Ok: the drawing holds at least one polyline (Skipped may list others).
@@ -115,17 +142,33 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
 // skipped is refused with the reason of each.
 std::string DxfReadMessage(const DxfReadResult &result, const std::string &language);
 
-// Sets MinX, MinY, SizeX and SizeY of each polyline from its vertices (a
-// polyline without vertices gets zeros), then orders the list by MinY,
-// polylines of equal MinY keeping their order.
-void CalcPolylineExtents(std::vector<DxfPolyline> &polylines);
+// The lines of a message that lists skipped polylines, below its first
+// line `heading`: at most ten, then "...".
+std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProblem> &skipped,
+                                 const std::string &language);
+
+// What the reader made of the drawing's unit, when it converted the
+// lengths to metres ("ENG" or Italian); empty for a drawing in metres.
+std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language);
+
+// Sets MinX, MinY, SizeX and SizeY of each polyline from its vertices less
+// `origin`, then orders the list by MinY, polylines of equal MinY keeping
+// their order. Each vertex less the origin is taken in 64 bits and made a
+// 32-bit value rounded to three decimals; the extents are then 32-bit
+// arithmetic, so a drawing gives the same sizes wherever it is placed. A
+// polyline without vertices gets zeros.
+void CalcPolylineExtents(std::vector<DxfPolyline> &polylines, const DxfVertex &origin = {});
 
 // Text from the drawing as a message may quote it: control characters
 // become "?", and a text longer than 80 characters is cut with "...".
 std::string QuotedDrawingText(std::string_view text);
 
-// Whether two layer names are the same layer (ASCII letters compared
-// without regard to case).
+// A UTF-8 layer name as layer names are compared: the letters of ASCII and
+// of Windows-1252 in lower case (× and ÷ are no letters); a malformed UTF-8
+// byte stands for itself, apart from every character.
+std::u32string FoldedLayerName(std::string_view name);
+
+// Whether two layer names are the same layer (equal once folded).
 bool SameLayerName(std::string_view a, std::string_view b);
 
 } // namespace dxf

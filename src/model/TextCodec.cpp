@@ -46,7 +46,8 @@ char ToCp1252(char32_t cp)
     return '?';
 }
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, 0 when malformed.
+} // namespace
+
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t &cp)
 {
     const auto b0 = static_cast<unsigned char>(text[i]);
@@ -80,8 +81,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t &cp)
         return 0;
     return len;
 }
-
-} // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes)
 {

@@ -19,6 +19,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // are taken as Windows-1252 bytes already (a text pasted from an old file).
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Decodes the UTF-8 sequence at text[i] (i < text.size()) into cp; returns
+// its length in bytes, 0 when it is malformed (cp is then undefined).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t &cp);
+
 // Splits a text into lines at CR LF, LF or a lone CR, without the line
 // ends. A line end at the very end of the text does not make an empty last
 // line; an empty text gives no line.

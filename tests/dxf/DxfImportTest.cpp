@@ -5,6 +5,7 @@
 #include "dxf/DxfImport.h"
 #include "dxf/DxfReader.h"
 #include "model/ArchiveFiles.h"
+#include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "project/ClearModel.h"
 
@@ -44,7 +45,7 @@ struct DxfImport : ::testing::Test {
 
     bool Import(std::vector<DxfPolyline> walls, std::vector<DxfPolyline> openings)
     {
-        dxf::DxfSelection s{std::move(walls), std::move(openings)};
+        dxf::DxfSelection s{std::move(walls), std::move(openings), {}};
         dxf::CalcPolylineExtents(s.Walls);
         dxf::CalcPolylineExtents(s.Openings);
         project::ClearPanels(wall, seismic);
@@ -53,9 +54,10 @@ struct DxfImport : ::testing::Test {
 };
 
 // The facade of tests/dxf/data/make_drawings.py, worked by hand:
-//   storeys (lowest Y 10.0):  base 0.0 h 3.2 w 8.0 at x 0.5
-//                             base 3.2 h 3.0 w 8.0 at x 0.5
-//                             base 6.2 h 2.8 w 7.0 at x 1.0
+//   storeys (lowest corner x 0.5, y 10.0):
+//                             base 0.0 h 3.2 w 8.0 at x 0.5 - 0.5 = 0.0
+//                             base 3.2 h 3.0 w 8.0 at x 0.0
+//                             base 6.2 h 2.8 w 7.0 at x 1.0 - 0.5 = 0.5
 //   openings, bottom-up:      n° 1 door   x 1.5 - 0.5 = 1.0, 1.2 x 2.2, sill 0.0, storey 1
 //                             n° 2 window x 5.0 - 0.5 = 4.5, 1.2 x 1.5, sill 11.0 - 10.0 = 1.0
 //                             n° 3 window x 2.0 - 0.5 = 1.5, 1.0 x 1.4, sill 14.0 - 13.2 = 0.8
@@ -84,7 +86,7 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 
     const struct {
         float Base, Height, Width, Offset;
-    } panels[] = {{0.0f, 3.2f, 8.0f, 0.5f}, {3.2f, 3.0f, 8.0f, 0.5f}, {6.2f, 2.8f, 7.0f, 1.0f}};
+    } panels[] = {{0.0f, 3.2f, 8.0f, 0.0f}, {3.2f, 3.0f, 8.0f, 0.0f}, {6.2f, 2.8f, 7.0f, 0.5f}};
     ASSERT_EQ(wall.PanelCount, 3);
     for (int i = 0; i < 3; ++i) {
         const StoreyPanel &p = wall.StoreyPanels[i];
@@ -132,6 +134,90 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
                          ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
                                            "facade_R2018.dxf"));
+
+// The small facade of make_drawings.py (its lowest corner at 0, 0) drawn at
+// the origin, in national-grid coordinates (X 2,400,000, Y 4,600,000 m) and
+// at the same place in millimetres: each gives the sizes of the drawing to
+// its three decimals, the same 32-bit values wherever it stands. Read as
+// 32-bit floats, the grid's Y kept half a metre at best.
+//   storeys:  base 0.0  h 3.2  w 8.0 at x 0.0
+//             base 3.2  h 3.05 w 8.0 at x 0.0
+//             base 6.25 h 2.8  w 7.0 at x 0.5
+//   openings: n° 1 x 1.0, 1.2 x 2.2,  sill 0.0, storey 1
+//             n° 2 x 4.5, 1.2 x 1.45, sill 4.1 - 3.2 = 0.9, storey 2
+class PlacedFacade : public DxfImport, public ::testing::WithParamInterface<const char *>
+{
+  public:
+    // The model of one placed drawing, walls on MURATURA, openings on APERTURE.
+    model::WallModel ImportPlaced(const char *name)
+    {
+        const dxf::DxfReadResult r =
+            dxf::ReadDxfFile(std::string(VELTORA_TEST_DIR) + "/dxf/data/" + name);
+        EXPECT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+        std::vector<dxf::DxfLayerMark> marks;
+        for (const std::string &layer : r.Drawing.LayerNames)
+            marks.push_back(layer == "MURATURA"   ? dxf::LayerWalls
+                            : layer == "APERTURE" ? dxf::LayerOpenings
+                                                  : dxf::LayerNotImported);
+        project::ClearPanels(wall, seismic);
+        EXPECT_TRUE(dxf::BuildDxfModel(wall, archives, session, dialogs,
+                                       dxf::SelectLayerPolylines(r.Drawing, marks)));
+        return wall;
+    }
+};
+
+TEST_P(PlacedFacade, ImportsTheSizesOfTheDrawingWhereverItStands)
+{
+    const model::WallModel placed = ImportPlaced(GetParam());
+    ASSERT_EQ(placed.PanelCount, 3);
+    const struct {
+        const char *Base, *Height, *Width, *Offset;
+    } panels[] = {{"0.000", "3.200", "8.000", "0.000"},
+                  {"3.200", "3.050", "8.000", "0.000"},
+                  {"6.250", "2.800", "7.000", "0.500"}};
+    for (int i = 0; i < 3; ++i) {
+        const StoreyPanel &p = placed.StoreyPanels[i];
+        EXPECT_EQ(model::FormatDot3(p.BaseZ), panels[i].Base) << i;
+        EXPECT_EQ(model::FormatDot3(p.Height), panels[i].Height) << i;
+        EXPECT_EQ(model::FormatDot3(p.Width), panels[i].Width) << i;
+        EXPECT_EQ(model::FormatDot3(p.CoplanarOffset), panels[i].Offset) << i;
+    }
+    EXPECT_EQ(model::FormatDot3(placed.StoreyPanels[3].BaseZ), "9.050");
+    const struct {
+        int Panel;
+        const char *X, *Width, *Height, *Sill;
+    } openings[] = {{0, "1.000", "1.200", "2.200", "0.000"},
+                    {1, "4.500", "1.200", "1.450", "0.900"}};
+    for (const auto &o : openings) {
+        ASSERT_EQ(placed.StoreyPanels[o.Panel].OpeningCount, 1) << o.Panel;
+        const model::OpeningRecord &got = placed.StoreyPanels[o.Panel].Openings[0];
+        EXPECT_EQ(model::FormatDot3(got.X), o.X) << o.Panel;
+        EXPECT_EQ(model::FormatDot3(got.Width), o.Width) << o.Panel;
+        EXPECT_EQ(model::FormatDot3(got.Height), o.Height) << o.Panel;
+        EXPECT_EQ(model::FormatDot3(got.SillHeight), o.Sill) << o.Panel;
+    }
+
+    // Bit for bit the values of the drawing at the origin.
+    const model::WallModel origin = ImportPlaced("placed_origin.dxf");
+    for (int i = 0; i <= 3; ++i) {
+        const StoreyPanel &p = placed.StoreyPanels[i], &q = origin.StoreyPanels[i];
+        EXPECT_EQ(p.BaseZ, q.BaseZ) << i;
+        EXPECT_EQ(p.Height, q.Height) << i;
+        EXPECT_EQ(p.Width, q.Width) << i;
+        EXPECT_EQ(p.CoplanarOffset, q.CoplanarOffset) << i;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const model::OpeningRecord &p = placed.StoreyPanels[i].Openings[0],
+                                   &q = origin.StoreyPanels[i].Openings[0];
+        EXPECT_EQ(p.X, q.X) << i;
+        EXPECT_EQ(p.Height, q.Height) << i;
+        EXPECT_EQ(p.SillHeight, q.SillHeight) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, PlacedFacade,
+                         ::testing::Values("placed_origin.dxf", "placed_grid_m.dxf",
+                                           "placed_grid_mm.dxf"));
 
 TEST_F(DxfImport, OpeningsGoToThePanelThatHoldsThemWhole)
 {
@@ -240,6 +326,12 @@ TEST_F(DxfImport, ADrawingBeyondWhatAProjectHoldsIsRefusedWhole)
         {"501 walls", walls(501), {}, "hold 501 polylines; a project holds at most 500 walls"},
         {"a wall 1,500 m up", {Rect(0, 0, 5, 3), Rect(0, 1500, 5, 1503)}, {}, "stands 1500 m"},
         {"a wall 3e38 up", {Rect(0, -3e38f, 5, -3e38f), Rect(0, 3e38f, 5, 3e38f)}, {}, "6e+38 m"},
+        {"a wall 1,500 m along",
+         {Rect(0, 0, 5, 3), Rect(1500, 3, 1505, 6)},
+         {},
+         "starts 1500 m along the wall from the leftmost wall, more than a coplanar offset may "
+         "(at most 1000 m)"},
+        {"a wall 1,000 m along", {Rect(0, 0, 5, 3), Rect(1000, 3, 1005, 6)}, {}, ""},
         {"archive filled", walls(6), openings(5000 - types, 6), ""},
         {"archive overfilled", walls(6), openings(5001 - types, 6),
          "bring the opening archive to 5001 records; a project holds at most 5000"},
@@ -251,7 +343,7 @@ TEST_F(DxfImport, ADrawingBeyondWhatAProjectHoldsIsRefusedWhole)
         model::ArchiveSet keptArchives = archives;
         wall = model::WallModel{};
         wall.PanelCount = 0;
-        dxf::DxfSelection s{c.Walls, c.Openings};
+        dxf::DxfSelection s{c.Walls, c.Openings, {}};
         dxf::CalcPolylineExtents(s.Walls);
         dxf::CalcPolylineExtents(s.Openings);
         std::string refusal;

@@ -233,8 +233,15 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
         // X from -3e38 to 3e38: finite coordinates, an infinite width; Y
         // from -3e38 to 3e38 on the other wall: an infinite height.
         {DataPath("huge_coordinates.dxf"),
-         {DxfFault::XOutOfRange, DxfFault::TooHigh},
-         {"with X = -3e+38 m, outside -1000 .. 1000 m", "6e+38 m high, more than 1000 m"}},
+         {DxfFault::XTooFar, DxfFault::YTooFar},
+         {"with X = -3e+38 m, outside -1e+09 .. 1e+09 m",
+          "with Y = -3e+38 m, outside -1e+09 .. 1e+09 m"}},
+        // A facade at Y 3e38: the file holds each storey 0 high, since no
+        // 64-bit number tells 3e38 + 3.2 from 3e38. Read as 32-bit floats
+        // these walls were imported 0 high.
+        {DataPath("placed_far.dxf"),
+         std::vector<DxfFault>(5, DxfFault::YTooFar),
+         {"on layer \"MURATURA\" with Y = 3e+38 m", "on layer \"APERTURE\" with Y = 3e+38 m"}},
     };
     for (const auto &c : cases) {
         const DxfReadResult r = dxf::ReadDxfFile(c.Path);
@@ -255,17 +262,66 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
 }
 
 // Beside usable walls, such a polyline is passed over with the others read.
+// X and Y are held to the same limit; a coordinate beyond a 32-bit float is
+// still a number, and far from the zero like any other.
 TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
 {
     const DxfReadResult r = dxf::ReadDxfText(
         Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n3.0\n"
-                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n1200\n 20\n3.0\n"
-                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n1e39\n"));
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n-2e9\n 20\n3.0\n"
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n1e39\n"
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n2e9\n 10\n5.0\n 20\n2e9\n"));
     ASSERT_TRUE(r.Ok);
     ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
-    ASSERT_EQ(r.Drawing.Skipped.size(), 2u);
-    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::XOutOfRange);
-    EXPECT_EQ(r.Drawing.Skipped[1].Fault, DxfFault::BadNumber); // beyond a float
+    ASSERT_EQ(r.Drawing.Skipped.size(), 3u);
+    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::XTooFar);
+    EXPECT_EQ(r.Drawing.Skipped[1].Fault, DxfFault::YTooFar);
+    EXPECT_EQ(r.Drawing.Skipped[2].Fault, DxfFault::YTooFar);
+    const std::string english = dxf::DxfReadMessage(r, "ENG");
+    const std::string italian = dxf::DxfReadMessage(r, "ITA");
+    EXPECT_NE(english.find("with X = -2e+09 m, outside -1e+09 .. 1e+09 m"), std::string::npos)
+        << english;
+    EXPECT_NE(english.find("with Y = 1e+39 m, outside -1e+09 .. 1e+09 m"), std::string::npos)
+        << english;
+    EXPECT_NE(italian.find("con Y = 2e+09 m, fuori da -1e+09 .. 1e+09 m, ignorata"),
+              std::string::npos)
+        << italian;
+}
+
+// A drawing in millimetres ($INSUNITS 4), centimetres (5) or decimetres
+// (14) is read in metres, and says so; any other unit is taken as metres.
+TEST(DxfReader, LengthsInTheDrawingsUnitBecomeMetres)
+{
+    const struct {
+        int Units;
+        const char *X; // 2.5 m in that unit
+        double Metres;
+        const char *Note; // in the English note; empty: none
+    } cases[] = {{4, "2500", 2.5, "in millimetres"},
+                 {5, "250", 2.5, "in centimetres"},
+                 {14, "25", 2.5, "in decimetres"},
+                 {6, "2.5", 2.5, ""},
+                 {0, "2.5", 2.5, ""},
+                 {1, "2.5", 2.5, ""},
+                 {4, "4600003050.0004", 4600003.05, "millim"}};
+    for (const auto &c : cases) {
+        const std::string header = "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n" +
+                                   std::to_string(c.Units) + "\n  0\nENDSEC\n";
+        const std::string vertex = std::string(" 10\n") + c.X + "\n 20\n" + c.X + "\n";
+        const DxfReadResult r =
+            dxf::ReadDxfText(header + Drawing("  0\nLWPOLYLINE\n  8\nMURI\n" + vertex + vertex));
+        ASSERT_TRUE(r.Ok) << c.Units << dxf::DxfReadMessage(r, "ENG");
+        EXPECT_EQ(r.Drawing.Units, c.Units);
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].X, c.Metres) << c.Units;
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].Y, c.Metres) << c.Units;
+        const std::string note = dxf::DxfUnitsNote(r.Drawing, "ENG");
+        if (std::string(c.Note).empty()) {
+            EXPECT_EQ(note, "") << c.Units;
+        } else {
+            EXPECT_NE(note.find(c.Note), std::string::npos) << note;
+            EXPECT_NE(dxf::DxfUnitsNote(r.Drawing, "ITA").find("metri"), std::string::npos);
+        }
+    }
 }
 
 // Layer names that differ only in case are one layer, as CAD programs hold
@@ -297,6 +353,70 @@ TEST(DxfReader, LayerNamesDifferingInCaseAreOneLayer)
     EXPECT_NE(message.find("\"MU?RI\""), std::string::npos) << message;
     EXPECT_EQ(message.find('\x07'), std::string::npos);
 }
+
+// Letters that differ only in case are one letter, in ASCII and in the
+// Windows-1252 code page of older drawings (names are UTF-8 once read).
+TEST(DxfReader, LayerNamesFoldTheLettersOfTheCodePage)
+{
+    const struct {
+        const char *A, *B;
+        bool Same;
+    } cases[] = {
+        {"MURATURA", "muratura", true},
+        {"FACCIÀTA", "Facciàta", true},
+        {"ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏ", "àáâãäåæçèéêëìíîï", true},
+        {"ÐÑÒÓÔÕÖØÙÚÛÜÝÞ", "ðñòóôõöøùúûüýþ", true},
+        {"ŠŒŽŸ", "šœžÿ", true},
+        {"×", "÷", false}, // signs, not letters
+        {"Facciata", "Facciàta", false},
+        {"ß", "SS", false},
+        {"MURATURA", "MURATURE", false},
+        {"MURI", "MURI2", false},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dxf::SameLayerName(c.A, c.B), c.Same) << c.A << " " << c.B;
+        EXPECT_EQ(dxf::SameLayerName(c.B, c.A), c.Same) << c.B << " " << c.A;
+    }
+}
+
+// The same layers in a Windows-1252 file and a UTF-8 one: "Muratura" and
+// "MURATURA" in the table, with a wall on "muratura" too, make one entry;
+// "Facciàta" and "FACCIÀTA" one more; SOTTOTETTO, which the table lacks,
+// is listed after the table's layers. Ticking an entry takes every wall of
+// its spellings.
+class LayerNamesFile : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(LayerNamesFile, OneEntryPerLayerWithAllItsPolylines)
+{
+    const DxfReadResult r = dxf::ReadDxfFile(DataPath(GetParam()));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    const std::vector<std::string> &names = r.Drawing.LayerNames;
+    const struct {
+        const char *Listed; // the spelling met first
+        std::size_t Walls;
+        float Height; // of the lowest
+    } layers[] = {{"Muratura", 3, 3}, {"Facciàta", 2, 3}, {"SOTTOTETTO", 1, 2}};
+    for (const auto &layer : layers) {
+        const auto same = [&](const std::string &name) {
+            return dxf::SameLayerName(name, layer.Listed);
+        };
+        ASSERT_EQ(std::count_if(names.begin(), names.end(), same), 1) << layer.Listed;
+        const auto at = static_cast<std::size_t>(std::find_if(names.begin(), names.end(), same) -
+                                                 names.begin());
+        EXPECT_EQ(names[at], layer.Listed);
+        std::vector<dxf::DxfLayerMark> marks(names.size(), dxf::LayerNotImported);
+        marks[at] = dxf::LayerWalls;
+        const dxf::DxfSelection s = dxf::SelectLayerPolylines(r.Drawing, marks);
+        ASSERT_EQ(s.Walls.size(), layer.Walls) << layer.Listed;
+        EXPECT_FLOAT_EQ(s.Walls[0].SizeY, layer.Height) << layer.Listed;
+    }
+    EXPECT_EQ(names.back(), "SOTTOTETTO");
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, LayerNamesFile,
+                         ::testing::Values("layer_names_R2000.dxf", "layer_names_R2018.dxf"));
 
 TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
 {
@@ -365,12 +485,75 @@ TEST(DxfLayers, SelectsByLayerWithoutRegardToCaseInLayerOrder)
     const dxf::DxfSelection s = dxf::SelectLayerPolylines(
         d, {dxf::LayerWalls, dxf::LayerWalls, dxf::LayerOpenings, dxf::LayerNotImported});
     ASSERT_EQ(s.Walls.size(), 3u);
-    EXPECT_FLOAT_EQ(s.Walls[0].MinY, 2.0f);
+    EXPECT_FLOAT_EQ(s.Walls[0].MinY, 0.0f); // from the walls' lowest corner, y 2
+    EXPECT_FLOAT_EQ(s.Walls[1].MinY, 3.0f);
     // Same lowest Y: the layer marked first comes first.
     EXPECT_EQ(s.Walls[1].Layer, "MURI");
     EXPECT_EQ(s.Walls[2].Layer, "muri2");
     ASSERT_EQ(s.Openings.size(), 1u);
     EXPECT_EQ(s.Openings[0].Layer, "aperture");
+}
+
+// A facade surveyed in national-grid coordinates: the walls' lowest corner
+// is the origin, so the sizes are those of the facade drawn at the origin,
+// and an opening farther from that corner along X or Y than a panel can
+// stand is skipped with a message naming its layer, line and distance.
+TEST(DxfLayers, TheWallsLowestCornerIsTheOriginAndFarOpeningsAreSkipped)
+{
+    const double east = 2400000.0, north = 4600000.0;
+    auto rect = [&](const char *layer, int line, double x0, double y0, double x1, double y1) {
+        DxfPolyline p;
+        p.Layer = layer;
+        p.Line = line;
+        p.Vertices = {{east + x0, north + y0},
+                      {east + x1, north + y0},
+                      {east + x1, north + y1},
+                      {east + x0, north + y1}};
+        p.VertexCount = 4;
+        return p;
+    };
+    dxf::DxfDrawing d;
+    d.LayerNames = {"MURI", "APERTURE"};
+    d.Polylines = {
+        rect("MURI", 10, 0.5, 3.2, 8.5, 6.25),      rect("MURI", 20, 0.0, 0.0, 8.0, 3.2),
+        rect("APERTURE", 30, 1.0, 4.1, 2.2, 5.55),  rect("APERTURE", 40, 1200, 1, 1201, 2),
+        rect("APERTURE", 50, -1001, 1, -1000, 2),   rect("APERTURE", 60, 1, 1001, 2, 1002),
+        rect("APERTURE", 70, -999.5, 0.5, 1, 999.5)};
+    const dxf::DxfSelection s = dxf::SelectLayerPolylines(d, {dxf::LayerWalls, dxf::LayerOpenings});
+    ASSERT_EQ(s.Walls.size(), 2u);
+    EXPECT_EQ(s.Walls[0].MinX, 0.0f);
+    EXPECT_EQ(s.Walls[0].MinY, 0.0f);
+    EXPECT_EQ(s.Walls[1].MinX, 0.5f);
+    EXPECT_EQ(s.Walls[1].MinY, 3.2f);
+    EXPECT_EQ(s.Walls[1].SizeY, 6.25f - 3.2f);
+    ASSERT_EQ(s.Openings.size(), 2u);
+    EXPECT_EQ(s.Openings[0].MinX, -999.5f); // within the limit, to the left
+    EXPECT_EQ(s.Openings[1].SizeY, 5.55f - 4.1f);
+
+    const struct {
+        int Line;
+        DxfFault Fault;
+        double Value;
+    } skipped[] = {{40, DxfFault::XOutOfRange, 1200},
+                   {50, DxfFault::XOutOfRange, -1001},
+                   {60, DxfFault::YOutOfRange, 1001}};
+    ASSERT_EQ(s.Skipped.size(), std::size(skipped));
+    for (std::size_t k = 0; k < std::size(skipped); ++k) {
+        EXPECT_EQ(s.Skipped[k].Line, skipped[k].Line);
+        EXPECT_EQ(s.Skipped[k].Fault, skipped[k].Fault);
+        EXPECT_DOUBLE_EQ(s.Skipped[k].Value, skipped[k].Value);
+        EXPECT_EQ(s.Skipped[k].Limit, 1000);
+    }
+    const std::string english = dxf::DxfSelectionMessage(s, "ENG");
+    EXPECT_NE(english.find("line 60: polyline on layer \"APERTURE\" with Y = 1001 m from the "
+                           "lowest corner of the walls, outside -1000 .. 1000 m, skipped"),
+              std::string::npos)
+        << english;
+    const std::string italian = dxf::DxfSelectionMessage(s, "ITA");
+    EXPECT_NE(italian.find("riga 40: polilinea sul layer \"APERTURE\" con X = 1200 m dallo "
+                           "spigolo piu' basso delle pareti"),
+              std::string::npos)
+        << italian;
 }
 
 } // namespace

@@ -26,7 +26,8 @@ QListWidget *LayerList(const std::vector<std::string> &names, QWidget *parent)
 
 } // namespace
 
-DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames, QWidget *parent)
+DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames,
+                               const std::string &unitsNote, QWidget *parent)
     : QDialog(parent), m_marks(layerNames.size(), LayerNotImported)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -68,6 +69,11 @@ DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames, QWidg
     bottom->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
+    if (!unitsNote.empty()) {
+        m_units = new QLabel(QString::fromStdString(unitsNote), this);
+        m_units->setWordWrap(true);
+        layout->addWidget(m_units);
+    }
     layout->addLayout(bottom);
     resize(520, 420);
 

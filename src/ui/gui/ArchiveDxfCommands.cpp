@@ -37,7 +37,8 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
     if (!read.Ok)
         return false;
 
-    dxf::DxfLayerDialog layers(read.Drawing.LayerNames, parent);
+    dxf::DxfLayerDialog layers(read.Drawing.LayerNames,
+                               dxf::DxfUnitsNote(read.Drawing, s.Session.UiLanguage), parent);
     if (layers.exec() != QDialog::Accepted)
         return false;
     const dxf::DxfSelection selection = dxf::SelectLayerPolylines(read.Drawing, layers.marks());
@@ -58,6 +59,9 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
         dialogs.Message("Veltora", why, model::MsgIcon::Critical, model::MsgButtons::Ok);
         return false;
     }
+    if (const std::string skipped = dxf::DxfSelectionMessage(selection, s.Session.UiLanguage);
+        !skipped.empty())
+        dialogs.Message("Veltora", skipped, model::MsgIcon::Warning, model::MsgButtons::Ok);
 
     std::string title;
     for (char c : s.Texts.ImportDxfCaption)

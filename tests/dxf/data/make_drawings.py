@@ -2,7 +2,8 @@
 """Writes the DXF test drawings of the import tests with ezdxf.
 
 Run once from this folder (Debian package python3-ezdxf); the tests read the
-.dxf files committed beside it and need no Python.
+.dxf files committed beside it and need no Python. Names on the command line
+(keys of DRAWINGS) write only those drawings.
 
 The facade (all lengths in metres, X along the wall, Y upwards):
   layer MURI, three storeys
@@ -28,6 +29,21 @@ Drawings made to break the import:
                        holds a BEL control character
   huge_coordinates.dxf a wall from X -3e38 to 3e38 and one from Y -3e38 to
                        3e38: finite floats whose difference is not
+  placed_*.dxf         one small facade (its lowest corner at 0, 0; storeys
+                       3.2, 3.05 and 2.8 m high) placed where surveyed
+                       drawings stand, in national-grid coordinates:
+    placed_origin.dxf  at the origin, in metres
+    placed_grid_m.dxf  at X 2,400,000 and Y 4,600,000 m, in metres
+    placed_grid_mm.dxf the same place in millimetres ($INSUNITS 4), DXF 2018
+    placed_far.dxf     at Y 3e38 m, where no 64-bit number keeps a storey's
+                       height: the file itself holds every storey 0 high
+  layer_names_R2000.dxf and layer_names_R2018.dxf (Windows-1252 and UTF-8):
+                       layers that CAD programs hold as one, whatever the case
+                       of their letters: "Muratura" and "MURATURA", "Facciàta"
+                       and "FACCIÀTA" in the layer table (renamed after they
+                       were added, as for layer_case.dxf), a wall on
+                       "muratura", which the table lacks, and one on
+                       "SOTTOTETTO", a layer the table does not list at all
   large_drawings.tar.xz, unpacked by the build (as text they would take
   7 MB; compressed they take a few hundred kB):
     long_polyline.dxf  a 5 x 3 m wall drawn with 40,002 vertices, more than
@@ -37,6 +53,7 @@ Drawings made to break the import:
 """
 
 import io
+import sys
 import tarfile
 
 import ezdxf
@@ -158,11 +175,72 @@ def large_drawings(name):
             tar.addfile(info, io.BytesIO(data))
 
 
+# The small facade of the placed drawings, in metres from its lowest corner.
+PLACED_STOREYS = [
+    [(0.0, 0.0), (8.0, 0.0), (8.0, 3.2), (0.0, 3.2)],
+    [(0.0, 3.2), (8.0, 3.2), (8.0, 6.25), (0.0, 6.25)],
+    [(0.5, 6.25), (7.5, 6.25), (7.5, 9.05), (0.5, 9.05)],
+]
+PLACED_OPENINGS = [
+    [(1.0, 0.0), (2.2, 0.0), (2.2, 2.2), (1.0, 2.2)],
+    [(4.5, 4.1), (5.7, 4.1), (5.7, 5.55), (4.5, 5.55)],
+]
+
+
+def placed_facade(name, version, east, north, unit):
+    """The small facade with its lowest corner at (east, north) metres,
+    written in metres (unit 1) or millimetres (unit 1000)."""
+    doc = ezdxf.new(version, units=6 if unit == 1 else 4)
+    doc.layers.add("MURATURA")
+    doc.layers.add("APERTURE")
+    msp = doc.modelspace()
+
+    def place(points):
+        return [((east + x) * unit, (north + y) * unit) for x, y in points]
+
+    for points in PLACED_STOREYS:
+        msp.add_lwpolyline(place(points), close=True, dxfattribs={"layer": "MURATURA"})
+    for points in PLACED_OPENINGS:
+        msp.add_lwpolyline(place(points), close=True, dxfattribs={"layer": "APERTURE"})
+    doc.saveas(name)
+
+
+def layer_names(version, name):
+    doc = ezdxf.new(version)
+    doc.layers.add("Muratura")
+    doc.layers.add("MURATURA-2").dxf.name = "MURATURA"
+    doc.layers.add("Facciàta")
+    doc.layers.add("FACCIATA-2").dxf.name = "FACCIÀTA"
+    doc.layers.add("APERTURE")
+    msp = doc.modelspace()
+    walls = [("Muratura", 0.0, 3.0), ("MURATURA", 3.0, 6.0), ("muratura", 6.0, 9.0),
+             ("Facciàta", 9.0, 12.0), ("FACCIÀTA", 12.0, 15.0), ("SOTTOTETTO", 15.0, 17.0)]
+    for layer, bottom, top in walls:
+        msp.add_lwpolyline([(0, bottom), (8, bottom), (8, top), (0, top)], close=True,
+                           dxfattribs={"layer": layer})
+    msp.add_lwpolyline([(1, 1), (2, 1), (2, 2), (1, 2)], close=True,
+                       dxfattribs={"layer": "APERTURE"})
+    doc.saveas(name)
+
+
+DRAWINGS = {
+    "facades": lambda: [facade(v, "facade_%s.dxf" % v) for v in ("R2000", "R2010", "R2018")],
+    "old_polyline": lambda: old_style("old_polyline.dxf"),
+    "binary": lambda: binary("binary.dxf"),
+    "layer_case": lambda: layer_case("layer_case.dxf"),
+    "huge_coordinates": lambda: huge_coordinates("huge_coordinates.dxf"),
+    "large_drawings": lambda: large_drawings("large_drawings.tar.xz"),
+    "placed": lambda: [
+        placed_facade("placed_origin.dxf", "R2000", 0.0, 0.0, 1),
+        placed_facade("placed_grid_m.dxf", "R2000", 2400000.0, 4600000.0, 1),
+        placed_facade("placed_grid_mm.dxf", "R2018", 2400000.0, 4600000.0, 1000),
+        placed_facade("placed_far.dxf", "R2000", 0.0, 3e38, 1),
+    ],
+    "layer_names": lambda: [layer_names(v, "layer_names_%s.dxf" % v) for v in ("R2000", "R2018")],
+}
+
 if __name__ == "__main__":
-    for version in ("R2000", "R2010", "R2018"):
-        facade(version, "facade_%s.dxf" % version)
-    old_style("old_polyline.dxf")
-    binary("binary.dxf")
-    layer_case("layer_case.dxf")
-    huge_coordinates("huge_coordinates.dxf")
-    large_drawings("large_drawings.tar.xz")
+    # With names, only those drawings are written again (ezdxf stamps every
+    # file with new handles and dates, so the others stay as committed).
+    for key in sys.argv[1:] or DRAWINGS:
+        DRAWINGS[key]()

@@ -9,8 +9,11 @@
 #include "support/TestPictures.h"
 #include "ui/gui/MainForm.h"
 
+#include "model/Format.h"
+
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -94,6 +97,7 @@ TEST_F(DxfImportCommand, FacadeImportsAnalysesAndSaves)
         dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
         dialogs.Messages.clear();
         const bool shown = Import(form, [&](dxf::DxfLayerDialog &d) {
+            EXPECT_EQ(d.unitsLabel(), nullptr); // drawn in metres
             MarkFacade(d);
             QApplication::processEvents();
             EXPECT_FALSE(QFontInfo(d.wallList()->font()).family().isEmpty());
@@ -286,6 +290,83 @@ TEST_F(DxfImportCommand, LayersDifferingInCaseAreListedOnceAndFollowTheirTick)
     const std::string &warning = dialogs.Messages[0].Text;
     EXPECT_NE(warning.find("\"MU?RI\""), std::string::npos) << warning;
     EXPECT_EQ(warning.find('\x07'), std::string::npos);
+}
+
+// Ticks as wall layers the entries that name these layers, whatever the
+// case of their letters; returns every entry listed.
+QStringList TickWalls(dxf::DxfLayerDialog &d, const QStringList &layers)
+{
+    QStringList listed;
+    for (int i = 0; i < d.wallList()->count(); ++i) {
+        QListWidgetItem *item = d.wallList()->item(i);
+        listed << item->text();
+        for (const QString &layer : layers)
+            if (item->text().compare(layer, Qt::CaseInsensitive) == 0)
+                item->setCheckState(Qt::Checked);
+    }
+    return listed;
+}
+
+// layer_names_R2000.dxf: "Muratura", "MURATURA" and a wall on "muratura"
+// make one entry, "Facciàta" and "FACCIÀTA" one, and SOTTOTETTO, which the
+// layer table lacks, is listed too; its tick imports its wall.
+TEST_F(DxfImportCommand, EveryLayerOfAPolylineIsListedOnceWhateverItsCase)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        form.show();
+        dialogs.FileAnswers = {Drawing("layer_names_R2000.dxf")};
+        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
+        QStringList listed;
+        ASSERT_TRUE(Import(form, [&](dxf::DxfLayerDialog &d) {
+            listed = TickWalls(d, {"muratura", "sottotetto"});
+            QApplication::processEvents();
+            d.grab().save(QString::fromStdString(
+                testsupport::PicturePath(std::string("dxf-layer-names-") + language + ".png")));
+            d.okButton()->click();
+        }));
+        for (const char *layer : {"muratura", "facciàta", "sottotetto"})
+            EXPECT_EQ(
+                listed
+                    .filter(QRegularExpression(QStringLiteral("^%1$").arg(QString::fromUtf8(layer)),
+                                               QRegularExpression::CaseInsensitiveOption))
+                    .size(),
+                1)
+                << layer << " in " << listed.join(", ").toStdString();
+        const model::WallModel &wall = form.state().Wall;
+        ASSERT_EQ(wall.PanelCount, 4); // three walls on muratura, one on SOTTOTETTO
+        EXPECT_FLOAT_EQ(wall.StoreyPanels[3].BaseZ, 15.0f);
+        EXPECT_FLOAT_EQ(wall.StoreyPanels[3].Height, 2.0f);
+    }
+}
+
+// The facade surveyed at X 2,400,000 and Y 4,600,000 m, drawn in
+// millimetres: the layer window says the lengths are converted, in the
+// user's language, and the storeys keep their heights.
+TEST_F(DxfImportCommand, ADrawingInMillimetresSaysSoAndImportsInMetres)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        form.show();
+        dialogs.FileAnswers = {Drawing("placed_grid_mm.dxf")};
+        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
+        ASSERT_TRUE(Import(form, [&](dxf::DxfLayerDialog &d) {
+            ASSERT_NE(d.unitsLabel(), nullptr);
+            EXPECT_TRUE(d.unitsLabel()->text().contains(
+                std::string(language) == "ENG" ? "in millimetres" : "in millimetri"))
+                << d.unitsLabel()->text().toStdString();
+            TickWalls(d, {"MURATURA"});
+            QApplication::processEvents();
+            d.grab().save(QString::fromStdString(
+                testsupport::PicturePath(std::string("dxf-layers-mm-") + language + ".png")));
+            d.okButton()->click();
+        }));
+        const model::WallModel &wall = form.state().Wall;
+        ASSERT_EQ(wall.PanelCount, 3);
+        const char *heights[] = {"3.200", "3.050", "2.800"};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(model::FormatDot3(wall.StoreyPanels[i].Height), heights[i]) << i;
+    }
 }
 
 } // namespace

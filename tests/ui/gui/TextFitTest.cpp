@@ -296,7 +296,10 @@ TEST_F(TextFitFixture, InnerWindows)
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());
         checkShown(site, QStringLiteral("site"));
-        dxf::DxfLayerDialog layers({"0", "PARETI", "APERTURE", "TIRANTI"}, &form());
+        dxf::DxfDrawing millimetres;
+        millimetres.Units = 4;
+        dxf::DxfLayerDialog layers({"0", "PARETI", "APERTURE", "TIRANTI"},
+                                   dxf::DxfUnitsNote(millimetres, pass.Language), &form());
         checkShown(layers, QStringLiteral("DXF layers"));
         ui::InfoForm splash({QStringLiteral("Build 1.0.0"), QStringLiteral("Versione 1.0.0"),
                              QStringLiteral("Modello 1")},
