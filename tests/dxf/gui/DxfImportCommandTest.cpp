@@ -65,6 +65,23 @@ struct DxfImportCommand : ::testing::Test {
         return shown;
     }
 
+    // Imports a drawing into a new model, answering No to saving the model
+    // first and Yes to resetting the archives.
+    bool ImportNew(ui::MainForm &form, const char *drawing,
+                   const std::function<void(dxf::DxfLayerDialog &)> &act)
+    {
+        dialogs.FileAnswers = {Drawing(drawing)};
+        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
+        return Import(form, act);
+    }
+
+    // The layer window as it stands, for a person to look at.
+    static void SavePicture(dxf::DxfLayerDialog &d, const std::string &name)
+    {
+        QApplication::processEvents();
+        d.grab().save(QString::fromStdString(testsupport::PicturePath(name)));
+    }
+
     // Ticks the walls on MURI and the openings on APERTURE, as the user does.
     static void MarkFacade(dxf::DxfLayerDialog &d)
     {
@@ -315,14 +332,10 @@ TEST_F(DxfImportCommand, EveryLayerOfAPolylineIsListedOnceWhateverItsCase)
     for (const char *language : {"ITA", "ENG"}) {
         ui::MainForm form(Options(language));
         form.show();
-        dialogs.FileAnswers = {Drawing("layer_names_R2000.dxf")};
-        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
         QStringList listed;
-        ASSERT_TRUE(Import(form, [&](dxf::DxfLayerDialog &d) {
+        ASSERT_TRUE(ImportNew(form, "layer_names_R2000.dxf", [&](dxf::DxfLayerDialog &d) {
             listed = TickWalls(d, {"muratura", "sottotetto"});
-            QApplication::processEvents();
-            d.grab().save(QString::fromStdString(
-                testsupport::PicturePath(std::string("dxf-layer-names-") + language + ".png")));
+            SavePicture(d, std::string("dxf-layer-names-") + language + ".png");
             d.okButton()->click();
         }));
         for (const char *layer : {"muratura", "facciàta", "sottotetto"})
@@ -348,17 +361,13 @@ TEST_F(DxfImportCommand, ADrawingInMillimetresSaysSoAndImportsInMetres)
     for (const char *language : {"ITA", "ENG"}) {
         ui::MainForm form(Options(language));
         form.show();
-        dialogs.FileAnswers = {Drawing("placed_grid_mm.dxf")};
-        dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
-        ASSERT_TRUE(Import(form, [&](dxf::DxfLayerDialog &d) {
+        ASSERT_TRUE(ImportNew(form, "placed_grid_mm.dxf", [&](dxf::DxfLayerDialog &d) {
             ASSERT_NE(d.unitsLabel(), nullptr);
             EXPECT_TRUE(d.unitsLabel()->text().contains(
                 std::string(language) == "ENG" ? "in millimetres" : "in millimetri"))
                 << d.unitsLabel()->text().toStdString();
             TickWalls(d, {"MURATURA"});
-            QApplication::processEvents();
-            d.grab().save(QString::fromStdString(
-                testsupport::PicturePath(std::string("dxf-layers-mm-") + language + ".png")));
+            SavePicture(d, std::string("dxf-layers-mm-") + language + ".png");
             d.okButton()->click();
         }));
         const model::WallModel &wall = form.state().Wall;
