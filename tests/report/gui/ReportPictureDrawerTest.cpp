@@ -197,12 +197,16 @@ TEST(ReportPictureDrawer, ChartTextsLegibleWhereThePicturesArePlaced)
         for (int ec8 : {0, -1}) {
             p.Seismic.Ec8Active = static_cast<std::int16_t>(ec8);
             p.Seismic.NtcActive = static_cast<std::int16_t>(-1 - ec8);
+            p.Seismic.Ec8Input.LimitStateSpectra = 1; // with its SLC charts
             ReportContext ctx = report_test::ContextOf(p);
             ReportPictureDrawer drawer(ctx);
             for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
                 if (slot.Kind == PictureKind::WallModel3D || slot.Kind == PictureKind::Mechanism3D)
                     continue; // the OpenGL views carry no text
-                if (ec8 != 0 && slot.Kind != PictureKind::PgaDiagramEc8)
+                // Under Eurocode 8 the charts that change: the PGA diagram,
+                // and the capacity charts, whose du* may reach the right end.
+                if (ec8 != 0 && slot.Kind != PictureKind::PgaDiagramEc8 &&
+                    slot.Kind != PictureKind::CapacitySlv && slot.Kind != PictureKind::CapacitySlc)
                     continue;
                 model::ChartTextLog log;
                 const QImage image = drawer.Render(slot);
@@ -217,9 +221,12 @@ TEST(ReportPictureDrawer, ChartTextsLegibleWhereThePicturesArePlaced)
                 const double points = CheckTexts(name, log.Items, image.size(), placed);
                 const std::string kind = KindName(slot.Kind);
                 smallest[kind] = std::min(smallest.count(kind) ? smallest[kind] : 1e9, points);
-                image.save(QString::fromStdString(
-                    testsupport::PicturePath("legible-" + std::string(language) + "-" +
-                                             (ec8 != 0 ? "ec8" : slot.Placeholder) + ".png")));
+                image.save(QString::fromStdString(testsupport::PicturePath(
+                    "legible-" + std::string(language) + "-" +
+                    (ec8 == 0                                     ? slot.Placeholder
+                     : slot.Kind == PictureKind::PgaDiagramEc8 ? std::string("ec8")
+                                                                   : "ec8-" + slot.Placeholder) +
+                    ".png")));
             }
         }
         p.Seismic.Ec8Active = 0;
