@@ -89,8 +89,7 @@ std::optional<std::vector<double>> PlaceRowLabels(const std::vector<RowLabel> &l
 }
 
 std::optional<ChartRect> FreePlace(const ChartRect &wanted, const ChartRect &area,
-                                   const std::vector<ChartRect> &obstacles, double gap,
-                                   double step)
+                                   const std::vector<ChartRect> &obstacles, double gap, double step)
 {
     const double w = wanted.Width(), h = wanted.Height();
     if (!(step > 0) || w > area.Width() || h > area.Height())

@@ -88,9 +88,7 @@ TEST(ChartPlacement, FreePlaceNearestTheWantedOne)
         // The nearest clear left edge is 590 − 200 = 390; on the grid, 350.
         {"a wide bar under it: beside the bar", {{600, 50, 1000, 1000}}, {{350, 100, 550, 200}}},
         // Bars everywhere but under y = 560: the box sits under them.
-        {"tall bars all along: under them",
-         {{0, 0, 1000, 560}},
-         {{700, 600, 900, 700}}},
+        {"tall bars all along: under them", {{0, 0, 1000, 560}}, {{700, 600, 900, 700}}},
         {"bars everywhere: nowhere", {{0, 0, 500, 1000}, {490, 0, 1000, 1000}}, std::nullopt},
     };
     for (const PlaceCase &c : cases) {

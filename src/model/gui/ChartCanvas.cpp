@@ -246,7 +246,8 @@ void DrawMarkerLabels(ChartCanvas &c, const ChartFrame &f, const std::vector<Mar
     if (row.empty())
         return;
     const double h = c.TextHeight(QStringLiteral("0"));
-    const double gap = c.TextWidth(QStringLiteral(" "));
+    // Two spaces, so that no label reads as part of its neighbour or of a title.
+    const double gap = c.TextWidth(QStringLiteral("  "));
     const double pad = 40; // the free band along the picture's edges, as for titles
     const ChartRect area{pad, pad, c.Width() - pad, c.Height() - pad};
     std::vector<ChartRect> taken;

@@ -162,9 +162,8 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
         auto height = [&](float v) { return f.XA - f.PH / yMax * v; };
         auto add = [&](int i, double from, double to, float v, int colour) {
             const double top = height(v);
-            bars.push_back({i,
-                            {from, std::min(top, f.XA), to, std::max(top, f.XA)},
-                            PaletteColour(colour)});
+            bars.push_back(
+                {i, {from, std::min(top, f.XA), to, std::max(top, f.XA)}, PaletteColour(colour)});
         };
         double x = f.L;
         for (int i = 1; i <= count && f.XS > 0; ++i) {
@@ -199,8 +198,8 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
         if (!legend) {
             f = model::FrameGeometry(SW, c.Height(), m, count + 1, wanted.Height() + 2 * gap);
             bars = barsOf(f);
-            legend = model::ChartRect{wanted.Left, m + gap, wanted.Right,
-                                      m + gap + wanted.Height()};
+            legend =
+                model::ChartRect{wanted.Left, m + gap, wanted.Right, m + gap + wanted.Height()};
         }
     }
 
