@@ -11,11 +11,12 @@
 //
 // The layout tried first is the largest cell font, 9 pt down to 7 pt, at
 // which every row fits the portrait text width; then the same in a landscape
-// section. Every column is at least as wide as its widest value and unit;
-// the space left over widens the columns in proportion, so the table spans
-// the text width. When even the landscape page cannot hold every row whole
-// at 7 pt, texts wrap between their words, and only a single word wider
-// than the landscape page could break.
+// section. Every column is then at least as wide as its widest value and
+// unit; the space left over widens the columns in proportion, so the table
+// spans the text width. When no page holds every row whole even at 7 pt,
+// the same search lets texts wrap between their words; only when the widest
+// words of the columns together overrun the landscape page at 7 pt do the
+// columns share it in proportion, and a long word may break.
 
 #include <string>
 #include <vector>

@@ -15,14 +15,14 @@
 // needs a band above its plot (a legend that finds no free place inside)
 // moves T down by the band, and PH shrinks by as much.
 
+#include "model/ChartPlacement.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
-
-#include "model/ChartPlacement.h"
 
 #include <functional>
 #include <string>
@@ -171,7 +171,8 @@ void DrawVerticalGrid(ChartCanvas &canvas, const ChartFrame &f, double xMax, int
 // text drawn before them and of each other, and inside the picture: a label
 // moves along its row, or the row moves down, as little as that takes (model/
 // ChartPlacement.h). Labels that no row can hold all go in the first row,
-// clear of each other only.
+// clear of each other only, or, when even that row is too short, where they
+// are wanted.
 struct MarkerLabel {
     QString Text;
     double Wanted = 0;
