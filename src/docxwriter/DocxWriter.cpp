@@ -1,5 +1,7 @@
 #include "docxwriter/DocxWriter.h"
 
+#include "docxwriter/TableLayout.h"
+
 #include "model/TextCodec.h"
 
 #include <zip.h>
@@ -231,41 +233,52 @@ struct GreekTitle {
 };
 constexpr GreekTitle GreekTitles[] = {{"psi2", "\xCF\x88", "2"}, {"eps", "\xCE\xB5", ""}};
 
-std::string CellRun(const std::string &text, bool bold, bool lowered)
+std::string CellRun(const std::string &text, bool bold, bool lowered, int halfPoints)
 {
     std::string r = "<w:r><w:rPr>";
     if (bold)
         r += "<w:b/>";
-    r += "<w:sz w:val=\"14\"/>";
+    r += "<w:sz w:val=\"" + std::to_string(halfPoints) + "\"/>";
     if (lowered)
         r += "<w:vertAlign w:val=\"subscript\"/>";
     return r + "</w:rPr><w:t xml:space=\"preserve\">" + XmlText(text) + "</w:t></w:r>";
 }
 
-std::string TableXml(const std::vector<std::vector<std::string>> &rows)
+// A fixed-width table: its grid and every cell carry the widths of the
+// layout, so that any reader gives each column the room its values need.
+std::string TableXml(const std::vector<std::vector<std::string>> &rows, const TableLayout &layout)
 {
-    std::string t = "<w:tbl><w:tblPr><w:tblW w:w=\"5000\" w:type=\"pct\"/><w:tblBorders>";
+    auto twips = [](int w) { return "w:w=\"" + std::to_string(w) + "\" w:type=\"dxa\""; };
+    std::string t = "<w:tbl><w:tblPr><w:tblW " + twips(layout.Width()) + "/><w:tblBorders>";
     for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"})
         t += std::string("<w:") + side +
              " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"808080\"/>";
-    t += "</w:tblBorders></w:tblPr>";
+    t += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left " +
+         twips(CellMarginTwips) + "/><w:right " + twips(CellMarginTwips) +
+         "/></w:tblCellMar></w:tblPr><w:tblGrid>";
+    for (int w : layout.Columns)
+        t += "<w:gridCol w:w=\"" + std::to_string(w) + "\"/>";
+    t += "</w:tblGrid>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const bool header = r < 2;
         t += "<w:tr>";
         if (header)
             t += "<w:trPr><w:tblHeader/></w:trPr>";
-        for (const std::string &field : rows[r]) {
-            t += "<w:tc><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>";
+        // Every row has a cell for each column of the grid.
+        for (std::size_t c = 0; c < layout.Columns.size(); ++c) {
+            const std::string field = c < rows[r].size() ? rows[r][c] : std::string();
+            t += "<w:tc><w:tcPr><w:tcW " + twips(layout.Columns[c]) +
+                 "/></w:tcPr><w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>";
             const GreekTitle *greek = nullptr;
             for (const GreekTitle &g : GreekTitles)
                 if (r == 0 && field == g.Latin)
                     greek = &g;
             if (greek == nullptr) {
-                t += CellRun(field, r == 0, false);
+                t += CellRun(field, r == 0, false, layout.HalfPoints);
             } else {
-                t += CellRun(greek->Letter, true, false);
+                t += CellRun(greek->Letter, true, false, layout.HalfPoints);
                 if (*greek->Index != '\0')
-                    t += CellRun(greek->Index, true, true);
+                    t += CellRun(greek->Index, true, true, layout.HalfPoints);
             }
             t += "</w:p></w:tc>";
         }
@@ -325,6 +338,63 @@ std::string AddOnce(std::string xml, const std::string &beforeTag, const std::st
         return xml;
     xml.insert(at, insert);
     return xml;
+}
+
+// The page set-up of the report, from the front page's section: the section
+// as it stands (with the page size a reader would otherwise guess), the same
+// turned to landscape, and the text width of each. Sizes and margins missing
+// from the section are taken as A4 and 1 inch.
+struct PageSetUp {
+    std::string Portrait, Landscape;
+    int PortraitWidth = 0, LandscapeWidth = 0;
+};
+
+int AttributeOf(const std::string &xml, const std::string &element, const std::string &name,
+                int fallback)
+{
+    const auto at = xml.find("<" + element);
+    if (at == std::string::npos)
+        return fallback;
+    const std::string tag = xml.substr(at, xml.find('>', at) - at);
+    const auto value = tag.find(" " + name + "=\"");
+    return value == std::string::npos ? fallback : std::atoi(tag.c_str() + value + name.size() + 3);
+}
+
+std::string WithPageSize(std::string section, const std::string &size)
+{
+    const auto at = section.find("<w:pgSz");
+    if (at != std::string::npos) {
+        section.replace(at, section.find('>', at) + 1 - at, size);
+    } else {
+        auto before = section.find("<w:pgMar");
+        if (before == std::string::npos)
+            before = section.rfind("</w:sectPr>");
+        section.insert(before, size);
+    }
+    return section;
+}
+
+PageSetUp PageSetUpOf(std::string section)
+{
+    if (section.find("</w:sectPr>") == std::string::npos)
+        section = "<w:sectPr></w:sectPr>";
+    const int w = AttributeOf(section, "w:pgSz", "w:w", 11906);
+    const int h = AttributeOf(section, "w:pgSz", "w:h", 16838);
+    const int margins = AttributeOf(section, "w:pgMar", "w:left", 1440) +
+                        AttributeOf(section, "w:pgMar", "w:right", 1440) +
+                        AttributeOf(section, "w:pgMar", "w:gutter", 0);
+    auto size = [](int width, int height, const char *more) {
+        return "<w:pgSz w:w=\"" + std::to_string(width) + "\" w:h=\"" + std::to_string(height) +
+               "\"" + more + "/>";
+    };
+    PageSetUp p;
+    p.Portrait = section.find("<w:pgSz") == std::string::npos
+                     ? WithPageSize(section, size(w, h, ""))
+                     : section;
+    p.Landscape = WithPageSize(section, size(h, w, " w:orient=\"landscape\""));
+    p.PortraitWidth = w - margins;
+    p.LandscapeWidth = h - margins;
+    return p;
 }
 
 const char *DocumentOpen =
@@ -568,25 +638,44 @@ bool BuildDocx(const Directive &d, std::string &error)
     }
 
     if (!d.Tables.empty()) {
-        body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
-        const fs::path heading = fs::path(d.FrontPage).parent_path() / "02_dati_str.docx";
+        std::string heading;
+        const fs::path headingPath = fs::path(d.FrontPage).parent_path() / "02_dati_str.docx";
         Package headingPackage;
         std::string ignored;
-        if (fs::exists(heading) && ReadPackage(heading.string(), headingPackage, ignored)) {
-            std::string part, unused;
-            SplitBody(headingPackage[DocumentPath], part, unused);
-            body += part;
+        if (fs::exists(headingPath) && ReadPackage(headingPath.string(), headingPackage, ignored)) {
+            std::string unused;
+            SplitBody(headingPackage[DocumentPath], heading, unused);
         }
-        for (const std::string &table : d.Tables) {
+        // A table too wide for the portrait page stands in a landscape
+        // section: a paragraph carrying the properties of the section before
+        // it ends that section, and the body's own properties describe the
+        // last one.
+        const PageSetUp pages = PageSetUpOf(sectPr);
+        sectPr = pages.Portrait;
+        bool landscape = false;
+        for (std::size_t i = 0; i < d.Tables.size(); ++i) {
             std::string bytes;
-            if (!ReadFile(table, bytes)) {
-                error = "cannot read the table " + table;
+            if (!ReadFile(d.Tables[i], bytes)) {
+                error = "cannot read the table " + d.Tables[i];
                 return false;
             }
-            body += Paragraph(fs::path(table).stem().string(), true, false, false, 22);
-            body += TableXml(ReadExportTable(model::Cp1252ToUtf8(bytes)));
+            const auto rows = ReadExportTable(model::Cp1252ToUtf8(bytes));
+            const TableLayout layout = LayOutTable(rows, pages.PortraitWidth, pages.LandscapeWidth);
+            if (layout.Landscape != landscape) {
+                body += "<w:p><w:pPr>" + (landscape ? pages.Landscape : pages.Portrait) +
+                        "</w:pPr></w:p>";
+                landscape = layout.Landscape;
+            } else if (i == 0) {
+                body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
+            }
+            if (i == 0)
+                body += heading;
+            body += Paragraph(fs::path(d.Tables[i]).stem().string(), true, false, false, 22);
+            body += TableXml(rows, layout);
             body += "<w:p/>";
         }
+        if (landscape)
+            sectPr = pages.Landscape;
     }
 
     types = AddOnce(types, "</Types>", "Extension=\"png\"",

@@ -14,7 +14,9 @@
 //                      the titles "psi2" and "eps" are shown as the Greek
 //                      letters they stand for (psi with index 2, epsilon)
 // The tables follow under the heading of "02_dati_str.docx" when that
-// template stands beside the front page.
+// template stands beside the front page. Each has its grid of column widths
+// fitted to its contents (TableLayout.h); one too wide for the front page's
+// portrait text width stands in a landscape section of its own.
 
 #include <string>
 #include <vector>

@@ -1,15 +1,24 @@
 // veltora-docx: the directive, the pictures and the package it writes, the
-// last checked by LibreOffice reading the report back as text.
+// last checked by LibreOffice reading the report back.
 
 #include "docxwriter/DocxWriter.h"
 
+#include "analysis/AnalysisTestModel.h"
+#include "model/TextCodec.h"
+#include "report/DocxExport.h"
 #include "support/RunProgram.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace
@@ -106,39 +115,129 @@ TEST(DocxWriter, TableRowsDropTheZeroRowAndTheTrailingSeparator)
     EXPECT_EQ(rows[2], (std::vector<std::string>{"1", "Tirante", "2,10E+08"}));
 }
 
-TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndTables)
+// The five-storey wall of the end-to-end tests with its openings, tie-rods
+// and floors named as a user names them.
+void NamedFiveStoreyWall(analysis_test::Project &p)
+{
+    analysis_test::FiveStoreyProject(p);
+    int tie = 0;
+    for (int i = 0; i < p.Wall.PanelCount; ++i) {
+        model::StoreyPanel &s = p.Wall.StoreyPanels[static_cast<std::size_t>(i)];
+        for (model::OpeningRecord &o : s.Openings)
+            o.Name = "Finestra 110x150";
+        for (model::TieRecord &t : s.Ties)
+            t.Name = "Tirante " + std::to_string(++tie);
+        s.Slab.Name = "Solaio in laterocemento";
+    }
+    p.Wall.StoreyPanels[0].Openings[0].Name = "Portafinestra & balcone";
+}
+
+// An entry of the DOCX package, read whole.
+std::string PackageEntry(const fs::path &docx, const char *name)
+{
+    int code = 0;
+    zip_t *zip = zip_open(docx.c_str(), ZIP_RDONLY, &code);
+    if (!zip)
+        return {};
+    std::string bytes;
+    zip_stat_t st;
+    if (zip_stat(zip, name, 0, &st) == 0)
+        if (zip_file_t *f = zip_fopen(zip, name, 0)) {
+            bytes.assign(static_cast<std::size_t>(st.size), '\0');
+            zip_fread(f, bytes.data(), st.size);
+            zip_fclose(f);
+        }
+    zip_discard(zip);
+    return bytes;
+}
+
+// The values of attribute `name` of every element `element` in `xml`, in order.
+std::vector<std::string> Attributes(const std::string &xml, const std::string &element,
+                                    const std::string &name)
+{
+    std::vector<std::string> values;
+    const std::string open = "<" + element, key = " " + name + "=\"";
+    for (std::size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+        const std::string tag = xml.substr(at, xml.find('>', at) - at);
+        if (tag.size() > open.size() && tag[open.size()] != ' ' && tag[open.size()] != '/')
+            continue; // a longer element name
+        const auto v = tag.find(key);
+        values.push_back(
+            v == std::string::npos
+                ? std::string()
+                : tag.substr(v + key.size(), tag.find('"', v + key.size()) - v - key.size()));
+    }
+    return values;
+}
+
+// The text with every run of blanks made one space.
+std::string OneSpace(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' '))
+            out += c;
+    return out;
+}
+
+// The wall's report, made by the export and veltora-docx, read back by
+// LibreOffice: pictures, texts and tables. One conversion to PDF serves
+// every check: the PDF's text shows each table row whole on one line (so
+// no value or unit is broken inside its cell), the tie-rods' fifteen
+// columns stand on a landscape page, and the PDF holds the three pictures.
+TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
 {
     const fs::path w = fs::path(testing::TempDir()) /
                        (std::string("veltora-docx-writer-") + std::to_string(getpid()));
     fs::remove_all(w);
     fs::create_directories(w);
-    const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";
-    for (const char *t : {"00_frontespizio_ita.docx", "01_dati_str.docx", "02_dati_str.docx"})
-        fs::copy_file(templates / t, w / t);
+    analysis_test::Project p;
+    NamedFiveStoreyWall(p);
+    report::DocxExportState state;
+    state.WorkFolder = w.string();
+    for (std::size_t i = 1; i < state.Options.size(); ++i)
+        state.Options[i] = 1;
+    report::SetCsvHeaders(state.CsvHeaders);
+    model::ScriptedDialogs dialogs;
+    const fs::path docx = w / "relazione.docx";
+    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, ',', dialogs), 4);
     // Three different pictures, so that no reader may share one image among them.
     WriteFile(w / "imm3d.bmp", Bitmap(120, 90));
     WriteFile(w / "imm001.bmp", Bitmap(90, 120));
     WriteFile(w / "imm002.bmp", Bitmap(61, 40));
-    WriteFile(w / "Tabella Apertura.csv",
-              "id; parete aper.; descriz.; posizione dell'apertura\r\n[-];[-];[-];[m]\r\n"
-              "0;0;0;0\r\n1; 1; Portafinestra & balcone; 1.00\r\n");
-    const std::string W = w.string();
-    WriteFile(w / "dir.txt", "<Nomefile>\t" + W + "/relazione.docx\r\n<Frontespizio>\t" + W +
-                                 "/00_frontespizio_ita.docx\r\n<ImmagineINS>\t" + W +
-                                 "/01_dati_str.docx;" + W + "/imm3d.bmp; $imm3d$; Parete 3D;" + W +
-                                 "/imm001.bmp; $imm001$; Prospetto Frontale;" + W +
-                                 "/imm002.bmp; $imm002$; Prospetto Laterale;\r\n<TabellaAPP>\t" +
-                                 W + "/Tabella Apertura.csv\r\n");
     const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";
-    ASSERT_EQ(RunProgram({tool.string(), (w / "dir.txt").string()}), 0);
-    ASSERT_TRUE(fs::exists(w / "relazione.docx"));
+    ASSERT_EQ(RunProgram({tool.string(), state.DirectivePath}), 0);
+    ASSERT_TRUE(fs::exists(docx));
+
+    // Each table has its grid, one column for each cell of every row, and
+    // its cells the widths of their columns.
+    const std::string document = PackageEntry(docx, "word/document.xml");
+    std::size_t tables = 0;
+    for (std::size_t at = document.find("<w:tbl>"); at != std::string::npos;
+         at = document.find("<w:tbl>", at + 1), ++tables) {
+        const std::string table = document.substr(at, document.find("</w:tbl>", at) - at);
+        const std::size_t grid = table.find("<w:tblGrid>");
+        ASSERT_NE(grid, std::string::npos) << "table " << tables;
+        const std::vector<std::string> columns =
+            Attributes(table.substr(grid, table.find("</w:tblGrid>") - grid), "w:gridCol", "w:w");
+        for (std::size_t row = table.find("<w:tr>"); row != std::string::npos;
+             row = table.find("<w:tr>", row + 1))
+            EXPECT_EQ(
+                Attributes(table.substr(row, table.find("</w:tr>", row) - row), "w:tcW", "w:w"),
+                columns)
+                << "table " << tables;
+    }
+    EXPECT_EQ(tables, 4u);
 
     if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
         GTEST_SKIP() << "LibreOffice is not installed";
-    const fs::path profile = w / "profile";
-    const std::string env = "-env:UserInstallation=file://" + profile.string();
-    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "txt:Text (encoded):UTF8",
-                          "--outdir", W, (w / "relazione.docx").string()}),
+    const std::string env = "-env:UserInstallation=file://" + (w / "profile").string();
+    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir",
+                          w.string(), docx.string()}),
+              0);
+    const fs::path pdf = w / "relazione.pdf";
+    ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), (w / "relazione.txt").string()}),
               0);
     const std::string text = ReadFile(w / "relazione.txt");
     for (const char *expected :
@@ -148,15 +247,69 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndTables)
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     EXPECT_EQ(text.find("$imm3d$"), std::string::npos);
 
-    // The pictures themselves: the PDF holds three images.
-    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir", W,
-                          (w / "relazione.docx").string()}),
+    // Every unit row and data row reads whole on one line of its page.
+    std::vector<std::string> pages(1), lines;
+    for (char c : text) {
+        if (c == '\f')
+            pages.emplace_back();
+        else
+            pages.back() += c;
+    }
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(" " + OneSpace(line) + " ");
+    auto pageOf = [&pages](const std::string &s) {
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i].find(s) != std::string::npos)
+                return static_cast<int>(i) + 1;
+        return 0;
+    };
+    for (const char *name : report::DocxTableNames) {
+        const auto rows = docxwriter::ReadExportTable(model::Cp1252ToUtf8(ReadFile(w / name)));
+        ASSERT_GT(rows.size(), 2u) << name;
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            std::string joined = " ";
+            for (const std::string &field : rows[r])
+                if (!field.empty())
+                    joined += field + " ";
+            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                    [&joined](const std::string &line) {
+                                        return line.find(joined) != std::string::npos;
+                                    }))
+                << name << ": the row \"" << joined << "\" is not whole on one line";
+        }
+    }
+    // The fifteen columns of the tie-rods on a landscape page, the other
+    // tables on portrait pages.
+    const fs::path sizes = w / "sizes.txt";
+    ASSERT_EQ(RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages.size()), pdf.string()},
+                         sizes.string()),
               0);
-    const std::string pdf = ReadFile(w / "relazione.pdf");
+    std::map<int, bool> landscape;
+    std::istringstream info(ReadFile(sizes));
+    for (std::string line; std::getline(info, line);) {
+        int page = 0;
+        double width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
+            landscape[page] = width > height;
+    }
+    for (const char *name : report::DocxTableNames) {
+        const std::string title = fs::path(name).stem().string();
+        const int page = pageOf(title);
+        ASSERT_GT(page, 0) << title;
+        EXPECT_EQ(landscape[page], title == "Tabella Tiranti") << title;
+        // For a person to look at.
+        RunProgram({"pdftoppm", "-r", "60", "-png", "-singlefile", "-f", std::to_string(page), "-l",
+                    std::to_string(page), pdf.string(), testsupport::PicturePath("docx-" + title)});
+    }
+
+    // The pictures themselves: the PDF holds three images.
+    const std::string bytes = ReadFile(pdf);
     std::size_t images = 0;
-    for (std::size_t at = 0; (at = pdf.find("/Subtype/Image", at)) != std::string::npos; ++at)
+    for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;
     EXPECT_EQ(images, 3u);
+    fs::remove_all(w);
 }
 
 } // namespace

@@ -99,13 +99,16 @@ void ChartCanvas::Line(double x1, double y1, double x2, double y2, const QColor 
     p_.drawLine(At(x1, y1), At(x2, y2));
 }
 
-void ChartCanvas::Box(double x1, double y1, double x2, double y2, const QColor &colour)
+void ChartCanvas::Box(double x1, double y1, double x2, double y2, const QColor &colour,
+                      ChartBoxRole role)
 {
     QRectF r = QRectF(At(x1, y1), At(x2, y2)).normalized();
     // A flat box (a bar of zero height) still shows as one pixel row.
     r.setHeight(std::max(r.height(), 1.0));
     r.setWidth(std::max(r.width(), 1.0));
     p_.fillRect(r, colour);
+    if (currentLog != nullptr)
+        currentLog->Boxes.push_back({role, r});
 }
 
 void ChartCanvas::Polyline(const QPolygonF &logicalPoints, const QColor &colour)
@@ -145,6 +148,7 @@ void ChartCanvas::Text(double x, double y, const QString &text, ChartTextRole ro
     p_.drawText(At(x, y) + QPointF(0, m.ascent()), text);
     LogChartText(role, text, QRectF(At(x, y), QSizeF(m.horizontalAdvance(text), m.height())),
                  p_.font().pixelSize());
+    drawn_.push_back({role, {x, y, x + TextWidth(text), y + TextHeight(text)}});
 }
 
 void ChartCanvas::TitleText(double x, double y, const QString &text, ChartTextRole role)
@@ -201,16 +205,20 @@ void ChartCanvas::VerticalTitle(double centreY, double points, const QString &te
     p_.restore();
     LogChartText(ChartTextRole::AxisTitle, text, QRectF(pad, foot - w, m.height(), w),
                  f.pixelSize());
+    if (sx_ > 0 && sy_ > 0)
+        drawn_.push_back({ChartTextRole::AxisTitle,
+                          {pad / sx_, (foot - w) / sy_, (pad + m.height()) / sx_, foot / sy_}});
 }
 
-ChartFrame FrameGeometry(double width, double height, double margin, long xDivisions)
+ChartFrame FrameGeometry(double width, double height, double margin, long xDivisions,
+                         double topBand)
 {
     ChartFrame f;
     f.M = margin;
     f.PW = width - margin - f.L;
-    f.PH = height - 2.0 * margin;
+    f.PH = height - 2.0 * margin - topBand;
     f.XA = height - margin;
-    f.T = (height - f.PH) / 2.0;
+    f.T = f.XA - f.PH;
     auto nearest = [](double v) {
         return std::isfinite(v) ? static_cast<long>(std::nearbyint(v)) : 0L;
     };
@@ -224,10 +232,43 @@ void DrawFrame(ChartCanvas &c, const ChartFrame &f, Qt::PenStyle style)
     c.Clear();
     c.SetLine(1, style);
     const QColor grey = PaletteColour(8);
-    c.Line(f.L, f.M, f.L + f.PW, f.M, grey);
-    c.Line(f.L + f.PW, f.M, f.L + f.PW, f.PH + f.M, grey);
+    c.Line(f.L, f.T, f.L + f.PW, f.T, grey);
+    c.Line(f.L + f.PW, f.T, f.L + f.PW, f.XA, grey);
     c.Line(f.L, f.T, f.L, f.T + f.PH, grey);
     c.Line(f.L, f.XA, f.L + f.PW, f.XA, grey);
+}
+
+void DrawMarkerLabels(ChartCanvas &c, const ChartFrame &f, const std::vector<MarkerLabel> &labels)
+{
+    std::vector<RowLabel> row;
+    for (const MarkerLabel &l : labels)
+        row.push_back({l.Wanted, c.TextWidth(l.Text)});
+    if (row.empty())
+        return;
+    const double h = c.TextHeight(QStringLiteral("0"));
+    // Two spaces, so that no label reads as part of its neighbour or of a title.
+    const double gap = c.TextWidth(QStringLiteral("  "));
+    const double pad = 40; // the free band along the picture's edges, as for titles
+    const ChartRect area{pad, pad, c.Width() - pad, c.Height() - pad};
+    std::vector<ChartRect> taken;
+    double first = f.XA + 250;
+    for (const ChartCanvas::DrawnText &t : c.Drawn()) {
+        taken.push_back(t.Rect);
+        if (t.Role == ChartTextRole::TickLabel && t.Rect.Top >= f.XA)
+            first = std::max(first, t.Rect.Bottom + gap);
+    }
+    std::optional<std::vector<double>> left;
+    double top = first;
+    for (; !left && top + h <= area.Bottom; top += h)
+        left = PlaceRowLabels(row, top, top + h, area, taken, gap);
+    if (left) {
+        top -= h;
+    } else {
+        top = std::min(first, area.Bottom - h);
+        left = PlaceRowLabels(row, top, top + h, area, {}, gap);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        c.Text(left ? (*left)[i] : labels[i].Wanted, top, labels[i].Text, ChartTextRole::Marker);
 }
 
 QString ChartNumber(double value, const char *pattern, char separator)
@@ -304,7 +345,7 @@ void DrawHorizontalGrid(ChartCanvas &c, const ChartFrame &f, double yMax, int de
     for (std::size_t i = 0; i < plan.Ticks.size(); ++i) {
         const AxisTick &t = plan.Ticks[i];
         c.SetLine(1, Qt::DotLine);
-        c.Line(f.L, t.Position, c.Width() - f.M, t.Position, gridColour);
+        c.Line(f.L, t.Position, f.L + f.PW, t.Position, gridColour);
         c.SetLine(1, Qt::SolidLine);
         c.Line(f.L - 75, t.Position, f.L, t.Position);
         if (!labels)

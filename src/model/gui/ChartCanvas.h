@@ -11,7 +11,11 @@
 // half to even, div truncates). The frame is drawn in palette colour 8; the
 // horizontal grid runs from T down to T + PH − YS with the tick labels
 // YMax/10·k, k = 10, 9, ... A step of 0 or less, or a scale that is zero or
-// not finite, draws the frame alone: no grid loop can run away.
+// not finite, draws the frame alone: no grid loop can run away. A chart that
+// needs a band above its plot (a legend that finds no free place inside)
+// moves T down by the band, and PH shrinks by as much.
+
+#include "model/ChartPlacement.h"
 
 #include <QColor>
 #include <QImage>
@@ -45,9 +49,18 @@ struct ChartTextItem {
     double PixelSize; // of the font
 };
 
-// While one is alive, every chart text drawn on this thread is written down
-// in it, with where it went: the tests check that labels keep clear of each
-// other and that titles stay inside the picture.
+// What a filled box is, for the record below.
+enum class ChartBoxRole { Other, Bar, Legend };
+
+struct ChartBoxItem {
+    ChartBoxRole Role;
+    QRectF Rect; // device pixels
+};
+
+// While one is alive, every chart text and box drawn on this thread is
+// written down in it, with where it went: the tests check that labels keep
+// clear of each other and of the titles, that titles stay inside the
+// picture and that a legend covers no bar.
 class ChartTextLog
 {
   public:
@@ -57,6 +70,7 @@ class ChartTextLog
     ChartTextLog &operator=(const ChartTextLog &) = delete;
     static ChartTextLog *Current();
     std::vector<ChartTextItem> Items;
+    std::vector<ChartBoxItem> Boxes;
 
   private:
     ChartTextLog *previous_;
@@ -81,7 +95,8 @@ class ChartCanvas
     // A segment in a colour (the foreground, black, when none is given).
     void Line(double x1, double y1, double x2, double y2, const QColor &colour = Qt::black);
     // A filled rectangle between two opposite corners, outline included.
-    void Box(double x1, double y1, double x2, double y2, const QColor &colour);
+    void Box(double x1, double y1, double x2, double y2, const QColor &colour,
+             ChartBoxRole role = ChartBoxRole::Other);
     void Polyline(const QPolygonF &logicalPoints, const QColor &colour);
 
     // "Arial" at `points` (20 twips a point).
@@ -104,6 +119,14 @@ class ChartCanvas
 
     QPointF At(double x, double y) const { return {x * sx_, y * sy_}; }
 
+    // The texts drawn so far, where they went in logical units: what a
+    // label placed later must keep clear of.
+    struct DrawnText {
+        ChartTextRole Role;
+        ChartRect Rect;
+    };
+    const std::vector<DrawnText> &Drawn() const { return drawn_; }
+
   private:
     QPainter &p_;
     QSizeF logical_;
@@ -111,6 +134,7 @@ class ChartCanvas
     double sx_, sy_;
     int lineWidth_ = 1;
     Qt::PenStyle lineStyle_ = Qt::SolidLine;
+    std::vector<DrawnText> drawn_;
 };
 
 struct ChartFrame {
@@ -118,8 +142,10 @@ struct ChartFrame {
     long XS = 0, YS = 0; // grid steps; 0 when the plot is too small
 };
 
-// The frame geometry for a canvas, margin and number of x divisions.
-ChartFrame FrameGeometry(double width, double height, double margin, long xDivisions);
+// The frame geometry for a canvas, margin and number of x divisions, with
+// `topBand` more above the plot.
+ChartFrame FrameGeometry(double width, double height, double margin, long xDivisions,
+                         double topBand = 0);
 
 // Frame steps 1 and 2: clears the canvas and draws the four frame lines in
 // colour 8 with `style`, width 1.
@@ -138,6 +164,21 @@ void DrawHorizontalGrid(ChartCanvas &canvas, const ChartFrame &f, double yMax, i
 // (the same thinning).
 void DrawVerticalGrid(ChartCanvas &canvas, const ChartFrame &f, double xMax, int decimals,
                       bool labels, char separator, const QColor &gridColour = Qt::black);
+
+// The labels of the marked points, each wanted `Wanted` from the left edge,
+// in a row under the x axis (250 below it, or lower when the tick labels
+// reach further), in the canvas's current font. They keep clear of every
+// text drawn before them and of each other, and inside the picture: a label
+// moves along its row, or the row moves down, as little as that takes (model/
+// ChartPlacement.h). Labels that no row can hold all go in the first row,
+// clear of each other only, or, when even that row is too short, where they
+// are wanted.
+struct MarkerLabel {
+    QString Text;
+    double Wanted = 0;
+};
+void DrawMarkerLabels(ChartCanvas &canvas, const ChartFrame &f,
+                      const std::vector<MarkerLabel> &labels);
 
 // A chart number written with a pattern and the user's decimal separator.
 QString ChartNumber(double value, const char *pattern, char separator);

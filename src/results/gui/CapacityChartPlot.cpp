@@ -104,10 +104,10 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
     }
 
     // Dotted bands from the x axis up to each marked point, then their
-    // labels under the axis from left to right: a label that would run into
-    // the one before it moves right past it, so they keep their bands' order.
+    // labels under the axis, each beside its band and clear of the tick
+    // labels, the axis titles and each other.
     if (scaled) {
-        std::vector<std::pair<double, QString>> labels;
+        std::vector<model::MarkerLabel> labels;
         for (int s = 0; s < count; ++s) {
             const analysis::ChartSeries &series = chart.Series[static_cast<std::size_t>(s)];
             if (!(series.MarkerX >= 0.0f && series.MarkerY >= 0.0f))
@@ -117,19 +117,11 @@ void DrawCapacityChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize,
             for (int k = 0; k < 28; ++k)
                 c.Line(xm + k, f.XA, xm + k, ym, PaletteColour(2));
             c.SetLine(2, Qt::SolidLine);
-            labels.emplace_back(xm - 50, QString::fromStdString(series.MarkerLabel));
+            const QString label = QString::fromStdString(series.MarkerLabel);
+            if (!label.trimmed().isEmpty())
+                labels.push_back({label, xm - 50});
         }
-        std::stable_sort(labels.begin(), labels.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        const double space = c.TextWidth(QStringLiteral(" "));
-        double free = -1e30;
-        for (auto [x, label] : labels) {
-            if (label.trimmed().isEmpty())
-                continue;
-            x = std::max(x, free);
-            c.Text(x, f.XA + 250, label, model::ChartTextRole::Marker);
-            free = x + c.TextWidth(label) + space;
-        }
+        model::DrawMarkerLabels(c, f, labels);
     }
     painter.restore();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace results
 {
@@ -139,41 +140,92 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
     else if (kind == 2)
         largest = std::max(LargestValue(linearValues, count), LargestValue(nonLinearValues, count));
     const double yMax = PgaChartTop(largest, sitePga, 0.1);
-    const model::ChartFrame f = model::FrameGeometry(SW, c.Height(), o.Margin, count + 1);
-    c.SetFont(8, false);
 
-    auto bars = [&](int i, double x, double xs, auto height) {
-        c.SetLine(1, Qt::SolidLine);
-        const QColor green = PaletteColour(10), cyan = PaletteColour(11);
-        if (kind == 0)
-            c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(linearValues, i)), green);
-        else if (kind == 1)
-            c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(nonLinearValues, i)), cyan);
-        else if (kind == 2) {
-            c.Box(x - 0.2 * xs, f.XA, x - 0.1 * xs, height(ValueAt(linearValues, i)), green);
-            c.Box(x + 0.1 * xs, f.XA, x + 0.2 * xs, height(ValueAt(nonLinearValues, i)), cyan);
-        }
-    };
-    DrawBarChart(c, f, yMax, sitePga, count, 3, PgaText(texts, 10), "PGA relativa ai cinematismi",
-                 texts, o, bars);
-
-    // Legend: three rows whatever the kind.
+    // The legend's measures: three rows whatever the kind.
     c.SetFont(10, true);
     const double TW = c.TextWidth("C. non lineare");
     const double H0 = c.TextHeight("C. non lineare");
     const double H1 = c.TextHeight("C. lineare");
     c.SetFont(8, false);
     const double H3 = c.TextHeight("C. non lineare");
-    const double m = f.M;
-    c.Box(SW - 2 * TW, 2 * m, SW - 1.1 * m, 2 * m + 3.3 * H0, PaletteColour(15));
-    const double rows[3] = {2 * m, 2 * m + 1.1 * H1, 2 * m + 2.2 * H3};
+    const double m = o.Margin;
+    const model::ChartRect wanted{SW - 2 * TW, 2 * m, SW - 1.1 * m, 2 * m + 3.3 * H0};
+
+    // The bars of slot i, as rectangles of the frame f, each with its colour.
+    struct Bar {
+        int Slot;
+        model::ChartRect Rect;
+        QColor Colour;
+    };
+    auto barsOf = [&](const model::ChartFrame &f) {
+        std::vector<Bar> bars;
+        auto height = [&](float v) { return f.XA - f.PH / yMax * v; };
+        auto add = [&](int i, double from, double to, float v, int colour) {
+            const double top = height(v);
+            bars.push_back(
+                {i, {from, std::min(top, f.XA), to, std::max(top, f.XA)}, PaletteColour(colour)});
+        };
+        double x = f.L;
+        for (int i = 1; i <= count && f.XS > 0; ++i) {
+            x += f.XS;
+            const double xs = static_cast<double>(f.XS);
+            if (kind == 0)
+                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(linearValues, i), 10);
+            else if (kind == 1)
+                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(nonLinearValues, i), 11);
+            else if (kind == 2) {
+                add(i, x - 0.2 * xs, x - 0.1 * xs, ValueAt(linearValues, i), 10);
+                add(i, x + 0.1 * xs, x + 0.2 * xs, ValueAt(nonLinearValues, i), 11);
+            }
+        }
+        return bars;
+    };
+    // The legend where the chart puts it, unless it would hide a bar or the
+    // site line: then the free place of the plot nearest to that; when there
+    // is none, the plot moves down and the legend stands above it.
+    const double gap = 0.1 * m;
+    model::ChartFrame f = model::FrameGeometry(SW, c.Height(), m, count + 1);
+    std::vector<Bar> bars = barsOf(f);
+    std::optional<model::ChartRect> legend;
+    if (model::UsableScale(yMax) && std::isfinite(sitePga)) {
+        std::vector<model::ChartRect> covered;
+        for (const Bar &b : bars)
+            covered.push_back(b.Rect);
+        const double ys = f.XA - f.PH / yMax * sitePga;
+        covered.push_back({f.L, ys, f.L + f.PW, ys});
+        legend = model::FreePlace(wanted, {f.L, f.T, f.L + f.PW, f.XA}, covered, gap,
+                                  std::min(wanted.Width(), wanted.Height()) / 4.0);
+        if (!legend) {
+            f = model::FrameGeometry(SW, c.Height(), m, count + 1, wanted.Height() + 2 * gap);
+            bars = barsOf(f);
+            legend =
+                model::ChartRect{wanted.Left, m + gap, wanted.Right, m + gap + wanted.Height()};
+        }
+    }
+
+    auto drawBars = [&](int i, double, double, auto) {
+        c.SetLine(1, Qt::SolidLine);
+        for (const Bar &b : bars)
+            if (b.Slot == i)
+                c.Box(b.Rect.Left, b.Rect.Top, b.Rect.Right, b.Rect.Bottom, b.Colour,
+                      model::ChartBoxRole::Bar);
+    };
+    DrawBarChart(c, f, yMax, sitePga, count, 3, PgaText(texts, 10), "PGA relativa ai cinematismi",
+                 texts, o, drawBars);
+
+    const double X0 = legend ? legend->Left : wanted.Left, Y0 = legend ? legend->Top : wanted.Top;
+    c.Box(X0, Y0, X0 + wanted.Width(), Y0 + wanted.Height(), PaletteColour(15),
+          model::ChartBoxRole::Legend);
+    c.SetFont(8, false);
+    const double rows[3] = {Y0, Y0 + 1.1 * H1, Y0 + 2.2 * H3};
     for (int r = 0; r < 3; ++r)
-        c.Text(SW - 0.9 * m - TW, rows[r], PgaText(texts, static_cast<std::size_t>(6 + r)));
+        c.Text(X0 + TW - 0.9 * m, rows[r], PgaText(texts, static_cast<std::size_t>(6 + r)));
     const double yc1 = rows[0] + H1 / 2.0, yc2 = rows[1] + H1 / 2.0, yc3 = rows[2] + H3 / 2.0;
-    c.Box(SW - 2 * TW, yc1, SW - TW - m, yc1 - 0.1 * TW, PaletteColour(10));
-    c.Box(SW - 2 * TW, yc2, SW - TW - m, yc2 - 0.1 * TW, PaletteColour(11));
+    const double sampleEnd = X0 + TW - m;
+    c.Box(X0, yc1, sampleEnd, yc1 - 0.1 * TW, PaletteColour(10));
+    c.Box(X0, yc2, sampleEnd, yc2 - 0.1 * TW, PaletteColour(11));
     c.SetLine(1, Qt::SolidLine);
-    c.Line(SW - 2 * TW, yc3, SW - TW - m, yc3, PaletteColour(12));
+    c.Line(X0, yc3, sampleEnd, yc3, PaletteColour(12));
 
     c.VerticalTitle(f.T + f.PH / 2.0, 10, "PGA [g]");
     painter.restore();

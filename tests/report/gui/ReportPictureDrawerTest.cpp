@@ -13,6 +13,7 @@
 #include "seismic/DesignSpectrum.h"
 #include "seismic/Spectra.h"
 #include "seismic/gui/SpectrumPlot.h"
+#include "support/ChartTextChecks.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,8 @@ TEST(ReportPictureDrawer, DrawsTheSpectraTheViewsAndEveryMechanism)
 
 // The PGA pictures of the analysed wall: per limit state the bars of the
 // mechanisms against the site's PGA or return period (the red line), and,
-// with the Eurocode 8 input in force, the PGA diagram of every mechanism.
+// with the Eurocode 8 input in force, the PGA diagram of every mechanism,
+// whose legend covers none of its bars.
 TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
 {
     analysis_test::Project p;
@@ -109,9 +111,14 @@ TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
             if (slot.Kind != PictureKind::PgaChart && slot.Kind != PictureKind::TrChart &&
                 slot.Kind != PictureKind::PgaDiagramEc8)
                 continue;
+            model::ChartTextLog log;
             const QImage image = drawer.Render(slot);
             ASSERT_FALSE(image.isNull()) << slot.Placeholder;
             EXPECT_GT(NonWhitePixels(image), 500) << slot.Placeholder;
+            // The tall bars of mechanisms 7 and 8 stand where the legend
+            // would go: it finds another place.
+            if (slot.Kind == PictureKind::PgaDiagramEc8)
+                testsupport::ExpectLegendCoversNothing("Eurocode 8 PGA diagram", log, image.size());
             EXPECT_GT(RedPixels(image), 20) << slot.Placeholder; // the site's value
             const std::string name =
                 slot.Kind == PictureKind::PgaDiagramEc8 ? "ec8" : slot.Placeholder;
@@ -124,19 +131,19 @@ TEST(ReportPictureDrawer, DrawsThePgaChartsOfTheInputInForce)
 }
 
 // Where the texts of one picture went, checked with the font's metrics:
-// tick labels (and marked points' labels) keep clear of each other, titles lie inside the picture,
-// and no text is smaller than 7 pt where the picture is placed `placedTwips` wide (0: a window's
-// picture, shown at its own size). Returns the smallest size in points.
+// tick labels keep clear of each other, marked points' labels of every other
+// text and inside the picture, titles lie inside the picture, and no text is
+// smaller than 7 pt where the picture is placed `placedTwips` wide (0: a
+// window's picture, shown at its own size). Returns the smallest size in points.
 double CheckTexts(const std::string &name, const std::vector<model::ChartTextItem> &items,
                   QSize image, double placedTwips)
 {
     const QRectF picture(QPointF(0, 0), QSizeF(image));
+    testsupport::ExpectMarkerLabelsClear(name, items, image);
     double smallest = 1e9;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const model::ChartTextItem &a = items[i];
-        // Tick labels keep clear of each other, and so do the labels of the
-        // marked points under the x axis.
-        if (a.Role == model::ChartTextRole::TickLabel || a.Role == model::ChartTextRole::Marker)
+        if (a.Role == model::ChartTextRole::TickLabel)
             for (std::size_t j = i + 1; j < items.size(); ++j)
                 if (items[j].Role == a.Role && !items[j].Text.trimmed().isEmpty() &&
                     !a.Text.trimmed().isEmpty())
@@ -197,12 +204,16 @@ TEST(ReportPictureDrawer, ChartTextsLegibleWhereThePicturesArePlaced)
         for (int ec8 : {0, -1}) {
             p.Seismic.Ec8Active = static_cast<std::int16_t>(ec8);
             p.Seismic.NtcActive = static_cast<std::int16_t>(-1 - ec8);
+            p.Seismic.Ec8Input.LimitStateSpectra = 1; // with its SLC charts
             ReportContext ctx = report_test::ContextOf(p);
             ReportPictureDrawer drawer(ctx);
             for (const PictureSlot &slot : ReportPictureSlots(ctx)) {
                 if (slot.Kind == PictureKind::WallModel3D || slot.Kind == PictureKind::Mechanism3D)
                     continue; // the OpenGL views carry no text
-                if (ec8 != 0 && slot.Kind != PictureKind::PgaDiagramEc8)
+                // Under Eurocode 8 the charts that change: the PGA diagram,
+                // and the capacity charts, whose du* may reach the right end.
+                if (ec8 != 0 && slot.Kind != PictureKind::PgaDiagramEc8 &&
+                    slot.Kind != PictureKind::CapacitySlv && slot.Kind != PictureKind::CapacitySlc)
                     continue;
                 model::ChartTextLog log;
                 const QImage image = drawer.Render(slot);
@@ -217,9 +228,12 @@ TEST(ReportPictureDrawer, ChartTextsLegibleWhereThePicturesArePlaced)
                 const double points = CheckTexts(name, log.Items, image.size(), placed);
                 const std::string kind = KindName(slot.Kind);
                 smallest[kind] = std::min(smallest.count(kind) ? smallest[kind] : 1e9, points);
-                image.save(QString::fromStdString(
-                    testsupport::PicturePath("legible-" + std::string(language) + "-" +
-                                             (ec8 != 0 ? "ec8" : slot.Placeholder) + ".png")));
+                image.save(QString::fromStdString(testsupport::PicturePath(
+                    "legible-" + std::string(language) + "-" +
+                    (ec8 == 0                                  ? slot.Placeholder
+                     : slot.Kind == PictureKind::PgaDiagramEc8 ? std::string("ec8")
+                                                               : "ec8-" + slot.Placeholder) +
+                    ".png")));
             }
         }
         p.Seismic.Ec8Active = 0;

@@ -1,7 +1,9 @@
 #include "results/gui/CapacityChartPlot.h"
 #include "results/gui/PgaCharts.h"
 
+#include "model/gui/ChartCanvas.h"
 #include "model/gui/SavePicture.h"
+#include "support/ChartTextChecks.h"
 #include "support/TestPictures.h"
 #include "texts/UiTexts.h"
 
@@ -128,6 +130,71 @@ TEST(CapacityChartPlot, PointsWithoutValueDrawAnEmptyFrame)
     EXPECT_GT(CountColour(image, QColor(128, 128, 128)), 100); // the frame is there
 }
 
+// The curves of FiveSeries within x ≤ 0.24 m, so that the x axis runs to
+// 0.3 m, with their marked points moved: du* on the capacity curve, SDe and
+// SDe,z on the demand curves.
+CapacityChart Marked(float du, float sde, float sdez)
+{
+    CapacityChart c = FiveSeries();
+    c.Series[0].Points.back().X = 0.24f;
+    for (int s : {1, 2})
+        for (analysis::ChartPoint &p : c.Series[s].Points)
+            p.X *= 0.2f;
+    c.Series[0].MarkerX = du;
+    c.Series[1].MarkerX = sde;
+    c.Series[2].MarkerX = sdez;
+    return c;
+}
+
+TEST(CapacityChartPlot, MarkerLabelsKeepOffTheOtherTextsAndInsideThePicture)
+{
+    const struct {
+        const char *Name;
+        CapacityChart Chart;
+    } cases[] = {
+        {"du-at-the-right-end", Marked(0.285f, 0.05f, 0.06f)},
+        {"du-past-the-axis", Marked(0.31f, 0.05f, 0.06f)},
+        {"du-at-the-left-end", Marked(0.0f, 0.05f, 0.06f)},
+        {"two-marks-close-together", Marked(0.1f, 0.101f, 0.2f)},
+        {"three-marks-at-the-right-end", Marked(0.29f, 0.28f, 0.285f)},
+    };
+    // The window's picture, and the report's finer one.
+    const struct {
+        const char *Name;
+        QSizeF Twips;
+        double TwipsPerPixel;
+    } sizes[] = {{"window", QSizeF(8000, 3615), 15.0}, {"report", QSizeF(6700, 3650), 5.0}};
+    for (const auto &c : cases)
+        for (const auto &size : sizes) {
+            for (std::int16_t state : {1, 2}) {
+                CapacityChartOptions o;
+                o.LimitState = state;
+                o.Title = "ANALISI CINEMATICA NON LINEARE";
+                o.DecimalSeparator = ',';
+                model::ChartTextLog log;
+                const QImage image =
+                    RenderCapacityChart(c.Chart, o, size.Twips, size.TwipsPerPixel);
+                const std::string name = std::string(c.Name) + "-" + size.Name;
+                testsupport::ExpectMarkerLabelsClear(name, log.Items, image.size());
+                // Each label stays in the order of its mark, so it reads as
+                // the label of its band.
+                std::vector<std::pair<float, double>> marks; // mark x [m], label left [px]
+                for (int s = 0; s < 3; ++s)
+                    for (const model::ChartTextItem &t : log.Items)
+                        if (t.Role == model::ChartTextRole::Marker &&
+                            t.Text.toStdString() == c.Chart.Series[s].MarkerLabel)
+                            marks.emplace_back(c.Chart.Series[s].MarkerX, t.Rect.left());
+                ASSERT_EQ(marks.size(), 3u) << name;
+                std::sort(marks.begin(), marks.end());
+                for (std::size_t i = 1; i < marks.size(); ++i)
+                    EXPECT_LT(marks[i - 1].second, marks[i].second) << name;
+                if (state == 2)
+                    image.save(QString::fromStdString(
+                        testsupport::PicturePath("capacity-marks-" + name + ".png")));
+            }
+        }
+}
+
 TEST(PgaCharts, AxisTopFromTheLargestValueOrTheSite)
 {
     const struct {
@@ -170,6 +237,55 @@ TEST(PgaCharts, BarsSiteLineAndSlots)
     const QImage trImage = RenderPgaTrChart(QSizeF(8655, 4095), -3, 475, 4, tr, t, {});
     trImage.save(QString::fromStdString(testsupport::PicturePath("tr-chart-slv.png")));
     EXPECT_GT(CountColour(trImage, QColor(0, 255, 0)), 100);
+}
+
+// The legend of the PGA chart stands where the chart puts it (top right)
+// unless a bar is there: then in the free part of the plot nearest to it,
+// or, when every place inside would cover a bar, above the plot.
+TEST(PgaCharts, LegendCoversNoBar)
+{
+    auto eight = [](std::vector<float> v) {
+        v.insert(v.begin(), 0.0f); // element 0 unused
+        return v;
+    };
+    const struct {
+        const char *Name;
+        std::vector<float> Linear, NonLinear;
+        float Site;
+        bool Above; // every place inside covers a bar
+    } cases[] = {
+        {"short-bars", eight({0.1f, 0.12f, 0.1f, 0.08f, 0.1f, 0.11f, 0.1f, 0.09f}),
+         eight({0.12f, 0.1f, 0.14f, 0.1f, 0.12f, 0.1f, 0.11f, 0.1f}), 0.05f, false},
+        {"tall-bars-at-the-right", eight({0.1f, 0.12f, 0.1f, 0.08f, 0.1f, 0.11f, 0.45f, 0.45f}),
+         eight({0.12f, 0.1f, 0.14f, 0.1f, 0.12f, 0.1f, 0.45f, 0.45f}), 0.05f, false},
+        {"tall-bars-everywhere", eight(std::vector<float>(8, 0.45f)),
+         eight(std::vector<float>(8, 0.44f)), 0.3f, true},
+    };
+    for (const auto &c : cases) {
+        for (const QSizeF &size : {QSizeF(4800, 3500), QSizeF(11295, 7215)}) {
+            model::ChartTextLog log;
+            const QImage image =
+                RenderPgaChart(size, 2, c.Site, 8, c.Linear, c.NonLinear, Texts("ITA"), {});
+            const std::string name =
+                std::string(c.Name) + "-" + std::to_string(static_cast<int>(size.width()));
+            const QRectF legend = testsupport::ExpectLegendCoversNothing(name, log, image.size());
+            int bars = 0;
+            for (const model::ChartBoxItem &b : log.Boxes)
+                bars += b.Role == model::ChartBoxRole::Bar ? 1 : 0;
+            EXPECT_EQ(bars, 16) << name;
+            // The top of the plot: the middle of its highest tick label.
+            double plotTop = image.height();
+            for (const model::ChartTextItem &t : log.Items)
+                if (t.Role == model::ChartTextRole::TickLabel)
+                    plotTop = std::min(plotTop, t.Rect.center().y());
+            if (c.Above)
+                EXPECT_LE(legend.bottom(), plotTop) << name;
+            else
+                EXPECT_GE(legend.top(), plotTop) << name;
+            image.save(
+                QString::fromStdString(testsupport::PicturePath("pga-legend-" + name + ".png")));
+        }
+    }
 }
 
 TEST(PgaCharts, LinearAndNonLinearSideBySide)
