@@ -1,6 +1,9 @@
 # Checks that every folder of the core includes only its own and lower
 # layers, and that no core file includes a window (a gui/ folder).
-# Usage: cmake -DSRC=<path of src> -P CheckLayers.cmake
+# Usage: cmake -DSRC=<path of src> [-DFAULTS=<file>] -P CheckLayers.cmake
+# Each fault is one line "<file>:<line>: <what it breaks>" (the file
+# relative to SRC), printed as it stands and, when FAULTS is given, written
+# to that file (left empty when the layers are kept), where a test reads it.
 #
 # The layers, bottom to top. Folders of one entry (joined by "|") share a layer and may
 # include each other. A subsystem's gui/ folder holds its Qt windows and
@@ -43,8 +46,17 @@ function(layer_of folder out_number)
   set(${out_number} ${number} PARENT_SCOPE)
 endfunction()
 
+set(faults "")
+set(count 0)
+function(fault text)
+  message("${text}")
+  string(APPEND faults "${text}\n")
+  math(EXPR count "${count} + 1")
+  set(faults "${faults}" PARENT_SCOPE)
+  set(count ${count} PARENT_SCOPE)
+endfunction()
+
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
-set(faults 0)
 foreach(rel IN LISTS files)
   if(rel STREQUAL "main.cpp")
     continue()
@@ -53,8 +65,7 @@ foreach(rel IN LISTS files)
   layer_of("${folder}" own)
   set(own_name "${folder}")
   if(own EQUAL 0)
-    message("${rel}: folder '${folder}' is in no layer; add it to cmake/CheckLayers.cmake")
-    math(EXPR faults "${faults} + 1")
+    fault("${rel}: folder '${folder}' is in no layer; add it to cmake/CheckLayers.cmake")
     continue()
   endif()
   set(in_gui FALSE)
@@ -79,18 +90,19 @@ foreach(rel IN LISTS files)
       continue() # not one of ours
     endif()
     if(target MATCHES "/gui/" AND NOT in_gui)
-      message("${rel}:${line_no}: layer ${own} (${own_name}) includes ${target} of the windows; "
-              "core code may not include a gui/ folder")
-      math(EXPR faults "${faults} + 1")
+      fault("${rel}:${line_no}: layer ${own} (${own_name}) includes ${target} of the windows; \
+core code may not include a gui/ folder")
     elseif(theirs GREATER own)
-      message("${rel}:${line_no}: layer ${own} (${own_name}) includes ${target} of layer "
-              "${theirs} (${theirs_name}), a higher layer")
-      math(EXPR faults "${faults} + 1")
+      fault("${rel}:${line_no}: layer ${own} (${own_name}) includes ${target} of layer \
+${theirs} (${theirs_name}), a higher layer")
     endif()
   endforeach()
 endforeach()
 
-if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) break the layers")
+if(DEFINED FAULTS)
+  file(WRITE "${FAULTS}" "${faults}")
+endif()
+if(count GREATER 0)
+  message(FATAL_ERROR "${count} include(s) break the layers")
 endif()
 message("Layers kept: every folder includes only its own and lower layers")

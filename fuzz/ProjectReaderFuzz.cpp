@@ -48,19 +48,35 @@ struct FuzzProject {
 // reader and the range checks are the same for any count.
 constexpr int MaxAnalysedPanels = 12;
 
+// The largest participating mass fraction a record's own formula allows.
+// e* = g·M* / P with g·M* = (ΣPδ)² / ΣPδ², which never exceeds the whole
+// weight set in motion ΣP (Cauchy-Schwarz, every weight non-negative). Where
+// P counts that whole weight, e* ≤ 1. Horizontal bending leaves the
+// distributed load on the top of the strip out of P (a larger e*, a smaller
+// a0*: the safe side), so there e* may reach (P + that load) / P, with P
+// itself g·M*/e*.
+float MaxEStar(const analysis::MechResult &m, const model::WallModel &wall)
+{
+    if (m.Kind != analysis::MechHorizontalBending)
+        return 1.0f;
+    const model::StoreyPanel &strip = wall.BendingStrips.at(static_cast<std::size_t>(m.FirstPanel));
+    const float counted = 9.806f * m.MStar / m.EStar;
+    return (counted + strip.DistributedLoadTotal) / counted;
+}
+
 // What every record of a run must be: finite everywhere; a mass and a
 // displacement capacity never negative; where a mechanism exists
-// (α0 > 0) a participating mass fraction in (0, 1]. α0 itself may be
+// (α0 > 0) a participating mass fraction in (0, MaxEStar]. α0 itself may be
 // negative only for a block that overturns under its static loads (an
 // outward roof thrust larger than its weight can hold), and such a record has
 // no positive a0* and no capacity PGA.
-bool PhysicalRecord(const analysis::MechResult &m)
+bool PhysicalRecord(const analysis::MechResult &m, const model::WallModel &wall)
 {
     if (!analysis::IsFiniteRecord(m))
         return false;
     if (m.MStar < 0.0f || m.DuStar < 0.0f)
         return false;
-    if (m.Alpha0 > 0.0f && !(m.EStar > 0.0f && m.EStar <= 1.0f + 1e-5f))
+    if (m.Alpha0 > 0.0f && !(m.EStar > 0.0f && m.EStar <= MaxEStar(m, wall) * (1.0f + 1e-5f)))
         return false;
     if (m.Alpha0 < 0.0f &&
         (m.A0Star > 0.0f || m.AgCapacityLinear != 0.0f || m.AgCapacityNonLinear != 0.0f))
@@ -79,7 +95,7 @@ void AnalyseReadProject(FuzzProject &p)
         return;
     const analysis::AnalysisState &a = p.Analysis;
     for (int i = 0; i < a.MechCount; ++i)
-        if (!PhysicalRecord(a.MechResults[static_cast<std::size_t>(i)]))
+        if (!PhysicalRecord(a.MechResults[static_cast<std::size_t>(i)], p.Wall))
             std::abort(); // an impossible number reached a result
     const results::MechanismsCsvInput csv{a, p.Seismic.Design, p.Options.AnalysisKind,
                                           p.Session.CodeEdition, p.Texts};

@@ -7,7 +7,8 @@
 #include <system_error>
 
 // The few steps the standard library cannot take (an exclusive create with a
-// given mode, flushing a file to the disk) are POSIX calls.
+// given mode, flushing a file to the disk, a file's change time and
+// identity) are POSIX calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,19 +142,19 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
 FileStamp StampOfFile(const std::string &path)
 {
     FileStamp stamp;
-    std::error_code ec;
-    const fs::path p(path);
-    if (path.empty() || !fs::is_regular_file(p, ec))
+    struct stat st {
+    };
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return stamp;
-    const auto time = fs::last_write_time(p, ec);
-    if (ec)
-        return stamp;
-    const std::uintmax_t size = fs::file_size(p, ec);
-    if (ec)
-        return stamp;
+    const auto nanoseconds = [](const timespec &t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    };
     stamp.Exists = true;
-    stamp.Modified = static_cast<std::int64_t>(time.time_since_epoch().count());
-    stamp.Size = size;
+    stamp.Modified = nanoseconds(st.st_mtim);
+    stamp.Changed = nanoseconds(st.st_ctim);
+    stamp.Device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.Size = static_cast<std::uintmax_t>(st.st_size);
     return stamp;
 }
 

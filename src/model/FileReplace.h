@@ -21,17 +21,26 @@ namespace model
 //   empty one.
 bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error);
 
-// The modification time and size of a file, as the program last saw it.
+// What the program last saw of a file, to tell whether another program has
+// touched it since. The modification time alone can be set back (a copy
+// that keeps times, an editor, `touch -d`), so the change time, which the
+// system sets at every change, and the file's identity, which differs when
+// the file was replaced by another one, are compared too. Times are
+// nanoseconds since the epoch.
 struct FileStamp {
     bool Exists = false;
-    std::int64_t Modified = 0; // file clock ticks
+    std::int64_t Modified = 0;
+    std::int64_t Changed = 0;
+    std::uint64_t Device = 0;
+    std::uint64_t Inode = 0;
     std::uintmax_t Size = 0;
 
     bool operator==(const FileStamp &) const = default;
 };
 
 // The stamp of the file at `path` now (through a symbolic link); Exists is
-// false when there is no such file.
+// false when there is no such file or it is no regular file. A file this
+// program replaces gets a new identity: take its stamp again after a save.
 FileStamp StampOfFile(const std::string &path);
 
 } // namespace model

@@ -76,6 +76,39 @@ TEST(HorizontalBending, SixMetreStripWithEnteredThrustsBendsAtItsMiddle)
     EXPECT_EQ(p.Wall.BendingStrips[0].SideWalls[0].Thrust, 12.0f);
 }
 
+// Loads on the top of the strip, D distributed and S from the slab, spread
+// as q = (D + S)/L = 6 kN/m, act at the middle of each block: Mov = x1·L·
+// (3.6 + q/2) keeps the hinge at the middle, α = 3.2/(9·6.6) = 0.053872.
+// With δq = 1/2 they join the mass: ΣPδ = 3q + 21.6 = 39.6, ΣPδ² = 1.5q +
+// 14.4 = 23.4, g·M* = 39.6²/23.4 = 67.0154. e* divides by W1 + W2 + S only,
+// so the distributed load lifts e* past 1 (and lowers a0*, the safe side).
+TEST(HorizontalBending, TopLoadsJoinTheMassButOnlyTheSlabLoadCountsInEStar)
+{
+    const struct {
+        float D, S, MStar, EStar, Alpha;
+    } cases[] = {
+        {0.0f, 0.0f, 3.30410f, 1.0f, 0.0987654f},
+        {36.0f, 0.0f, 6.83412f, 2.06838f, 0.0538721f},  // 67.0154 / 32.4
+        {18.0f, 18.0f, 6.83412f, 1.32967f, 0.0538721f}, // 67.0154 / 50.4
+        {0.0f, 36.0f, 6.83412f, 0.979757f, 0.0538721f}, // 67.0154 / 68.4
+    };
+    for (const auto &c : cases) {
+        Project p;
+        model::StoreyPanel strip = SixMetreStrip();
+        strip.DistributedLoadTotal = c.D;
+        strip.SlabLoadTotal = c.S;
+        SetStrip(p, strip);
+        analysis::AnalysisContext ctx = p.Context();
+        analysis::MechResult mech;
+        analysis::CalcHorizontalBending(ctx, 0, mech);
+        EXPECT_NEAR(mech.HingePosition, 3.0f, 1e-6) << c.D << " " << c.S;
+        EXPECT_NEAR(mech.Alpha0, c.Alpha, 1e-6) << c.D << " " << c.S;
+        EXPECT_NEAR(mech.MStar, c.MStar, 1e-4) << c.D << " " << c.S;
+        EXPECT_NEAR(mech.EStar, c.EStar, 1e-5) << c.D << " " << c.S;
+        EXPECT_NEAR(mech.A0Star, c.Alpha * 9.806f / (c.EStar * 1.35f), 1e-5) << c.D << " " << c.S;
+    }
+}
+
 TEST(HorizontalBending, NoArchThrustStopsBeforeTheSearch)
 {
     for (std::int16_t confined : {std::int16_t{1}, std::int16_t{0}}) {

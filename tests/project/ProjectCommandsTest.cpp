@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace model;
 using namespace project;
@@ -267,14 +268,24 @@ TEST(ProjectCommands, ANewProjectFileGetsTheUsualMode)
 }
 
 // Another program wrote the project after it was opened: Save asks before
-// writing over that work, and No leaves it as it is. A file nobody touched
-// is saved without a question.
+// writing over that work, and No leaves it as it is, even when the edit kept
+// the size and set the modification time back, or when the file was
+// replaced by another one. A file nobody touched since the program's own
+// save, which gave it a new identity, is saved without a question.
 TEST(ProjectCommands, AProjectChangedOnDiskIsNotOverwrittenWithoutAsking)
 {
+    enum class Time { Later, SetBack };
     const struct {
         const char *Name;
-        bool SameSize; // only the modification time tells
-    } cases[] = {{"longer", false}, {"same size, later", true}};
+        bool SameSize;
+        Time Modified;
+        bool Replaced; // written to another file renamed over the project
+    } cases[] = {
+        {"longer", false, Time::Later, false},
+        {"same size, later", true, Time::Later, false},
+        {"same size, time set back", true, Time::SetBack, false},
+        {"replaced, same size, time set back", true, Time::SetBack, true},
+    };
     for (const auto &c : cases) {
         Workspace ws("changed-on-disk");
         const std::string path = ws.Path("wall.qvx");
@@ -284,6 +295,7 @@ TEST(ProjectCommands, AProjectChangedOnDiskIsNotOverwrittenWithoutAsking)
         p.Session.RecentFiles.assign(11, "");
         ASSERT_EQ(OpenProjectPath(p.State, path).Outcome, CommandOutcome::Done);
         ASSERT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Done);
+        ASSERT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Done);
         EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
 
         std::string theirs = projecttest::ReadBytes(path);
@@ -291,8 +303,16 @@ TEST(ProjectCommands, AProjectChangedOnDiskIsNotOverwrittenWithoutAsking)
         if (!c.SameSize)
             theirs += "their own notes\r\n";
         const auto before = fs::last_write_time(path);
-        projecttest::WriteBytes(path, theirs);
-        fs::last_write_time(path, before + std::chrono::seconds(2));
+        // The system's file times follow a clock of a few milliseconds: the
+        // edit comes after it has moved on from the save, as any edit does.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const fs::path written = c.Replaced ? ws.Dir / "wall.qvx.new" : fs::path(path);
+        projecttest::WriteBytes(written.string(), theirs);
+        fs::last_write_time(written,
+                            c.Modified == Time::Later ? before + std::chrono::seconds(2) : before);
+        if (c.Replaced)
+            fs::rename(written, path);
+        ASSERT_EQ(fs::last_write_time(path) == before, c.Modified == Time::SetBack) << c.Name;
 
         p.Dialogs.Answers.push_back(MsgAnswer::No);
         EXPECT_EQ(SaveProject(p.State).Outcome, CommandOutcome::Cancelled) << c.Name;
