@@ -1000,6 +1000,10 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (widget != nullptr && widget->window() == this &&
             (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            // A value being typed in a grid is committed (and checked) before
+            // the grids are rebuilt for the other level.
+            for (PropertyGrid *grid : {m_grid1, m_grid2, m_grid3})
+                grid->CommitOpenEditor();
             ExecuteCommand(key == Qt::Key_Up ? CmdUpperWall : CmdLowerWall);
             return true;
         }
