@@ -1,0 +1,37 @@
+#include "ui/gui/QtTranslation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace ui
+{
+
+QString QtItalianCatalogue()
+{
+    return QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        .filePath(QStringLiteral("qtbase_it.qm"));
+}
+
+QtTranslation::QtTranslation() : m_italian(std::make_unique<QTranslator>()) {}
+
+QtTranslation::~QtTranslation() = default;
+
+bool QtTranslation::Follow(const std::string &uiLanguage)
+{
+    const bool italian = uiLanguage == "ITA";
+    if (italian && !m_loaded)
+        m_loaded = m_italian->load(QtItalianCatalogue());
+    const bool wanted = italian && m_loaded;
+    if (wanted != m_installed) {
+        if (wanted)
+            QCoreApplication::installTranslator(m_italian.get());
+        else
+            QCoreApplication::removeTranslator(m_italian.get());
+        m_installed = wanted;
+    }
+    return !italian || m_loaded;
+}
+
+} // namespace ui
