@@ -7,6 +7,7 @@
 
 #include "support/HeadlessMainForm.h"
 #include "support/ModalWindows.h"
+#include "support/TestPictures.h"
 #include "ui/Commands.h"
 #include "ui/gui/MainForm.h"
 #include "ui/gui/QtDialogs.h"
@@ -101,7 +102,9 @@ TEST_F(QtTranslationTest, TheProgramsDialogsShowThemTranslated)
         form.ExecuteCommand(inItalian ? ui::CmdItalian : ui::CmdEnglish);
         const QtTexts &wanted = inItalian ? italian : english;
         QtTexts shown;
-        testsupport::WhenModal<QMessageBox>([&shown](QMessageBox &box) {
+        const std::string tag = inItalian ? "-ITA.png" : "-ENG.png";
+        testsupport::WhenModal<QMessageBox>([&shown, &tag](QMessageBox &box) {
+            box.grab().save(QString::fromStdString(testsupport::PicturePath("qt-question" + tag)));
             shown.Yes = box.button(QMessageBox::Yes)->text();
             shown.No = box.button(QMessageBox::No)->text();
             shown.Cancel = box.button(QMessageBox::Cancel)->text();
@@ -110,7 +113,9 @@ TEST_F(QtTranslationTest, TheProgramsDialogsShowThemTranslated)
         EXPECT_EQ(dialogs.Message("Veltora", "?", model::MsgIcon::Question,
                                   model::MsgButtons::YesNoCancel),
                   model::MsgAnswer::No);
-        testsupport::WhenModal<QFileDialog>([&shown](QFileDialog &files) {
+        testsupport::WhenModal<QFileDialog>([&shown, &tag](QFileDialog &files) {
+            files.grab().save(
+                QString::fromStdString(testsupport::PicturePath("qt-file-dialog" + tag)));
             const auto *lookIn = files.findChild<QLabel *>(QStringLiteral("lookInLabel"));
             shown.LookIn = lookIn != nullptr ? lookIn->text() : QStringLiteral("<none>");
             files.reject();
