@@ -51,15 +51,18 @@ struct WallEditorWindow : ::testing::Test {
         return o;
     }
 
-    static void Click(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(5, 5))
+    // A mouse event at `at` with the buttons `held` after it.
+    static void Mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
     {
         const QPointF local(at);
-        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Click(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(5, 5))
+    {
+        Mouse(w, QEvent::MouseButtonPress, at, button, button);
+        Mouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
     // The window with its view drawn; a blank view fails.
     static void Save(ui::MainForm &form, const std::string &name)
@@ -192,11 +195,7 @@ TEST_F(WallEditorWindow, TreeDragMovesOnlyTheDropHighlight)
     const QPoint top = tree->visualItemRect(root->child(0)).center();    // Parete 3
     const QPoint bottom = tree->visualItemRect(root->child(2)).center(); // Parete 1
     auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
-                           Qt::MouseButtons held) {
-        const QPointF p(at);
-        QMouseEvent e(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &e);
-    };
+                           Qt::MouseButtons held) { Mouse(viewport, type, at, button, held); };
     auto marked = [&]() {
         QStringList on;
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
@@ -242,11 +241,7 @@ TEST_F(WallEditorWindow, TreeSelectorAndGridsAgreeAfterAnyDrag)
         return tree->visualItemRect(node == 0 ? root : root->child(node - 1)).center();
     };
     auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
-                           Qt::MouseButtons held) {
-        const QPointF p(at);
-        QMouseEvent e(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &e);
-    };
+                           Qt::MouseButtons held) { Mouse(viewport, type, at, button, held); };
     auto selected = [&]() {
         QStringList on;
         for (QTreeWidgetItem *item : tree->selectedItems())
