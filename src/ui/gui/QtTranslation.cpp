@@ -18,7 +18,7 @@ QtTranslation::QtTranslation() : m_italian(std::make_unique<QTranslator>()) {}
 
 QtTranslation::~QtTranslation() = default;
 
-bool QtTranslation::Follow(const std::string &uiLanguage)
+void QtTranslation::Follow(const std::string &uiLanguage)
 {
     const bool italian = uiLanguage == "ITA";
     if (italian && !m_loaded)
@@ -31,7 +31,6 @@ bool QtTranslation::Follow(const std::string &uiLanguage)
             QCoreApplication::removeTranslator(m_italian.get());
         m_installed = wanted;
     }
-    return !italian || m_loaded;
 }
 
 } // namespace ui

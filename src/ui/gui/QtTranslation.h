@@ -26,9 +26,9 @@ class QtTranslation
     QtTranslation();
     ~QtTranslation(); // removes the catalogue from the application
 
-    // "ITA": Qt's texts in Italian; any other language: Qt's English. False
-    // when Italian is asked for and the catalogue cannot be read.
-    bool Follow(const std::string &uiLanguage);
+    // "ITA": Qt's texts in Italian (English when the catalogue cannot be
+    // read); any other language: Qt's English.
+    void Follow(const std::string &uiLanguage);
 
   private:
     std::unique_ptr<QTranslator> m_italian;
