@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <utility>
+
 namespace ui
 {
 
@@ -14,7 +16,10 @@ QString QtItalianCatalogue()
         .filePath(QStringLiteral("qtbase_it.qm"));
 }
 
-QtTranslation::QtTranslation() : m_italian(std::make_unique<QTranslator>()) {}
+QtTranslation::QtTranslation(QString catalogue)
+    : m_catalogue(std::move(catalogue)), m_italian(std::make_unique<QTranslator>())
+{
+}
 
 QtTranslation::~QtTranslation() = default;
 
@@ -22,7 +27,7 @@ void QtTranslation::Follow(const std::string &uiLanguage)
 {
     const bool italian = uiLanguage == "ITA";
     if (italian && !m_loaded)
-        m_loaded = m_italian->load(QtItalianCatalogue());
+        m_loaded = m_italian->load(m_catalogue);
     const bool wanted = italian && m_loaded;
     if (wanted != m_installed) {
         if (wanted)

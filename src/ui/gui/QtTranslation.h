@@ -23,7 +23,8 @@ QString QtItalianCatalogue();
 class QtTranslation
 {
   public:
-    QtTranslation();
+    // catalogue: Qt's Italian catalogue; another path only in tests.
+    explicit QtTranslation(QString catalogue = QtItalianCatalogue());
     ~QtTranslation(); // removes the catalogue from the application
 
     // "ITA": Qt's texts in Italian (English when the catalogue cannot be
@@ -31,6 +32,7 @@ class QtTranslation
     void Follow(const std::string &uiLanguage);
 
   private:
+    QString m_catalogue;
     std::unique_ptr<QTranslator> m_italian;
     bool m_loaded = false;
     bool m_installed = false;

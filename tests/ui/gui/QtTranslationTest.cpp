@@ -42,9 +42,32 @@ QtTexts ShownNow()
             lookIn != nullptr ? lookIn->text() : QStringLiteral("<none>")};
 }
 
+const QtTexts English{"&Yes", "&No", "Cancel", "Look in:"};
+
+void Expect(const QtTexts &shown, const QtTexts &wanted)
+{
+    EXPECT_EQ(shown.Yes.toStdString(), wanted.Yes.toStdString());
+    EXPECT_EQ(shown.No.toStdString(), wanted.No.toStdString());
+    EXPECT_EQ(shown.Cancel.toStdString(), wanted.Cancel.toStdString());
+    EXPECT_EQ(shown.LookIn.toStdString(), wanted.LookIn.toStdString());
+}
+
+// Without the catalogue (the package not installed) Qt's texts stay English,
+// whatever the language asked for.
+TEST(QtTranslation, AMissingCatalogueLeavesQtInEnglish)
+{
+    QTemporaryDir dir;
+    ui::QtTranslation qt(dir.filePath(QStringLiteral("qtbase_it.qm")));
+    qt.Follow("ITA");
+    Expect(ShownNow(), English);
+    qt.Follow("ENG");
+    qt.Follow("ITA");
+    Expect(ShownNow(), English);
+}
+
 struct QtTranslationTest : ::testing::Test {
     QTranslator catalogue;
-    QtTexts italian, english{"&Yes", "&No", "Cancel", "Look in:"};
+    QtTexts italian;
 
     void SetUp() override
     {
@@ -57,16 +80,8 @@ struct QtTranslationTest : ::testing::Test {
                    catalogue.translate("QPlatformTheme", "Cancel"),
                    catalogue.translate("QFileDialog", "Look in:")};
         // A catalogue that leaves these English would prove nothing.
-        ASSERT_NE(italian.Yes, english.Yes);
-        ASSERT_NE(italian.LookIn, english.LookIn);
-    }
-
-    static void Expect(const QtTexts &shown, const QtTexts &wanted)
-    {
-        EXPECT_EQ(shown.Yes.toStdString(), wanted.Yes.toStdString());
-        EXPECT_EQ(shown.No.toStdString(), wanted.No.toStdString());
-        EXPECT_EQ(shown.Cancel.toStdString(), wanted.Cancel.toStdString());
-        EXPECT_EQ(shown.LookIn.toStdString(), wanted.LookIn.toStdString());
+        ASSERT_NE(italian.Yes, English.Yes);
+        ASSERT_NE(italian.LookIn, English.LookIn);
     }
 };
 
@@ -78,15 +93,15 @@ TEST_F(QtTranslationTest, QtTextsFollowTheLanguageCommand)
         ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs, "ITA"));
         Expect(ShownNow(), italian);
         form.ExecuteCommand(ui::CmdEnglish);
-        Expect(ShownNow(), english);
+        Expect(ShownNow(), English);
         form.ExecuteCommand(ui::CmdItalian);
         Expect(ShownNow(), italian);
     }
     // The program gone, Qt speaks English again; a program that starts in
     // English never installs the catalogue.
-    Expect(ShownNow(), english);
+    Expect(ShownNow(), English);
     ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs, "ENG"));
-    Expect(ShownNow(), english);
+    Expect(ShownNow(), English);
 }
 
 // The message boxes and file dialogs of the program's dialog interface show
@@ -100,7 +115,7 @@ TEST_F(QtTranslationTest, TheProgramsDialogsShowThemTranslated)
     for (const bool inItalian : {true, false}) {
         SCOPED_TRACE(inItalian ? "Italian" : "English");
         form.ExecuteCommand(inItalian ? ui::CmdItalian : ui::CmdEnglish);
-        const QtTexts &wanted = inItalian ? italian : english;
+        const QtTexts &wanted = inItalian ? italian : English;
         QtTexts shown;
         const std::string tag = inItalian ? "-ITA.png" : "-ENG.png";
         testsupport::WhenModal<QMessageBox>([&shown, &tag](QMessageBox &box) {
