@@ -4,6 +4,8 @@
 #include "seismic/SeismicDefaults.h"
 #include "seismic/SeismicSync.h"
 
+#include <cmath>
+
 namespace seismic
 {
 
@@ -73,6 +75,19 @@ std::array<float, 4> &Ec8StateColumn(Ec8SeismicBlock &block, int column)
     default:
         return block.StateTD;
     }
+}
+
+float Ec8AutoPeriod(float coefficient, float height)
+{
+    return static_cast<float>(std::pow(static_cast<double>(height), 0.75) * coefficient);
+}
+
+bool FollowHeight(Ec8SeismicBlock &block, float coefficient)
+{
+    if (block.T1Auto != 1)
+        return false;
+    block.T1 = Ec8AutoPeriod(coefficient, block.BuildingHeight);
+    return true;
 }
 
 bool ConfirmEc8Input(SeismicState &state)

@@ -22,6 +22,16 @@ void SetZonSis(Ec8SeismicBlock &block, int index);
 // EN 1998-1 §4.2.5 with the program's class I value).
 void SetClas(Ec8SeismicBlock &block, int index);
 
+// T1 = C1 H^(3/4) [s], H [m] (EN 1998-1 §4.3.3.2.2, eq. 4.6), in double
+// precision and kept unrounded.
+float Ec8AutoPeriod(float coefficient, float height);
+// While the period is automatic (T1Auto 1), T1 follows the building height:
+// T1 <- Ec8AutoPeriod of the block's H, after every change of H and when the
+// period is made automatic, so that the confirmed T1, the report and the
+// same project reopened agree. False, and nothing changed, with a typed
+// period.
+bool FollowHeight(Ec8SeismicBlock &block, float coefficient);
+
 // Accepted range of each typed value of the window (bounds included).
 struct Ec8Range {
     float Min, Max;

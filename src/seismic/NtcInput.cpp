@@ -1,5 +1,6 @@
 #include "seismic/NtcInput.h"
 
+#include "model/Format.h"
 #include "model/ModelState.h"
 #include "seismic/SeismicSync.h"
 
@@ -34,6 +35,21 @@ float NtcSoilTE(int soilOption)
 float AutoPeriod(float coefficient, float height)
 {
     return coefficient * std::pow(height, 0.75f);
+}
+
+float ShownAutoPeriod(float coefficient, float height)
+{
+    const float shown = model::ParseDot(
+        model::FormatDot(static_cast<double>(AutoPeriod(coefficient, height)), "0.000"));
+    return shown < 0.001f ? 0.001f : shown;
+}
+
+bool FollowHeight(NtcSeismicBlock &block, float coefficient)
+{
+    if (block.T1Auto != 1)
+        return false;
+    block.T1 = ShownAutoPeriod(coefficient, block.BuildingHeight);
+    return true;
 }
 
 float AutoGamma(float storeys)

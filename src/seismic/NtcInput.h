@@ -28,6 +28,16 @@ inline constexpr float NtcTF = 10.0f; // s
 
 // T1 = C1 H^0.75 (NTC 2018 §7.3.3.2, eq. 7.3.6), H [m], T1 [s].
 float AutoPeriod(float coefficient, float height);
+// T1 of the automatic period as the Italian-code windows show and keep it:
+// AutoPeriod rounded to the period box's three decimals, at least 0.001 s.
+float ShownAutoPeriod(float coefficient, float height);
+// While the period is automatic (T1Auto 1), T1 follows the building height:
+// T1 <- ShownAutoPeriod of the block's H. The windows run it after every
+// change of H (typed or by "Calcola H") and when the period is made
+// automatic, so that the confirmed T1, the report and the same project
+// reopened agree. False, and nothing changed, with a typed period.
+bool FollowHeight(NtcSeismicBlock &block, float coefficient);
+
 // Modal participation factor of N storeys, 3|N| / (2|N| + 1)
 // (Circolare 2019 §C8.7.1.2).
 float AutoGamma(float storeys);

@@ -2,6 +2,7 @@
 
 #include "hazard/HazardLibrary.h"
 #include "model/ModelState.h"
+#include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
 
 #include <charconv>
@@ -253,9 +254,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     ec8.FactorV = 0.5f;
     ec8.QSlv = 2.0f;
     ec8.Gamma = AutoGamma(ec8.StoreyCount);
-    // T1 = C1 H^(3/4), NTC 2008 eq. 7.3.5 / EN 1998-1 eq. 4.6.
-    ec8.T1 = static_cast<float>(std::pow(static_cast<double>(ec8.BuildingHeight), 3.0 / 4.0) *
-                                state.PeriodCoefficient);
+    ec8.T1 = Ec8AutoPeriod(state.PeriodCoefficient, ec8.BuildingHeight);
     // 7.
     Ec8StateAccelerations(ec8);
     // 8.

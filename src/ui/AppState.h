@@ -13,8 +13,8 @@
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 #include "ui/Commands.h"
-#include "view/ViewCamera.h"
 #include "ui/EditorState.h"
+#include "view/ViewCamera.h"
 
 #include <cstdint>
 #include <string>
@@ -67,6 +67,8 @@ inline CommandStateInputs StateInputsOf(const AppState &s)
     in.ViewMode = s.Session.ViewMode;
     in.EditMode = s.Session.EditMode;
     in.AnalysisDone = s.Analysis.AnalysisDone;
+    in.ResultsToShow = s.Analysis.MechCount >= 1 ||
+                       (s.Analysis.AnalysisDone != 0 && s.Analysis.NoMechanismFound != 0);
     return in;
 }
 

@@ -81,7 +81,9 @@ const std::vector<CommandInfo> kCommands = {
     {CmdUpperWall, TEXT(UpperWallCaption), "upwall", "", nullptr, STATE(s.EditMode == -1)},
     {CmdLowerWall, TEXT(LowerWallCaption), "downwall", "", nullptr, STATE(s.EditMode == -1)},
     {CmdStructureMenu, ENTRY(CriteriaTexts, 10), "", "", nullptr, nullptr},
-    {CmdMechanismReport, TEXT(MechanismReportCaption), "mechreport", "", nullptr, nullptr},
+    // The results window waits for an analysis: before one it has nothing to show.
+    {CmdMechanismReport, TEXT(MechanismReportCaption), "mechreport", "", nullptr,
+     STATE(s.ResultsToShow)},
     {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr, nullptr},
     {CmdCriteria, ENTRY(CriteriaTexts, 11), "", "", nullptr, nullptr},
     {CmdPreviousMechanism, ENTRY(ResultTexts, 55), "previous", "", nullptr, nullptr},
@@ -171,7 +173,7 @@ std::vector<BarControl> MainMenuBar(const texts::UiTexts &t, const std::vector<s
             continue;
         BarControl entry;
         entry.Id = CmdRecentFirst + i;
-        entry.Caption = model::RecentFileCaption(path);
+        entry.Caption = EscapeAccessKeys(model::RecentFileCaption(path));
         entry.GroupStart = first;
         first = false;
         file.push_back(entry);
@@ -273,6 +275,18 @@ std::string StripAccessKeys(const std::string &caption)
             continue;
         }
         out += caption[i];
+    }
+    return out;
+}
+
+std::string EscapeAccessKeys(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out += c;
+        if (c == '&')
+            out += '&';
     }
     return out;
 }

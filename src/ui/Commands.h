@@ -102,6 +102,8 @@ struct CommandStateInputs {
     std::int16_t ViewMode = 0;  // 0 3-D, 1 front, 2 side section, 3 panel edit
     std::int16_t EditMode = -1; // -1 none, 0 openings, 1 ties, 2 side walls
     std::int16_t AnalysisDone = 0;
+    // An analysis left mechanisms to show, or found none and says so.
+    bool ResultsToShow = false;
 };
 
 using CaptionFn = std::string (*)(const texts::UiTexts &);
@@ -157,5 +159,8 @@ std::vector<BarControl> ResultToolbar(const texts::UiTexts &texts);
 
 // A caption without its access-key marks ("&&" stays one "&"), for tooltips.
 std::string StripAccessKeys(const std::string &caption);
+// A text shown as a caption as it stands: each "&" doubled, so that none
+// becomes an access-key mark (a file named "A&B.qvx").
+std::string EscapeAccessKeys(const std::string &text);
 
 } // namespace ui

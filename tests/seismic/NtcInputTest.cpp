@@ -25,6 +25,32 @@ TEST(NtcInput, CodeValuesOfTheWindow)
     EXPECT_FLOAT_EQ(DampingOfQ(1.0f), 5.0f);
 }
 
+// An automatic T1 is kept as the period box shows it (three decimals, at
+// least 0.001 s) and follows H; a typed T1 stays.
+TEST(NtcInput, AutomaticPeriodFollowsTheHeight)
+{
+    struct Case {
+        std::int16_t Auto;
+        float Height, Before, After;
+    };
+    const Case cases[] = {
+        {1, 7.0f, 0.4f, 0.215f},   // 0.05 x 7^0.75 = 0.21517
+        {1, 9.5f, 0.215f, 0.271f}, // 0.05 x 9.5^0.75 = 0.27056
+        {1, 10.0f, 0.0f, 0.281f},  // 0.28117
+        {1, 1e-4f, 0.3f, 0.001f},  // 0.00005: never below 0.001 s
+        {0, 9.5f, 0.215f, 0.215f}, // typed
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("H " + std::to_string(c.Height) + " auto " + std::to_string(c.Auto));
+        NtcSeismicBlock b;
+        b.T1Auto = c.Auto;
+        b.BuildingHeight = c.Height;
+        b.T1 = c.Before;
+        EXPECT_EQ(FollowHeight(b, 0.05f), c.Auto == 1);
+        EXPECT_FLOAT_EQ(b.T1, c.After);
+    }
+}
+
 TEST(NtcInput, TopOfTheWall)
 {
     model::WallModel wall;

@@ -102,6 +102,7 @@ TEST(MenuBar, OrderAndRecentEntries)
     std::vector<std::string> recent(11);
     recent[0] = "/home/u/casa.qvx";
     recent[2] = "C:\\Progetti\\torre.qvx";
+    recent[3] = "/home/u/A&B casa.qvx";
     recent[10] = "/never/shown.qvx";
     const auto bar = ui::MainMenuBar(t, recent);
     ASSERT_EQ(bar.size(), 7u);
@@ -118,7 +119,7 @@ TEST(MenuBar, OrderAndRecentEntries)
     EXPECT_EQ(bar[5].Id, 1017);
     EXPECT_EQ(bar[6].Id, 2);
     const auto &file = bar[0].Entries;
-    ASSERT_EQ(file.size(), 8u);
+    ASSERT_EQ(file.size(), 9u);
     EXPECT_EQ(file[5].Id, 1006);
     EXPECT_TRUE(file[5].GroupStart);
     EXPECT_EQ(file[6].Id, 10);
@@ -127,6 +128,9 @@ TEST(MenuBar, OrderAndRecentEntries)
     EXPECT_EQ(file[7].Id, 12);
     EXPECT_EQ(file[7].Caption, "torre.qvx");
     EXPECT_FALSE(file[7].GroupStart);
+    // A "&" in a file name is shown, never taken for an access key.
+    EXPECT_EQ(file[8].Caption, "A&&B casa.qvx");
+    EXPECT_EQ(ui::StripAccessKeys(file[8].Caption), "A&B casa.qvx");
 
     const auto empty = ui::MainMenuBar(t, {});
     EXPECT_EQ(empty[0].Entries.back().Id, 1006);
@@ -168,6 +172,10 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
     EXPECT_FALSE(checked(3319));
     EXPECT_FALSE(checked(1014));
     EXPECT_FALSE(ui::QueryCommandState(3342, in).Enabled);
+    // The results window waits for an analysis that left something to show.
+    EXPECT_FALSE(ui::QueryCommandState(2630, in).Enabled);
+    in.ResultsToShow = true;
+    EXPECT_TRUE(ui::QueryCommandState(2630, in).Enabled);
 
     in.UiLanguage = "ENG";
     in.CodeEdition = "EC8"; // from an old project: neither edition ticked
@@ -195,12 +203,13 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
     EXPECT_TRUE(ui::QueryCommandState(3342, in).Enabled);
 
     // While an edit mode holds a panel, the commands that change the panel
-    // list or the selected panel wait; no other command is ever disabled,
-    // and plain buttons carry no tick.
+    // list or the selected panel wait; no other command is ever disabled
+    // (but the two that wait for an analysis), and plain buttons carry no
+    // tick.
     const std::set<int> levels{1031, 1032, 1040, 1100, 1101, 3344};
     in.AnalysisDone = 0;
     for (const ui::CommandInfo &c : ui::CommandTable()) {
-        if (c.Id != 3342)
+        if (c.Id != 3342 && c.Id != 2630)
             EXPECT_EQ(ui::QueryCommandState(c.Id, in).Enabled, levels.count(c.Id) == 0) << c.Id;
     }
     in.EditMode = -1;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -49,6 +50,8 @@ class PropertyTree : public QTreeWidget
     {
         return indexFromItem(item, column);
     }
+    // Closes an editor without handing its text to the delegate.
+    void DropEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
 };
 
 bool IsCheckBox(const QTreeWidgetItem *item)
@@ -73,6 +76,42 @@ class PropertyGridDelegate : public QStyledItemDelegate
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
                           const QModelIndex &index) const override
+    {
+        QWidget *editor = MakeEditor(parent, index);
+        if (editor != nullptr) {
+            m_open = editor;
+            m_openIndex = index;
+        }
+        return editor;
+    }
+
+    void destroyEditor(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (editor == m_open)
+            m_open = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    // The editor open now and the row it edits; null when none is.
+    QWidget *OpenEditor() const { return m_open; }
+    QTreeWidgetItem *OpenItem() const
+    {
+        return m_openIndex.isValid() ? m_tree->ItemAt(m_openIndex) : nullptr;
+    }
+
+    // What an editor holds, as the row's value text.
+    static QString Typed(QWidget *editor)
+    {
+        if (auto *combo = qobject_cast<QComboBox *>(editor))
+            return QString::number(combo->currentData().toInt());
+        if (auto *spin = qobject_cast<QSpinBox *>(editor))
+            return QString::number(spin->value());
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            return line->text();
+        return {};
+    }
+
+    QWidget *MakeEditor(QWidget *parent, const QModelIndex &index) const
     {
         QTreeWidgetItem *item = m_tree->ItemAt(index);
         if (index.column() != ValueColumn || item == nullptr ||
@@ -130,13 +169,7 @@ class PropertyGridDelegate : public QStyledItemDelegate
     void setModelData(QWidget *editor, QAbstractItemModel *,
                       const QModelIndex &index) const override
     {
-        QString typed;
-        if (auto *combo = qobject_cast<QComboBox *>(editor))
-            typed = QString::number(combo->currentData().toInt());
-        else if (auto *spin = qobject_cast<QSpinBox *>(editor))
-            typed = QString::number(spin->value());
-        else if (auto *line = qobject_cast<QLineEdit *>(editor))
-            typed = line->text();
+        const QString typed = Typed(editor);
         // Committed once the editor is gone, so that a handler may rebuild
         // the whole grid from inside ValueChanged.
         QPersistentModelIndex where(index);
@@ -154,6 +187,8 @@ class PropertyGridDelegate : public QStyledItemDelegate
   private:
     PropertyGrid *m_grid;
     PropertyTree *m_tree;
+    mutable QPointer<QWidget> m_open;
+    mutable QPersistentModelIndex m_openIndex;
 };
 
 PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
@@ -435,6 +470,19 @@ void PropertyGrid::CommitUserValue(QTreeWidgetItem *item, const QString &typed)
     emit FormatValue(item, text);
     SetValue(item, text);
     emit ValueChanged(item);
+}
+
+void PropertyGrid::CommitOpenEditor()
+{
+    QWidget *editor = m_delegate->OpenEditor();
+    if (editor == nullptr)
+        return;
+    QTreeWidgetItem *item = m_delegate->OpenItem();
+    const QString typed = PropertyGridDelegate::Typed(editor);
+    // Closed first, so that a handler of the value may rebuild the grid.
+    static_cast<PropertyTree *>(m_tree)->DropEditor(editor);
+    if (item != nullptr && typed != Value(item))
+        CommitUserValue(item, typed);
 }
 
 void PropertyGrid::ShowValue(QTreeWidgetItem *item)

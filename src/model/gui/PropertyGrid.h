@@ -75,6 +75,9 @@ class PropertyGrid : public QWidget
     // user: FormatValue, then the value is stored, then ValueChanged. Nothing
     // happens on a read-only row or a heading.
     void CommitUserValue(QTreeWidgetItem *item, const QString &typed);
+    // The value in a row's open editor committed now, as leaving the row
+    // commits it, and the editor closed; nothing when no editor is open.
+    void CommitOpenEditor();
 
     QTreeWidget *tree() const { return m_tree; }
     // Wide enough for every caption and value without scrolling.

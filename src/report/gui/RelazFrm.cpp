@@ -323,8 +323,35 @@ void RelazFrm::StopWriter()
     process->deleteLater();
 }
 
+bool RelazFrm::MayStopWriter()
+{
+    if (!m_writerRunning)
+        return true;
+    const bool english = m_session.UiLanguage == "ENG";
+    if (m_dialogs.Message(AppTitle,
+                          english ? "The DOCX report is still being written.\nClosing the window "
+                                    "stops it and no DOCX document is made.\nClose all the same?"
+                                  : "La relazione DOCX è ancora in preparazione.\nChiudendo la "
+                                    "finestra la si interrompe e il documento DOCX non viene "
+                                    "creato.\nChiudere comunque?",
+                          model::MsgIcon::Question,
+                          model::MsgButtons::YesNo) != model::MsgAnswer::Yes)
+        return false;
+    StopWriter();
+    m_writerRunning = false;
+    m_dialogs.Message(AppTitle,
+                      english ? "The DOCX report was stopped: no DOCX document was made."
+                              : "Relazione DOCX interrotta: il documento DOCX non è stato creato.",
+                      model::MsgIcon::Information);
+    return true;
+}
+
 void RelazFrm::done(int result)
 {
+    // A writer still at work is stopped only when the user agrees, and he
+    // is told that no report came of it.
+    if (!MayStopWriter())
+        return;
     StopWriter();
     m_writerRunning = false;
     if (!m_cleaned && HasWorkFolder()) {

@@ -9,7 +9,8 @@
 // and that the full calculation report is the RTF one; the boxes of the
 // chapters the DOCX does not hold are cleared and disabled. The writer runs
 // on its own while the window goes on answering; when it ends, the user is
-// told how it went.
+// told how it went. Closing the window meanwhile asks first: the writer is
+// stopped and no DOCX made.
 //
 // The work folder is a fresh private folder under the session's temporary
 // folder, created when the window opens; when it closes, the files the export
@@ -96,6 +97,10 @@ class RelazFrm : public QDialog
                             DocxWriterDone done);
     void WriterEnded(const std::string &reportName, const std::string &failure);
     void StopWriter();
+    // Closing while the writer runs: asks first; on Yes the writer is
+    // stopped and the user told that no DOCX was made. False keeps the
+    // window open.
+    bool MayStopWriter();
 
     const model::WallModel &m_wall;
     const model::Session &m_session;

@@ -19,7 +19,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 namespace seismic
 {
@@ -394,6 +394,8 @@ void Ec8InputWindow::EnterBox(int number)
         Box(number)->setText(Fixed4(*field, ctx_.Session.DecimalSeparator));
     else
         Show(number, *field, "0.000");
+    if (number == 2)
+        PeriodFollowsHeight();
     if (recompute)
         Ec8StateAccelerations(w);
 }
@@ -403,12 +405,17 @@ void Ec8InputWindow::PeriodAutoClicked()
     Ec8SeismicBlock &w = ctx_.Seismic.Ec8InputWork;
     const bool on = check1_->isChecked();
     LockBox(Box(4), on);
-    if (on)
-        w.T1 = static_cast<float>(std::pow(static_cast<double>(w.BuildingHeight), 0.75) *
-                                  ctx_.Seismic.PeriodCoefficient);
-    Show(4, w.T1, "0.000");
     w.T1Auto = on ? 1 : 0;
+    FollowHeight(w, ctx_.Seismic.PeriodCoefficient);
+    Show(4, w.T1, "0.000");
     Ec8StateAccelerations(w);
+}
+
+void Ec8InputWindow::PeriodFollowsHeight()
+{
+    Ec8SeismicBlock &w = ctx_.Seismic.Ec8InputWork;
+    if (FollowHeight(w, ctx_.Seismic.PeriodCoefficient))
+        Show(4, w.T1, "0.000");
 }
 
 void Ec8InputWindow::GammaAutoClicked()
@@ -436,6 +443,7 @@ void Ec8InputWindow::CalcolaH()
         h += wall.GablePanel.Height;
     ctx_.Seismic.Ec8InputWork.BuildingHeight = h;
     Show(2, h, "0.00");
+    PeriodFollowsHeight();
 }
 
 void Ec8InputWindow::Save()

@@ -103,6 +103,8 @@ class Ec8InputWindow : public QDialog
     void BuildControls();
     void Show(int number, double value, const char *pattern);
     void PeriodAutoClicked();
+    // An automatic T1 takes and shows the period of the H now stored.
+    void PeriodFollowsHeight();
     void GammaAutoClicked();
     void CalcolaH();
     void Save();

@@ -452,14 +452,18 @@ void NtcInputWindow::UseChosen(int k)
 void NtcInputWindow::PeriodAutoClicked()
 {
     NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
-    if (check1_->isChecked()) {
-        LockedText(Box(4), -1);
-        Box(4)->setText(
-            Shown(AutoPeriod(ctx_.Seismic.PeriodCoefficient, w.BuildingHeight), "0.000"));
-    } else {
-        LockedText(Box(4), 0);
-    }
+    LockedText(Box(4), check1_->isChecked() ? -1 : 0);
     w.T1Auto = check1_->isChecked() ? 1 : 0;
+    PeriodFollowsHeight();
+}
+
+void NtcInputWindow::PeriodFollowsHeight()
+{
+    NtcSeismicBlock &w = ctx_.Seismic.NtcInputWork;
+    if (!FollowHeight(w, ctx_.Seismic.PeriodCoefficient))
+        return;
+    Box(4)->setText(Shown(w.T1, "0.000"));
+    dirty_[4] = false;
 }
 
 void NtcInputWindow::GammaAutoClicked()
@@ -511,6 +515,7 @@ void NtcInputWindow::ValidateBox(int number)
             take("0.00", w.BuildingHeight);
         else
             reset(0.01, "0.000");
+        PeriodFollowsHeight();
         break;
     case 2:
         if (ok)
@@ -587,6 +592,7 @@ void NtcInputWindow::CalcolaH()
     w.BuildingHeight = h;
     Box(1)->setText(Shown(h, "0.00"));
     dirty_[1] = false;
+    PeriodFollowsHeight();
 }
 
 void NtcInputWindow::ChooseSite()

@@ -117,6 +117,8 @@ class NtcInputWindow : public QDialog
     void TopoChosen(int k);
     void UseChosen(int k);
     void PeriodAutoClicked();
+    // An automatic T1 takes and shows the period of the H now stored.
+    void PeriodFollowsHeight();
     void GammaAutoClicked();
     void LocalResponseClicked();
     void CalcolaH();

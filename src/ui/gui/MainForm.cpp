@@ -29,6 +29,7 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/QtDialogs.h"
+#include "ui/gui/QtTranslation.h"
 #include "ui/gui/WallEditor.h"
 #include "view/gui/GlScene.h"
 #include "view/gui/PainterCanvas.h"
@@ -101,7 +102,8 @@ std::vector<int> VersionNumbers(const std::string &text)
 
 MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     : QMainWindow(parent), m_options(options), m_state(std::make_unique<AppState>()),
-      m_settings(std::make_unique<AppSettings>(options.SettingsFile)), m_shell(options.OpenUrl)
+      m_settings(std::make_unique<AppSettings>(options.SettingsFile)),
+      m_qtTexts(std::make_unique<QtTranslation>()), m_shell(options.OpenUrl)
 {
     if (options.Dialogs != nullptr) {
         m_dialogs = options.Dialogs;
@@ -238,6 +240,7 @@ void MainForm::Startup()
     // no caption is ever blank and the Italian entry shows its tick.
     s.Session.UiLanguage = texts::EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    m_qtTexts->Follow(s.Session.UiLanguage);
 
     // Folders: temporary files, the user's configuration folder (the
     // recent-files list) and the program folder (Data/ beside the program).
@@ -424,6 +427,7 @@ void MainForm::SwitchLanguage(int code)
     AppState &s = *m_state;
     s.Session.UiLanguage = texts::EffectiveUiLanguage(m_settings->StoredLanguage().toStdString());
     LoadUiTexts(s.Texts, s.Session.UiLanguage, s.Session.CodeEdition);
+    m_qtTexts->Follow(s.Session.UiLanguage);
     ApplyFrameCaptions();
     const int entry = LevelEntry();
     BuildMainMenus();
@@ -1000,6 +1004,10 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (widget != nullptr && widget->window() == this &&
             (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            // A value being typed in a grid is committed (and checked) before
+            // the grids are rebuilt for the other level.
+            for (PropertyGrid *grid : {m_grid1, m_grid2, m_grid3})
+                grid->CommitOpenEditor();
             ExecuteCommand(key == Qt::Key_Up ? CmdUpperWall : CmdLowerWall);
             return true;
         }

@@ -35,6 +35,7 @@ class AppSettings;
 class CommandBar;
 class PropertyGrid;
 class QtDialogs;
+class QtTranslation;
 class WallEditor;
 
 struct MainFormOptions {
@@ -144,6 +145,7 @@ class MainForm : public QMainWindow
     std::unique_ptr<AppState> m_state;
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<QtDialogs> m_qtDialogs;
+    std::unique_ptr<QtTranslation> m_qtTexts; // Qt's own texts in the program's language
     model::UserDialogs *m_dialogs = nullptr;
     std::unique_ptr<analysis::ProgressSink> m_progress;
     ShellServices m_shell;

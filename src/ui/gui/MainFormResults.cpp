@@ -37,11 +37,9 @@ std::vector<results::ResultCommand> ResultCommands(const texts::UiTexts &texts)
 
 void MainForm::ShowResultWindow()
 {
+    // Reached only with results to show (the command's enabled test): an
+    // analysis that found no mechanism opens the window, which says so.
     AppState &s = *m_state;
-    // Without an analysis there is nothing to show; an analysis that found
-    // no mechanism opens the window, which says so.
-    if (s.Analysis.MechCount < 1 && !(s.Analysis.AnalysisDone != 0 && s.Analysis.NoMechanismFound))
-        return;
     results::ResultWindowInputs in{s.Wall,    s.Analysis, s.Options, s.Seismic,
                                    s.Session, s.Texts,    *m_dialogs};
     in.Commands = ResultCommands(s.Texts);

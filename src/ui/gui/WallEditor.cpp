@@ -163,7 +163,6 @@ bool WallEditor::eventFilter(QObject *watched, QEvent *event)
             m_changed();
         } else if (tree && mouse->button() == Qt::LeftButton) {
             m_treeDrag = false;
-            m_ignoreTreeClick = false;
             m_treePress = mouse->position().toPoint();
             if (m_c.Tree->itemAt(m_treePress) == nullptr) {
                 // A click on empty tree space selects no panel.
@@ -188,9 +187,14 @@ bool WallEditor::eventFilter(QObject *watched, QEvent *event)
         SetDropHighlight(m_c.Tree->itemAt(at));
         return true;
     } else if (tree && event->type() == QEvent::MouseButtonRelease && m_treeDrag) {
+        // The release that ends a drag never reaches the tree: a press on the
+        // selected node leaves the tree's selection to the release, which
+        // would select the node under the drop while the selector and the
+        // grids stay on their level; nor is it a click.
         m_treeDrag = false;
-        m_ignoreTreeClick = true;
         SetDropHighlight(nullptr);
+        HighlightTreeNode();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -211,9 +215,6 @@ void WallEditor::SetDropHighlight(QTreeWidgetItem *item)
 
 void WallEditor::TreeNodeClicked(QTreeWidgetItem *item)
 {
-    // The release that ends a drag is no click.
-    if (std::exchange(m_ignoreTreeClick, false))
-        return;
     int node = 0;
     for (QTreeWidgetItemIterator it(m_c.Tree); *it != nullptr; ++it) {
         ++node;

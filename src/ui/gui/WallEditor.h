@@ -82,7 +82,6 @@ class WallEditor : public QObject
     QObject *m_treeViewport = nullptr;       // the tree's, watched for clicks and drags
     QPoint m_treePress;                      // where the left button went down in the tree
     bool m_treeDrag = false;                 // the button moved the pointer from there
-    bool m_ignoreTreeClick = false;          // the release of a drag is no click
     QTreeWidgetItem *m_dropTarget = nullptr; // the node marked by the drag
 };
 

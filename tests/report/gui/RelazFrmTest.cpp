@@ -261,25 +261,54 @@ TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
     EXPECT_EQ(dialogs.Messages[0].Text.rfind("Relazione Generata", 0), 0u);
 }
 
-// Closing the window while the writer runs stops the writer before the work
-// folder goes; nothing is told afterwards.
-TEST_F(RelazFrmFixture, ClosingStopsARunningWriter)
+// Closing the window while the writer runs asks first, whichever way it is
+// closed: No keeps the window open with its writer; Yes stops the writer
+// before the work folder goes and tells the user that no DOCX was made.
+TEST_F(RelazFrmFixture, ClosingWhileTheWriterRunsAsksFirst)
 {
     project.Session.ProgramFolder = ProgramWithWriter("sleep 30\n").string();
-    auto w =
-        std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
-    dialogs.FileAnswers.push_back((temp / "interrotta.docx").string());
-    w->OkClicked();
-    ASSERT_TRUE(w->WriterRunning());
-    const fs::path folder(state.WorkFolder);
-    QElapsedTimer clock;
-    clock.start();
-    w->reject();
-    EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_FALSE(w->WriterRunning());
-    EXPECT_FALSE(fs::exists(folder));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialogs.Messages.empty());
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "close box" : "Annulla");
+        auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state,
+                                                    nullptr);
+        w->show();
+        dialogs.Messages.clear();
+        dialogs.FileAnswers.push_back((temp / "interrotta.docx").string());
+        w->OkClicked();
+        ASSERT_TRUE(w->WriterRunning());
+        const fs::path folder(state.WorkFolder);
+        const auto close = [&w, closeBox] {
+            if (closeBox)
+                w->close();
+            else
+                w->reject();
+        };
+
+        dialogs.Answers = {model::MsgAnswer::No};
+        close();
+        ASSERT_EQ(dialogs.Messages.size(), 1u);
+        EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNo);
+        EXPECT_NE(dialogs.Messages[0].Text.find("non viene creato"), std::string::npos);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(w->WriterRunning());
+        EXPECT_TRUE(fs::exists(folder));
+
+        dialogs.Answers = {model::MsgAnswer::Yes};
+        QElapsedTimer clock;
+        clock.start();
+        close();
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(w->WriterRunning());
+        EXPECT_FALSE(fs::exists(folder));
+        ASSERT_EQ(dialogs.Messages.size(), 3u);
+        EXPECT_EQ(dialogs.Messages[2].Text,
+                  "Relazione DOCX interrotta: il documento DOCX non è stato creato.");
+        // The stopped writer tells nothing afterwards.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.Messages.size(), 3u);
+        EXPECT_FALSE(fs::exists(temp / "interrotta.docx"));
+    }
 }
 
 // Every caption, the note and the buttons fit the window's own size, in

@@ -15,6 +15,7 @@
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "ui/gui/AppSettings.h"
+#include "ui/gui/CommandBar.h"
 #include "view/gui/ViewWidget.h"
 
 #include <QAction>
@@ -431,9 +432,12 @@ TEST_F(ResultWindowTest, NoMechanismOpensEmptyWithAMessage)
             w->close();
         }
     });
+    EXPECT_TRUE(form.commandBar()->FindControl(ui::CmdMechanismReport)->isEnabled());
     form.ExecuteCommand(ui::CmdMechanismReport);
     QApplication::processEvents();
     EXPECT_FALSE(opened);
+    // Without an analysis the command says so by being disabled.
+    EXPECT_FALSE(form.commandBar()->FindControl(ui::CmdMechanismReport)->isEnabled());
 }
 
 // An index outside the results (the -1 an earlier closing leaves, or past

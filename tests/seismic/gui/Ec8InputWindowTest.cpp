@@ -3,7 +3,9 @@
 #include "seismic/gui/Ec8InputWindow.h"
 
 #include "model/ModelState.h"
+#include "seismic/Ec8Input.h"
 #include "seismic/SeismicDefaults.h"
+#include "support/Keys.h"
 #include "support/TestPictures.h"
 #include "texts/UiTexts.h"
 
@@ -108,23 +110,92 @@ TEST_F(Ec8WindowFixture, TypedValuesNeedEnterAndTheirRange)
     EXPECT_FLOAT_EQ(seismic.Ec8Input.AgR, 0.5f);
 }
 
-TEST_F(Ec8WindowFixture, AutomaticPeriodIsNotRecomputedByANewHeight)
+// While T1 Auto is ticked, T1 follows every change of H, typed or measured
+// by "Calcola H": the confirmed input holds the period of the new height,
+// the one the window shows again when it next opens (as after reading the
+// saved project). A typed period stays as typed, until Auto is ticked.
+TEST_F(Ec8WindowFixture, AutomaticPeriodFollowsTheHeight)
 {
-    seismic.Ec8InputWork.T1Auto = 0;
+    // 0.05 x 7^0.75 = 0.2152 s; 0.05 x 9.5^0.75 = 0.2706 s.
+    const float at7 = seismic::Ec8AutoPeriod(0.05f, 7.0f);
+    const float at95 = seismic::Ec8AutoPeriod(0.05f, 9.5f);
+    ASSERT_NEAR(at7, 0.2152f, 1e-4f);
+    ASSERT_NEAR(at95, 0.2706f, 1e-4f);
+    wall.RoofKind = 2;
+    wall.GablePanel.Height = 3.0f; // 6.50 + 3.00 with the ridge
+    for (const bool measured : {false, true}) {
+        SCOPED_TRACE(measured ? "Calcola H" : "typed");
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+        dialogs.Messages.clear();
+        Ec8InputWindow w(Context());
+        ASSERT_TRUE(w.PeriodAuto()->isChecked());
+        Enter(w, 2, "7");
+        EXPECT_EQ(w.Box(4)->text(), "0,215");
+        EXPECT_FLOAT_EQ(seismic.Ec8InputWork.T1, at7);
+        if (measured) {
+            dialogs.Answers = {model::MsgAnswer::Yes};
+            w.HeightButton()->click();
+            EXPECT_EQ(dialogs.Messages.back().Text,
+                      "Si vuol tener conto anche l'altezza del colmo del timpano?");
+        } else {
+            Enter(w, 2, "9,5");
+        }
+        EXPECT_FLOAT_EQ(seismic.Ec8InputWork.BuildingHeight, 9.5f);
+        EXPECT_EQ(w.Box(4)->text(), "0,271");
+        w.SaveButton()->click();
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(seismic.Ec8Input.T1, at95);
+        EXPECT_FLOAT_EQ(seismic.Design.T1, at95);
+        Ec8InputWindow again(Context());
+        EXPECT_EQ(again.Box(4)->text(), "0,271");
+        EXPECT_FLOAT_EQ(seismic.Ec8InputWork.T1, seismic.Design.T1);
+    }
+
+    // A typed period does not follow H; ticking Auto makes it follow again.
     Ec8InputWindow w(Context());
     w.PeriodAuto()->click();
-    // 0.05 x 6.5^0.75 = 0.2035 s
-    EXPECT_EQ(w.Box(4)->text(), "0,204");
+    EXPECT_FALSE(w.Box(4)->isReadOnly());
+    Enter(w, 4, "0,4");
+    Enter(w, 2, "7");
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.T1, 0.4f);
+    w.PeriodAuto()->click();
     EXPECT_TRUE(w.Box(4)->isReadOnly());
-    Enter(w, 2, "20");
-    EXPECT_EQ(w.Box(4)->text(), "0,204");
-    wall.RoofKind = 2;
-    wall.GablePanel.Height = 2.0f;
-    dialogs.Answers = {model::MsgAnswer::No};
-    w.HeightButton()->click();
-    EXPECT_EQ(w.Box(2)->text(), "6,50");
-    EXPECT_EQ(dialogs.Messages.back().Text,
-              "Si vuol tener conto anche l'altezza del colmo del timpano?");
+    EXPECT_EQ(w.Box(4)->text(), "0,215");
+    EXPECT_FLOAT_EQ(seismic.Ec8InputWork.T1, at7);
+}
+
+// Enter pressed in a box, as the user presses it, takes that box's value and
+// presses no button: the window stays open and "Spettri S.L." opens nothing.
+TEST_F(Ec8WindowFixture, EnterKeyTakesTheBoxAndPressesNoButton)
+{
+    Ec8InputWindow w(Context());
+    int tables = 0;
+    w.OpenStates = [&tables] { ++tables; };
+    w.show();
+    struct Case {
+        int Box;
+        const char *Typed, *Shown;
+    };
+    const Case cases[] = {{1, "0.25", "0,2500"}, {15, "2,4", "2,4000"}, {9, "1.2", "1,2000"},
+                          {6, "2,5", "2,5000"},  {8, "0.6", "0,6000"},  {2, "9.5", "9,5000"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string("box ") + std::to_string(c.Box));
+        testsupport::TypeAndEnter(w.Box(c.Box), QString::fromLatin1(c.Typed));
+        EXPECT_EQ(w.Box(c.Box)->text().toStdString(), c.Shown);
+    }
+    const seismic::Ec8SeismicBlock &b = seismic.Ec8InputWork;
+    EXPECT_FLOAT_EQ(b.AgR, 0.25f);
+    EXPECT_FLOAT_EQ(b.F0, 2.4f);
+    EXPECT_FLOAT_EQ(b.ImportanceFactor, 1.2f);
+    EXPECT_FLOAT_EQ(b.QSlv, 2.5f);
+    EXPECT_FLOAT_EQ(b.FactorV, 0.6f);
+    EXPECT_FLOAT_EQ(b.BuildingHeight, 9.5f);
+    EXPECT_EQ(w.Box(4)->text(), "0,271"); // the automatic period followed H
+    EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+    EXPECT_EQ(tables, 0);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.result(), 0);
+    EXPECT_EQ(seismic.Ec8Active, 0);
 }
 
 // The start-up block has class I but no importance factor: confirmed as it

@@ -242,6 +242,65 @@ TEST_F(NtcWindowFixture, AutomaticValuesLockTheirBoxes)
     EXPECT_EQ(seismic.NtcInputWork.T1Auto, 0);
 }
 
+// While T1 Auto is ticked, T1 follows every change of H, typed or measured
+// by "Calcola H", in both windows: the confirmed input and the design set
+// hold the period of the new height, the one the window shows again when it
+// next opens (as after reading the saved project).
+TEST_F(NtcWindowFixture, AutomaticPeriodFollowsTheHeight)
+{
+    wall.RoofKind = 2;
+    wall.GablePanel.Height = 0.5f; // 9.00 + 0.50 with the ridge
+    struct Case {
+        NtcWindowKind Kind;
+        bool Measured;
+    };
+    const Case cases[] = {{NtcWindowKind::Ntc2018, false},
+                          {NtcWindowKind::Ntc2018, true},
+                          {NtcWindowKind::Ntc2008, false},
+                          {NtcWindowKind::Ntc2008, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.Kind == NtcWindowKind::Ntc2018 ? "2018" : "2008") +
+                     (c.Measured ? " Calcola H" : " typed"));
+        seismic::ResetSeismicData(seismic, wall, session.ProgramFolder);
+        memory = {};
+        dialogs.Messages.clear();
+        NtcInputWindow w(Context(), c.Kind);
+        ASSERT_TRUE(w.PeriodAuto()->isChecked());
+        Type(w, 1, "7");
+        EXPECT_EQ(w.Box(4)->text(), "0,215"); // 0.05 x 7^0.75
+        EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.215f);
+        if (c.Measured) {
+            dialogs.Answers = {model::MsgAnswer::Yes};
+            w.HeightButton()->click();
+        } else {
+            Type(w, 1, "9,5");
+        }
+        EXPECT_EQ(w.Box(1)->text(), "9,50");
+        EXPECT_EQ(w.Box(4)->text(), "0,271"); // 0.05 x 9.5^0.75
+        EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.271f);
+        w.SiteButton()->click();
+        w.SaveButton()->click();
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(seismic.NtcInput.T1, 0.271f);
+        EXPECT_FLOAT_EQ(seismic.Design.T1, 0.271f);
+        NtcInputWindow again(Context(), c.Kind);
+        EXPECT_EQ(again.Box(4)->text(), "0,271");
+        EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.271f);
+    }
+
+    // A typed period does not follow H; ticking Auto makes it follow again.
+    NtcInputWindow w(Context(), NtcWindowKind::Ntc2018);
+    w.PeriodAuto()->click();
+    Type(w, 4, "0,4");
+    Type(w, 1, "7");
+    EXPECT_EQ(w.Box(4)->text(), "0,400");
+    EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.4f);
+    w.PeriodAuto()->click();
+    EXPECT_TRUE(w.Box(4)->isReadOnly());
+    EXPECT_EQ(w.Box(4)->text(), "0,215");
+    EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.215f);
+}
+
 TEST_F(NtcWindowFixture, CalcolaHAsksForTheGableRidge)
 {
     NtcInputWindow w(Context(), NtcWindowKind::Ntc2018);

@@ -11,6 +11,7 @@
 #include "ui/gui/CommandBar.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,6 +163,75 @@ TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
     EXPECT_FLOAT_EQ(s.Seismic.Design.Sld.Ag, 0.09f);
     EXPECT_TRUE(Ticked(form, ui::CmdSeismicEc8));
     EXPECT_FALSE(Ticked(form, ui::CmdSeismicNtc));
+}
+
+// While T1 Auto is ticked, a new H gives its own T1, in the Italian-code and
+// the Eurocode 8 windows: the confirmed period is the one the saved project
+// brings back and its window shows again, so one file gives one analysis.
+TEST_F(SeismicCommands, AutomaticPeriodOfANewHeightComesBackFromTheFile)
+{
+    for (const int command : {ui::CmdSeismicNtc, ui::CmdSeismicEc8}) {
+        const bool ntc = command == ui::CmdSeismicNtc;
+        SCOPED_TRACE(ntc ? "NTC" : "EC8");
+        QString shown, shownAgain;
+        float workAgain = 0;
+        ui::MainForm form(Options());
+        ui::AppState &s = form.state();
+        // H 7.00 then 9.50; the period shown is read before the save.
+        if (ntc) {
+            WhenModal<NtcInputWindow>([&shown](NtcInputWindow &w) {
+                ASSERT_TRUE(w.PeriodAuto()->isChecked());
+                for (const char *h : {"7", "9.5"}) {
+                    w.Box(1)->setText(QString::fromLatin1(h));
+                    w.ValidateBox(1);
+                }
+                shown = w.Box(4)->text();
+                WhenModal<hazard::SiteDialog>(ChooseLAquila);
+                w.SiteButton()->click();
+                w.SaveButton()->click();
+            });
+        } else {
+            WhenModal<Ec8InputWindow>([&shown](Ec8InputWindow &w) {
+                ASSERT_TRUE(w.PeriodAuto()->isChecked());
+                for (const char *h : {"7", "9.5"}) {
+                    w.Box(2)->setText(QString::fromLatin1(h));
+                    w.EnterBox(2);
+                }
+                shown = w.Box(4)->text();
+                w.SaveButton()->click();
+            });
+        }
+        form.ExecuteCommand(command);
+        const float t1 = s.Seismic.Design.T1;
+        EXPECT_NEAR(t1, 0.2706f, 5e-4f); // 0.05 x 9.5^0.75
+        EXPECT_EQ(shown.toStdString(), std::string("0") + s.Session.DecimalSeparator + "271");
+        dialogs.FileAnswers = {Path(ntc ? "ntc-t1.qvx" : "ec8-t1.qvx")};
+        form.ExecuteCommand(ui::CmdSaveAs);
+
+        ui::MainForm reopened(Options());
+        dialogs.FileAnswers = {Path(ntc ? "ntc-t1.qvx" : "ec8-t1.qvx")};
+        reopened.ExecuteCommand(ui::CmdOpen);
+        const seismic::SeismicState &r = reopened.state().Seismic;
+        // The file keeps five decimals of the period.
+        EXPECT_NEAR(r.Design.T1, t1, 1e-5f);
+        EXPECT_NEAR(ntc ? r.NtcInput.T1 : r.Ec8Input.T1, t1, 1e-5f); // the report's period
+        if (ntc) {
+            WhenModal<NtcInputWindow>([&](NtcInputWindow &w) {
+                shownAgain = w.Box(4)->text();
+                workAgain = r.NtcInputWork.T1;
+                w.CancelButton()->click();
+            });
+        } else {
+            WhenModal<Ec8InputWindow>([&](Ec8InputWindow &w) {
+                shownAgain = w.Box(4)->text();
+                workAgain = r.Ec8InputWork.T1;
+                w.close();
+            });
+        }
+        reopened.ExecuteCommand(command);
+        EXPECT_EQ(shownAgain.toStdString(), shown.toStdString());
+        EXPECT_FLOAT_EQ(workAgain, t1);
+    }
 }
 
 // An old-format project opens the NTC 2008 window at the end of its read;

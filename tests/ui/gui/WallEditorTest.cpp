@@ -51,15 +51,18 @@ struct WallEditorWindow : ::testing::Test {
         return o;
     }
 
-    static void Click(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(5, 5))
+    // A mouse event at `at` with the buttons `held` after it.
+    static void Mouse(QWidget *w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held)
     {
         const QPointF local(at);
-        QMouseEvent press(QEvent::MouseButtonPress, local, w->mapToGlobal(local), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, w->mapToGlobal(local), button,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
+        QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    static void Click(QWidget *w, Qt::MouseButton button, QPoint at = QPoint(5, 5))
+    {
+        Mouse(w, QEvent::MouseButtonPress, at, button, button);
+        Mouse(w, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
     }
     // The window with its view drawn; a blank view fails.
     static void Save(ui::MainForm &form, const std::string &name)
@@ -192,11 +195,7 @@ TEST_F(WallEditorWindow, TreeDragMovesOnlyTheDropHighlight)
     const QPoint top = tree->visualItemRect(root->child(0)).center();    // Parete 3
     const QPoint bottom = tree->visualItemRect(root->child(2)).center(); // Parete 1
     auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
-                           Qt::MouseButtons held) {
-        const QPointF p(at);
-        QMouseEvent e(type, p, viewport->mapToGlobal(p), button, held, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &e);
-    };
+                           Qt::MouseButtons held) { Mouse(viewport, type, at, button, held); };
     auto marked = [&]() {
         QStringList on;
         for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
@@ -224,6 +223,117 @@ TEST_F(WallEditorWindow, TreeDragMovesOnlyTheDropHighlight)
     Click(viewport, Qt::LeftButton, top);
     EXPECT_EQ(form.LevelEntry(), 4);
     EXPECT_TRUE(root->child(0)->isSelected());
+}
+
+// After any drag of the tree, wherever it starts and ends, the tree's
+// selection, the selector and the grids show the same level, and the next
+// click is a click.
+TEST_F(WallEditorWindow, TreeSelectorAndGridsAgreeAfterAnyDrag)
+{
+    ui::MainForm form(Options());
+    form.show();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    QTreeWidget *tree = form.modelTree();
+    QWidget *viewport = tree->viewport();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    auto centre = [&](int node) { // 0 the root, k the k-th wall from the top
+        return tree->visualItemRect(node == 0 ? root : root->child(node - 1)).center();
+    };
+    auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                           Qt::MouseButtons held) { Mouse(viewport, type, at, button, held); };
+    auto selected = [&]() {
+        QStringList on;
+        for (QTreeWidgetItem *item : tree->selectedItems())
+            on << item->text(0);
+        return on.join(QLatin1Char(',')).toStdString();
+    };
+    struct Case {
+        int Entry;    // the selector's entry before the drag (3: Parete 2)
+        int From, To; // tree nodes: 0 root, 1 Parete 3, 2 Parete 2, 3 Parete 1
+        const char *Node;
+    };
+    const Case cases[] = {
+        {3, 2, 3, "Parete 2"}, {3, 2, 1, "Parete 2"}, {3, 2, 0, "Parete 2"},
+        {4, 1, 3, "Parete 3"}, {2, 3, 3, "Parete 1"}, {2, 0, 2, "Parete 1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("drag from node " + std::to_string(c.From) + " to " + std::to_string(c.To));
+        Choose(form, c.Entry);
+        const QPoint from = centre(c.From), to = centre(c.To);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPoint(0, 30), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QApplication::processEvents();
+        EXPECT_EQ(form.LevelEntry(), c.Entry);
+        EXPECT_EQ(form.commandBar()->PanelSelector()->currentIndex(), c.Entry - 1);
+        EXPECT_EQ(selected(), c.Node);
+        EXPECT_EQ(form.panelGrid()->Category(0)->text(0),
+                  QStringLiteral("Elemento Parete n° %1").arg(c.Entry - 1));
+        // The next click selects its wall everywhere.
+        const int other = c.Entry == 4 ? 3 : 1;
+        Click(viewport, Qt::LeftButton, centre(other));
+        EXPECT_EQ(form.LevelEntry(), 5 - other);
+        EXPECT_EQ(selected(), root->child(other - 1)->text(0).toStdString());
+        EXPECT_EQ(form.panelGrid()->Category(0)->text(0),
+                  QStringLiteral("Elemento Parete n° %1").arg(4 - other));
+    }
+}
+
+// A value typed in a row's editor is committed, and checked with its message
+// when refused, before Up or Down move to another level: the typed value
+// never goes with the grid the key rebuilds.
+TEST_F(WallEditorWindow, LevelKeysCommitTheValueBeingTyped)
+{
+    ui::MainForm form(Options("ENG"));
+    form.show();
+    ui::AppState &s = form.state();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(s.Wall.PanelCount, 3);
+    const char sep = s.Session.DecimalSeparator;
+    struct Case {
+        int Entry; // the level being edited
+        int Row;   // thickness 1043, width 1042
+        const char *Typed;
+        Qt::Key Key;
+        float Stored; // the panel's value after the key
+        const char *Message;
+    };
+    const Case cases[] = {
+        {4, 1043, "0.35", Qt::Key_Down, 0.35f, ""},
+        {2, 1042, "7.25", Qt::Key_Up, 7.25f, ""},
+        {2, 1042, "wide", Qt::Key_Up, 7.25f, "Value not valid"},
+        {4, 1043, "-0.3", Qt::Key_Down, 0.35f, "Thickness [m] = -0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + (c.Key == Qt::Key_Up ? " up" : " down"));
+        Choose(form, c.Entry);
+        dialogs.Messages.clear();
+        QTreeWidget *gridTree = form.panelGrid()->tree();
+        gridTree->editItem(Row(form.panelGrid(), c.Row), 1);
+        auto *editor = gridTree->findChild<QLineEdit *>();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus(Qt::OtherFocusReason);
+        editor->setText(QString::fromLatin1(c.Typed).replace(QLatin1Char('.'), QChar(sep)));
+        testsupport::PressKey(editor, c.Key);
+        QApplication::processEvents();
+        const model::StoreyPanel &panel =
+            s.Wall.StoreyPanels[static_cast<std::size_t>(c.Entry - 2)];
+        const float stored = c.Row == 1043 ? panel.Thickness : panel.Width;
+        EXPECT_FLOAT_EQ(stored, c.Stored);
+        ASSERT_EQ(dialogs.Messages.size(), *c.Message == 0 ? 0u : 1u)
+            << (dialogs.Messages.empty() ? "" : dialogs.Messages[0].Text);
+        if (*c.Message != 0) {
+            EXPECT_EQ(dialogs.Messages[0].Text.rfind(c.Message, 0), 0u) << dialogs.Messages[0].Text;
+        }
+        // The key moved the level all the same, and the grid shows it.
+        const int entry = c.Entry + (c.Key == Qt::Key_Up ? 1 : -1);
+        EXPECT_EQ(form.LevelEntry(), entry);
+        EXPECT_EQ(form.panelGrid()->Category(0)->text(0),
+                  QStringLiteral("Wall Element n° %1").arg(entry - 1));
+    }
 }
 
 TEST_F(WallEditorWindow, TypedValuesAreFormattedCheckedAndShownAsStored)
