@@ -3,7 +3,6 @@
 #include "analysis/CapacityCurve.h"
 #include "analysis/PanelCuts.h"
 #include "analysis/PgaStage.h"
-#include "analysis/TrialThreads.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,25 +95,8 @@ Displacement Move(const Point &p, const Trial &t, float theta, const HingeTurn &
 
 } // namespace
 
-// What the hinge search of one span found: the retained trial, and what the
-// search leaves in the mechanism record and the messages.
-struct VerticalSearch {
-    bool Searched = false;      // the search ran to its end or to its failure
-    bool AnyCut = false;        // a trial cut was evaluated (first and last storey set)
-    bool NoConvergence = false; // a search panel without any valid hinge height
-    bool Found = false;
-    Trial Best;
-};
-
-namespace
-{
-
-// CalcVerticalBending, or only its hinge search into `searchOnly` (nothing
-// else written: no record, no message), or with the search taken from
-// `searched`.
-void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
-                         std::int16_t q, const MechanismPgaStage &pga, VerticalSearch *searchOnly,
-                         const VerticalSearch *searched)
+void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
+                         std::int16_t q, const MechanismPgaStage &pga)
 {
     mech.Alpha0 = 0.0f;
     model::WallModel &wall = ctx.Model;
@@ -332,89 +313,47 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         return std::isfinite(t.Alpha) && std::isfinite(t.A0Star);
     };
 
-    // Step 2, the search. The cuts of a panel follow one another (each is
-    // the rounded sum of the one before and the step), so they are listed
-    // first; the trials themselves are independent and run in parts on the
-    // trial threads. Each part keeps its first lowest multiplier, and the
-    // parts are taken in order, so the cut retained is the first of equal
-    // multipliers, as one cut after another would retain.
-    const auto search = [&](VerticalSearch &out) {
-        std::vector<int> panels;
-        for (int k = i; k <= j; ++k)
-            panels.push_back(k);
-        if (gableTop)
-            panels.push_back(pc);
-        // Each part's trials on cache lines of their own.
-        struct alignas(64) PartBest {
-            Trial Best, Scratch;
-            bool Found = false;
-        };
-        std::vector<PartBest> parts;
-        std::vector<float> cuts;
-        out.Searched = true;
-        for (int k : panels) {
-            const model::StoreyPanel &pq = k == pc ? g : P(k);
-            float upper = pq.LowestTieHeight;
-            const float step = upper / 1000.0f;
-            if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
-                upper -= 0.2f;
-            const float zq = z(pq);
-            cuts.clear();
+    // Step 2, the search: the cuts of each search panel from the bottom up,
+    // the first of equal lowest multipliers retained.
+    Trial best, trial;
+    bool found = false;
+    std::vector<int> panels;
+    for (int k = i; k <= j; ++k)
+        panels.push_back(k);
+    if (gableTop)
+        panels.push_back(pc);
+    for (int k : panels) {
+        const model::StoreyPanel &pq = k == pc ? g : P(k);
+        float upper = pq.LowestTieHeight;
+        const float step = upper / 1000.0f;
+        if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
+            upper -= 0.2f;
+        const float zq = z(pq);
+        float c = 0.0f;
+        for (int cut = 0;; ++cut) {
             // A step too small to move the rounded cut would never end.
-            float c = 0.0f;
-            for (int cut = 0; c + 2.0f * step < upper && cut < MaxVerticalCuts + 1; ++cut) {
-                c = R5(c + step);
-                cuts.push_back(c);
-            }
-            parts.assign(TrialParts(cuts.size()), PartBest{});
-            RunTrialParts(cuts.size(), parts.size(),
-                          [&](std::size_t part, std::size_t begin, std::size_t end) {
-                              PartBest &b = parts[part];
-                              for (std::size_t x = begin; x < end; ++x) {
-                                  const float n = R5(zq + cuts[x]);
-                                  const float h2 = R5(hs - n);
-                                  Trial &t = b.Scratch;
-                                  if (evaluate(k, cuts[x], n, h2, t) && t.Alpha > 0.0f &&
-                                      t.MStar > 0.0f && (!b.Found || t.Alpha < b.Best.Alpha)) {
-                                      b.Best = t;
-                                      b.Found = true;
-                                  }
-                              }
-                          });
-            out.AnyCut = out.AnyCut || !cuts.empty();
-            for (const PartBest &b : parts) {
-                if (b.Found && (!out.Found || b.Best.Alpha < out.Best.Alpha)) {
-                    out.Best = b.Best;
-                    out.Found = true;
-                }
-            }
-            if (!out.Found) {
-                out.NoConvergence = true;
+            if (c + 2.0f * step >= upper || cut >= MaxVerticalCuts + 1) {
+                if (found)
+                    break;
+                ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
+                                    model::MsgButtons::Ok);
                 return;
             }
+            c = R5(c + step);
+            const float n = R5(zq + c);
+            const float h2 = R5(hs - n);
+            mech.FirstPanel = i;
+            mech.LastPanel = j;
+            if (evaluate(k, c, n, h2, trial) && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
+                (!found || trial.Alpha < best.Alpha)) {
+                // The retained trial's points stay; the old ones are reused.
+                std::swap(best, trial);
+                found = true;
+                mech.StabilisingMoment = best.Ls;
+                mech.OverturningMoment = best.Lo;
+            }
         }
-    };
-    if (searchOnly != nullptr) {
-        search(*searchOnly);
-        return;
     }
-    VerticalSearch own;
-    if (searched == nullptr || !searched->Searched) {
-        search(own);
-        searched = &own;
-    }
-    if (searched->AnyCut) {
-        mech.FirstPanel = i;
-        mech.LastPanel = j;
-    }
-    if (searched->NoConvergence) {
-        ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
-                            model::MsgButtons::Ok);
-        return;
-    }
-    const Trial &best = searched->Best;
-    mech.StabilisingMoment = best.Ls;
-    mech.OverturningMoment = best.Lo;
 
     // Step 4, the capacity curve from rotation 0.
     const Trial &r = best;
@@ -478,14 +417,6 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     FinishBendingChecks(ctx, pga, pi.BaseZ, pi.BaseZ, mech);
 }
 
-} // namespace
-
-void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
-                         std::int16_t q, const MechanismPgaStage &pga)
-{
-    VerticalBendingSpan(ctx, i, j, mech, q, pga, nullptr, nullptr);
-}
-
 std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall)
 {
     std::vector<VerticalSpan> spans;
@@ -523,79 +454,15 @@ std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall)
     return spans;
 }
 
-struct VerticalBendingSearches::Running {
-    std::vector<VerticalSpan> Spans;
-    std::vector<VerticalSearch> Found;
-    std::unique_ptr<BackgroundJob> Job;
-    bool Failed = false;
-};
-
-VerticalBendingSearches::VerticalBendingSearches() = default;
-
-VerticalBendingSearches::~VerticalBendingSearches()
-{
-    Wait();
-}
-
-void VerticalBendingSearches::Start(AnalysisContext &ctx)
-{
-    Wait();
-    running_ = std::make_unique<Running>();
-    running_->Spans = VerticalBendingSpans(ctx.Model);
-    running_->Found.resize(running_->Spans.size());
-    Running *r = running_.get();
-    r->Job = RunInBackground([r, &ctx] {
-        MechResult scratch;
-        for (std::size_t s = 0; s < r->Spans.size(); ++s) {
-            const VerticalSpan &span = r->Spans[s];
-            VerticalBendingSpan(ctx, span.First, span.Last, scratch, span.Top, {}, &r->Found[s],
-                                nullptr);
-        }
-    });
-}
-
-void VerticalBendingSearches::Wait()
-{
-    if (running_ == nullptr || running_->Job == nullptr)
-        return;
-    try {
-        running_->Job->Wait();
-    } catch (...) {
-        // The family searches again itself, where the failure shows as it
-        // would have without the searches run ahead.
-        running_->Failed = true;
-    }
-    running_->Job.reset();
-}
-
-const VerticalSearch *VerticalBendingSearches::Find(std::int16_t first, std::int16_t last,
-                                                    std::int16_t top)
-{
-    Wait();
-    if (running_ == nullptr || running_->Failed)
-        return nullptr;
-    for (std::size_t s = 0; s < running_->Spans.size(); ++s) {
-        const VerticalSpan &span = running_->Spans[s];
-        if (span.First == first && span.Last == last && span.Top == top)
-            return &running_->Found[s];
-    }
-    return nullptr;
-}
-
-void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga,
-                              VerticalBendingSearches *searches)
+void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga)
 {
     model::WallModel &wall = ctx.Model;
     const std::int16_t pc = wall.PanelCount;
     if (pc < 1 || wall.StoreyPanels.size() < static_cast<std::size_t>(pc) + 1)
         return;
-    if (searches != nullptr)
-        searches->Wait();
     for (const VerticalSpan &span : VerticalBendingSpans(wall)) {
         MechResult &mech = ctx.State.AppendMechResult();
-        VerticalBendingSpan(ctx, span.First, span.Last, mech, span.Top, pga, nullptr,
-                            searches != nullptr ? searches->Find(span.First, span.Last, span.Top)
-                                                : nullptr);
+        CalcVerticalBending(ctx, span.First, span.Last, mech, span.Top, pga);
         ctx.Progress.VerEsp1();
     }
 }

@@ -1,14 +1,10 @@
 #include "analysis/VerticalBending.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/PanelCuts.h"
-#include "analysis/TieRun.h"
 
 #include "AnalysisTestModel.h"
 
 #include <gtest/gtest.h>
-
-#include <bit>
-#include <cstdint>
 
 #include <cmath>
 
@@ -220,74 +216,6 @@ TEST(VerticalBending, MassFractionUnderATiedGableNeverPassesOne)
     EXPECT_LE(mech.EStar, 1.0f);
     const float fc = p.Wall.StoreyPanels[0].Masonry.ConfidenceFactor;
     EXPECT_NEAR(mech.A0Star, mech.Alpha0 * 9.806f / (mech.EStar * fc), 1e-4);
-}
-
-// The hinge searches run ahead on their own thread (beside the overturning
-// family) give every span the numbers, messages and progress lines of the
-// family searching by itself.
-TEST(VerticalBending, SearchesRunAheadGiveTheFamilysOwnResults)
-{
-    struct Case {
-        const char *Name;
-        void (*Build)(Project &);
-        // What the tie-rod run would have set before the families.
-        void (*AfterPreprocessing)(analysis::AnalysisContext &) = nullptr;
-    };
-    const Case cases[] = {
-        {"two spans between ring beams", FourStoreysWithTwoRingBeams},
-        {"a storey under a tied gable",
-         [](Project &p) {
-             analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
-             analysis_test::SetFloor(p.Wall.StoreyPanels[0], 40.0f, 3.0f);
-             analysis_test::SetGable(p, 1.5f);
-             analysis_test::AddTie(p.Wall.GablePanel, analysis_test::ExistingTie(2.5f, 0.5f));
-             analysis_test::SetBuildingFromWall(p);
-         },
-         [](analysis::AnalysisContext &ctx) { ctx.Model.GablePanel.TiesRestrain = -1; }},
-        {"five storeys with openings, tie-rods and finite strength",
-         [](Project &p) { analysis_test::FiveStoreyProject(p); },
-         [](analysis::AnalysisContext &ctx) { analysis::RunTieChecks(ctx); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.Name);
-        Project ahead, alone;
-        c.Build(ahead);
-        c.Build(alone);
-        analysis::AnalysisContext aheadCtx = ahead.Context(), aloneCtx = alone.Context();
-        ASSERT_TRUE(analysis::PreprocessModel(aheadCtx));
-        ASSERT_TRUE(analysis::PreprocessModel(aloneCtx));
-        if (c.AfterPreprocessing != nullptr) {
-            c.AfterPreprocessing(aheadCtx);
-            c.AfterPreprocessing(aloneCtx);
-        }
-        analysis::VerticalBendingSearches searches;
-        searches.Start(aheadCtx);
-        analysis::RunVerticalBendingChecks(aheadCtx, {}, &searches);
-        analysis::RunVerticalBendingChecks(aloneCtx);
-        ASSERT_GT(alone.State.MechCount, 0);
-        ASSERT_EQ(ahead.State.MechCount, alone.State.MechCount);
-        for (int m = 0; m < alone.State.MechCount; ++m) {
-            const analysis::MechResult &a = ahead.State.MechResults[static_cast<std::size_t>(m)];
-            const analysis::MechResult &b = alone.State.MechResults[static_cast<std::size_t>(m)];
-            EXPECT_EQ(a.FirstPanel, b.FirstPanel);
-            EXPECT_EQ(a.LastPanel, b.LastPanel);
-            EXPECT_EQ(a.Kind, b.Kind);
-            for (float analysis::MechResult::*field :
-                 {&analysis::MechResult::Alpha0, &analysis::MechResult::HingePosition,
-                  &analysis::MechResult::SecondBlockSize, &analysis::MechResult::MStar,
-                  &analysis::MechResult::A0Star, &analysis::MechResult::D0Star,
-                  &analysis::MechResult::StabilisingMoment,
-                  &analysis::MechResult::OverturningMoment})
-                EXPECT_EQ(std::bit_cast<std::uint32_t>(a.*field),
-                          std::bit_cast<std::uint32_t>(b.*field));
-            EXPECT_EQ(a.ACurve, b.ACurve);
-            EXPECT_EQ(a.DCurve, b.DCurve);
-        }
-        EXPECT_EQ(ahead.Dialogs.Messages.size(), alone.Dialogs.Messages.size());
-        EXPECT_EQ(ahead.Progress.Lines, alone.Progress.Lines);
-        // A span nobody searched for is searched by the family itself.
-        EXPECT_EQ(searches.Find(40, 41, 0), nullptr);
-    }
 }
 
 TEST(VerticalBending, NoBuildingHeightIsNoMechanism)
