@@ -53,14 +53,14 @@ struct Point {
     float Sigma1 = 0;      // weight in Σ1 (through δx): no roof load
 };
 
-// Everything one trial (and the retained one) needs.
+// Everything one trial needs; the retained one also keeps its load points
+// for the capacity curve.
 struct Trial {
     float N = 0, H2 = 0, Rho = 0, Mh = 0;
     float Alpha = 0, MStar = 0, EStar = 0, A0Star = 0, Hc = 0, DeltaK = 0;
     float Sigma1 = 0, Sigma2 = 0, Ls = 0, Lo = 0;
     PolarPoint B;
     bool ControlLower = true;
-    float SearchThickness = 0, SearchOffset = 0;
     std::vector<Point> Points;
 };
 
@@ -80,18 +80,49 @@ HingeTurn TurnOf(const Trial &t, float theta)
     return {std::sin(b), std::cos(b)};
 }
 
+// Displacements of a point of the lower block at its rotation θ about A.
+Displacement TurnAboutA(const PolarPoint &p, float theta)
+{
+    const double a = p.Phi + static_cast<double>(theta);
+    return {static_cast<float>(p.R * std::sin(a)), static_cast<float>(p.R * std::cos(a))};
+}
+
 // Displacements at rotation θ of the lower block (the upper one turns by ρθ);
 // `hinge` is TurnOf(t, θ).
 Displacement Move(const Point &p, const Trial &t, float theta, const HingeTurn &hinge)
 {
-    const double a = p.Polar.Phi + static_cast<double>(theta);
     if (!p.Upper)
-        return {static_cast<float>(p.Polar.R * std::sin(a)),
-                static_cast<float>(p.Polar.R * std::cos(a))};
+        return TurnAboutA(p.Polar, theta);
     const double u = p.Polar.Phi + static_cast<double>(t.Rho * theta);
     return {static_cast<float>(t.B.R * hinge.Sin - t.Rho * p.Polar.R * std::sin(u)),
             static_cast<float>(t.B.R * hinge.Cos + t.Rho * p.Polar.R * std::cos(u))};
 }
+
+// A tie-rod of a storey of the span: its height above the storey's base,
+// its force and, for when it lies in the lower block, its displacement.
+struct SpanTie {
+    float Y = 0, Force = 0;
+    float LowerX = 0;
+};
+
+// What the trials need of one storey of the span. A point of the lower
+// block has the same polar position from A at every cut, so its
+// displacement is worked out once per span; a point of the upper block is
+// seen from B, which moves with the cut.
+struct SpanStorey {
+    const model::StoreyPanel *Panel = nullptr;
+    float Z = 0, Mid = 0; // base above the span's base, mid-line
+    bool InSum = false;   // floor and line loads count: no tie below the top
+    bool InCurve = false; // and no tie-rod at all
+    float RoofS = 0, RoofSbar = 0;
+    Point FloorLower, LineLower;
+    Displacement FloorLowerMove, LineLowerMove;
+    // The storey's loads in the numerator of hc, and the roof's when it
+    // rests on this storey (RoofInHc).
+    float HcTerm = 0, HcRoofTerm = 0;
+    bool RoofInHc = false;
+    std::vector<SpanTie> Ties;
+};
 
 } // namespace
 
@@ -163,16 +194,57 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     const float psi = pi.BaseZ / hb;
 
     const float xA = pi.OrthogonalOffset + lb;
-    // Storeys whose floor and line loads count (no tie below their top).
-    const auto inSum = [&](int p) { return NoTieBelowTop(P(p)); };
+    std::vector<SpanStorey> storeys;
+    for (int p = i; p <= j; ++p) {
+        const model::StoreyPanel &pp = P(p);
+        SpanStorey &st = storeys.emplace_back();
+        st.Panel = &pp;
+        st.Z = z(pp);
+        st.Mid = mid(pp);
+        st.InSum = NoTieBelowTop(pp);
+        st.InCurve = pp.TieCount == 0;
+        if (roof == 1 && p == pc - 1) {
+            st.RoofS = g.SlabLoadOnPanel;
+            st.RoofSbar = g.SlabLoadTotal;
+        }
+        const float height = st.Z + pp.Height;
+        st.FloorLower = {ToPolar(st.Mid + pp.SlabEccentricity - xA, height),
+                         false,
+                         pp.SlabLoadOnPanel + st.RoofS,
+                         pp.SlabLoadTotal + st.RoofSbar,
+                         pp.SlabLoadOnPanel,
+                         st.InCurve,
+                         pp.SlabLoadTotal};
+        st.LineLower = {ToPolar(st.Mid - pp.LoadEccentricity - xA, height),
+                        false,
+                        pp.DistributedLoadVertical,
+                        pp.DistributedLoadTotal,
+                        pp.DistributedLoadVertical,
+                        st.InCurve,
+                        pp.DistributedLoadTotal};
+        st.FloorLowerMove = TurnAboutA(st.FloorLower.Polar, 0.0f);
+        st.LineLowerMove = TurnAboutA(st.LineLower.Polar, 0.0f);
+        const float level = pp.LowestTieHeight + st.Z;
+        st.HcTerm = level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
+        st.RoofInHc = roof == 1 && p == pc - 1;
+        st.HcRoofTerm = level * g.SlabLoadOnPanel;
+        for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
+            const model::TieRecord &tie = pp.Ties[ti];
+            st.Ties.push_back({tie.Y, tie.DesignForceLimit,
+                               TurnAboutA(ToPolar(st.Mid - xA, st.Z + tie.Y), 0.0f).X});
+        }
+    }
 
-    // One trial: the cut c in search panel k.
-    const auto evaluate = [&](int k, float c, float n, float h2, Trial &t) -> bool {
+    // One trial: the cut c in search panel k. The retained trial is worked
+    // out once more with `points`, which then receives its load points.
+    const auto evaluate = [&](int k, float c, float n, float h2, Trial &t,
+                              std::vector<Point> *points) -> bool {
         const bool inGable = k == pc;
         float w1 = 0, w2 = 0, mz1 = 0, mz2 = 0, mx1 = 0, mx2 = 0;
         for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
+            const SpanStorey &st = storeys[static_cast<std::size_t>(p - i)];
+            const model::StoreyPanel &pp = *st.Panel;
+            const float zp = st.Z, mp = st.Mid;
             if (p < k) {
                 w1 += pp.SelfWeight;
                 mz1 += (pp.CentroidZ + zp) * pp.SelfWeight;
@@ -218,65 +290,65 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         t.H2 = h2;
         t.Rho = n / h2;
         t.B = ToPolar(xB - xA, n);
-        t.SearchOffset = ok;
-        t.SearchThickness = tk;
-        t.Points.clear();
-        // Lower-block points from A; upper-block points from B, arms the
-        // other way.
-        t.Points.push_back({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
-        t.Points.push_back({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
-        // The top point, where Nt acts, only rises: no weight across the wall.
-        t.Points.push_back({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
-        const float baseN = n + pi.BaseZ;
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
-            const bool upper = pp.BaseZ + pp.Height > baseN;
-            if (inSum(p)) {
-                const bool inCurve = pp.TieCount == 0;
-                float roofS = 0.0f, roofSbar = 0.0f;
-                if (roof == 1 && p == pc - 1) {
-                    roofS = g.SlabLoadOnPanel;
-                    roofSbar = g.SlabLoadTotal;
-                }
-                const float floorArm =
-                    upper ? mp - pp.SlabEccentricity - ok - t.Mh : mp + pp.SlabEccentricity - xA;
-                const float lineArm =
-                    upper ? mp + pp.LoadEccentricity - ok - t.Mh : mp - pp.LoadEccentricity - xA;
-                const float height = upper ? zp + pp.Height - n : zp + pp.Height;
-                t.Points.push_back({ToPolar(floorArm, height), upper, pp.SlabLoadOnPanel + roofS,
-                                    pp.SlabLoadTotal + roofSbar, pp.SlabLoadOnPanel, inCurve,
-                                    pp.SlabLoadTotal});
-                t.Points.push_back({ToPolar(lineArm, height), upper, pp.DistributedLoadVertical,
-                                    pp.DistributedLoadTotal, pp.DistributedLoadVertical, inCurve,
-                                    pp.DistributedLoadTotal});
-            }
-        }
+        const HingeTurn atRest = TurnOf(t, 0.0f);
+
         // Works and oscillator for a unit rotation of the lower block.
         float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
-        const HingeTurn atRest = TurnOf(t, 0.0f);
-        for (const Point &pt : t.Points) {
-            const Displacement d = Move(pt, t, 0.0f, atRest);
+        const auto add = [&](const Point &pt, const Displacement &d) {
             ls += pt.Stabilising * d.Z;
             lo += pt.Overturning * d.X;
             s1 += pt.Sigma1 * d.X;
             s2 += pt.Mass * d.X * d.X;
             massSum += pt.Mass * d.X;
+            if (points != nullptr)
+                points->push_back(pt);
+        };
+        const auto addMoved = [&](const Point &pt) { add(pt, Move(pt, t, 0.0f, atRest)); };
+        // Lower-block points from A; upper-block points from B, arms the
+        // other way.
+        addMoved({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
+        addMoved({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
+        // The top point, where Nt acts, only rises: no weight across the wall.
+        addMoved({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
+        const float baseN = n + pi.BaseZ;
+        for (const SpanStorey &st : storeys) {
+            if (!st.InSum)
+                continue;
+            const model::StoreyPanel &pp = *st.Panel;
+            if (!(pp.BaseZ + pp.Height > baseN)) {
+                add(st.FloorLower, st.FloorLowerMove);
+                add(st.LineLower, st.LineLowerMove);
+                continue;
+            }
+            const float height = st.Z + pp.Height - n;
+            Point floor = st.FloorLower, line = st.LineLower;
+            floor.Upper = line.Upper = true;
+            floor.Polar = ToPolar(st.Mid - pp.SlabEccentricity - ok - t.Mh, height);
+            line.Polar = ToPolar(st.Mid + pp.LoadEccentricity - ok - t.Mh, height);
+            addMoved(floor);
+            addMoved(line);
         }
-        // Tie-rods of the span: their force at their displacement.
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
-            for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
-                const model::TieRecord &tie = pp.Ties[ti];
-                const bool upper = pp.BaseZ + tie.Y > baseN;
-                Point pt;
-                pt.Upper = upper;
-                pt.Polar = upper
-                               ? ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
-                                         zp + tie.Y - n)
-                               : ToPolar(mp - xA, zp + tie.Y);
-                ls += tie.DesignForceLimit * Move(pt, t, 0.0f, atRest).X;
+        // Tie-rods of the span: their force at their displacement. Tie-rods
+        // of a storey often share their height, and so their displacement.
+        for (const SpanStorey &st : storeys) {
+            const model::StoreyPanel &pp = *st.Panel;
+            bool upperKnown = false;
+            float upperY = 0, upperX = 0;
+            for (const SpanTie &tie : st.Ties) {
+                if (!(pp.BaseZ + tie.Y > baseN)) {
+                    ls += tie.Force * tie.LowerX;
+                    continue;
+                }
+                if (!upperKnown || tie.Y != upperY) {
+                    Point pt;
+                    pt.Upper = true;
+                    pt.Polar = ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
+                                       st.Z + tie.Y - n);
+                    upperX = Move(pt, t, 0.0f, atRest).X;
+                    upperY = tie.Y;
+                    upperKnown = true;
+                }
+                ls += tie.Force * upperX;
             }
         }
         if (lo == 0.0f || s2 == 0.0f)
@@ -298,12 +370,10 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
             return false;
         t.A0Star = t.Alpha * G / (t.EStar * fc);
         float hcNum = w1 * z1 + w2 * z2;
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float level = pp.LowestTieHeight + z(pp);
-            hcNum += level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
-            if (roof == 1 && p == pc - 1)
-                hcNum += level * g.SlabLoadOnPanel;
+        for (const SpanStorey &st : storeys) {
+            hcNum += st.HcTerm;
+            if (st.RoofInHc)
+                hcNum += st.HcRoofTerm;
         }
         t.Hc = hcNum / (w1 + w2 + vspan);
         t.ControlLower = n >= t.Hc;
@@ -317,6 +387,8 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     // the first of equal lowest multipliers retained.
     Trial best, trial;
     bool found = false;
+    int bestPanel = 0;
+    float bestCut = 0;
     std::vector<int> panels;
     for (int k = i; k <= j; ++k)
         panels.push_back(k);
@@ -344,16 +416,19 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
             const float h2 = R5(hs - n);
             mech.FirstPanel = i;
             mech.LastPanel = j;
-            if (evaluate(k, c, n, h2, trial) && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
-                (!found || trial.Alpha < best.Alpha)) {
-                // The retained trial's points stay; the old ones are reused.
-                std::swap(best, trial);
+            if (evaluate(k, c, n, h2, trial, nullptr) && trial.Alpha > 0.0f &&
+                trial.MStar > 0.0f && (!found || trial.Alpha < best.Alpha)) {
+                best = trial;
+                bestPanel = k;
+                bestCut = c;
                 found = true;
                 mech.StabilisingMoment = best.Ls;
                 mech.OverturningMoment = best.Lo;
             }
         }
     }
+    // The retained trial again, now with its load points.
+    evaluate(bestPanel, bestCut, best.N, best.H2, best, &best.Points);
 
     // Step 4, the capacity curve from rotation 0.
     const Trial &r = best;
