@@ -41,6 +41,10 @@ bool NoTieBelowTop(const model::StoreyPanel &p)
     return p.LowestTieHeight == p.Height;
 }
 
+struct Displacement {
+    float X = 0, Z = 0;
+};
+
 // A load point of one block: its polar position from the block's hinge, the
 // weights it carries in the works and in the oscillator.
 struct Point {
@@ -51,10 +55,28 @@ struct Point {
     float Mass = 0;        // weight in M* and Σ2 (through δx)
     bool InCurve = true;   // floor and line loads only without any tie-rod
     float Sigma1 = 0;      // weight in Σ1 (through δx): no roof load
+    // A point of the lower block at a storey's top has the same position
+    // from A at every cut of the span: its displacement for a unit rotation
+    // is worked out once.
+    bool AtRestKnown = false;
+    Displacement AtRest;
 };
 
-// Everything one trial needs; the retained one also keeps its load points
-// for the capacity curve.
+Point LoadPoint(const PolarPoint &polar, bool upper, float stabilising, float overturning,
+                float mass, bool inCurve, float sigma1)
+{
+    Point p;
+    p.Polar = polar;
+    p.Upper = upper;
+    p.Stabilising = stabilising;
+    p.Overturning = overturning;
+    p.Mass = mass;
+    p.InCurve = inCurve;
+    p.Sigma1 = sigma1;
+    return p;
+}
+
+// Everything one trial (and the retained one) needs.
 struct Trial {
     float N = 0, H2 = 0, Rho = 0, Mh = 0;
     float Alpha = 0, MStar = 0, EStar = 0, A0Star = 0, Hc = 0, DeltaK = 0;
@@ -62,10 +84,6 @@ struct Trial {
     PolarPoint B;
     bool ControlLower = true;
     std::vector<Point> Points;
-};
-
-struct Displacement {
-    float X = 0, Z = 0;
 };
 
 // The sine and cosine of the upper block's hinge B at rotation θ of the
@@ -105,18 +123,14 @@ struct SpanTie {
     float LowerX = 0;
 };
 
-// What the trials need of one storey of the span. A point of the lower
-// block has the same polar position from A at every cut, so its
-// displacement is worked out once per span; a point of the upper block is
-// seen from B, which moves with the cut.
+// What the trials need of one storey of the span, worked out once: the
+// points at its top as they are when the top lies in the lower block (in
+// the upper block they are seen from B, which moves with the cut).
 struct SpanStorey {
     const model::StoreyPanel *Panel = nullptr;
     float Z = 0, Mid = 0; // base above the span's base, mid-line
     bool InSum = false;   // floor and line loads count: no tie below the top
-    bool InCurve = false; // and no tie-rod at all
-    float RoofS = 0, RoofSbar = 0;
     Point FloorLower, LineLower;
-    Displacement FloorLowerMove, LineLowerMove;
     // The storey's loads in the numerator of hc, and the roof's when it
     // rests on this storey (RoofInHc).
     float HcTerm = 0, HcRoofTerm = 0;
@@ -202,28 +216,23 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         st.Z = z(pp);
         st.Mid = mid(pp);
         st.InSum = NoTieBelowTop(pp);
-        st.InCurve = pp.TieCount == 0;
+        const bool inCurve = pp.TieCount == 0;
+        float roofS = 0.0f, roofSbar = 0.0f;
         if (roof == 1 && p == pc - 1) {
-            st.RoofS = g.SlabLoadOnPanel;
-            st.RoofSbar = g.SlabLoadTotal;
+            roofS = g.SlabLoadOnPanel;
+            roofSbar = g.SlabLoadTotal;
         }
         const float height = st.Z + pp.Height;
-        st.FloorLower = {ToPolar(st.Mid + pp.SlabEccentricity - xA, height),
-                         false,
-                         pp.SlabLoadOnPanel + st.RoofS,
-                         pp.SlabLoadTotal + st.RoofSbar,
-                         pp.SlabLoadOnPanel,
-                         st.InCurve,
-                         pp.SlabLoadTotal};
-        st.LineLower = {ToPolar(st.Mid - pp.LoadEccentricity - xA, height),
-                        false,
-                        pp.DistributedLoadVertical,
-                        pp.DistributedLoadTotal,
-                        pp.DistributedLoadVertical,
-                        st.InCurve,
-                        pp.DistributedLoadTotal};
-        st.FloorLowerMove = TurnAboutA(st.FloorLower.Polar, 0.0f);
-        st.LineLowerMove = TurnAboutA(st.LineLower.Polar, 0.0f);
+        st.FloorLower = LoadPoint(ToPolar(st.Mid + pp.SlabEccentricity - xA, height), false,
+                                  pp.SlabLoadOnPanel + roofS, pp.SlabLoadTotal + roofSbar,
+                                  pp.SlabLoadOnPanel, inCurve, pp.SlabLoadTotal);
+        st.LineLower = LoadPoint(ToPolar(st.Mid - pp.LoadEccentricity - xA, height), false,
+                                 pp.DistributedLoadVertical, pp.DistributedLoadTotal,
+                                 pp.DistributedLoadVertical, inCurve, pp.DistributedLoadTotal);
+        for (Point *lower : {&st.FloorLower, &st.LineLower}) {
+            lower->AtRest = TurnAboutA(lower->Polar, 0.0f);
+            lower->AtRestKnown = true;
+        }
         const float level = pp.LowestTieHeight + st.Z;
         st.HcTerm = level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
         st.RoofInHc = roof == 1 && p == pc - 1;
@@ -235,10 +244,8 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         }
     }
 
-    // One trial: the cut c in search panel k. The retained trial is worked
-    // out once more with `points`, which then receives its load points.
-    const auto evaluate = [&](int k, float c, float n, float h2, Trial &t,
-                              std::vector<Point> *points) -> bool {
+    // One trial: the cut c in search panel k.
+    const auto evaluate = [&](int k, float c, float n, float h2, Trial &t) -> bool {
         const bool inGable = k == pc;
         float w1 = 0, w2 = 0, mz1 = 0, mz2 = 0, mx1 = 0, mx2 = 0;
         for (int p = i; p <= j; ++p) {
@@ -290,43 +297,42 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         t.H2 = h2;
         t.Rho = n / h2;
         t.B = ToPolar(xB - xA, n);
-        const HingeTurn atRest = TurnOf(t, 0.0f);
-
-        // Works and oscillator for a unit rotation of the lower block.
-        float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
-        const auto add = [&](const Point &pt, const Displacement &d) {
-            ls += pt.Stabilising * d.Z;
-            lo += pt.Overturning * d.X;
-            s1 += pt.Sigma1 * d.X;
-            s2 += pt.Mass * d.X * d.X;
-            massSum += pt.Mass * d.X;
-            if (points != nullptr)
-                points->push_back(pt);
-        };
-        const auto addMoved = [&](const Point &pt) { add(pt, Move(pt, t, 0.0f, atRest)); };
+        t.Points.clear();
         // Lower-block points from A; upper-block points from B, arms the
         // other way.
-        addMoved({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
-        addMoved({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
+        t.Points.push_back(LoadPoint(ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1));
+        t.Points.push_back(LoadPoint(ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2));
         // The top point, where Nt acts, only rises: no weight across the wall.
-        addMoved({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
+        t.Points.push_back(LoadPoint(ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f));
         const float baseN = n + pi.BaseZ;
         for (const SpanStorey &st : storeys) {
             if (!st.InSum)
                 continue;
             const model::StoreyPanel &pp = *st.Panel;
             if (!(pp.BaseZ + pp.Height > baseN)) {
-                add(st.FloorLower, st.FloorLowerMove);
-                add(st.LineLower, st.LineLowerMove);
+                t.Points.push_back(st.FloorLower);
+                t.Points.push_back(st.LineLower);
                 continue;
             }
             const float height = st.Z + pp.Height - n;
             Point floor = st.FloorLower, line = st.LineLower;
-            floor.Upper = line.Upper = true;
             floor.Polar = ToPolar(st.Mid - pp.SlabEccentricity - ok - t.Mh, height);
             line.Polar = ToPolar(st.Mid + pp.LoadEccentricity - ok - t.Mh, height);
-            addMoved(floor);
-            addMoved(line);
+            floor.Upper = line.Upper = true;
+            floor.AtRestKnown = line.AtRestKnown = false;
+            t.Points.push_back(floor);
+            t.Points.push_back(line);
+        }
+        // Works and oscillator for a unit rotation of the lower block.
+        float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
+        const HingeTurn atRest = TurnOf(t, 0.0f);
+        for (const Point &pt : t.Points) {
+            const Displacement d = pt.AtRestKnown ? pt.AtRest : Move(pt, t, 0.0f, atRest);
+            ls += pt.Stabilising * d.Z;
+            lo += pt.Overturning * d.X;
+            s1 += pt.Sigma1 * d.X;
+            s2 += pt.Mass * d.X * d.X;
+            massSum += pt.Mass * d.X;
         }
         // Tie-rods of the span: their force at their displacement. Tie-rods
         // of a storey often share their height, and so their displacement.
@@ -387,8 +393,6 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     // the first of equal lowest multipliers retained.
     Trial best, trial;
     bool found = false;
-    int bestPanel = 0;
-    float bestCut = 0;
     std::vector<int> panels;
     for (int k = i; k <= j; ++k)
         panels.push_back(k);
@@ -412,23 +416,22 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
                 return;
             }
             c = R5(c + step);
-            const float n = R5(zq + c);
+            // Rounding gives back a value it gave: in the span's first
+            // storey the hinge height is the cut itself.
+            const float n = zq == 0.0f ? c : R5(zq + c);
             const float h2 = R5(hs - n);
             mech.FirstPanel = i;
             mech.LastPanel = j;
-            if (evaluate(k, c, n, h2, trial, nullptr) && trial.Alpha > 0.0f &&
-                trial.MStar > 0.0f && (!found || trial.Alpha < best.Alpha)) {
-                best = trial;
-                bestPanel = k;
-                bestCut = c;
+            if (evaluate(k, c, n, h2, trial) && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
+                (!found || trial.Alpha < best.Alpha)) {
+                // The retained trial's points stay; the old ones are reused.
+                std::swap(best, trial);
                 found = true;
                 mech.StabilisingMoment = best.Ls;
                 mech.OverturningMoment = best.Lo;
             }
         }
     }
-    // The retained trial again, now with its load points.
-    evaluate(bestPanel, bestCut, best.N, best.H2, best, &best.Points);
 
     // Step 4, the capacity curve from rotation 0.
     const Trial &r = best;
