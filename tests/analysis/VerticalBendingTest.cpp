@@ -149,6 +149,38 @@ TEST(VerticalBending, OneStoreyPanelUnderARingBeam)
     EXPECT_NEAR(mech.DuSlc(), 0.6 * 0.161233, 1e-6);
 }
 
+// Two storeys of 3 m under a ring beam whose masonry weighs next to nothing
+// (1e-9 kN/m³), with a floor on the lower storey only. For a hinge in the
+// upper storey that floor turns with the lower block about A whatever the
+// hinge height, and nothing else weighs enough to count: every cut of the
+// upper storey gives the same multiplier, Ls/Lo = S·(t/2 + es)/(S̄·3) with
+// es = 0.1 m. A hinge in the lower storey lifts the floor with the upper
+// block, which asks more. Of the equal multipliers the lowest hinge is
+// kept, the one tried first: 3 m plus one step (3 m / 1000), not the last
+// one at 5.796 m.
+TEST(VerticalBending, EqualMultipliersKeepTheLowestHinge)
+{
+    Project p;
+    analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
+    model::MasonryMaterial light = analysis_test::BrickMasonry();
+    light.UnitWeight = 1e-9f;
+    analysis_test::SetMasonryArchive(p, light);
+    analysis_test::SetFloor(p.Wall.StoreyPanels[0]);
+    analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f).RingBeam = -1;
+    analysis_test::SetBuildingFromWall(p);
+    p.Options.FiniteStrengthVerticalBending = 0;
+    analysis::AnalysisContext ctx = p.Context();
+    ASSERT_TRUE(analysis::PreprocessModel(ctx));
+    analysis::MechResult mech;
+    analysis::CalcVerticalBending(ctx, 0, 1, mech, 0);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    const model::StoreyPanel &floor = p.Wall.StoreyPanels[0];
+    ASSERT_GT(floor.SlabLoadOnPanel, 0.0f);
+    EXPECT_NEAR(mech.Alpha0, floor.SlabLoadOnPanel * 0.35 / (floor.SlabLoadTotal * 3.0), 1e-6);
+    EXPECT_NEAR(mech.HingePosition, 3.003f, 1e-5);
+    EXPECT_NEAR(mech.SecondBlockSize, 2.997f, 1e-5);
+}
+
 // Four storeys of 3 m with ring beams on the second and the fourth.
 void FourStoreysWithTwoRingBeams(Project &p)
 {
