@@ -172,7 +172,8 @@ TEST(RoundAsShown, RandomValues)
 // A value rounded as shown is shown as itself: rounding it again gives it
 // back, bit for bit (the vertical-bending search takes a cut rounded once as
 // its own hinge height). Random bit patterns, lengths up to the tallest
-// storey, and the rounded values that sit just below a power of two.
+// storey, and values just below a power of two, where a float keeps the
+// fewest digits of a decimal.
 TEST(RoundAsShown, RoundingAgainGivesTheSameValue)
 {
     std::mt19937 random(20261218);
