@@ -45,6 +45,8 @@ struct VerticalSpan {
 // its tie-rods. A ring beam on the gable holds the top storey.
 std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall);
 
+// Appends one record per span of VerticalBendingSpans, bottom-up, analysed
+// by CalcVerticalBending on the caller's thread, and logs each span.
 void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga = {});
 
 } // namespace analysis
