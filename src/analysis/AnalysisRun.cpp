@@ -165,20 +165,11 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps)
 {
     AnalysisFamilies f;
     f.TieChecks = RunTieChecks;
-    // The hinge searches of vertical bending run beside the overturning
-    // family, which leaves alone everything they read.
-    auto searches = std::make_shared<VerticalBendingSearches>();
-    f.Overturning = [steps, searches](AnalysisContext &ctx) {
-        searches->Start(ctx);
-        try {
-            RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
-        } catch (...) {
-            searches->Wait();
-            throw;
-        }
+    f.Overturning = [steps](AnalysisContext &ctx) {
+        RunOverturningChecks(ctx, PgaStageOf(ctx, *steps));
     };
-    f.VerticalBending = [steps, searches](AnalysisContext &ctx) {
-        RunVerticalBendingChecks(ctx, PgaStageOf(ctx, *steps), searches.get());
+    f.VerticalBending = [steps](AnalysisContext &ctx) {
+        RunVerticalBendingChecks(ctx, PgaStageOf(ctx, *steps));
     };
     f.HorizontalBending = [steps](AnalysisContext &ctx) {
         RunHorizontalBendingChecks(ctx, PgaStageOf(ctx, *steps));

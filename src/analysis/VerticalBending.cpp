@@ -3,7 +3,6 @@
 #include "analysis/CapacityCurve.h"
 #include "analysis/PanelCuts.h"
 #include "analysis/PgaStage.h"
-#include "analysis/TrialThreads.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
@@ -14,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,6 +41,10 @@ bool NoTieBelowTop(const model::StoreyPanel &p)
     return p.LowestTieHeight == p.Height;
 }
 
+struct Displacement {
+    float X = 0, Z = 0;
+};
+
 // A load point of one block: its polar position from the block's hinge, the
 // weights it carries in the works and in the oscillator.
 struct Point {
@@ -53,7 +55,26 @@ struct Point {
     float Mass = 0;        // weight in M* and Σ2 (through δx)
     bool InCurve = true;   // floor and line loads only without any tie-rod
     float Sigma1 = 0;      // weight in Σ1 (through δx): no roof load
+    // A point of the lower block at a storey's top has the same position
+    // from A at every cut of the span: its displacement for a unit rotation
+    // is worked out once.
+    bool AtRestKnown = false;
+    Displacement AtRest;
 };
+
+Point LoadPoint(const PolarPoint &polar, bool upper, float stabilising, float overturning,
+                float mass, bool inCurve, float sigma1)
+{
+    Point p;
+    p.Polar = polar;
+    p.Upper = upper;
+    p.Stabilising = stabilising;
+    p.Overturning = overturning;
+    p.Mass = mass;
+    p.InCurve = inCurve;
+    p.Sigma1 = sigma1;
+    return p;
+}
 
 // Everything one trial (and the retained one) needs.
 struct Trial {
@@ -62,12 +83,7 @@ struct Trial {
     float Sigma1 = 0, Sigma2 = 0, Ls = 0, Lo = 0;
     PolarPoint B;
     bool ControlLower = true;
-    float SearchThickness = 0, SearchOffset = 0;
     std::vector<Point> Points;
-};
-
-struct Displacement {
-    float X = 0, Z = 0;
 };
 
 // The sine and cosine of the upper block's hinge B at rotation θ of the
@@ -82,40 +98,50 @@ HingeTurn TurnOf(const Trial &t, float theta)
     return {std::sin(b), std::cos(b)};
 }
 
+// Displacements of a point of the lower block at its rotation θ about A.
+Displacement TurnAboutA(const PolarPoint &p, float theta)
+{
+    const double a = p.Phi + static_cast<double>(theta);
+    return {static_cast<float>(p.R * std::sin(a)), static_cast<float>(p.R * std::cos(a))};
+}
+
 // Displacements at rotation θ of the lower block (the upper one turns by ρθ);
 // `hinge` is TurnOf(t, θ).
 Displacement Move(const Point &p, const Trial &t, float theta, const HingeTurn &hinge)
 {
-    const double a = p.Polar.Phi + static_cast<double>(theta);
     if (!p.Upper)
-        return {static_cast<float>(p.Polar.R * std::sin(a)),
-                static_cast<float>(p.Polar.R * std::cos(a))};
+        return TurnAboutA(p.Polar, theta);
     const double u = p.Polar.Phi + static_cast<double>(t.Rho * theta);
     return {static_cast<float>(t.B.R * hinge.Sin - t.Rho * p.Polar.R * std::sin(u)),
             static_cast<float>(t.B.R * hinge.Cos + t.Rho * p.Polar.R * std::cos(u))};
 }
 
-} // namespace
-
-// What the hinge search of one span found: the retained trial, and what the
-// search leaves in the mechanism record and the messages.
-struct VerticalSearch {
-    bool Searched = false;      // the search ran to its end or to its failure
-    bool AnyCut = false;        // a trial cut was evaluated (first and last storey set)
-    bool NoConvergence = false; // a search panel without any valid hinge height
-    bool Found = false;
-    Trial Best;
+// A tie-rod of a storey of the span: its height above the storey's base,
+// its force and, for when it lies in the lower block, its displacement.
+struct SpanTie {
+    float Y = 0, Force = 0;
+    float LowerX = 0;
 };
 
-namespace
-{
+// What the trials need of one storey of the span, worked out once: the
+// points at its top as they are when the top lies in the lower block (in
+// the upper block they are seen from B, which moves with the cut).
+struct SpanStorey {
+    const model::StoreyPanel *Panel = nullptr;
+    float Z = 0, Mid = 0; // base above the span's base, mid-line
+    bool InSum = false;   // floor and line loads count: no tie below the top
+    Point FloorLower, LineLower;
+    // The storey's loads in the numerator of hc, and the roof's when it
+    // rests on this storey (RoofInHc).
+    float HcTerm = 0, HcRoofTerm = 0;
+    bool RoofInHc = false;
+    std::vector<SpanTie> Ties;
+};
 
-// CalcVerticalBending, or only its hinge search into `searchOnly` (nothing
-// else written: no record, no message), or with the search taken from
-// `searched`.
-void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
-                         std::int16_t q, const MechanismPgaStage &pga, VerticalSearch *searchOnly,
-                         const VerticalSearch *searched)
+} // namespace
+
+void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
+                         std::int16_t q, const MechanismPgaStage &pga)
 {
     mech.Alpha0 = 0.0f;
     model::WallModel &wall = ctx.Model;
@@ -182,16 +208,50 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     const float psi = pi.BaseZ / hb;
 
     const float xA = pi.OrthogonalOffset + lb;
-    // Storeys whose floor and line loads count (no tie below their top).
-    const auto inSum = [&](int p) { return NoTieBelowTop(P(p)); };
+    std::vector<SpanStorey> storeys;
+    for (int p = i; p <= j; ++p) {
+        const model::StoreyPanel &pp = P(p);
+        SpanStorey &st = storeys.emplace_back();
+        st.Panel = &pp;
+        st.Z = z(pp);
+        st.Mid = mid(pp);
+        st.InSum = NoTieBelowTop(pp);
+        const bool inCurve = pp.TieCount == 0;
+        float roofS = 0.0f, roofSbar = 0.0f;
+        if (roof == 1 && p == pc - 1) {
+            roofS = g.SlabLoadOnPanel;
+            roofSbar = g.SlabLoadTotal;
+        }
+        const float height = st.Z + pp.Height;
+        st.FloorLower = LoadPoint(ToPolar(st.Mid + pp.SlabEccentricity - xA, height), false,
+                                  pp.SlabLoadOnPanel + roofS, pp.SlabLoadTotal + roofSbar,
+                                  pp.SlabLoadOnPanel, inCurve, pp.SlabLoadTotal);
+        st.LineLower = LoadPoint(ToPolar(st.Mid - pp.LoadEccentricity - xA, height), false,
+                                 pp.DistributedLoadVertical, pp.DistributedLoadTotal,
+                                 pp.DistributedLoadVertical, inCurve, pp.DistributedLoadTotal);
+        for (Point *lower : {&st.FloorLower, &st.LineLower}) {
+            lower->AtRest = TurnAboutA(lower->Polar, 0.0f);
+            lower->AtRestKnown = true;
+        }
+        const float level = pp.LowestTieHeight + st.Z;
+        st.HcTerm = level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
+        st.RoofInHc = roof == 1 && p == pc - 1;
+        st.HcRoofTerm = level * g.SlabLoadOnPanel;
+        for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
+            const model::TieRecord &tie = pp.Ties[ti];
+            st.Ties.push_back({tie.Y, tie.DesignForceLimit,
+                               TurnAboutA(ToPolar(st.Mid - xA, st.Z + tie.Y), 0.0f).X});
+        }
+    }
 
     // One trial: the cut c in search panel k.
     const auto evaluate = [&](int k, float c, float n, float h2, Trial &t) -> bool {
         const bool inGable = k == pc;
         float w1 = 0, w2 = 0, mz1 = 0, mz2 = 0, mx1 = 0, mx2 = 0;
         for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
+            const SpanStorey &st = storeys[static_cast<std::size_t>(p - i)];
+            const model::StoreyPanel &pp = *st.Panel;
+            const float zp = st.Z, mp = st.Mid;
             if (p < k) {
                 w1 += pp.SelfWeight;
                 mz1 += (pp.CentroidZ + zp) * pp.SelfWeight;
@@ -237,65 +297,64 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         t.H2 = h2;
         t.Rho = n / h2;
         t.B = ToPolar(xB - xA, n);
-        t.SearchOffset = ok;
-        t.SearchThickness = tk;
         t.Points.clear();
         // Lower-block points from A; upper-block points from B, arms the
         // other way.
-        t.Points.push_back({ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1});
-        t.Points.push_back({ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2});
+        t.Points.push_back(LoadPoint(ToPolar(x1 - xA, z1), false, w1, w1, w1, true, w1));
+        t.Points.push_back(LoadPoint(ToPolar(xB - x2, z2 - n), true, w2, w2, w2, true, w2));
         // The top point, where Nt acts, only rises: no weight across the wall.
-        t.Points.push_back({ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f});
+        t.Points.push_back(LoadPoint(ToPolar(xB - topMid, h2), true, nt, 0.0f, 0.0f, true, 0.0f));
         const float baseN = n + pi.BaseZ;
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
-            const bool upper = pp.BaseZ + pp.Height > baseN;
-            if (inSum(p)) {
-                const bool inCurve = pp.TieCount == 0;
-                float roofS = 0.0f, roofSbar = 0.0f;
-                if (roof == 1 && p == pc - 1) {
-                    roofS = g.SlabLoadOnPanel;
-                    roofSbar = g.SlabLoadTotal;
-                }
-                const float floorArm =
-                    upper ? mp - pp.SlabEccentricity - ok - t.Mh : mp + pp.SlabEccentricity - xA;
-                const float lineArm =
-                    upper ? mp + pp.LoadEccentricity - ok - t.Mh : mp - pp.LoadEccentricity - xA;
-                const float height = upper ? zp + pp.Height - n : zp + pp.Height;
-                t.Points.push_back({ToPolar(floorArm, height), upper, pp.SlabLoadOnPanel + roofS,
-                                    pp.SlabLoadTotal + roofSbar, pp.SlabLoadOnPanel, inCurve,
-                                    pp.SlabLoadTotal});
-                t.Points.push_back({ToPolar(lineArm, height), upper, pp.DistributedLoadVertical,
-                                    pp.DistributedLoadTotal, pp.DistributedLoadVertical, inCurve,
-                                    pp.DistributedLoadTotal});
+        for (const SpanStorey &st : storeys) {
+            if (!st.InSum)
+                continue;
+            const model::StoreyPanel &pp = *st.Panel;
+            if (!(pp.BaseZ + pp.Height > baseN)) {
+                t.Points.push_back(st.FloorLower);
+                t.Points.push_back(st.LineLower);
+                continue;
             }
+            const float height = st.Z + pp.Height - n;
+            Point floor = st.FloorLower, line = st.LineLower;
+            floor.Polar = ToPolar(st.Mid - pp.SlabEccentricity - ok - t.Mh, height);
+            line.Polar = ToPolar(st.Mid + pp.LoadEccentricity - ok - t.Mh, height);
+            floor.Upper = line.Upper = true;
+            floor.AtRestKnown = line.AtRestKnown = false;
+            t.Points.push_back(floor);
+            t.Points.push_back(line);
         }
         // Works and oscillator for a unit rotation of the lower block.
         float ls = 0, lo = 0, s2 = 0, s1 = 0, massSum = 0;
         const HingeTurn atRest = TurnOf(t, 0.0f);
         for (const Point &pt : t.Points) {
-            const Displacement d = Move(pt, t, 0.0f, atRest);
+            const Displacement d = pt.AtRestKnown ? pt.AtRest : Move(pt, t, 0.0f, atRest);
             ls += pt.Stabilising * d.Z;
             lo += pt.Overturning * d.X;
             s1 += pt.Sigma1 * d.X;
             s2 += pt.Mass * d.X * d.X;
             massSum += pt.Mass * d.X;
         }
-        // Tie-rods of the span: their force at their displacement.
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float zp = z(pp), mp = mid(pp);
-            for (std::size_t ti = 0; ti < CountOf(pp.TieCount, pp.Ties.size()); ++ti) {
-                const model::TieRecord &tie = pp.Ties[ti];
-                const bool upper = pp.BaseZ + tie.Y > baseN;
-                Point pt;
-                pt.Upper = upper;
-                pt.Polar = upper
-                               ? ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
-                                         zp + tie.Y - n)
-                               : ToPolar(mp - xA, zp + tie.Y);
-                ls += tie.DesignForceLimit * Move(pt, t, 0.0f, atRest).X;
+        // Tie-rods of the span: their force at their displacement. Tie-rods
+        // of a storey often share their height, and so their displacement.
+        for (const SpanStorey &st : storeys) {
+            const model::StoreyPanel &pp = *st.Panel;
+            bool upperKnown = false;
+            float upperY = 0, upperX = 0;
+            for (const SpanTie &tie : st.Ties) {
+                if (!(pp.BaseZ + tie.Y > baseN)) {
+                    ls += tie.Force * tie.LowerX;
+                    continue;
+                }
+                if (!upperKnown || tie.Y != upperY) {
+                    Point pt;
+                    pt.Upper = true;
+                    pt.Polar = ToPolar(pp.OrthogonalOffset + pp.Thickness - t.Mh - ok - tk / 2.0f,
+                                       st.Z + tie.Y - n);
+                    upperX = Move(pt, t, 0.0f, atRest).X;
+                    upperY = tie.Y;
+                    upperKnown = true;
+                }
+                ls += tie.Force * upperX;
             }
         }
         if (lo == 0.0f || s2 == 0.0f)
@@ -317,12 +376,10 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
             return false;
         t.A0Star = t.Alpha * G / (t.EStar * fc);
         float hcNum = w1 * z1 + w2 * z2;
-        for (int p = i; p <= j; ++p) {
-            const model::StoreyPanel &pp = P(p);
-            const float level = pp.LowestTieHeight + z(pp);
-            hcNum += level * (pp.SlabLoadOnPanel + pp.DistributedLoadVertical);
-            if (roof == 1 && p == pc - 1)
-                hcNum += level * g.SlabLoadOnPanel;
+        for (const SpanStorey &st : storeys) {
+            hcNum += st.HcTerm;
+            if (st.RoofInHc)
+                hcNum += st.HcRoofTerm;
         }
         t.Hc = hcNum / (w1 + w2 + vspan);
         t.ControlLower = n >= t.Hc;
@@ -332,89 +389,49 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
         return std::isfinite(t.Alpha) && std::isfinite(t.A0Star);
     };
 
-    // Step 2, the search. The cuts of a panel follow one another (each is
-    // the rounded sum of the one before and the step), so they are listed
-    // first; the trials themselves are independent and run in parts on the
-    // trial threads. Each part keeps its first lowest multiplier, and the
-    // parts are taken in order, so the cut retained is the first of equal
-    // multipliers, as one cut after another would retain.
-    const auto search = [&](VerticalSearch &out) {
-        std::vector<int> panels;
-        for (int k = i; k <= j; ++k)
-            panels.push_back(k);
-        if (gableTop)
-            panels.push_back(pc);
-        // Each part's trials on cache lines of their own.
-        struct alignas(64) PartBest {
-            Trial Best, Scratch;
-            bool Found = false;
-        };
-        std::vector<PartBest> parts;
-        std::vector<float> cuts;
-        out.Searched = true;
-        for (int k : panels) {
-            const model::StoreyPanel &pq = k == pc ? g : P(k);
-            float upper = pq.LowestTieHeight;
-            const float step = upper / 1000.0f;
-            if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
-                upper -= 0.2f;
-            const float zq = z(pq);
-            cuts.clear();
+    // Step 2, the search: the cuts of each search panel from the bottom up,
+    // the first of equal lowest multipliers retained.
+    Trial best, trial;
+    bool found = false;
+    std::vector<int> panels;
+    for (int k = i; k <= j; ++k)
+        panels.push_back(k);
+    if (gableTop)
+        panels.push_back(pc);
+    for (int k : panels) {
+        const model::StoreyPanel &pq = k == pc ? g : P(k);
+        float upper = pq.LowestTieHeight;
+        const float step = upper / 1000.0f;
+        if (pq.Height != 0.0f && std::fabs(upper - pq.Height) / pq.Height < 0.01f)
+            upper -= 0.2f;
+        const float zq = z(pq);
+        float c = 0.0f;
+        for (int cut = 0;; ++cut) {
             // A step too small to move the rounded cut would never end.
-            float c = 0.0f;
-            for (int cut = 0; c + 2.0f * step < upper && cut < MaxVerticalCuts + 1; ++cut) {
-                c = R5(c + step);
-                cuts.push_back(c);
-            }
-            parts.assign(TrialParts(cuts.size()), PartBest{});
-            RunTrialParts(cuts.size(), parts.size(),
-                          [&](std::size_t part, std::size_t begin, std::size_t end) {
-                              PartBest &b = parts[part];
-                              for (std::size_t x = begin; x < end; ++x) {
-                                  const float n = R5(zq + cuts[x]);
-                                  const float h2 = R5(hs - n);
-                                  Trial &t = b.Scratch;
-                                  if (evaluate(k, cuts[x], n, h2, t) && t.Alpha > 0.0f &&
-                                      t.MStar > 0.0f && (!b.Found || t.Alpha < b.Best.Alpha)) {
-                                      b.Best = t;
-                                      b.Found = true;
-                                  }
-                              }
-                          });
-            out.AnyCut = out.AnyCut || !cuts.empty();
-            for (const PartBest &b : parts) {
-                if (b.Found && (!out.Found || b.Best.Alpha < out.Best.Alpha)) {
-                    out.Best = b.Best;
-                    out.Found = true;
-                }
-            }
-            if (!out.Found) {
-                out.NoConvergence = true;
+            if (c + 2.0f * step >= upper || cut >= MaxVerticalCuts + 1) {
+                if (found)
+                    break;
+                ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
+                                    model::MsgButtons::Ok);
                 return;
             }
+            c = R5(c + step);
+            // Rounding gives back a value it gave: in the span's first
+            // storey the hinge height is the cut itself.
+            const float n = zq == 0.0f ? c : R5(zq + c);
+            const float h2 = R5(hs - n);
+            mech.FirstPanel = i;
+            mech.LastPanel = j;
+            if (evaluate(k, c, n, h2, trial) && trial.Alpha > 0.0f && trial.MStar > 0.0f &&
+                (!found || trial.Alpha < best.Alpha)) {
+                // The retained trial's points stay; the old ones are reused.
+                std::swap(best, trial);
+                found = true;
+                mech.StabilisingMoment = best.Ls;
+                mech.OverturningMoment = best.Lo;
+            }
         }
-    };
-    if (searchOnly != nullptr) {
-        search(*searchOnly);
-        return;
     }
-    VerticalSearch own;
-    if (searched == nullptr || !searched->Searched) {
-        search(own);
-        searched = &own;
-    }
-    if (searched->AnyCut) {
-        mech.FirstPanel = i;
-        mech.LastPanel = j;
-    }
-    if (searched->NoConvergence) {
-        ctx.Dialogs.Message(AppTitle, VerticalNoConvergenceText, model::MsgIcon::Warning,
-                            model::MsgButtons::Ok);
-        return;
-    }
-    const Trial &best = searched->Best;
-    mech.StabilisingMoment = best.Ls;
-    mech.OverturningMoment = best.Lo;
 
     // Step 4, the capacity curve from rotation 0.
     const Trial &r = best;
@@ -478,14 +495,6 @@ void VerticalBendingSpan(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     FinishBendingChecks(ctx, pga, pi.BaseZ, pi.BaseZ, mech);
 }
 
-} // namespace
-
-void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, MechResult &mech,
-                         std::int16_t q, const MechanismPgaStage &pga)
-{
-    VerticalBendingSpan(ctx, i, j, mech, q, pga, nullptr, nullptr);
-}
-
 std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall)
 {
     std::vector<VerticalSpan> spans;
@@ -523,79 +532,15 @@ std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall)
     return spans;
 }
 
-struct VerticalBendingSearches::Running {
-    std::vector<VerticalSpan> Spans;
-    std::vector<VerticalSearch> Found;
-    std::unique_ptr<BackgroundJob> Job;
-    bool Failed = false;
-};
-
-VerticalBendingSearches::VerticalBendingSearches() = default;
-
-VerticalBendingSearches::~VerticalBendingSearches()
-{
-    Wait();
-}
-
-void VerticalBendingSearches::Start(AnalysisContext &ctx)
-{
-    Wait();
-    running_ = std::make_unique<Running>();
-    running_->Spans = VerticalBendingSpans(ctx.Model);
-    running_->Found.resize(running_->Spans.size());
-    Running *r = running_.get();
-    r->Job = RunInBackground([r, &ctx] {
-        MechResult scratch;
-        for (std::size_t s = 0; s < r->Spans.size(); ++s) {
-            const VerticalSpan &span = r->Spans[s];
-            VerticalBendingSpan(ctx, span.First, span.Last, scratch, span.Top, {}, &r->Found[s],
-                                nullptr);
-        }
-    });
-}
-
-void VerticalBendingSearches::Wait()
-{
-    if (running_ == nullptr || running_->Job == nullptr)
-        return;
-    try {
-        running_->Job->Wait();
-    } catch (...) {
-        // The family searches again itself, where the failure shows as it
-        // would have without the searches run ahead.
-        running_->Failed = true;
-    }
-    running_->Job.reset();
-}
-
-const VerticalSearch *VerticalBendingSearches::Find(std::int16_t first, std::int16_t last,
-                                                    std::int16_t top)
-{
-    Wait();
-    if (running_ == nullptr || running_->Failed)
-        return nullptr;
-    for (std::size_t s = 0; s < running_->Spans.size(); ++s) {
-        const VerticalSpan &span = running_->Spans[s];
-        if (span.First == first && span.Last == last && span.Top == top)
-            return &running_->Found[s];
-    }
-    return nullptr;
-}
-
-void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga,
-                              VerticalBendingSearches *searches)
+void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga)
 {
     model::WallModel &wall = ctx.Model;
     const std::int16_t pc = wall.PanelCount;
     if (pc < 1 || wall.StoreyPanels.size() < static_cast<std::size_t>(pc) + 1)
         return;
-    if (searches != nullptr)
-        searches->Wait();
     for (const VerticalSpan &span : VerticalBendingSpans(wall)) {
         MechResult &mech = ctx.State.AppendMechResult();
-        VerticalBendingSpan(ctx, span.First, span.Last, mech, span.Top, pga, nullptr,
-                            searches != nullptr ? searches->Find(span.First, span.Last, span.Top)
-                                                : nullptr);
+        CalcVerticalBending(ctx, span.First, span.Last, mech, span.Top, pga);
         ctx.Progress.VerEsp1();
     }
 }

@@ -10,7 +10,6 @@
 #include "analysis/PgaStage.h"
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace analysis
@@ -46,38 +45,8 @@ struct VerticalSpan {
 // its tie-rods. A ring beam on the gable holds the top storey.
 std::vector<VerticalSpan> VerticalBendingSpans(const model::WallModel &wall);
 
-struct VerticalSearch;
-
-// The hinge searches of every span, run on a thread of their own while the
-// families before vertical bending run: a search reads only the wall's
-// geometry, loads and tie-rod limits, which tie-rod design has set before
-// and the overturning family leaves as they are, and writes nothing but its
-// own result. The family then takes each span's retained hinge from here;
-// the numbers are the ones its own search gives.
-class VerticalBendingSearches
-{
-  public:
-    VerticalBendingSearches();
-    ~VerticalBendingSearches(); // waits for a search still running
-    VerticalBendingSearches(const VerticalBendingSearches &) = delete;
-    VerticalBendingSearches &operator=(const VerticalBendingSearches &) = delete;
-
-    // Starts the searches of the spans of ctx.Model (after tie-rod design).
-    // The context must stay as it is, but for the mechanism records, the
-    // messages, the progress and the seismic working copy, until Wait.
-    void Start(AnalysisContext &ctx);
-    // Returns when the searches have ended.
-    void Wait();
-    // The search of one span once ended; null when none was started for it
-    // (the family then searches itself).
-    const VerticalSearch *Find(std::int16_t first, std::int16_t last, std::int16_t top);
-
-  private:
-    struct Running;
-    std::unique_ptr<Running> running_;
-};
-
-void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga = {},
-                              VerticalBendingSearches *searches = nullptr);
+// Appends one record per span of VerticalBendingSpans, bottom-up, analysed
+// by CalcVerticalBending on the caller's thread, and logs each span.
+void RunVerticalBendingChecks(AnalysisContext &ctx, const MechanismPgaStage &pga = {});
 
 } // namespace analysis

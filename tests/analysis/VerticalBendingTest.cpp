@@ -1,14 +1,10 @@
 #include "analysis/VerticalBending.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/PanelCuts.h"
-#include "analysis/TieRun.h"
 
 #include "AnalysisTestModel.h"
 
 #include <gtest/gtest.h>
-
-#include <bit>
-#include <cstdint>
 
 #include <cmath>
 
@@ -153,6 +149,38 @@ TEST(VerticalBending, OneStoreyPanelUnderARingBeam)
     EXPECT_NEAR(mech.DuSlc(), 0.6 * 0.161233, 1e-6);
 }
 
+// Two storeys of 3 m under a ring beam whose masonry weighs next to nothing
+// (1e-9 kN/m³), with a floor on the lower storey only. For a hinge in the
+// upper storey that floor turns with the lower block about A whatever the
+// hinge height, and nothing else weighs enough to count: every cut of the
+// upper storey gives the same multiplier, Ls/Lo = S·(t/2 + es)/(S̄·3) with
+// es = 0.1 m. A hinge in the lower storey lifts the floor with the upper
+// block, which asks more. Of the equal multipliers the lowest hinge is
+// kept, the one tried first: 3 m plus one step (3 m / 1000), not the last
+// one at 5.796 m.
+TEST(VerticalBending, EqualMultipliersKeepTheLowestHinge)
+{
+    Project p;
+    analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
+    model::MasonryMaterial light = analysis_test::BrickMasonry();
+    light.UnitWeight = 1e-9f;
+    analysis_test::SetMasonryArchive(p, light);
+    analysis_test::SetFloor(p.Wall.StoreyPanels[0]);
+    analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f).RingBeam = -1;
+    analysis_test::SetBuildingFromWall(p);
+    p.Options.FiniteStrengthVerticalBending = 0;
+    analysis::AnalysisContext ctx = p.Context();
+    ASSERT_TRUE(analysis::PreprocessModel(ctx));
+    analysis::MechResult mech;
+    analysis::CalcVerticalBending(ctx, 0, 1, mech, 0);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    const model::StoreyPanel &floor = p.Wall.StoreyPanels[0];
+    ASSERT_GT(floor.SlabLoadOnPanel, 0.0f);
+    EXPECT_NEAR(mech.Alpha0, floor.SlabLoadOnPanel * 0.35 / (floor.SlabLoadTotal * 3.0), 1e-6);
+    EXPECT_NEAR(mech.HingePosition, 3.003f, 1e-5);
+    EXPECT_NEAR(mech.SecondBlockSize, 2.997f, 1e-5);
+}
+
 // Four storeys of 3 m with ring beams on the second and the fourth.
 void FourStoreysWithTwoRingBeams(Project &p)
 {
@@ -220,74 +248,6 @@ TEST(VerticalBending, MassFractionUnderATiedGableNeverPassesOne)
     EXPECT_LE(mech.EStar, 1.0f);
     const float fc = p.Wall.StoreyPanels[0].Masonry.ConfidenceFactor;
     EXPECT_NEAR(mech.A0Star, mech.Alpha0 * 9.806f / (mech.EStar * fc), 1e-4);
-}
-
-// The hinge searches run ahead on their own thread (beside the overturning
-// family) give every span the numbers, messages and progress lines of the
-// family searching by itself.
-TEST(VerticalBending, SearchesRunAheadGiveTheFamilysOwnResults)
-{
-    struct Case {
-        const char *Name;
-        void (*Build)(Project &);
-        // What the tie-rod run would have set before the families.
-        void (*AfterPreprocessing)(analysis::AnalysisContext &) = nullptr;
-    };
-    const Case cases[] = {
-        {"two spans between ring beams", FourStoreysWithTwoRingBeams},
-        {"a storey under a tied gable",
-         [](Project &p) {
-             analysis_test::BasicProject(p, 3.0f, 5.0f, 0.5f);
-             analysis_test::SetFloor(p.Wall.StoreyPanels[0], 40.0f, 3.0f);
-             analysis_test::SetGable(p, 1.5f);
-             analysis_test::AddTie(p.Wall.GablePanel, analysis_test::ExistingTie(2.5f, 0.5f));
-             analysis_test::SetBuildingFromWall(p);
-         },
-         [](analysis::AnalysisContext &ctx) { ctx.Model.GablePanel.TiesRestrain = -1; }},
-        {"five storeys with openings, tie-rods and finite strength",
-         [](Project &p) { analysis_test::FiveStoreyProject(p); },
-         [](analysis::AnalysisContext &ctx) { analysis::RunTieChecks(ctx); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.Name);
-        Project ahead, alone;
-        c.Build(ahead);
-        c.Build(alone);
-        analysis::AnalysisContext aheadCtx = ahead.Context(), aloneCtx = alone.Context();
-        ASSERT_TRUE(analysis::PreprocessModel(aheadCtx));
-        ASSERT_TRUE(analysis::PreprocessModel(aloneCtx));
-        if (c.AfterPreprocessing != nullptr) {
-            c.AfterPreprocessing(aheadCtx);
-            c.AfterPreprocessing(aloneCtx);
-        }
-        analysis::VerticalBendingSearches searches;
-        searches.Start(aheadCtx);
-        analysis::RunVerticalBendingChecks(aheadCtx, {}, &searches);
-        analysis::RunVerticalBendingChecks(aloneCtx);
-        ASSERT_GT(alone.State.MechCount, 0);
-        ASSERT_EQ(ahead.State.MechCount, alone.State.MechCount);
-        for (int m = 0; m < alone.State.MechCount; ++m) {
-            const analysis::MechResult &a = ahead.State.MechResults[static_cast<std::size_t>(m)];
-            const analysis::MechResult &b = alone.State.MechResults[static_cast<std::size_t>(m)];
-            EXPECT_EQ(a.FirstPanel, b.FirstPanel);
-            EXPECT_EQ(a.LastPanel, b.LastPanel);
-            EXPECT_EQ(a.Kind, b.Kind);
-            for (float analysis::MechResult::*field :
-                 {&analysis::MechResult::Alpha0, &analysis::MechResult::HingePosition,
-                  &analysis::MechResult::SecondBlockSize, &analysis::MechResult::MStar,
-                  &analysis::MechResult::A0Star, &analysis::MechResult::D0Star,
-                  &analysis::MechResult::StabilisingMoment,
-                  &analysis::MechResult::OverturningMoment})
-                EXPECT_EQ(std::bit_cast<std::uint32_t>(a.*field),
-                          std::bit_cast<std::uint32_t>(b.*field));
-            EXPECT_EQ(a.ACurve, b.ACurve);
-            EXPECT_EQ(a.DCurve, b.DCurve);
-        }
-        EXPECT_EQ(ahead.Dialogs.Messages.size(), alone.Dialogs.Messages.size());
-        EXPECT_EQ(ahead.Progress.Lines, alone.Progress.Lines);
-        // A span nobody searched for is searched by the family itself.
-        EXPECT_EQ(searches.Find(40, 41, 0), nullptr);
-    }
 }
 
 TEST(VerticalBending, NoBuildingHeightIsNoMechanism)

@@ -169,4 +169,34 @@ TEST(RoundAsShown, RandomValues)
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
+// A value rounded as shown is shown as itself: rounding it again gives it
+// back, bit for bit (the vertical-bending search takes a cut rounded once as
+// its own hinge height). Random bit patterns, lengths up to the tallest
+// storey, and values just below a power of two, where a float keeps the
+// fewest digits of a decimal.
+TEST(RoundAsShown, RoundingAgainGivesTheSameValue)
+{
+    std::mt19937 random(20261218);
+    std::vector<float> values;
+    std::uniform_int_distribution<std::uint32_t> bits;
+    std::uniform_real_distribution<float> length(0.0f, 1000.0f);
+    for (int i = 0; i < 20000; ++i) {
+        const float v = std::bit_cast<float>(bits(random));
+        if (std::isfinite(v))
+            values.push_back(v);
+        values.push_back(length(random));
+    }
+    for (int e = -4; e <= 10; ++e)
+        for (int k = 1; k <= 50; ++k)
+            values.push_back(std::nextafter(std::ldexp(1.0f, e), 0.0f) -
+                             static_cast<float>(k) * 1e-5f);
+    for (const char *pattern : Patterns)
+        for (float v : values) {
+            const float once = model::RoundAsShown(v, pattern);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(model::RoundAsShown(once, pattern)),
+                      std::bit_cast<std::uint32_t>(once))
+                << v << " with \"" << pattern << "\"";
+        }
+}
+
 } // namespace

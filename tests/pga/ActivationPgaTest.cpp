@@ -25,8 +25,10 @@ struct FakeLibrary {
     static constexpr double TrStd[4] = {30, 50, 475, 975};
     int Calls = 0;
     bool Fail = false;
-    // Optional plateau end as a function of the percentage.
+    // Optional plateau end and return period (every limit state) as
+    // functions of the percentage.
     double (*TcOf)(int percent) = nullptr;
+    double (*TrOf)(int percent) = nullptr;
 
     hazard::HazardStatus operator()(hazard::SiteHazardRecord &r, std::int32_t soil,
                                     std::int32_t topo)
@@ -40,7 +42,7 @@ struct FakeLibrary {
         const double f = p / 100.0;
         for (int ls = 0; ls < 4; ++ls) {
             r.SetAg(ls, AgStd[ls] * f);
-            r.SetTR(ls, TrStd[ls] * f * f);
+            r.SetTR(ls, TrOf ? TrOf(p) : TrStd[ls] * f * f);
             r.SetS(ls, 1.2);
             r.SetF0(ls, 2.5);
             r.SetTB(ls, 0.15);
@@ -225,6 +227,38 @@ TEST(ActivationPga, KeptDemandsFindTheFirstStepThatReachesTheTarget)
             ++walked;
         EXPECT_EQ(walked, c.First);
         EXPECT_EQ(series.FirstReaching(c.Target), c.First);
+    }
+}
+
+// Return periods that rise, fall back, repeat a value and miss one (NaN)
+// over the first nine percentages, and far above any cap after them.
+double UnevenReturnPeriod(int p)
+{
+    constexpr double tr[9] = {10, std::numeric_limits<double>::quiet_NaN(), 30, 20, 30, 50, 40, 50,
+                              60};
+    return p >= 1 && p <= 9 ? tr[p - 1] : 1e6;
+}
+
+// The cap of a search that walks over kept rows: the first of the first
+// `within` steps whose return period is at least the cap, as a walk one by
+// one meets it, however the return periods rise and fall; a missing value
+// never reaches it; `within` when none of them does.
+TEST(ActivationPga, FirstReturnPeriodReachingTheCap)
+{
+    Fixture f;
+    f.Library.TrOf = UnevenReturnPeriod;
+    f.Steps.Begin(f.Seismic.NtcInput);
+    for (int p = 1; p <= 9; ++p)
+        ASSERT_NE(f.Steps.RowAt(f.Seismic.NtcInput, p, 3), nullptr);
+    struct Case {
+        float Cap;
+        std::size_t Within, First;
+    };
+    for (const Case c : {Case{5, 9, 0}, Case{10, 9, 0}, Case{25, 9, 2}, Case{30, 9, 2},
+                         Case{35, 9, 5}, Case{50, 9, 5}, Case{55, 9, 8}, Case{61, 9, 9},
+                         Case{25, 1, 1}, Case{25, 3, 2}, Case{50, 3, 3}, Case{50, 6, 5}}) {
+        SCOPED_TRACE(testing::Message() << "cap " << c.Cap << " within " << c.Within);
+        EXPECT_EQ(f.Steps.FirstReturnPeriodReaching(3, c.Cap, c.Within), c.First);
     }
 }
 
