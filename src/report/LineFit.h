@@ -12,7 +12,8 @@
 //       next line with a full leader, and the label wraps only where it is
 //       longer than the line itself. The blanks inside the value become
 //       non-breaking ("\~"): a number never parts from its unit, nor "NON"
-//       from "VERIFICATO".
+//       from "VERIFICATO". Of the blanks between a label and its tab one
+//       stays, where the leader starts.
 //   kept paragraph "\pard\keepn"
 //       a heading (bold or underlined text; an indented plain line without
 //       a tab, the wall chapter's sub-headings; a paragraph that asks for it
