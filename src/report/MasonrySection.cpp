@@ -44,7 +44,7 @@ std::string CorrectionBlock(const ReportContext &ctx, const model::MasonryMateri
             continue;
         s += BodyRun(
             std::string(ita ? "- Fattore correttivo dovuto a " : "- Corrective factor due to ") +
-            names.at(static_cast<std::size_t>(i) + 1) + ":  \\tab " +
+            names.at(static_cast<std::size_t>(i) + 1) + ": \\tab " +
             ReportNumber(ImprovementCoefficient(edition2008, i, m.MasonryType), "0.00", sep) +
             " [-]");
     }
@@ -120,18 +120,18 @@ std::string WriteWallMasonry(const ReportContext &ctx, std::int16_t index)
     const std::string level = std::to_string(m.KnowledgeLevel + 1);
     if (ita)
         s += BodyRun("Livello di Conoscenza LC" + level +
-                     " con un fattore di sicurezza pari a:  \\tab " +
+                     " con un fattore di sicurezza pari a: \\tab " +
                      model::FormatFixed2(m.ConfidenceFactor, sep) + " [-]");
     else
-        s += BodyRun("Knowledge level LC" + level + " with a safety factor of:  \\tab " +
+        s += BodyRun("Knowledge level LC" + level + " with a safety factor of: \\tab " +
                      ReportNumber(m.ConfidenceFactor, "0.00", sep) + " [-]");
     if (ita)
         s += RtfRun("Coefficiente di sicurezza sulle proprietà meccaniche " + gamma +
-                        RtfSubscript("m2") + ":  \\tab " + model::FormatFixed2(m.GammaM, sep) +
+                        RtfSubscript("m2") + ": \\tab " + model::FormatFixed2(m.GammaM, sep) +
                         " [-]",
                     20, 0, 0);
     else
-        s += RtfRun("Safety coefficient on mechanical properties " + gamma + "m2:  \\tab " +
+        s += RtfRun("Safety coefficient on mechanical properties " + gamma + "m2: \\tab " +
                         ReportNumber(m.GammaM, "0.00", sep) + " [-]",
                     20, 0, 0);
     s += "\\par\\par ";

@@ -154,7 +154,7 @@ std::string DimensionLines(const ReportContext &ctx, const std::vector<Dimension
     std::string s;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DimensionLine &l = lines[i];
-        const std::string text = l.Label + ":  \\tab " +
+        const std::string text = l.Label + ": \\tab " +
                                  ReportNumber(l.Value, "0.00", ctx.Separator()) + l.Unit + "\\par ";
         s += i == 0 ? RtfRun(text, 20, 0, 0) : text;
     }

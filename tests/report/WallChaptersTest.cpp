@@ -31,11 +31,11 @@ TEST(WallData, BarePanelInBothLanguages)
     ctx.FigureCounter = 5;
     EXPECT_EQ(WriteWallData(ctx, 0), std::string(21, ' ') + "$immW0$\\par " +
                                          Caption("Figura: 5 - Prospetto della parete n° 1") +
-                                         Body("Altezza della parete n° 1:  \\tab 3.00 [m]\\par ") +
-                                         "Larghezza della parete n° 1:  \\tab 5.00 [m]\\par " +
-                                         "Spessore della parete n° 1:  \\tab 0.50 [m]\\par " +
-                                         "Rientro della parete n° 1:  \\tab 0.00 [m]\\par " +
-                                         "Peso della parete n° 1:  \\tab 135.00 [kN]\\par ");
+                                         Body("Altezza della parete n° 1: \\tab 3.00 [m]\\par ") +
+                                         "Larghezza della parete n° 1: \\tab 5.00 [m]\\par " +
+                                         "Spessore della parete n° 1: \\tab 0.50 [m]\\par " +
+                                         "Rientro della parete n° 1: \\tab 0.00 [m]\\par " +
+                                         "Peso della parete n° 1: \\tab 135.00 [kN]\\par ");
     EXPECT_EQ(ctx.FigureCounter, 6);
 
     report_test::OneStorey(p, "ENG");
@@ -43,10 +43,10 @@ TEST(WallData, BarePanelInBothLanguages)
     ReportContext eng = ContextOf(p);
     EXPECT_EQ(WriteWallData(eng, 0), std::string(21, ' ') + "$immW0$\\par " +
                                          Caption("Picture: 1 - Wall view n° 1") +
-                                         Body("Wall height n° 1:  \\tab 3.00 [m]\\par ") +
-                                         "Wall width n° 1:  \\tab 5.00 [m]\\par " +
-                                         "Wall thickness n° 1:  \\tab 0.50 [m]\\par " +
-                                         "Return of the wall n° 1:  \\tab 0.00 [m]\\par ");
+                                         Body("Wall height n° 1: \\tab 3.00 [m]\\par ") +
+                                         "Wall width n° 1: \\tab 5.00 [m]\\par " +
+                                         "Wall thickness n° 1: \\tab 0.50 [m]\\par " +
+                                         "Return of the wall n° 1: \\tab 0.00 [m]\\par ");
 }
 
 TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
@@ -133,7 +133,7 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          {Body("Alla muratura della parete vengono applicati i seguenti fattori correttivi "
                "definiti nella ") +
               Body(" Tab. C8A.2.2 circ. n° 617/2009:") + "\\par ",
-          Body("- Fattore correttivo dovuto a Malta Buona:  \\tab 1.50 [-]") + "\\par ",
+          Body("- Fattore correttivo dovuto a Malta Buona: \\tab 1.50 [-]") + "\\par ",
           Body("Fattore correttivo complessivo delle proprietà meccaniche:  \\tab 1.500 [-]\\par") +
               "\\par "}},
         {"NTC18",
@@ -143,7 +143,7 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          1.5f,
          {Body("To the wall of the wall  the following corrective factors defined in the") +
               Body(" Tab. C8A.5.II circ. n° 7/2019:") + "\\par ",
-          Body("- Corrective factor due to Plastered Armor:  \\tab 1.30 [-]") + "\\par ",
+          Body("- Corrective factor due to Plastered Armor: \\tab 1.30 [-]") + "\\par ",
           Body("Total corrective factor of mechanical properties:  \\tab 1.50 [-]\\par") +
               "\\par "}},
         {"EC8",
@@ -152,7 +152,7 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          1,
          1.2f,
          {Body("Tab. C8A.5.II circ. n° 7/2019:"),
-          Body("- Fattore correttivo dovuto a Ricorsi o listature:  \\tab 1.20 [-]")}},
+          Body("- Fattore correttivo dovuto a Ricorsi o listature: \\tab 1.20 [-]")}},
     };
     for (const Case &c : cases) {
         analysis_test::Project p;
@@ -184,11 +184,11 @@ TEST(WallMasonry, ItalianSectionOfTheBrickWall)
     // runs straight into the design strengths.
     EXPECT_NE(s.find(Body("Peso specifico " + g + " \\tab 1.80E+01 [kN/mc]")), std::string::npos);
     EXPECT_NE(s.find(Body(
-                  "Livello di Conoscenza LC1 con un fattore di sicurezza pari a:  \\tab 1.35 [-]")),
+                  "Livello di Conoscenza LC1 con un fattore di sicurezza pari a: \\tab 1.35 [-]")),
               std::string::npos);
     const std::string tail =
         Body("Coefficiente di sicurezza sulle proprietà meccaniche " + g + RtfSubscript("m2") +
-             ":  \\tab 2.00 [-]") +
+             ": \\tab 2.00 [-]") +
         "\\par\\par " + Body("Resistenza di calcolo a compressione:  \\tab 888.8889 [kN/mq]") +
         "\\par " + Body("Resistenza di calcolo a taglio:  \\tab 22.2222 [kN/mq]") + "\\par ";
     EXPECT_EQ(s.substr(s.size() - tail.size()), tail);
