@@ -1,6 +1,7 @@
 #include "analysis/Demands.h"
 
 #include "analysis/MechResult.h"
+#include "analysis/MechanismName.h"
 #include "model/UserDialogs.h"
 #include "texts/UiTexts.h"
 
@@ -45,11 +46,6 @@ float Value(float v, bool &ok)
     return 0.0f;
 }
 
-std::string TextAt(const std::vector<std::string> &texts, std::size_t i)
-{
-    return i < texts.size() ? texts[i] : std::string();
-}
-
 } // namespace
 
 bool LinearDemands(const SpectrumContext &ctx, const texts::UiTexts &texts, float z,
@@ -57,7 +53,8 @@ bool LinearDemands(const SpectrumContext &ctx, const texts::UiTexts &texts, floa
 {
     const SeismicDesignSet &d = *ctx.Design;
     bool ok = true;
-    mech.Name += TextAt(texts.MechanismTexts, z == 0.0f ? 5 : 6);
+    analysis::AppendToMechanismName(
+        mech, z == 0.0f ? analysis::NameAtGround : analysis::NameAtHeight, texts);
 
     mech.AccDemandSldGround = d.Sld.Ag * GravityAcc * d.Sld.S;
     mech.AccDemandSlvGround = Ratio(d.Slv.Ag * GravityAcc * d.Slv.S, d.QSlv, ok);

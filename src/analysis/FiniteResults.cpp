@@ -88,6 +88,7 @@ void MakeNoMechanism(MechResult &mech)
     none.LastPanel = mech.LastPanel;
     none.Kind = mech.Kind;
     none.Name = std::move(mech.Name);
+    none.NameTexts = std::move(mech.NameTexts);
     none.ActivationLevel = FiniteOrZero(mech.ActivationLevel);
     none.HingePosition = FiniteOrZero(mech.HingePosition);
     none.SecondBlockSize = FiniteOrZero(mech.SecondBlockSize);

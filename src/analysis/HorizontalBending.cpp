@@ -2,6 +2,7 @@
 
 #include "analysis/CapacityCurve.h"
 #include "analysis/HorizontalBendingGeometry.h"
+#include "analysis/MechanismName.h"
 #include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
 #include "model/Format.h"
@@ -24,7 +25,6 @@ namespace
 
 constexpr float G = 9.806f;
 constexpr float Pi = 3.1415927f;
-constexpr std::size_t TextHorizontalBending = 12;
 
 // Angle of a point at distance v along the wall from its block's axis and at
 // depth d from it (the polar convention of the blocks).
@@ -268,9 +268,7 @@ void CalcHorizontalBending(AnalysisContext &ctx, std::int16_t stripIndex, MechRe
     SetMechResult(mech, r.X1, r.X2, r.Alpha, r.MStar, r.EStar, r.Xc, r.PsiZ, curve.A, curve.D,
                   curve.D0, r.A0Star, ctx.Session.CodeEdition);
     const texts::UiTexts &texts = ctx.Texts;
-    mech.Name = TextHorizontalBending < texts.MechanismTexts.size()
-                    ? texts.MechanismTexts[TextHorizontalBending]
-                    : std::string();
+    SetMechanismName(mech, {NameHorizontal}, texts);
     mech.Kind = MechHorizontalBending;
     FinishBendingChecks(ctx, pga, r.PsiZ, zb, mech);
 }

@@ -30,6 +30,21 @@ enum MechKind : std::int16_t {
     MechHorizontalBending = 8,         // strip between two side walls
 };
 
+// Entries of the mechanism texts (texts::UiTexts::MechanismTexts) that a
+// mechanism's name is joined from.
+enum MechNameText : std::int16_t {
+    NameSingleWall = 3,
+    NameMultipleWalls = 4,
+    NameAtGround = 5, // level suffix, mechanism at ground level
+    NameAtHeight = 6, // level suffix, mechanism above it
+    NameGable = 7,
+    NameBothSideWalls = 8,
+    NameOneSideWall = 9,
+    NameVerticalSingle = 10,
+    NameVerticalMultiple = 11,
+    NameHorizontal = 12,
+};
+
 // Limit-state index of the PGA comparison.
 enum LimitStateIndex : std::int16_t {
     LsSlo = 0,
@@ -95,10 +110,11 @@ struct MechResult {
     // of n steps has n + 1 elements; an empty vector is a record without curve.
     std::vector<float> ACurve;
     std::vector<float> DCurve;
-    float AgCapacityLinear = 0;    // g
-    float AgCapacityNonLinear = 0; // g
-    std::string Name;              // in the language in force when computed
-    std::int16_t Kind = 0;         // MechKind
+    float AgCapacityLinear = 0;          // g
+    float AgCapacityNonLinear = 0;       // g
+    std::string Name;                    // in the language in force when computed
+    std::vector<std::int16_t> NameTexts; // MechNameText entries Name is joined from, in order
+    std::int16_t Kind = 0;               // MechKind
     float AccRatioSldGround = 0;
     float AccRatioSlvGround = 0;
     float AccRatioSldHeight = 0;

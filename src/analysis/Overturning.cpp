@@ -6,6 +6,7 @@
 
 #include "analysis/CapacityCurve.h"
 #include "analysis/Demands.h"
+#include "analysis/MechanismName.h"
 #include "analysis/NonLinearCheck.h"
 #include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
@@ -21,18 +22,6 @@ namespace
 {
 
 constexpr float G = 9.806f;
-
-// Entries of the mechanism texts.
-constexpr std::size_t TextSingleWall = 3;
-constexpr std::size_t TextMultipleWalls = 4;
-constexpr std::size_t TextGable = 7;
-constexpr std::size_t TextBothSideWalls = 8;
-constexpr std::size_t TextOneSideWall = 9;
-
-std::string MechanismText(const texts::UiTexts &texts, std::size_t index)
-{
-    return index < texts.MechanismTexts.size() ? texts.MechanismTexts[index] : std::string();
-}
 
 // A load of the block at (x, z) from the hinge, with its weights in the
 // participating mass, in the stabilising and in the overturning moment.
@@ -239,18 +228,18 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     // Kind and name.
     const texts::UiTexts &texts = ctx.Texts;
     if (kind == MechOverturningSingle && i == j) {
-        mech.Name = MechanismText(texts, TextSingleWall);
+        SetMechanismName(mech, {NameSingleWall}, texts);
     } else if (kind == MechOverturningSingle) {
-        mech.Name = MechanismText(texts, TextMultipleWalls);
+        SetMechanismName(mech, {NameMultipleWalls}, texts);
         kind = MechOverturningMultiple;
     } else if (kind == MechOverturningOneSideWall) {
-        mech.Name = MechanismText(texts, TextSingleWall) + MechanismText(texts, TextOneSideWall);
+        SetMechanismName(mech, {NameSingleWall, NameOneSideWall}, texts);
     } else if (kind == MechOverturningBothSideWalls) {
-        mech.Name = MechanismText(texts, TextSingleWall) + MechanismText(texts, TextBothSideWalls);
+        SetMechanismName(mech, {NameSingleWall, NameBothSideWalls}, texts);
     }
     mech.Kind = kind;
     if (gable)
-        mech.Name = MechanismText(texts, TextGable);
+        SetMechanismName(mech, {NameGable}, texts);
     mech.ActivationLevel = baseZ;
 
     // Linear kinematic analysis (Circolare 2009 §C8A.4.1; Circolare 2019 §C8.7.1).
@@ -299,7 +288,7 @@ bool CalcOverturning(AnalysisContext &ctx, std::int16_t first, std::int16_t last
     if (!analysis::LinearDemands(spectra, texts, level, mech))
         ReportSeismicDataError(ctx.Dialogs);
     if (gable)
-        mech.Name = MechanismText(texts, TextGable);
+        SetMechanismName(mech, {NameGable}, texts);
 
     // Check ratios, demand over capacity.
     if (a0Star != 0.0f) {

@@ -1,6 +1,7 @@
 #include "analysis/VerticalBending.h"
 
 #include "analysis/CapacityCurve.h"
+#include "analysis/MechanismName.h"
 #include "analysis/PanelCuts.h"
 #include "analysis/PgaStage.h"
 #include "model/AnalysisOptions.h"
@@ -23,8 +24,6 @@ namespace
 {
 
 constexpr float G = 9.806f;
-constexpr std::size_t TextSingle = 10;
-constexpr std::size_t TextMultiple = 11;
 
 float R5(float value)
 {
@@ -488,8 +487,7 @@ void CalcVerticalBending(AnalysisContext &ctx, std::int16_t i, std::int16_t j, M
     SetMechResult(mech, r.N, r.H2, r.Alpha, r.MStar, r.EStar, pi.BaseZ + r.Hc, psi, curve.A,
                   curve.D, d0Star, r.A0Star, ctx.Session.CodeEdition);
     const texts::UiTexts &texts = ctx.Texts;
-    const std::size_t text = i == j ? TextSingle : TextMultiple;
-    mech.Name = text < texts.MechanismTexts.size() ? texts.MechanismTexts[text] : std::string();
+    SetMechanismName(mech, {i == j ? NameVerticalSingle : NameVerticalMultiple}, texts);
     mech.Kind = gableTop ? MechVerticalBendingUnderGable
                          : (i == j ? MechVerticalBendingSingle : MechVerticalBendingMultiple);
     FinishBendingChecks(ctx, pga, pi.BaseZ, pi.BaseZ, mech);

@@ -38,20 +38,18 @@ std::string BodyLine(const std::string &text)
     return RtfRun(text + "\\par ", 20, 0, 0);
 }
 
-// One spectrum value line of the seismic chapter: label, dots, tab, value,
-// unit in one body run, then the paragraph mark.
+// One spectrum value line of the seismic chapter: label, tab, value, unit in
+// one body run, then the paragraph mark.
 struct ValueLine {
     std::string Label;
-    int Dots;
     std::string Value;
     const char *Unit;
-    const char *Tab;
     bool BlankAfter;
 };
 
 std::string Line(const ValueLine &l)
 {
-    std::string text = l.Label + DotLeader(l.Dots, 0) + l.Tab + l.Value + l.Unit;
+    std::string text = l.Label + " \\tab " + l.Value + l.Unit;
     if (l.BlankAfter)
         text += "\\par ";
     return RtfRun(text, 20, 0, 0) + "\\par ";
@@ -67,28 +65,25 @@ std::string NtcSiteBlock(const ReportContext &ctx)
     const bool ita = ctx.Italian();
     const char sep = ctx.Separator();
     const seismic::NtcSeismicBlock &n = ctx.Seismic.NtcInput;
-    const char *tab = ita ? " \\tab  " : " \\tab ";
     std::string s;
     s += PlainLine(std::string(ita ? "Località: " : "Location: ") +
                        RtfEscape(hazard::AnsiBufferText(n.Hazard, true)),
                    false);
-    s += Line(
-        {ita ? "Altezza totale dell'edificio: " : "Total height of the building: ", ita ? 95 : 93,
-         ReportNumber(n.BuildingHeight, "0.00", sep), " [m] ", " \\tab ", false});
-    s += Line(
-        {ita ? "Vita nominale dell'edificio: " : "Nominal life of the building: ", ita ? 94 : 93,
-         ReportNumber(n.Hazard.VN(), "0", sep), ita ? " [anni]" : " [year]", tab, false});
-    s += Line({ita ? "Coefficiente di struttura: " : "Coefficient of structure: ", ita ? 98 : 99,
-               ReportNumber(n.QSlv, "0.00", sep), " [-]", tab, false});
+    s += Line({ita ? "Altezza totale dell'edificio: " : "Total height of the building: ",
+               ReportNumber(n.BuildingHeight, "0.00", sep), " [m]", false});
+    s += Line({ita ? "Vita nominale dell'edificio: " : "Nominal life of the building: ",
+               ReportNumber(n.Hazard.VN(), "0", sep), ita ? " [anni]" : " [year]", false});
+    s += Line({ita ? "Coefficiente di struttura: " : "Coefficient of structure: ",
+               ReportNumber(n.QSlv, "0.00", sep), " [-]", false});
     s += Line({ita ? "Periodo del modo principale di vibrare (T1): "
                    : "Period of the main vibrating mode (T1): ",
-               ita ? 67 : 73, ReportNumber(n.T1, "0.000", sep), " [sec] ", tab, false});
+               ReportNumber(n.T1, "0.000", sep), " [sec]", false});
     s += Line({std::string(ita ? "Coefficiente di partecipazione modale "
                                : "Modal participation coefficient ") +
                    RtfSymbol28To20("g") + ": ",
-               ita ? 72 : 84, ReportNumber(n.Gamma, "0.00", sep), " [-] ", tab, false});
-    s += Line({ita ? "Categoria di sottosuolo: " : "Subsoil category: ", ita ? 99 : 110,
-               SoilCategoryText(n.SoilCategory, ita), "", tab, true});
+               ReportNumber(n.Gamma, "0.00", sep), " [-]", false});
+    s += Line({ita ? "Categoria di sottosuolo: " : "Subsoil category: ",
+               SoilCategoryText(n.SoilCategory, ita), "", true});
     return s;
 }
 
@@ -118,7 +113,6 @@ std::string Ec8SiteBlock(const ReportContext &ctx)
 struct SpectrumLabels {
     const char *Title;
     std::array<const char *, 9> Labels;
-    std::array<int, 9> Dots;
 };
 
 // Rows: TR, PVR, Tc*, ag, F0, TB, TC, TD, S; the labels are the program's
@@ -130,24 +124,21 @@ const SpectrumLabels ItaLabels[3] = {
       "Accelerazione orizzontale massima al sito per lo SLC (ag): ",
       "Fattore di amplificazione dello spettro in accelerazione orizzontale per lo SLC (Fo): ",
       "Periodo dello spettro Tb: ", "Periodo dello spettro Tc: ", "Periodo dello spettro Td: ",
-      "Coefficiente di sottosuolo S: "},
-     {83, 63, 37, 43, 5, 97, 97, 97, 92}},
+      "Coefficiente di sottosuolo S: "}},
     {"Spettro di Risposta allo SLV",
      {"Periodo di ritorno per lo SLV (Tr): ", "Probabilità di superamento per lo SLV (Pver): ",
       "Periodo di inizio del tratto a velocità costante per lo SLV (Tc*): ",
       "Accelerazione orizzontale massima al sito per lo SLV (ag): ",
       "Fattore di amplificazione dello spettro in accelerazione orizzontale per lo SLV (Fo): ",
       "Periodo dello spettro Tb: ", "Periodo dello spettro Tc: ", "Periodo dello spettro Td: ",
-      "Coefficiente di sottosuolo S: "},
-     {83, 63, 37, 43, 5, 97, 97, 97, 92}},
+      "Coefficiente di sottosuolo S: "}},
     {"Spettro di Risposta allo SLD",
      {"Periodo di ritorno per lo SLD (Tr): ", "Probabilità di superamento per lo SLD (Pver): ",
       "Periodo di inizio del tratto a velocità costante per lo SLD (Tc*): ",
       "Accelerazione orizzontale massima al sito per lo SLD (ag): ",
       "Fattore di amplificazione dello spettro in accelerazione orizzontale per lo SLD (Fo): ",
       "Periodo dello spettro Tb: ", "Periodo dello spettro Tc: ", "Periodo dello spettro Td: ",
-      "Coefficiente di sottosuolo S: "},
-     {82, 63, 37, 43, 5, 97, 97, 97, 92}},
+      "Coefficiente di sottosuolo S: "}},
 };
 
 const SpectrumLabels EngLabels[3] = {
@@ -156,22 +147,19 @@ const SpectrumLabels EngLabels[3] = {
       "Period of start of the section at a constant speed for the SLC (Tc*): ",
       "Maximum horizontal acceleration of the site for SLC(ag): ",
       "Amplification factor of horizontal acceleration for SLC (F0): ", "Spectral period Tb: ",
-      "Spectral period Tc: ", "Spectral period Td: ", "Sub-Soil coefficient S: "},
-     {88, 65, 30, 48, 44, 106, 106, 106, 104}},
+      "Spectral period Tc: ", "Spectral period Td: ", "Sub-Soil coefficient S: "}},
     {"SLV Response Spectrum",
      {"Return period for the SLV (Tr): ", "Probability of exceedance for the SLV (Pver): ",
       "Period of start of the section at a constant speed for the SLV (Tc*): ",
       "Maximum horizontal acceleration of the site for SLV(ag): ",
       "Amplification factor of horizontal acceleration for SLV (F0): ", "Spectral period Tb: ",
-      "Spectral period Tc: ", "Spectral period Td: ", "Sub-Soil coefficient S: "},
-     {88, 65, 30, 48, 44, 106, 106, 106, 104}},
+      "Spectral period Tc: ", "Spectral period Td: ", "Sub-Soil coefficient S: "}},
     {"SLD Response Spectrum",
      {"Return period for the SLD (Tr): ", "Probability of exceedance for the SLD (Pver): ",
       "Period of start of the section at a constant speed for the SLD (Tc*): ",
       "Maximum horizontal acceleration of the site for SLD (ag): ",
       "Amplification factor of horizontal acceleration for SLD (F0): ", "Spectral period Tb: ",
-      "Spectral period Tc: ", "Spectral period Td: ", "Soil coefficiento S: "},
-     {88, 65, 30, 48, 44, 106, 106, 106, 108}},
+      "Spectral period Tc: ", "Spectral period Td: ", "Soil coefficiento S: "}},
 };
 
 std::string SpectrumBlock(const ReportContext &ctx, int block, const seismic::LimitStateParams &p,
@@ -180,27 +168,20 @@ std::string SpectrumBlock(const ReportContext &ctx, int block, const seismic::Li
     const bool ita = ctx.Italian();
     const char sep = ctx.Separator();
     const SpectrumLabels &l = ita ? ItaLabels[block] : EngLabels[block];
-    const char *tab = ita ? " \\tab  " : " \\tab ";
     struct Value {
         float V;
-        const char *Pattern, *UnitIta, *UnitEng;
+        const char *Pattern, *Unit;
     };
-    const Value values[9] = {{p.TR, "0", " [anni]", " [anni] "},
-                             {p.PVR, "0", " [%]", " [%] "},
-                             {p.TcStar, "0.000", " [sec]", " [sec] "},
-                             {p.Ag, "0.000", " [g]", " [g] "},
-                             {p.F0, "0.00", " [-]", " [-]"},
-                             {p.TB, "0.00", " [sec]", " [sec]"},
-                             {p.TC, "0.00", " [sec]", " [sec]"},
-                             {p.TD, "0.00", " [sec]", " [sec] "},
-                             {p.S, "0.00", " [-]", " [-]"}};
+    const Value values[9] = {
+        {p.TR, "0", " [anni]"},   {p.PVR, "0", " [%]"},     {p.TcStar, "0.000", " [sec]"},
+        {p.Ag, "0.000", " [g]"},  {p.F0, "0.00", " [-]"},   {p.TB, "0.00", " [sec]"},
+        {p.TC, "0.00", " [sec]"}, {p.TD, "0.00", " [sec]"}, {p.S, "0.00", " [-]"}};
     std::string s = RtfRun(l.Title, 20, 1, 0) + "\\par ";
     for (int i = 0; i < 9; ++i) {
         if (i == 4 && !withF0)
             continue;
         const Value &v = values[i];
-        s += Line({l.Labels[i], l.Dots[i], ReportNumber(v.V, v.Pattern, sep),
-                   ita ? v.UnitIta : v.UnitEng, tab, i == 8});
+        s += Line({l.Labels[i], ReportNumber(v.V, v.Pattern, sep), v.Unit, i == 8});
     }
     return s;
 }
@@ -225,24 +206,12 @@ const char *NormativeText(const std::string &edition, bool italian)
     return nullptr;
 }
 
-std::string BodyTabStops(const std::string &edition)
-{
-    // Every tab of the body follows the dots of a value or verdict line;
-    // the leader keeps that line dotted up to its value when its own dots
-    // had to be cut to fit (LineFit.h).
-    const bool ntc = edition == "NTC08" || edition == "NTC18";
-    std::string s;
-    for (float cm : {2.5f, 5.0f, 8.0f, ntc ? 10.5f : 11.5f, 12.0f, 15.5f, 17.0f})
-        s += RtfLeaderTabStop(cm);
-    return s;
-}
-
 std::string WriteNormativeReference(const ReportContext &ctx)
 {
     const std::string &edition = ctx.Session.CodeEdition;
-    std::string s = BodyTabStops(edition);
     const bool ita = ctx.Italian();
-    s += RtfRun(ita ? "Normativa di Riferimento\\par " : "Normative reference", 22, 1, 1);
+    std::string s =
+        RtfRun(ita ? "Normativa di Riferimento\\par " : "Normative reference", 22, 1, 1);
     s += "\\par ";
     const char *text = NormativeText(edition, ita);
     if (text == nullptr)

@@ -1,7 +1,7 @@
 #pragma once
-// The first chapters of the report body: the tab stops every value line is
-// aligned on with the normative reference, the seismic action, and the
-// design-criteria paragraph. Each returns UTF-8 RTF source for the composer.
+// The first chapters of the report body: the normative reference, the
+// seismic action and the design-criteria paragraph. Each returns UTF-8 RTF
+// source for the composer.
 
 #include "report/ReportContext.h"
 
@@ -20,12 +20,8 @@ const char *NormativeText(const std::string &edition, bool italian);
 // otherwise.
 std::string SoilCategoryText(std::int16_t category, bool italian);
 
-// The seven right tab stops of the body, each with a dot leader: 2.5, 5, 8,
-// X, 12, 15.5, 17 cm; X 10.5 for "NTC08" and "NTC18", 11.5 otherwise.
-std::string BodyTabStops(const std::string &edition);
-
-// The body's tab stops, the title and the paragraph naming the code. An
-// edition other than the three gives the tab stops and the title alone.
+// The title and the paragraph naming the code. An edition other than the
+// three gives the title alone.
 std::string WriteNormativeReference(const ReportContext &ctx);
 
 // The mechanism families computed with the contact point set back (a flag

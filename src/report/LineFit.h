@@ -1,20 +1,33 @@
 #pragma once
-// Value and verdict lines that fit their line of the A4 text width, and
-// headings and pictures that keep with what follows them.
+// The paragraph format of the report body, given once the chapters are
+// joined. The chapters write lines; this pass lays them out, paragraph by
+// paragraph, so that the report reads the same in any reader and any font:
 //
-// A value line is "label ..... \tab value" and a verdict line "label .....
-// \tab verdict": a fixed count of full stops carries the value to a right
-// tab stop of the body. In the body font (Arial; Liberation Sans, which has
-// its widths, on Linux readers) a long label with its full count of dots can
-// reach past the stop, and the value or verdict then lands after the last
-// stop and wraps onto a line of its own; a short one can stop before an
-// early stop, where its value does not fit either. FitDotLeaders measures
-// each line with the font's widths; a line whose value fits before the stop
-// its dots reach stays as it is, any other gets as many dots as carry its
-// value to the 15.5 cm stop the body's values line up on (the 17 cm stop
-// when label and value together are wider than 15.5 cm). The body's stops
-// carry a dot leader, so the small room left before the value is dotted
-// too in a word processor. Words are never changed.
+//   value line     "\pard\ri964\tqr\tldot\tx8788"
+//       a line with a tab: label, tab, value (a number and its unit, a word,
+//       a verdict). The value is right-aligned on the 15.5 cm stop and the
+//       reader fills the room before it with dots in its own font; nothing
+//       is measured here. The right indent ends the line at that stop, so a
+//       label too long for it sends the tab and the value, whole, to the
+//       next line with a full leader, and the label wraps only where it is
+//       longer than the line itself. The blanks inside the value become
+//       non-breaking ("\~"): a number never parts from its unit, nor "NON"
+//       from "VERIFICATO". Of the blanks between a label and its tab one
+//       stays, where the leader starts.
+//   kept paragraph "\pard\keepn"
+//       a heading (bold or underlined text; an indented plain line without
+//       a tab, the wall chapter's sub-headings; a paragraph that asks for it
+//       with "\keepn", the titles of the tie-rod blocks) or a picture
+//       placeholder: it stays on the page of the paragraph after it, so no
+//       title stands alone at the foot of a page and no picture parts from
+//       its caption. Empty paragraphs after it keep too.
+//   other text     "\pard"
+//
+// Empty paragraphs take the format in force. A paragraph that sets its own
+// format ("\pard" in it: the PGA charts side by side) is left as it is. A
+// format is written where a paragraph needs another than the one in force,
+// and always for the body's first paragraph (a front page joined before the
+// body leaves its own).
 
 #include <string>
 #include <string_view>
@@ -22,30 +35,12 @@
 namespace report
 {
 
-// Where the values of the body end: the 15.5 cm and 17 cm right tab stops
-// (RtfTabStop rounding: 8788 and 9639 twips from the left margin).
+// The stop every value ends on: 15.5 cm from the left margin (RtfTabStop
+// rounding), 964 twips short of the text's right edge.
 inline constexpr int ValueStopTwips = 8788;
-inline constexpr int LastStopTwips = 9639;
 
-// The width in twips of the text the RTF source shows (Windows-1252 bytes,
-// "\'hh", "\uN?" Greek letters), at its sizes ("\fs", "\plain" back to 12 pt),
-// bold, and raised or lowered text at two thirds of its size. Groups that
-// show no text (tables, pictures, "{\*...}") count nothing.
-int RtfTextWidthTwips(std::string_view rtf);
-
-// The body with the dots of every value or verdict line that does not fit
-// cut or made up to fit; every other byte stays as it is.
-std::string FitDotLeaders(std::string_view body);
-
-// The body with every heading (a paragraph of bold or underlined text: the
-// chapter and block titles, the mechanism headings; or an indented line of
-// body text without a tab: the wall chapter's sub-headings) and every picture
-// placeholder kept on the page of the paragraph after it ("\pard\keepn" and
-// the body's tab stops before it, "\pard" and the tab stops back before
-// the first paragraph of text after it), so that no title stands alone at
-// the foot of a page and no picture parts from its caption. Empty
-// paragraphs after a kept one keep too; a paragraph that sets its own
-// format ("\pard") is left as it is.
-std::string KeepHeadingsWithNext(std::string_view body, std::string_view tabStops);
+// The body with every paragraph in its format and the blanks of its values
+// non-breaking; every other byte stays as it is.
+std::string LayOutParagraphs(std::string_view body);
 
 } // namespace report

@@ -37,8 +37,6 @@ std::string CorrectionBlock(const ReportContext &ctx, const model::MasonryMateri
                     0, 0) +
              RtfRun(reference.front() == ' ' ? reference : " " + reference, 20, 0, 0) + "\\par ";
     }
-    static constexpr int dotsIta[7] = {75, 67, 54, 52, 68, 16, 40};
-    static constexpr int dotsEng[7] = {80, 69, 61, 55, 72, 5, 53};
     const std::vector<std::string> &names =
         edition2008 ? ctx.Texts.MasonryFieldTexts : ctx.Texts.CorrectionFactorTexts;
     for (int i = 0; i < 7; ++i) {
@@ -46,15 +44,12 @@ std::string CorrectionBlock(const ReportContext &ctx, const model::MasonryMateri
             continue;
         s += BodyRun(
             std::string(ita ? "- Fattore correttivo dovuto a " : "- Corrective factor due to ") +
-            names.at(static_cast<std::size_t>(i) + 1) + ": " +
-            DotLeader(ita ? dotsIta[i] : dotsEng[i], 0) + " \\tab " +
+            names.at(static_cast<std::size_t>(i) + 1) + ": \\tab " +
             ReportNumber(ImprovementCoefficient(edition2008, i, m.MasonryType), "0.00", sep) +
             " [-]");
     }
-    s += RtfRun(std::string(ita ? "Fattore correttivo complessivo delle proprietà meccaniche: " +
-                                      DotLeader(48, 0)
-                                : "Total corrective factor of mechanical properties: " +
-                                      DotLeader(63, 0)) +
+    s += RtfRun(std::string(ita ? "Fattore correttivo complessivo delle proprietà meccaniche: "
+                                : "Total corrective factor of mechanical properties: ") +
                     " \\tab " + ReportNumber(m.CorrectionFactor, ita ? "0.000" : "0.00", sep) +
                     " [-]\\par",
                 20, 0, 0) +
@@ -100,61 +95,56 @@ std::string WriteWallMasonry(const ReportContext &ctx, std::int16_t index)
 
     struct Property {
         std::string Ita;
-        int DotsIta;
         const char *Eng;
-        int DotsEng;
         float Value;
         const char *Unit;
     };
     const Property properties[] = {
-        {"Modulo Elastico minimo: ", 82, "Minimum elastic module: ", 82, m.EMin, " [kN/mq]"},
-        {"Modulo Elastico massimo: ", 79, "Maximum elastic module: ", 81, m.EMax, " [kN/mq]"},
-        {"Resistenza minima a compressione: ", 63, "Minimum compression resistance: ", 71, m.FMin,
+        {"Modulo Elastico minimo: ", "Minimum elastic module: ", m.EMin, " [kN/mq]"},
+        {"Modulo Elastico massimo: ", "Maximum elastic module: ", m.EMax, " [kN/mq]"},
+        {"Resistenza minima a compressione: ", "Minimum compression resistance: ", m.FMin,
          " [kN/mq]"},
-        {"Resistenza massima a compressione: ", 61, "Maximum compression resistance: ", 65, m.FMax,
+        {"Resistenza massima a compressione: ", "Maximum compression resistance: ", m.FMax,
          " [kN/mq]"},
-        {"Resistenza minima a taglio: ", 77, "Minimum shear strength: ", 82, m.Tau0Min, " [kN/mq]"},
-        {"Resistenza massima a taglio: ", 77, "Maximum shear strength: ", 81, m.Tau0Max,
+        {"Resistenza minima a taglio: ", "Minimum shear strength: ", m.Tau0Min, " [kN/mq]"},
+        {"Resistenza massima a taglio: ", "Maximum shear strength: ", m.Tau0Max, " [kN/mq]"},
+        {"Resistenza media a compressione: ", "Average compressive strength: ", m.FMean,
          " [kN/mq]"},
-        {"Resistenza media a compressione: ", 65, "Average compressive strength: ", 72, m.FMean,
-         " [kN/mq]"},
-        {"Resistenza media a taglio: ", 79, "Shear strength: ", 97, m.Tau0Mean, " [kN/mq]"},
-        {"Peso specifico " + gamma, 96, "Density: ", 108, m.UnitWeight, " [kN/mc]"},
+        {"Resistenza media a taglio: ", "Shear strength: ", m.Tau0Mean, " [kN/mq]"},
+        {"Peso specifico " + gamma, "Density: ", m.UnitWeight, " [kN/mc]"},
     };
     for (const Property &p : properties)
-        s +=
-            BodyRun((ita ? p.Ita : std::string(p.Eng)) + DotLeader(ita ? p.DotsIta : p.DotsEng, 0) +
-                    " \\tab " + model::FormatSci(p.Value, sep) + p.Unit);
+        s += BodyRun((ita ? p.Ita : std::string(p.Eng)) + " \\tab " +
+                     model::FormatSci(p.Value, sep) + p.Unit);
 
     const std::string level = std::to_string(m.KnowledgeLevel + 1);
     if (ita)
         s += BodyRun("Livello di Conoscenza LC" + level +
-                     " con un fattore di sicurezza pari a: " + DotLeader(25, 0) + " \\tab " +
+                     " con un fattore di sicurezza pari a: \\tab " +
                      model::FormatFixed2(m.ConfidenceFactor, sep) + " [-]");
     else
-        s +=
-            BodyRun("Knowledge level LC" + level + " with a safety factor of: " + DotLeader(51, 0) +
-                    " \\tab " + ReportNumber(m.ConfidenceFactor, "0.00", sep) + " [-]");
+        s += BodyRun("Knowledge level LC" + level + " with a safety factor of: \\tab " +
+                     ReportNumber(m.ConfidenceFactor, "0.00", sep) + " [-]");
     if (ita)
         s += RtfRun("Coefficiente di sicurezza sulle proprietà meccaniche " + gamma +
-                        RtfSubscript("m2") + ": " + DotLeader(31, 0) + " \\tab " +
-                        model::FormatFixed2(m.GammaM, sep) + " [-]",
+                        RtfSubscript("m2") + ": \\tab " + model::FormatFixed2(m.GammaM, sep) +
+                        " [-]",
                     20, 0, 0);
     else
-        s += RtfRun("Safety coefficient on mechanical properties " + gamma + "m2: " +
-                        DotLeader(44, 0) + " \\tab " + ReportNumber(m.GammaM, "0.00", sep) + " [-]",
+        s += RtfRun("Safety coefficient on mechanical properties " + gamma + "m2: \\tab " +
+                        ReportNumber(m.GammaM, "0.00", sep) + " [-]",
                     20, 0, 0);
     s += "\\par\\par ";
 
     if (m.CorrectionFactor > 1)
         s += CorrectionBlock(ctx, m);
 
-    s += BodyRun(std::string(ita ? "Resistenza di calcolo a compressione: " + DotLeader(60, 0)
-                                 : "Design Compression resistance: " + DotLeader(70, 0)) +
+    s += BodyRun(std::string(ita ? "Resistenza di calcolo a compressione: "
+                                 : "Design Compression resistance: ") +
                  " \\tab " + model::FormatFixed4(panel.Fcd, sep) + " [kN/mq]");
-    s += BodyRun(std::string(ita ? "Resistenza di calcolo a taglio: " + DotLeader(74, 0)
-                                 : "Design Shear resistance: " + DotLeader(82, 0)) +
-                 " \\tab " + model::FormatFixed4(panel.Fvd, sep) + " [kN/mq]");
+    s += BodyRun(
+        std::string(ita ? "Resistenza di calcolo a taglio: " : "Design Shear resistance: ") +
+        " \\tab " + model::FormatFixed4(panel.Fvd, sep) + " [kN/mq]");
     return s;
 }
 

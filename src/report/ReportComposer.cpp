@@ -93,8 +93,7 @@ std::string ComposeReportRtf(ReportContext &ctx, const ResultChapters &chapters)
     } catch (const std::exception &) {
         ctx.Dialogs.Message(ReportTitle, errorText, model::MsgIcon::None, model::MsgButtons::Ok);
     }
-    return KeepHeadingsWithNext(FitDotLeaders(model::Utf8ToCp1252(body)),
-                                BodyTabStops(ctx.Session.CodeEdition));
+    return LayOutParagraphs(model::Utf8ToCp1252(body));
 }
 
 } // namespace report

@@ -16,8 +16,9 @@
 //      form, both run; the first kept when Ec8Active  "Error PGA Relazione"
 //   7. MechCount 0 with NoMechanismFound: the no-mechanism note
 //   8. RtfFooter
-// The body then has its value and verdict lines fitted to the text width and
-// its headings and pictures kept with what follows them (LineFit.h).
+// The body's paragraphs then get their format: value and verdict lines their
+// stop with a leader the reader draws, headings and pictures kept with what
+// follows them (LineFit.h).
 // A step that fails without handling it shows the error text in force and
 // ends the body there, without the closing.
 

@@ -165,11 +165,6 @@ std::string RtfTabStop(float cm)
     return "\\tqr\\tx" + std::to_string(rounded < 0 ? -rounded : rounded);
 }
 
-std::string RtfLeaderTabStop(float cm)
-{
-    return "\\tqr\\tldot" + RtfTabStop(cm).substr(4);
-}
-
 std::string RtfSymbol28To20(std::string_view text)
 {
     return SymbolRun(text, 28, 20);
@@ -199,16 +194,6 @@ std::string RtfSuperscript(std::string_view text)
 std::string RtfSubscript(std::string_view text)
 {
     return "\\sub " + std::string(Trimmed(text)) + "\\nosupersub ";
-}
-
-std::string DotLeader(int nDots, int nSpaces)
-{
-    std::string s;
-    if (nSpaces > 0)
-        s.append(static_cast<std::size_t>(nSpaces), ' ');
-    if (nDots > 0)
-        s.append(static_cast<std::size_t>(nDots), '.');
-    return s;
 }
 
 std::string RtfEscape(std::string_view utf8)

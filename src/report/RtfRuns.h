@@ -56,9 +56,6 @@ std::string RtfRunBlue(std::string_view text, std::int16_t size, std::int16_t un
 // float arithmetic, rounded with RoundDigits (a fraction of exactly one half
 // goes down: 2.5 cm gives 1417 twips).
 std::string RtfTabStop(float cm);
-// The same stop with a dot leader ("\tqr\tldot\tx" + twips): a reader fills
-// the space a tab leaves before it with dots.
-std::string RtfLeaderTabStop(float cm);
 
 // Greek letters named by the Symbol font's Latin letters ("a" alpha, "g"
 // gamma, "f" and "j" phi, "y" psi, "D" Delta), written as Unicode characters
@@ -82,9 +79,6 @@ char32_t SymbolLetter(char latin);
 // bracket); the lowered form ends in "\nosupersub ".
 std::string RtfSuperscript(std::string_view text);
 std::string RtfSubscript(std::string_view text);
-
-// nSpaces spaces then nDots full stops; a count of 0 or less adds nothing.
-std::string DotLeader(int nDots, int nSpaces);
 
 // A user text (UTF-8) made safe for a run: "\", "{" and "}" become control
 // symbols; "$" and every Windows-1252 character above 127 become "\'hh", so

@@ -3,8 +3,6 @@
 #include "model/Format.h"
 #include "report/RtfRuns.h"
 
-#include <array>
-
 namespace report
 {
 
@@ -13,14 +11,14 @@ namespace
 
 std::string Indent(int spaces)
 {
-    return DotLeader(0, spaces);
+    return std::string(static_cast<std::size_t>(spaces), ' ');
 }
 
-// indent(8), label, dots, " \tab ", value, unit, terminator.
-std::string ItemLine(const std::string &label, int dots, const std::string &value, const char *unit,
+// indent(8), label, " \tab ", value, unit, terminator.
+std::string ItemLine(const std::string &label, const std::string &value, const char *unit,
                      const char *terminator = "\\par")
 {
-    return Indent(8) + label + DotLeader(dots, 0) + " \\tab " + value + unit + terminator;
+    return Indent(8) + label + " \\tab " + value + unit + terminator;
 }
 
 const std::string &TieKindText(const ReportContext &ctx, std::int16_t kind)
@@ -38,21 +36,9 @@ std::string Caption(ReportContext &ctx, const std::string &prefix, const std::st
     return s;
 }
 
-// Dot counts of the tie-rod lines: kind, pretension, diameter, length,
-// modulus, design stress, strain, plate thickness, rib thickness, rib height,
-// vertical and horizontal position; then the plate's base (rectangular),
-// height (English storey form only) and diameter (circular).
-struct TieDots {
-    std::array<int, 12> Lines;
-    int PlateBase, PlateHeight, PlateDiameter;
-};
-constexpr TieDots StoreyTieDotsIta{{82, 73, 74, 75, 55, 59, 73, 83, 83, 87, 81, 77}, 90, 0, 85};
-constexpr TieDots StoreyTieDotsEng{{95, 79, 79, 86, 57, 67, 73, 78, 83, 83, 75, 71}, 86, 84, 80};
-constexpr TieDots CoverTieDots{{82, 73, 74, 75, 55, 59, 73, 83, 83, 83, 81, 77}, 90, 0, 85};
-
 // The tie-rod block of a storey panel or of the gable. The English storey
 // form gives a rectangular plate two lines (base and height).
-std::string TieBlock(const ReportContext &ctx, const model::StoreyPanel &panel, const TieDots &d,
+std::string TieBlock(const ReportContext &ctx, const model::StoreyPanel &panel,
                      bool plateHeightLine)
 {
     const bool ita = ctx.Italian();
@@ -61,52 +47,51 @@ std::string TieBlock(const ReportContext &ctx, const model::StoreyPanel &panel, 
         Indent(3) + (ita ? "Caratteristiche dei tiranti: \\par" : "Tie rod characteristics: \\par");
     for (int k = 0; k < panel.TieCount; ++k) {
         const model::TieRecord &t = ItemAt(panel.Ties, k);
-        const auto &L = d.Lines;
         s += Indent(6) + (ita ? "Tirante n° " : "Tie rods n° ") + std::to_string(k + 1) + ":  " +
              RtfEscape(t.Name) + "\\par";
-        s += ItemLine(ita ? "Tipologia del Tirante: " : "Type of tie rods: ", L[0],
+        s += ItemLine(ita ? "Tipologia del Tirante: " : "Type of tie rods: ",
                       TieKindText(ctx, t.TieKind), "");
-        s += ItemLine(
-            ita ? "Sforzo di Pretensione del Tirante: " : "Pretension Stress of Tie rods: ", L[1],
-            ReportNumber(t.Pretension, "0.00", sep), " [kN]");
+        s += ItemLine(ita ? "Sforzo di Pretensione del Tirante: "
+                          : "Pretension Stress of Tie rods: ",
+                      ReportNumber(t.Pretension, "0.00", sep), " [kN]");
         s += ItemLine(
             std::string(ita ? "Diametro del cavo del Tirante " : "Cable diameter of Tie rods ") +
                 RtfSymbol28To20("f") + ": ",
-            L[2], ReportNumber(t.Diameter, "0.00", sep), " [mm]");
-        s += ItemLine(ita ? "Lunghezza del cavo del Tirante: " : "Cable length of Tie rods: ", L[3],
+            ReportNumber(t.Diameter, "0.00", sep), " [mm]");
+        s += ItemLine(ita ? "Lunghezza del cavo del Tirante: " : "Cable length of Tie rods: ",
                       ReportNumber(t.Length, "0.00", sep), " [m]");
         s += ItemLine(ita ? "Modulo Elastico di Young del Tirante: "
                           : "Young's Elastic Module of Tie rods: ",
-                      L[4], model::FormatSci(t.SteelModulus, sep), " [kN/mq]");
+                      model::FormatSci(t.SteelModulus, sep), " [kN/mq]");
         s += ItemLine(
             std::string(ita ? "Tensione di Calcolo del Tirante f" : "Design Stress of Tie rods f") +
                 RtfSubscript("yd") + ": ",
-            L[5], model::FormatSci(t.SteelStrength, sep), " [kN/mq]");
-        s += ItemLine(
-            ita ? "Deformazione ultima del Tirante: " : "Ultimate deformation del Tirante: ", L[6],
-            model::FormatSci(t.UltimateStrain, sep), " [-]");
-        s += ItemLine(ita ? "Spessore del Capochiave: " : "Thickness of the Capochiave: ", L[7],
+            model::FormatSci(t.SteelStrength, sep), " [kN/mq]");
+        s += ItemLine(ita ? "Deformazione ultima del Tirante: "
+                          : "Ultimate deformation del Tirante: ",
+                      model::FormatSci(t.UltimateStrain, sep), " [-]");
+        s += ItemLine(ita ? "Spessore del Capochiave: " : "Thickness of the Capochiave: ",
                       model::FormatFixed2(t.PlateThickness, sep), " [mm]");
         if (t.PlateHeight > 0) {
-            s += ItemLine(ita ? "Base del Capochiave: " : "Base of the Capochiave: ", d.PlateBase,
+            s += ItemLine(ita ? "Base del Capochiave: " : "Base of the Capochiave: ",
                           model::FormatFixed2(t.PlateBase, sep), " [mm]");
             if (plateHeightLine && !ita)
-                s += ItemLine("Height of the Capochiave: ", d.PlateHeight,
-                              model::FormatFixed2(t.PlateHeight, sep), " [cm]");
+                s += ItemLine("Height of the Capochiave: ", model::FormatFixed2(t.PlateHeight, sep),
+                              " [cm]");
         } else {
             s += ItemLine(ita ? "Diametro del Capochiave: " : "Diameter of the Capochiave: ",
-                          d.PlateDiameter, model::FormatFixed2(t.PlateBase, sep), " [mm]");
+                          model::FormatFixed2(t.PlateBase, sep), " [mm]");
         }
-        s += ItemLine(ita ? "Spessore della nervatura: " : "Rib thickness: ", L[8],
+        s += ItemLine(ita ? "Spessore della nervatura: " : "Rib thickness: ",
                       model::FormatFixed2(t.RibThickness, sep), " [mm]");
-        s += ItemLine(ita ? "Altezza della nervatura: " : "Heigth Rib: ", L[9],
+        s += ItemLine(ita ? "Altezza della nervatura: " : "Heigth Rib: ",
                       model::FormatFixed2(t.RibHeight, sep), " [mm]");
         s += ItemLine(ita ? "Posizione Verticale del Tirante: "
                           : "Vertical Position of the Tie rods: ",
-                      L[10], ReportNumber(t.Y, "0.00", sep), " [m]");
+                      ReportNumber(t.Y, "0.00", sep), " [m]");
         s += ItemLine(ita ? "Posizione Orizzontale del Tirante: "
                           : "Horizontal Position of the Tie rods: ",
-                      L[11], ReportNumber(t.X, "0.00", sep), " [m]", "\\par \\par ");
+                      ReportNumber(t.X, "0.00", sep), " [m]", "\\par \\par ");
     }
     return s;
 }
@@ -129,31 +114,30 @@ std::string SlabBlock(const ReportContext &ctx, const model::StoreyPanel &panel,
     s += ItemLine("G" + RtfSubscript("1k") +
                       (ita ? " carico permanente strutturale del solaio: "
                            : " permanent structural load on the floor: "),
-                  53, model::FormatFixed2(slab.G1k, sep), " [kN/mq]");
+                  model::FormatFixed2(slab.G1k, sep), " [kN/mq]");
     s += ItemLine("G" + RtfSubscript("2k") +
                       (ita ? " carico permanente non strutturale del solaio: "
                            : " non-structural permanent load of the floor: "),
-                  47, model::FormatFixed2(slab.G2k, sep), " [kN/mq]");
-    s += ItemLine(RtfSymbol22To20("j") + RtfSubscript("2") +
+                  model::FormatFixed2(slab.G2k, sep), " [kN/mq]");
+    s += ItemLine(RtfSymbol22To20("y") + RtfSubscript("2") +
                       (ita ? " coefficiente carico variabile del solaio:"
                            : " variable load coefficient of the floor:"),
-                  59, model::FormatFixed2(slab.Psi2, sep), " [-]");
+                  model::FormatFixed2(slab.Psi2, sep), " [-]");
     s += ItemLine("Q" + RtfSubscript("k") +
                       (ita ? " carico variabile del solaio: " : " variable load of the floor: "),
-                  ita ? 77 : 75, model::FormatFixed2(slab.Qk, sep), " [kN/mq]");
+                  model::FormatFixed2(slab.Qk, sep), " [kN/mq]");
     s += ItemLine(ita ? "is: semi-lunghezza del solaio: " : "is: half length of the floor: ",
-                  ita ? 76 : 79, model::FormatFixed2(panel.HalfFloorLength, sep), " [m]");
-    s += ItemLine(eccentricity, ita || !cover ? 38 : 36,
-                  model::FormatFixed2(panel.SlabEccentricity, sep), " [m]");
+                  model::FormatFixed2(panel.HalfFloorLength, sep), " [m]");
+    s += ItemLine(eccentricity, model::FormatFixed2(panel.SlabEccentricity, sep), " [m]");
     s += ItemLine("p" + RtfSubscript("vd") +
                       (ita ? " carico di calcolo verticale del solaio della parete: "
                            : " vertical design load of the floor slab: "),
-                  ita ? 40 : 55, vertical, " [kN/mq]");
+                  vertical, " [kN/mq]");
     const char *end = !cover ? "\\par \\par" : (ita ? "\\par" : "\\par \\par ");
     s += ItemLine("p" + RtfSubscript("hd") +
                       (ita ? " carico di calcolo orizzontale del solaio della parete: "
                            : " horizontal design load of the floor slab: "),
-                  ita ? 36 : 51, horizontal, " [kN/mq]", end);
+                  horizontal, " [kN/mq]", end);
     return s;
 }
 
@@ -161,7 +145,6 @@ std::string SlabBlock(const ReportContext &ctx, const model::StoreyPanel &panel,
 // own body run, the others as plain text.
 struct DimensionLine {
     std::string Label;
-    int Dots;
     float Value;
     const char *Unit;
 };
@@ -171,7 +154,7 @@ std::string DimensionLines(const ReportContext &ctx, const std::vector<Dimension
     std::string s;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const DimensionLine &l = lines[i];
-        const std::string text = l.Label + ": " + DotLeader(l.Dots, 0) + " \\tab " +
+        const std::string text = l.Label + ": \\tab " +
                                  ReportNumber(l.Value, "0.00", ctx.Separator()) + l.Unit + "\\par ";
         s += i == 0 ? RtfRun(text, 20, 0, 0) : text;
     }
@@ -188,13 +171,13 @@ std::string OpeningBlock(const ReportContext &ctx, const model::StoreyPanel &pan
         const model::OpeningRecord &o = ItemAt(panel.Openings, k);
         s += Indent(6) + (ita ? "Apertura n° " : "Opening n° ") + std::to_string(k + 1) + ":  " +
              RtfEscape(o.Name) + "\\par";
-        s += ItemLine(ita ? "Altezza dell'apertura: " : "Opening height: ", ita ? 93 : 100,
+        s += ItemLine(ita ? "Altezza dell'apertura: " : "Opening height: ",
                       ReportNumber(o.Height, "0.00", sep), " [m]");
-        s += ItemLine(ita ? "Base dell'apertura: " : "Opening width: ", ita ? 96 : 101,
+        s += ItemLine(ita ? "Base dell'apertura: " : "Opening width: ",
                       ReportNumber(o.Width, "0.00", sep), " [m]");
         s += ItemLine(ita ? "Altezza inferiore dell'apertura: " : "Lower height of the opening: ",
-                      ita ? 79 : 80, ReportNumber(o.SillHeight, "0.00", sep), " [m]");
-        s += ItemLine(ita ? "Posizione dell'apertura: " : "Opening position: ", ita ? 89 : 97,
+                      ReportNumber(o.SillHeight, "0.00", sep), " [m]");
+        s += ItemLine(ita ? "Posizione dell'apertura: " : "Opening position: ",
                       ReportNumber(o.X, "0.00", sep), " [m]", "\\par \\par ");
     }
     return s;
@@ -210,23 +193,23 @@ std::string SideWallBlock(const ReportContext &ctx, const model::StoreyPanel &pa
         const std::string position =
             ItemLine(ita ? "Posizione orizzontale della parete di Ammorsamento: "
                          : "Horizontal position of the Adhesion wall: ",
-                     44, model::FormatFixed2(w.X, sep), " [m]");
+                     model::FormatFixed2(w.X, sep), " [m]");
         const std::string heading =
             Indent(3) + (ita ? "Caratteristiche parete di ammorsamento: \\par"
                              : "Characteristics of the walls : \\par");
         s += ita ? heading + position : position + heading;
         s += ItemLine(ita ? "Larghezza Inferiore della parete di Ammorsamento: "
                           : "Bottom Width of the Adhesion wall: ",
-                      ita ? 44 : 62, model::FormatFixed2(w.LowerBase, sep), " [m]");
+                      model::FormatFixed2(w.LowerBase, sep), " [m]");
         s += ItemLine(ita ? "Larghezza Superiore della parete di Ammorsamento: "
                           : "Upper Width of the Adhesion Wall: ",
-                      ita ? 42 : 68, model::FormatFixed2(w.UpperBase, sep), " [m]");
+                      model::FormatFixed2(w.UpperBase, sep), " [m]");
         s += ItemLine(ita ? "Inclinazione della parete di Ammorsamento: "
                           : "Inclination of the Adhesion wall: ",
-                      ita ? 56 : 72, model::FormatFixed2(w.Angle, sep), " [°]");
+                      model::FormatFixed2(w.Angle, sep), " [°]");
         s += ItemLine(ita ? "Spessore della parete di Ammorsamento: "
                           : "Thickness of the Adhesion wall: ",
-                      ita ? 60 : 72, model::FormatFixed2(w.Thickness, sep), " [m]", "\\par \\par ");
+                      model::FormatFixed2(w.Thickness, sep), " [m]", "\\par \\par ");
     }
     return s;
 }
@@ -234,9 +217,9 @@ std::string SideWallBlock(const ReportContext &ctx, const model::StoreyPanel &pa
 std::string TopLoadBlock(const ReportContext &ctx, const model::StoreyPanel &panel)
 {
     const char sep = ctx.Separator();
-    return ItemLine("G" + RtfSubscript("k") + " carico permanente strutturale della parete: ", 53,
+    return ItemLine("G" + RtfSubscript("k") + " carico permanente strutturale della parete: ",
                     model::FormatFixed2(panel.DistributedLoad, sep), " [kN/m]") +
-           ItemLine("e" + RtfSubscript("k") + " eccentricità carico permanente della parete: ", 53,
+           ItemLine("e" + RtfSubscript("k") + " eccentricità carico permanente della parete: ",
                     model::FormatFixed2(panel.LoadEccentricity, sep), " [m]");
 }
 
@@ -251,22 +234,19 @@ std::string WriteWallData(ReportContext &ctx, std::int16_t index)
     s += Caption(ctx, ita ? "Figura: " : "Picture: ",
                  (ita ? " - Prospetto della parete n° " : " - Wall view n° ") + n);
     std::vector<DimensionLine> header = {
-        {(ita ? "Altezza della parete n° " : "Wall height n° ") + n, ita ? 96 : 110, panel.Height,
+        {(ita ? "Altezza della parete n° " : "Wall height n° ") + n, panel.Height, " [m]"},
+        {(ita ? "Larghezza della parete n° " : "Wall width n° ") + n, panel.Width, " [m]"},
+        {(ita ? "Spessore della parete n° " : "Wall thickness n° ") + n, panel.Thickness, " [m]"},
+        {(ita ? "Rientro della parete n° " : "Return of the wall n° ") + n, panel.OrthogonalOffset,
          " [m]"},
-        {(ita ? "Larghezza della parete n° " : "Wall width n° ") + n, ita ? 91 : 111, panel.Width,
-         " [m]"},
-        {(ita ? "Spessore della parete n° " : "Wall thickness n° ") + n, ita ? 93 : 105,
-         panel.Thickness, " [m]"},
-        {(ita ? "Rientro della parete n° " : "Return of the wall n° ") + n, ita ? 96 : 100,
-         panel.OrthogonalOffset, " [m]"},
     };
     if (ita)
-        header.push_back({"Peso della parete n° " + n, 96, panel.SelfWeight, " [kN]"});
+        header.push_back({"Peso della parete n° " + n, panel.SelfWeight, " [kN]"});
     s += DimensionLines(ctx, header);
     if (panel.OpeningCount > 0)
         s += OpeningBlock(ctx, panel);
     if (panel.TieCount > 0)
-        s += TieBlock(ctx, panel, ita ? StoreyTieDotsIta : StoreyTieDotsEng, true);
+        s += TieBlock(ctx, panel, true);
     if (panel.SideWallCount > 0)
         s += SideWallBlock(ctx, panel);
     if (ita && panel.HalfFloorLength > 0)
@@ -287,16 +267,14 @@ std::string WriteCoverGeometry(ReportContext &ctx)
         s += std::string(21, ' ') + "$immcop$\\par ";
         s += Caption(ctx, ita ? "Figura: " : "Picture: ",
                      ita ? " - Prospetto della copertura " : " - Cover prospectus ");
-        s += DimensionLines(ctx, {{ita ? "Altezza della Copertura " : "Cover Height ",
-                                   ita ? 96 : 113, gable.Height, " [m]"},
-                                  {ita ? "Larghezza della Copertura " : "Cover width ",
-                                   ita ? 91 : 115, gable.Width, " [m]"},
-                                  {ita ? "Spessore della Copertura " : "Cover Thickness ",
-                                   ita ? 93 : 108, gable.Thickness, " [m]"},
-                                  {ita ? "Rientro della Copertura " : "Return of the Cover ",
-                                   ita ? 96 : 104, gable.OrthogonalOffset, " [m]"}});
+        s += DimensionLines(
+            ctx, {{ita ? "Altezza della Copertura " : "Cover Height ", gable.Height, " [m]"},
+                  {ita ? "Larghezza della Copertura " : "Cover width ", gable.Width, " [m]"},
+                  {ita ? "Spessore della Copertura " : "Cover Thickness ", gable.Thickness, " [m]"},
+                  {ita ? "Rientro della Copertura " : "Return of the Cover ",
+                   gable.OrthogonalOffset, " [m]"}});
         if (gable.TieCount > 0)
-            s += TieBlock(ctx, gable, CoverTieDots, false);
+            s += TieBlock(ctx, gable, false);
     }
     if (gable.HalfFloorLength > 0)
         s += SlabBlock(ctx, gable, true);

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,17 @@ std::string ReadAll(const fs::path &path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// A text export of the report: its non-breaking blanks (between a value and
+// its unit) read as blanks.
+std::string ReadText(const fs::path &path)
+{
+    std::string text = ReadAll(path);
+    for (std::size_t at = text.find("\xC2\xA0"); at != std::string::npos;
+         at = text.find("\xC2\xA0", at))
+        text.replace(at, 2, " ");
+    return text;
 }
 
 int ExitStatus(int status)
@@ -97,14 +110,17 @@ class ReportEndToEnd : public ::testing::Test
     }
 
     // Several files in one LibreOffice run (its start-up is most of the
-    // time a conversion takes); returns the converted files in order.
+    // time a conversion takes); returns the converted files in order. A
+    // fontconfig file, when given, is the only one LibreOffice reads.
     std::vector<fs::path> ConvertAll(const std::vector<fs::path> &files, const std::string &format,
-                                     const std::string &tag)
+                                     const std::string &tag, const fs::path &fontConfig = {})
     {
         const std::string ext = format.substr(0, format.find(':'));
         const fs::path out = m_dir / ("out-" + tag);
         fs::create_directories(out);
         std::vector<std::string> args = {
+            "env",
+            "FONTCONFIG_FILE=" + fontConfig.string(),
             "timeout",
             "-s",
             "KILL",
@@ -116,6 +132,8 @@ class ReportEndToEnd : public ::testing::Test
             format,
             "--outdir",
             out.string()};
+        if (fontConfig.empty())
+            args.erase(args.begin(), args.begin() + 2);
         std::vector<fs::path> converted;
         for (const fs::path &file : files) {
             args.push_back(file.string());
@@ -165,7 +183,7 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
     EXPECT_EQ(rtf.find("$imm"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_dir / "Relazione_validazione.rtf"));
 
-    const std::string text = ReadAll(Convert(report, "txt:Text (encoded):UTF8"));
+    const std::string text = ReadText(Convert(report, "txt:Text (encoded):UTF8"));
     for (const char *want :
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Parametri sismici di Progetto",
           "Spettro di Risposta allo SLV",
@@ -288,29 +306,45 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
         ++a4;
     EXPECT_EQ(a4, pages) << sizes;
 
-    // Every value and verdict ends on the 15.5 cm stop or, after a label
-    // too long for it, on the 17 cm stop: 1077 twips of margin and 8788 or
-    // 9639 twips of text, in points; a value may end in a blank.
+    // Every value and verdict, after the leader the reader drew, ends on the
+    // 15.5 cm stop: 1077 twips of margin and 8788 of text, in points.
     const fs::path boxes = m_dir / ("boxes-" + tag + ".html");
     EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
     const auto ends = DottedLineEnds(ReadAll(boxes));
     EXPECT_GT(ends.size(), 300u);
-    for (const auto &[line, end] : ends) {
-        bool onStop = false;
-        for (const int stop : {1077 + 8788, 1077 + 9639})
-            onStop = onStop || (end > stop / 20.0 - 4 && end < stop / 20.0 + 1);
-        EXPECT_TRUE(onStop) << line << " ends at " << end << " pt";
-    }
+    const double stop = (1077 + 8788) / 20.0;
+    for (const auto &[line, end] : ends)
+        EXPECT_TRUE(end > stop - 4 && end < stop + 1) << line << " ends at " << end << " pt";
 
-    // A value or verdict that does not fit its line ends up alone on the
-    // next one.
+    // No number, unit or verdict alone on a line: a value that does not fit
+    // after its label goes to the next line whole, after its leader. The
+    // report has no table whose cell could read so.
     const fs::path layout = m_dir / ("layout-" + tag + ".txt");
     EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}), 0);
-    const std::vector<std::string> lines = LayoutLines(ReadAll(layout));
+    const std::string text = ReadAll(layout);
+    const std::vector<std::string> lines = LayoutLines(text);
+    const std::regex alone(
+        R"(-?\d+([.,]\d+)?(E[+-]\d+)?( ?\[[^\] ]{1,12}\])?|\[[^\] ]{1,12}\]|)"
+        R"((NON |NOT )?(VERIFICATO|VERIFIED|CALCOLABILE|CALCULABLE|RICHIESTO|REQUIRED)|)"
+        R"(Not required|Non Richiest[oa])");
     for (const std::string &line : lines)
-        for (const char *word : {"VERIFICATO", "RICHIESTO", "CALCOLABILE", "Richiesto", "Richiesta",
-                                 "VERIFIED", "REQUIRED", "required", "CALCULABLE"})
-            EXPECT_NE(line, word);
+        EXPECT_FALSE(std::regex_match(line, alone)) << line;
+
+    // No title at the foot of a page: the last line of every page is no
+    // mechanism heading and no title of a tie-rod block.
+    const std::regex title(R"((Cinematismo|Kinematic|kinematic) n\xC2\xB0 \d+:.*|)"
+                           R"((Tirante|Tie rods) \S+ Tir\.\d+:.*)");
+    std::size_t pageStart = 0;
+    for (int page = 1; pageStart < text.size(); ++page) {
+        const std::size_t pageEnd = std::min(text.find('\f', pageStart), text.size());
+        const std::vector<std::string> pageLines =
+            LayoutLines(text.substr(pageStart, pageEnd - pageStart));
+        const auto last = std::find_if(pageLines.rbegin(), pageLines.rend(),
+                                       [](const std::string &l) { return !l.empty(); });
+        if (last != pageLines.rend())
+            EXPECT_FALSE(std::regex_match(*last, title)) << "page " << page << ": " << *last;
+        pageStart = pageEnd + 1;
+    }
     return lines;
 }
 
@@ -320,9 +354,11 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
 // with its checks, the PGA comparison, and every mechanism's 3-D view, its
 // SLV and SLC capacity-demand charts and the PGA and return-period charts
 // embedded in place. Both reports, front page included, also go to PDF and
-// are read as printed: A4 pages, the Greek letters in their lines, and no
-// value or verdict broken onto a line of its own. One LibreOffice run
-// converts both files to text and one to PDF.
+// are read as printed, with Liberation Sans and with the DejaVu fonts alone:
+// A4 pages, the Greek letters in their lines, every value on its stop and
+// none broken onto a line of its own, no title at the foot of a page. One
+// LibreOffice run converts both files to text, one to PDF and one to PDF
+// with DejaVu only.
 TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
 {
     Project p;
@@ -342,7 +378,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         // Pieces of printed lines (blanks collapsed) that hold a Greek
         // letter: gamma of the site and of the masonry (its weight in
         // Italian, its safety factor in English), phi of the tie
-        // diameter and of the slab's variable-load factor, psi of the mode
+        // diameter, psi of the slab's variable-load factor and of the mode
         // shape, alpha of the collapse multiplier and of the PGA ratio.
         std::vector<std::string> Greek;
     };
@@ -372,7 +408,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           " [anni]"},
          {"Coefficiente di partecipazione modale \xCE\xB3:", "Peso specifico \xCE\xB3",
           "Diametro del cavo del Tirante \xCF\x86:",
-          "\xCF\x86"
+          "\xCF\x88"
           "2 coefficiente carico variabile del solaio:",
           "sommità dell'edificio \xCF\x88(z):",
           "carichi orizzontali \xCE\xB1"
@@ -404,7 +440,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           " [years]"},
          {"Modal participation coefficient \xCE\xB3:", "mechanical properties \xCE\xB3m2:",
           "Cable diameter of Tie rods \xCF\x86:",
-          "\xCF\x86"
+          "\xCF\x88"
           "2 variable load coefficient of the floor:",
           "top of the building \xCF\x88(z):",
           "collapse multiplier \xCE\xB1"
@@ -447,6 +483,30 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
         printed.push_back(report);
     }
     const std::vector<fs::path> pdfs = ConvertAll(printed, "pdf", "pdf");
+    // The same reports printed by a LibreOffice that sees the DejaVu fonts
+    // alone (no Arial, no Liberation Sans: it takes DejaVu Sans, whose
+    // letters are wider): the leaders take up the difference.
+    const fs::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+    ASSERT_TRUE(fs::exists(dejaVu / "DejaVuSans.ttf"));
+    const fs::path fontConfig = m_dir / "dejavu-only.conf";
+    std::ofstream(fontConfig) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                                 "\"fonts.dtd\">\n<fontconfig>\n<dir>"
+                              << dejaVu.string() << "</dir>\n<cachedir>"
+                              << (m_dir / "fontconfig-cache").string()
+                              << "</cachedir>\n<include ignore_missing=\"yes\">/etc/fonts/conf.d"
+                                 "</include>\n</fontconfig>\n";
+    const std::vector<fs::path> dejaVuPdfs = ConvertAll(printed, "pdf", "pdf-dejavu", fontConfig);
+    for (const fs::path &pdf : dejaVuPdfs) {
+        const std::string tag = pdf.stem().string() + "-DejaVu";
+        const fs::path fonts = m_dir / "pdffonts.txt";
+        EXPECT_EQ(testsupport::RunProgram({"pdffonts", pdf.string()}, fonts.string()), 0);
+        const std::string used = ReadAll(fonts);
+        EXPECT_NE(used.find("DejaVuSans"), std::string::npos) << tag << "\n" << used;
+        EXPECT_EQ(used.find("Liberation"), std::string::npos) << tag << "\n" << used;
+        CheckPrinted(pdf, tag);
+        fs::copy_file(pdf, testsupport::PicturePath("report-" + tag + ".pdf"),
+                      fs::copy_options::overwrite_existing);
+    }
     for (std::size_t i = reports.size(); i < printed.size(); ++i) {
         const std::string code = editions[i - reports.size()].Code;
         CheckPrinted(pdfs[i], code);
@@ -471,7 +531,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
              at = rtf.find("\\pngblip", at + 1))
             ++embedded;
         EXPECT_GE(embedded, pictures);
-        const std::string text = ReadAll(texts[i]);
+        const std::string text = ReadText(texts[i]);
         for (const std::string &want : l.Want)
             EXPECT_NE(text.find(want), std::string::npos) << want;
         for (const char *bad : {"inf", "nan", "NaN"})

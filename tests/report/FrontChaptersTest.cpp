@@ -19,20 +19,7 @@ std::string Body(const std::string &text)
     return "\\plain\\f0\\fs20\\cf0\\b0 " + text;
 }
 
-std::string Dots(int n)
-{
-    return std::string(static_cast<std::size_t>(n), '.');
-}
-
-// Right tab stops with a dot leader.
-const std::string TabsNtc =
-    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
-    "\\tx5953\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
-const std::string TabsOther =
-    "\\tqr\\tldot\\tx1417\\tqr\\tldot\\tx2835\\tqr\\tldot\\tx4536\\tqr\\tldot"
-    "\\tx6520\\tqr\\tldot\\tx6804\\tqr\\tldot\\tx8788\\tqr\\tldot\\tx9639";
-
-TEST(NormativeReference, TabStopsTitleAndCodeByEditionAndLanguage)
+TEST(NormativeReference, TitleAndCodeByEditionAndLanguage)
 {
     struct Case {
         const char *Edition, *Language;
@@ -41,14 +28,13 @@ TEST(NormativeReference, TabStopsTitleAndCodeByEditionAndLanguage)
     const std::string ec8 = "UNI EN 1998-1:2004 e Circolare 617 del 2009";
     const Case cases[] = {
         {"EC8", "ITA",
-         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par " +
+         "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par " +
              Body(ec8 + "\\par ") + "\\par "},
         {"EC8", "ENG",
-         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par " +
-             Body(ec8 + "\\par ") + "\\par "},
-        {"", "ITA",
-         TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par "},
-        {"NTC2018", "ENG", TabsOther + "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par "},
+         "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par " + Body(ec8 + "\\par ") +
+             "\\par "},
+        {"", "ITA", "\\plain\\f0\\fs22\\cf0\\b\\ul Normativa di Riferimento\\par \\par "},
+        {"NTC2018", "ENG", "\\plain\\f0\\fs22\\cf0\\b\\ul Normative reference\\par "},
     };
     for (const Case &c : cases) {
         analysis_test::Project p;
@@ -64,7 +50,6 @@ TEST(NormativeReference, ItalianCodeTextsKeepTheirOwnQuotesAndSpacing)
     p.Session.CodeEdition = "NTC18";
     p.Session.UiLanguage = "ITA";
     const std::string ita = WriteNormativeReference(ContextOf(p));
-    EXPECT_EQ(ita.substr(0, TabsNtc.size()), TabsNtc);
     EXPECT_NE(ita.find(Body("L'analisi cinematica è stata condotta secondo la normativa vigente  "
                             "costituita dalle \" Norme Tecniche per le Costruzioni  17/01/2018 \" "
                             "nonché la Circolare del Ministero Infrastrutture e Trasporti del 21 "
@@ -126,29 +111,28 @@ TEST(SeismicAction, ItalianChapterOfTheOneStoreyWall)
     ReportContext ctx = ContextOf(p);
     ctx.FigureCounter = 7;
     const std::string s = WriteSeismicAction(ctx);
-    const std::string tab2 = " \\tab  ";
+    const std::string tab = " \\tab ";
     const std::string want =
         "\\plain\\f0\\fs22\\cf0\\b\\ul Parametri sismici di Progetto\\par \\par " +
         Body("Località: Foligno") + "\\par " +
-        Body("Altezza totale dell'edificio: " + Dots(95) + " \\tab 3.00 [m] ") + "\\par " +
-        Body("Vita nominale dell'edificio: " + Dots(94) + tab2 + "50 [anni]") + "\\par " +
-        Body("Coefficiente di struttura: " + Dots(98) + tab2 + "2.00 [-]") + "\\par " +
-        Body("Periodo del modo principale di vibrare (T1): " + Dots(67) + tab2 + "0.114 [sec] ") +
-        "\\par " +
-        Body("Coefficiente di partecipazione modale " + RtfSymbol28To20("g") + ": " + Dots(72) +
-             tab2 + "1.00 [-] ") +
-        "\\par " + Body("Categoria di sottosuolo: " + Dots(99) + tab2 + "Tipo B\\par ") + "\\par " +
-        "\\plain\\f0\\fs20\\cf0\\b0\\ul Spettro di Risposta allo SLC \\par " +
-        Body("Periodo di ritorno per lo SLC  (Tr): " + Dots(83) + tab2 + "975 [anni]") + "\\par ";
+        Body("Altezza totale dell'edificio: " + tab + "3.00 [m]") + "\\par " +
+        Body("Vita nominale dell'edificio: " + tab + "50 [anni]") + "\\par " +
+        Body("Coefficiente di struttura: " + tab + "2.00 [-]") + "\\par " +
+        Body("Periodo del modo principale di vibrare (T1): " + tab + "0.114 [sec]") + "\\par " +
+        Body("Coefficiente di partecipazione modale " + RtfSymbol28To20("g") + ": " + tab +
+             "1.00 [-]") +
+        "\\par " + Body("Categoria di sottosuolo: " + tab + "Tipo B\\par ") +
+        "\\par \\plain\\f0\\fs20\\cf0\\b0\\ul Spettro di Risposta allo SLC \\par " +
+        Body("Periodo di ritorno per lo SLC  (Tr): " + tab + "975 [anni]") + "\\par ";
     EXPECT_EQ(s.substr(0, want.size()), want);
     // The SLD block keeps its F0 line under the Italian code; every block
     // ends with S and an empty paragraph.
     EXPECT_NE(s.find(Body("Fattore di amplificazione dello spettro in accelerazione orizzontale "
                           "per lo SLD (Fo): " +
-                          Dots(5) + tab2 + "2.33 [-]")),
+                          tab + "2.33 [-]")),
               std::string::npos);
-    EXPECT_NE(s.find(Body("Coefficiente di sottosuolo S: " + Dots(92) + tab2 + "1.20 [-]\\par ") +
-                     "\\par " + std::string(21, ' ') + "$imm01$ \\par "),
+    EXPECT_NE(s.find(Body("Coefficiente di sottosuolo S: " + tab + "1.20 [-]\\par ") + "\\par " +
+                     std::string(21, ' ') + "$imm01$ \\par "),
               std::string::npos);
     const std::string caption = "\\plain\\f0\\fs14\\cf0\\b0 " + std::string(61, ' ') +
                                 "Figura: 7 - Spettro di Risposta di Progetto \\par \\par ";
@@ -165,13 +149,11 @@ TEST(SeismicAction, EnglishChapterWithTheUsersDecimalComma)
     const std::string s = WriteSeismicAction(ctx);
     const std::string tab = " \\tab ";
     for (const std::string &line :
-         {Body("Location: Foligno"),
-          Body("Nominal life of the building: " + Dots(93) + tab + "50 [year]"),
-          Body("Period of the main vibrating mode (T1): " + Dots(73) + tab + "0,114 [sec] "),
-          Body("Subsoil category: " + Dots(110) + tab + "Type B\\par "),
-          Body("Maximum horizontal acceleration of the site for SLC(ag): " + Dots(48) + tab +
-               "0,334 [g] "),
-          Body("Soil coefficiento S: " + Dots(108) + tab + "1,20 [-]\\par ")})
+         {Body("Location: Foligno"), Body("Nominal life of the building: " + tab + "50 [year]"),
+          Body("Period of the main vibrating mode (T1): " + tab + "0,114 [sec]"),
+          Body("Subsoil category: " + tab + "Type B\\par "),
+          Body("Maximum horizontal acceleration of the site for SLC(ag): " + tab + "0,334 [g]"),
+          Body("Soil coefficiento S: " + tab + "1,20 [-]\\par ")})
         EXPECT_NE(s.find(line), std::string::npos) << line;
     EXPECT_NE(s.find("Figura: 1 - Spettro di Risposta di Progetto"), std::string::npos);
 }

@@ -2,8 +2,11 @@
 // numbering of each composition.
 
 #include "report/ReportComposer.h"
+#include "analysis/AnalysisRun.h"
+#include "model/TextCodec.h"
 #include "report/RtfRuns.h"
 
+#include "e2e/FixtureProjects.h"
 #include "report/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +117,58 @@ TEST(ReportComposer, AFailingChapterStopsTheBodyWithItsErrorText)
     ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
     EXPECT_EQ(p.Dialogs.Messages[0].Text, "Error PGA Relazione");
     EXPECT_EQ(ResultsPart(body), "<mechs>"); // no closing
+}
+
+// The mechanisms of a wall analysed in one language, named in the report of
+// the other: every name reads as an analysis in the report's language names
+// it, no name text of the analysis language is left, and the whole report
+// is the one of an analysis in its own language. The five-storey
+// wall gives the gable, single and multiple overturning, a side wall and
+// vertical bending; the wall between two side walls horizontal bending.
+TEST(ReportComposer, MechanismNamesInTheReportsLanguageWhateverTheAnalysisRanIn)
+{
+    using Fixture = void (*)(analysis_test::Project &);
+    const Fixture walls[] = {analysis_test::FiveStoreyProject, e2e_test::BetweenSideWalls};
+    const auto analysed = [](Fixture wall, const char *language) {
+        analysis_test::Project p;
+        wall(p);
+        p.Session.UiLanguage = language;
+        texts::LoadUiTexts(p.Texts, language, p.Session.CodeEdition);
+        analysis::AnalysisContext run = p.Context();
+        EXPECT_TRUE(analysis::RunKinematicAnalysis(run)) << language;
+        return p;
+    };
+    for (const Fixture wall : walls) {
+        for (const auto &[analysis, report] : {std::pair{"ENG", "ITA"}, std::pair{"ITA", "ENG"}}) {
+            SCOPED_TRACE(std::string(analysis) + " analysis, " + report + " report");
+            analysis_test::Project p = analysed(wall, analysis);
+            analysis_test::Project native = analysed(wall, report);
+            ASSERT_EQ(p.State.MechCount, native.State.MechCount);
+            ASSERT_GT(p.State.MechCount, 0);
+            const std::vector<std::string> analysisTexts = p.Texts.MechanismTexts;
+            p.Session.UiLanguage = report;
+            texts::LoadUiTexts(p.Texts, report, p.Session.CodeEdition);
+            ReportContext ctx = ContextOf(p);
+            const std::string body = ComposeReportRtf(ctx);
+            const std::string head =
+                std::string(report) == "ITA" ? "Cinematismo n\xB0 " : "Kinematic n\xB0 ";
+            for (int k = 0; k < p.State.MechCount; ++k) {
+                const std::string name = native.State.MechResults[static_cast<std::size_t>(k)].Name;
+                EXPECT_NE(body.find(head + std::to_string(k + 1) + ": " +
+                                    model::Utf8ToCp1252(RtfEscape(name)) + "\\par "),
+                          std::string::npos)
+                    << name;
+            }
+            for (std::size_t entry = 3; entry <= 12; ++entry) {
+                const std::string text = analysisTexts[entry];
+                if (text != p.Texts.MechanismTexts[entry])
+                    EXPECT_EQ(body.find(model::Utf8ToCp1252(RtfEscape(text))), std::string::npos)
+                        << text;
+            }
+            ReportContext nativeCtx = ContextOf(native);
+            EXPECT_TRUE(body == ComposeReportRtf(nativeCtx));
+        }
+    }
 }
 
 } // namespace

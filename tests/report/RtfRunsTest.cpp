@@ -40,12 +40,8 @@ TEST(RtfRuns, EveryBuilderWritesItsExactBytes)
          "\\plain\\f0\\fs22\\cf0\\b0 \\u966?\\u968?\\u916?2\\plain\\f0\\fs20\\cf0\\b0 \\f0"},
         {"A4 page", RtfPageSetup(),
          "\\paperw11906\\paperh16838\\margl1077\\margr1077\\margt1134\\margb1134 "},
-        {"leader tab stop", RtfLeaderTabStop(15.5f), "\\tqr\\tldot\\tx8788"},
         {"superscript trims, no space after", RtfSuperscript(" 2 "), "\\super 2\\nosupersub"},
         {"subscript trims, space after", RtfSubscript("  yd "), "\\sub yd\\nosupersub "},
-        {"dot leader", DotLeader(3, 2), "  ..."},
-        {"empty dot leader", DotLeader(0, 0), ""},
-        {"negative counts add nothing", DotLeader(-4, -1), ""},
         {"footer", RtfFooter(), "\\par }"},
     };
     for (const RunCase &c : cases)

@@ -12,7 +12,6 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
-using report_test::Dots;
 
 std::string Body(const std::string &text)
 {
@@ -30,25 +29,24 @@ TEST(WallData, BarePanelInBothLanguages)
     report_test::OneStorey(p, "ITA");
     ReportContext ctx = ContextOf(p);
     ctx.FigureCounter = 5;
-    EXPECT_EQ(WriteWallData(ctx, 0),
-              std::string(21, ' ') + "$immW0$\\par " +
-                  Caption("Figura: 5 - Prospetto della parete n° 1") +
-                  Body("Altezza della parete n° 1: " + Dots(96) + " \\tab 3.00 [m]\\par ") +
-                  "Larghezza della parete n° 1: " + Dots(91) + " \\tab 5.00 [m]\\par " +
-                  "Spessore della parete n° 1: " + Dots(93) + " \\tab 0.50 [m]\\par " +
-                  "Rientro della parete n° 1: " + Dots(96) + " \\tab 0.00 [m]\\par " +
-                  "Peso della parete n° 1: " + Dots(96) + " \\tab 135.00 [kN]\\par ");
+    EXPECT_EQ(WriteWallData(ctx, 0), std::string(21, ' ') + "$immW0$\\par " +
+                                         Caption("Figura: 5 - Prospetto della parete n° 1") +
+                                         Body("Altezza della parete n° 1: \\tab 3.00 [m]\\par ") +
+                                         "Larghezza della parete n° 1: \\tab 5.00 [m]\\par " +
+                                         "Spessore della parete n° 1: \\tab 0.50 [m]\\par " +
+                                         "Rientro della parete n° 1: \\tab 0.00 [m]\\par " +
+                                         "Peso della parete n° 1: \\tab 135.00 [kN]\\par ");
     EXPECT_EQ(ctx.FigureCounter, 6);
 
     report_test::OneStorey(p, "ENG");
     p.Session.UiLanguage = "ita"; // only exactly "ITA" is Italian
     ReportContext eng = ContextOf(p);
-    EXPECT_EQ(WriteWallData(eng, 0),
-              std::string(21, ' ') + "$immW0$\\par " + Caption("Picture: 1 - Wall view n° 1") +
-                  Body("Wall height n° 1: " + Dots(110) + " \\tab 3.00 [m]\\par ") +
-                  "Wall width n° 1: " + Dots(111) + " \\tab 5.00 [m]\\par " +
-                  "Wall thickness n° 1: " + Dots(105) + " \\tab 0.50 [m]\\par " +
-                  "Return of the wall n° 1: " + Dots(100) + " \\tab 0.00 [m]\\par ");
+    EXPECT_EQ(WriteWallData(eng, 0), std::string(21, ' ') + "$immW0$\\par " +
+                                         Caption("Picture: 1 - Wall view n° 1") +
+                                         Body("Wall height n° 1: \\tab 3.00 [m]\\par ") +
+                                         "Wall width n° 1: \\tab 5.00 [m]\\par " +
+                                         "Wall thickness n° 1: \\tab 0.50 [m]\\par " +
+                                         "Return of the wall n° 1: \\tab 0.00 [m]\\par ");
 }
 
 TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
@@ -73,32 +71,29 @@ TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
     for (const std::string &piece :
          {std::string(3, ' ') + "Caratteristiche delle Aperture: \\par" + std::string(6, ' ') +
               "Apertura n° 1:  Finestra \\{tipo\\}\\par" + std::string(8, ' ') +
-              "Altezza dell'apertura: " + Dots(93) + " \\tab 1.40 [m]\\par",
-          std::string(8, ' ') + "Posizione dell'apertura: " + Dots(89) +
-              " \\tab 1.50 [m]\\par \\par ",
+              "Altezza dell'apertura:  \\tab 1.40 [m]\\par",
+          std::string(8, ' ') + "Posizione dell'apertura:  \\tab 1.50 [m]\\par \\par ",
           std::string(6, ' ') + "Tirante n° 1:  Tirante D20\\par" + std::string(8, ' ') +
-              "Tipologia del Tirante: " + Dots(82) + " \\tab Nuovo da Verificare\\par",
-          std::string(8, ' ') + "Diametro del cavo del Tirante " + RtfSymbol28To20("f") + ": " +
-              Dots(74) + " \\tab 20.00 [mm]\\par",
-          std::string(8, ' ') + "Modulo Elastico di Young del Tirante: " + Dots(55) +
-              " \\tab 2.10E+08 [kN/mq]\\par",
-          std::string(8, ' ') + "Base del Capochiave: " + Dots(90) + " \\tab 200.00 [mm]\\par",
-          std::string(8, ' ') + "Posizione Orizzontale del Tirante: " + Dots(77) +
-              " \\tab 2.50 [m]\\par \\par ",
+              "Tipologia del Tirante:  \\tab Nuovo da Verificare\\par",
+          std::string(8, ' ') + "Diametro del cavo del Tirante " + RtfSymbol28To20("f") +
+              ":  \\tab 20.00 [mm]\\par",
+          std::string(8, ' ') +
+              "Modulo Elastico di Young del Tirante:  \\tab 2.10E+08 [kN/mq]\\par",
+          std::string(8, ' ') + "Base del Capochiave:  \\tab 200.00 [mm]\\par",
+          std::string(8, ' ') + "Posizione Orizzontale del Tirante:  \\tab 2.50 [m]\\par \\par ",
           std::string(3, ' ') + "Caratteristiche parete di ammorsamento: \\par" +
-              std::string(8, ' ') + "Posizione orizzontale della parete di Ammorsamento: " +
-              Dots(44) + " \\tab 0.00 [m]\\par",
+              std::string(8, ' ') +
+              "Posizione orizzontale della parete di Ammorsamento:  \\tab 0.00 [m]\\par",
           // Slab at 90°: no vertical load on the wall, the horizontal one stays.
           std::string(8, ' ') + "p" + RtfSubscript("vd") +
-              " carico di calcolo verticale del solaio della parete: " + Dots(40) +
-              " \\tab 0.00 [kN/mq]\\par",
+              " carico di calcolo verticale del solaio della parete:  \\tab 0.00 [kN/mq]\\par",
           std::string(8, ' ') + "p" + RtfSubscript("hd") +
-              " carico di calcolo orizzontale del solaio della parete: " + Dots(36) +
-              " \\tab 4.50 [kN/mq]\\par \\par",
-          std::string(8, ' ') + "es: eccentricità delle reazioni di appoggio del solaio: " +
-              Dots(38) + " \\tab 0.10 [m]\\par",
+              " carico di calcolo orizzontale del solaio della parete:  \\tab 4.50 [kN/mq]\\par "
+              "\\par",
+          std::string(8, ' ') +
+              "es: eccentricità delle reazioni di appoggio del solaio:  \\tab 0.10 [m]\\par",
           std::string(8, ' ') + "e" + RtfSubscript("k") +
-              " eccentricità carico permanente della parete: " + Dots(53) + " \\tab 0.05 [m]\\par"})
+              " eccentricità carico permanente della parete:  \\tab 0.05 [m]\\par"})
         EXPECT_NE(ita.find(piece), std::string::npos) << piece;
     EXPECT_EQ(ita.find("Height of the Capochiave"), std::string::npos);
 
@@ -109,12 +104,11 @@ TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
     ReportContext eng = ContextOf(p);
     const std::string en = WriteWallData(eng, 0);
     for (const std::string &piece :
-         {std::string(8, ' ') + "Type of tie rods: " + Dots(95) + " \\tab New to Verify\\par",
-          std::string(8, ' ') + "Base of the Capochiave: " + Dots(86) + " \\tab 200.00 [mm]\\par" +
-              std::string(8, ' ') + "Height of the Capochiave: " + Dots(84) +
-              " \\tab 200.00 [cm]\\par",
+         {std::string(8, ' ') + "Type of tie rods:  \\tab New to Verify\\par",
+          std::string(8, ' ') + "Base of the Capochiave:  \\tab 200.00 [mm]\\par" +
+              std::string(8, ' ') + "Height of the Capochiave:  \\tab 200.00 [cm]\\par",
           " \\tab 2.50 [m]\\par \\par " + std::string(8, ' ') +
-              "Horizontal position of the Adhesion wall: " + Dots(44) + " \\tab 0.00 [m]\\par" +
+              "Horizontal position of the Adhesion wall:  \\tab 0.00 [m]\\par" +
               std::string(3, ' ') + "Characteristics of the walls : \\par"})
         EXPECT_NE(en.find(piece), std::string::npos) << piece;
     EXPECT_EQ(en.find("Solaio"), std::string::npos);
@@ -139,10 +133,8 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          {Body("Alla muratura della parete vengono applicati i seguenti fattori correttivi "
                "definiti nella ") +
               Body(" Tab. C8A.2.2 circ. n° 617/2009:") + "\\par ",
-          Body("- Fattore correttivo dovuto a Malta Buona: " + Dots(75) + " \\tab 1.50 [-]") +
-              "\\par ",
-          Body("Fattore correttivo complessivo delle proprietà meccaniche: " + Dots(48) +
-               " \\tab 1.500 [-]\\par") +
+          Body("- Fattore correttivo dovuto a Malta Buona: \\tab 1.50 [-]") + "\\par ",
+          Body("Fattore correttivo complessivo delle proprietà meccaniche:  \\tab 1.500 [-]\\par") +
               "\\par "}},
         {"NTC18",
          "ENG",
@@ -151,10 +143,8 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          1.5f,
          {Body("To the wall of the wall  the following corrective factors defined in the") +
               Body(" Tab. C8A.5.II circ. n° 7/2019:") + "\\par ",
-          Body("- Corrective factor due to Plastered Armor: " + Dots(72) + " \\tab 1.30 [-]") +
-              "\\par ",
-          Body("Total corrective factor of mechanical properties: " + Dots(63) +
-               " \\tab 1.50 [-]\\par") +
+          Body("- Corrective factor due to Plastered Armor: \\tab 1.30 [-]") + "\\par ",
+          Body("Total corrective factor of mechanical properties:  \\tab 1.50 [-]\\par") +
               "\\par "}},
         {"EC8",
          "ITA",
@@ -162,8 +152,7 @@ TEST(WallMasonry, CorrectionFactorsByEdition)
          1,
          1.2f,
          {Body("Tab. C8A.5.II circ. n° 7/2019:"),
-          Body("- Fattore correttivo dovuto a Ricorsi o listature: " + Dots(67) +
-               " \\tab 1.20 [-]")}},
+          Body("- Fattore correttivo dovuto a Ricorsi o listature: \\tab 1.20 [-]")}},
     };
     for (const Case &c : cases) {
         analysis_test::Project p;
@@ -189,22 +178,19 @@ TEST(WallMasonry, ItalianSectionOfTheBrickWall)
     const std::string want =
         "\\plain\\f0\\fs22\\cf0\\b Proprietà meccaniche e di resistenza della parete\\par \\par " +
         Body("Tipologia muraria: Muratura in mattoni pieni e malta di calce") + "\\par " +
-        Body("Modulo Elastico minimo: " + Dots(82) + " \\tab 1.20E+06 [kN/mq]") + "\\par ";
+        Body("Modulo Elastico minimo:  \\tab 1.20E+06 [kN/mq]") + "\\par ";
     EXPECT_EQ(s.substr(0, want.size()), want);
     // Correction factor 1: the safety-factor line with its empty paragraph
     // runs straight into the design strengths.
-    EXPECT_NE(s.find(Body("Peso specifico " + g + Dots(96) + " \\tab 1.80E+01 [kN/mc]")),
-              std::string::npos);
-    EXPECT_NE(s.find(Body("Livello di Conoscenza LC1 con un fattore di sicurezza pari a: " +
-                          Dots(25) + " \\tab 1.35 [-]")),
+    EXPECT_NE(s.find(Body("Peso specifico " + g + " \\tab 1.80E+01 [kN/mc]")), std::string::npos);
+    EXPECT_NE(s.find(Body(
+                  "Livello di Conoscenza LC1 con un fattore di sicurezza pari a: \\tab 1.35 [-]")),
               std::string::npos);
     const std::string tail =
         Body("Coefficiente di sicurezza sulle proprietà meccaniche " + g + RtfSubscript("m2") +
-             ": " + Dots(31) + " \\tab 2.00 [-]") +
-        "\\par\\par " +
-        Body("Resistenza di calcolo a compressione: " + Dots(60) + " \\tab 888.8889 [kN/mq]") +
-        "\\par " + Body("Resistenza di calcolo a taglio: " + Dots(74) + " \\tab 22.2222 [kN/mq]") +
-        "\\par ";
+             ": \\tab 2.00 [-]") +
+        "\\par\\par " + Body("Resistenza di calcolo a compressione:  \\tab 888.8889 [kN/mq]") +
+        "\\par " + Body("Resistenza di calcolo a taglio:  \\tab 22.2222 [kN/mq]") + "\\par ";
     EXPECT_EQ(s.substr(s.size() - tail.size()), tail);
 }
 
@@ -275,10 +261,8 @@ TEST(CoverGeometry, PitchedRoofGivesTheSlabOnly)
     EXPECT_NE(s.find(std::string(3, ' ') + "Description Type of Slab: \\par" + std::string(6, ' ') +
                      "Roof\\par"),
               std::string::npos);
-    EXPECT_NE(s.find(std::string(8, ' ') +
-                     "es: eccentricity of the support reactions of the "
-                     "floor: " +
-                     Dots(36)),
+    EXPECT_NE(s.find(std::string(8, ' ') + "es: eccentricity of the support reactions of the "
+                                           "floor: "),
               std::string::npos);
     const std::string end = " \\tab 2.00 [kN/mq]\\par \\par ";
     EXPECT_EQ(s.substr(s.size() - end.size()), end);

@@ -1,5 +1,6 @@
 #include "report/gui/ReportPreview.h"
 
+#include "report/gui/ReportTextView.h"
 #include "report/gui/RtfDocument.h"
 
 #include <QCheckBox>
@@ -84,8 +85,7 @@ void ReportPreview::resizeEvent(QResizeEvent *event)
 ReportWindowControls BuildReportWindow(QDialog &window)
 {
     ReportWindowControls c;
-    c.Preview = new QTextEdit(&window);
-    c.Preview->setReadOnly(true);
+    c.Preview = new ReportTextView(&window);
     c.Front = new QCheckBox(QStringLiteral("Includi Prefazione"), &window);
     c.Front->setChecked(true);
     c.Validation = new QCheckBox(QStringLiteral("Includi Validazione"), &window);

@@ -33,9 +33,11 @@ struct CharState {
 
 struct ParaState {
     Qt::Alignment Align = Qt::AlignLeft;
-    int LeftTwips = 0, FirstTwips = 0, BeforeTwips = 0, AfterTwips = 0;
+    int LeftTwips = 0, RightTwips = 0, FirstTwips = 0, BeforeTwips = 0, AfterTwips = 0;
     QList<QTextOption::Tab> Tabs;
+    QVariantList LeaderTabs; // positions of the stops with a dot leader
     QTextOption::TabType NextTabType = QTextOption::LeftTab;
+    bool NextLeader = false;
 };
 
 enum class Dest { Text, FontTable, ColourTable, Picture, Skip };
@@ -248,6 +250,8 @@ class Reader
                                        : Qt::AlignLeft;
         } else if (w == "li") {
             m_para.LeftTwips = static_cast<int>(p);
+        } else if (w == "ri") {
+            m_para.RightTwips = static_cast<int>(p);
         } else if (w == "fi") {
             m_para.FirstTwips = static_cast<int>(p);
         } else if (w == "sb") {
@@ -258,9 +262,14 @@ class Reader
             m_para.NextTabType = QTextOption::RightTab;
         } else if (w == "tqc") {
             m_para.NextTabType = QTextOption::CenterTab;
+        } else if (w == "tldot") {
+            m_para.NextLeader = true;
         } else if (w == "tx") {
             m_para.Tabs.append(QTextOption::Tab(p / TwipsPerPixel, m_para.NextTabType));
+            if (m_para.NextLeader)
+                m_para.LeaderTabs.append(p / TwipsPerPixel);
             m_para.NextTabType = QTextOption::LeftTab;
+            m_para.NextLeader = false;
         } else if (w == "emdash") {
             m_pending += QChar(0x2014);
         } else if (w == "endash") {
@@ -366,10 +375,13 @@ class Reader
         QTextBlockFormat b;
         b.setAlignment(m_para.Align);
         b.setLeftMargin(m_para.LeftTwips / TwipsPerPixel);
+        b.setRightMargin(m_para.RightTwips / TwipsPerPixel);
         b.setTextIndent(m_para.FirstTwips / TwipsPerPixel);
         b.setTopMargin(m_para.BeforeTwips / TwipsPerPixel);
         b.setBottomMargin(m_para.AfterTwips / TwipsPerPixel);
         b.setTabPositions(m_para.Tabs);
+        if (!m_para.LeaderTabs.isEmpty())
+            b.setProperty(LeaderTabsProperty, m_para.LeaderTabs);
         if (m_breakBefore)
             b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         return b;

@@ -17,20 +17,19 @@ struct PlateLine {
     const char *Subscript;
     bool OverStrength; // the symbol reads S_id/f_yd
     float model::TieRecord::*Field;
-    int Dots;
     const char *Pattern;
     const char *Unit;
 };
 
 const PlateLine PlateLines[] = {
     {"Momento flettente di calcolo ", "Bending moment of calculation ", "M", "Ed", false,
-     &model::TieRecord::PlateDesignMoment, 83, "0.00", " [kN mm]"},
+     &model::TieRecord::PlateDesignMoment, "0.00", " [kN mm]"},
     {"Sforzo Tagliante di calcolo ", "Stress Shear of calculation ", "V", "Ed", false,
-     &model::TieRecord::PlateDesignShear, 87, "0.00", " [kN]"},
+     &model::TieRecord::PlateDesignShear, "0.00", " [kN]"},
     {"Verifica di Von Mises (M) ", "Verification of Von Mises (M) ", "S", "id", true,
-     &model::TieRecord::PlateBendingRatio, 85, "0.0000", " [-]"},
+     &model::TieRecord::PlateBendingRatio, "0.0000", " [-]"},
     {"Verifica di Von Mises (V) ", "Verification of Von Mises (V) ", "S", "id", true,
-     &model::TieRecord::PlateShearRatio, 85, "0.0000", " [-]"},
+     &model::TieRecord::PlateShearRatio, "0.0000", " [-]"},
 };
 
 } // namespace
@@ -51,7 +50,7 @@ std::string WriteAnchorPlateChecks(const ReportContext &ctx)
             const char *end = k + 1 < std::size(PlateLines) ? "\\par"
                               : t.Gable                     ? "\\par  \\par "
                                                             : "\\par \\par ";
-            s += OpenValueLine((it ? l.Italian : l.English) + symbol + ":", l.Dots,
+            s += OpenValueLine((it ? l.Italian : l.English) + symbol + ":",
                                Quantity(ctx, t.Tie->*l.Field, l.Pattern, l.Unit), end);
         }
     }

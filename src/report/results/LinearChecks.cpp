@@ -24,9 +24,6 @@ struct AccelerationTexts {
     std::array<const char *, 7> Labels;
 };
 
-constexpr std::array<int, 7> DotsIta{46, 41, 41, 74, 73, 60, 59};
-constexpr std::array<int, 7> DotsEng{54, 54, 55, 80, 78, 57, 56};
-
 const AccelerationTexts &TextsOf(AccelerationCheck check, bool italian)
 {
     static const AccelerationTexts sldIta{
@@ -84,7 +81,6 @@ std::string AccelerationCheckBlock(const ReportContext &ctx, const analysis::Mec
     const bool ita = ctx.Italian();
     const bool slv = check == AccelerationCheck::LinearSlv;
     const AccelerationTexts &t = TextsOf(check, ita);
-    const std::array<int, 7> &dots = ita ? DotsIta : DotsEng;
     const char *state = slv ? "SLV" : "SLD";
     const seismic::LimitStateParams &site = slv ? ctx.Seismic.Design.Slv : ctx.Seismic.Design.Sld;
     const float demandGround = slv ? m.AccDemandSlvGround : m.AccDemandSldGround;
@@ -98,23 +94,22 @@ std::string AccelerationCheckBlock(const ReportContext &ctx, const analysis::Mec
     const std::string agSub = RtfSubscript(std::string("g,") + state);
 
     std::string s = BlockTitle(t.Title);
-    s += ValueLine(t.Labels[0] + agSub + ": ", dots[0], Quantity(ctx, site.Ag, "0.000", " [g]"));
+    s += ValueLine(t.Labels[0] + agSub + ": ", Quantity(ctx, site.Ag, "0.000", " [g]"));
     s += ValueLine(std::string(t.Labels[1]) + "(a" + agSub + " S)/q" +
                        RtfSubscript(std::string(",") + state) + ": ",
-                   dots[1], Quantity(ctx, InG(demandGround), "0.000", " [g]"));
+                   Quantity(ctx, InG(demandGround), "0.000", " [g]"));
     s += ValueLine(std::string(t.Labels[2]) + "a" + RtfSubscript("z") + "(z)" +
                        RtfSubscript(std::string(",") + state) + ": ",
-                   dots[2],
                    ConditionalQuantity(ctx, demandHeight > 0, InG(demandHeight), "0.000", " [g]",
                                        notRequired));
-    s += ValueLine(t.Labels[3], dots[3], Quantity(ctx, ratioGround, "0.000", " [-]"));
+    s += ValueLine(t.Labels[3], Quantity(ctx, ratioGround, "0.000", " [-]"));
     s += ValueLine(
-        t.Labels[4], dots[4],
+        t.Labels[4],
         ConditionalQuantity(ctx, ratioHeight > 0, ratioHeight, "0.000", " [-]", notRequired),
         "\\par \\par ");
-    s += VerdictLine(t.Labels[5], dots[5], VerdictRun(ctx, GroundVerdict(ratioGround)));
-    s += VerdictLine(t.Labels[6], dots[6],
-                     VerdictRun(ctx, HeightVerdict(ratioHeight, m.Alpha0, limit)), "\\par \\par ");
+    s += VerdictLine(t.Labels[5], VerdictRun(ctx, GroundVerdict(ratioGround)));
+    s += VerdictLine(t.Labels[6], VerdictRun(ctx, HeightVerdict(ratioHeight, m.Alpha0, limit)),
+                     "\\par \\par ");
     return s;
 }
 

@@ -1,9 +1,8 @@
 #include "report/results/MechanismResults.h"
 
+#include "analysis/MechanismName.h"
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
-
-#include <array>
 
 namespace report
 {
@@ -19,40 +18,38 @@ const char *const ChapterTitleIta =
 std::string QuantityLines(const ReportContext &ctx, const analysis::MechResult &m)
 {
     const bool ita = ctx.Italian();
-    const std::array<int, 8> dots = ita ? std::array<int, 8>{76, 27, 90, 87, 56, 43, 73, 58}
-                                        : std::array<int, 8>{70, 30, 97, 93, 73, 55, 73, 62};
     std::string s;
     s += ValueLine(ita ? "Quota di attivazione del cinematismo: "
                        : "Activation fee of the kinematic mechanism: ",
-                   dots[0], Quantity(ctx, m.ActivationLevel, "0.00", " [m]"));
-    // The subscript "(z): " loses its blanks, so the dots follow the colon.
+                   Quantity(ctx, m.ActivationLevel, "0.00", " [m]"));
+    // The subscript "(z): " loses its blanks, so the tab follows the colon.
     s += ValueLine(std::string(ita ? "Primo modo di vibrare normalizzato ad 1 in sommità "
                                      "dell'edificio "
                                    : "First mode of vibration normalized to 1 at the top of the "
                                      "building ") +
                        RtfSymbol28To20("y") + RtfSubscript("(z): "),
-                   dots[1], Quantity(ctx, m.PsiZ, "0.000", " [-]"));
+                   Quantity(ctx, m.PsiZ, "0.000", " [-]"));
     s += ValueLine(std::string(ita ? "Momento Ribaltante " : "Tipping Moment ") + "M" +
                        RtfSubscript("rib") + ": ",
-                   dots[2], Quantity(ctx, m.OverturningMoment, "0.000", " [kN*m]"));
+                   Quantity(ctx, m.OverturningMoment, "0.000", " [kN*m]"));
     s += ValueLine(std::string(ita ? "Momento Stabilizzante " : "Stabilizing moment ") + "M" +
                        RtfSubscript("st") + ": ",
-                   dots[3], Quantity(ctx, m.StabilisingMoment, "0.000", " [kN*m]"));
+                   Quantity(ctx, m.StabilisingMoment, "0.000", " [kN*m]"));
     s += ValueLine(std::string(ita ? "Moltiplicatore di collasso dei carichi orizzontali "
                                    : "Horizontal load collapse multiplier ") +
                        RtfSymbol28To20("a") + RtfSubscript("0") + ": ",
-                   dots[4], Quantity(ctx, m.Alpha0, "0.000", " [-]"));
+                   Quantity(ctx, m.Alpha0, "0.000", " [-]"));
     s += ValueLine(std::string(ita ? "accelerazione spettrale di attivazione del cinematismo "
                                    : "Spectral acceleration of kinematic activation ") +
                        "a" + RtfSubscript("0") + "*: ",
-                   dots[5], Quantity(ctx, InG(m.A0Star), "0.000", " [g]"));
+                   Quantity(ctx, InG(m.A0Star), "0.000", " [g]"));
     s += ValueLine(ita ? "Massa partecipante al cinematismo M*: "
                        : "Mass participating in the kinematic M*: ",
-                   dots[6], Quantity(ctx, m.MStar, "0.000", " [kN/g]"));
+                   Quantity(ctx, m.MStar, "0.000", " [kN/g]"));
     // The unit of e* carries a paragraph of its own: an empty line follows.
     s += ValueLine(ita ? "Frazione di massa partecipante della struttura e*: "
                        : "Participating mass fraction of the structure e*: ",
-                   dots[7], Quantity(ctx, m.EStar, "0.000", " [-]"), " \\par \\par ");
+                   Quantity(ctx, m.EStar, "0.000", " [-]"), " \\par \\par ");
     return s;
 }
 
@@ -71,7 +68,8 @@ std::string WriteMechanismResults(ReportContext &ctx)
         const std::int16_t kind = ctx.Options.AnalysisKind;
         for (int k = 0; k < count; ++k) {
             const analysis::MechResult &m = MechAt(ctx, k);
-            s += MechanismHeading(ita ? "Cinematismo n° " : "Kinematic n° ", k, m.Name);
+            s += MechanismHeading(ita ? "Cinematismo n° " : "Kinematic n° ", k,
+                                  analysis::MechanismName(m, ctx.Texts));
             s += FigurePlaceholder(21, MechanismPlaceholder("Cin", k), "\\par ") + BlankRun(20) +
                  "\\par ";
             s += QuantityLines(ctx, m);

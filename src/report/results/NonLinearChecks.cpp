@@ -8,8 +8,6 @@
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
 
-#include <array>
-
 namespace report
 {
 
@@ -38,9 +36,6 @@ std::string DisplacementBlock(const ReportContext &ctx, const analysis::MechResu
                                                           m.DispDemandSlvHeight,
                                                           m.DispRatioSlvGround,
                                                           m.DispRatioSlvHeight};
-    const std::array<int, 8> dots =
-        ita ? std::array<int, 8>{106, 95, 39, 37, 43, slc ? 43 : 73, 60, 59}
-            : std::array<int, 8>{106, 105, 17, 17, 49, 50, 57, 56};
     const char *notRequired = ita ? "Non Richiesta" : "Not required";
 
     std::string s =
@@ -49,40 +44,37 @@ std::string DisplacementBlock(const ReportContext &ctx, const analysis::MechResu
                    st);
     s += ValueLine(std::string(ita ? "Periodo secante T" : "Secant period T") + RtfSubscript("s") +
                        ": ",
-                   dots[0], Quantity(ctx, v.Ts, "0.000", " [sec]"));
+                   Quantity(ctx, v.Ts, "0.000", " [sec]"));
     s += ValueLine(std::string(ita ? "Spostamento spettrale d" : "Spectral shift d") +
                        RtfSubscript("u") + "*: ",
-                   dots[1], Quantity(ctx, v.Du, "0.000", " [m]"));
+                   Quantity(ctx, v.Du, "0.000", " [m]"));
     s += ValueLine(std::string(ita ? "Domanda di spostamento a quota zero del cinematismo "
                                    : "Request for movement of the kinematic mechanism to zero "
                                      "altitude ") +
                        "d" + RtfSubscript(st + ",z") + ": ",
-                   dots[2], Quantity(ctx, v.DemandGround, "0.000", " [m]"));
+                   Quantity(ctx, v.DemandGround, "0.000", " [m]"));
     // A demand at height is shown whatever its sign: only 0 means that the
     // mechanism starts at ground level.
     s += ValueLine(std::string(ita ? "Domanda di spostamento in elevazione del cinematismo "
                                    : "Application for movement in elevation of the kinematic "
                                      "mechanism ") +
                        "d" + RtfSubscript(st + ",e") + ": ",
-                   dots[3],
                    ConditionalQuantity(ctx, v.DemandHeight != 0, v.DemandHeight, "0.000", " [m]",
                                        notRequired));
     s += ValueLine(ita ? "Fattore di verifica non lineare allo " + st + " a quota zero: "
                        : "Non-linear verification factor at the zero altitude " + st + ": ",
-                   dots[4], Quantity(ctx, v.RatioGround, "0.000", " [-]"));
+                   Quantity(ctx, v.RatioGround, "0.000", " [-]"));
     s += ValueLine(
         ita ? "Fattore di verifica non lineare allo " + st + " in elevazione: "
             : "Non-linear verification factor at the " + st + " in elevation: ",
-        dots[5],
         ConditionalQuantity(ctx, v.RatioHeight > 0, v.RatioHeight, "0.000", " [-]", notRequired),
         "\\par \\par ");
     s += VerdictLine(ita ? "Esito verifica meccanismo a quota zero allo " + st + ": "
                          : "Result verification mechanism at zero level " + st + ": ",
-                     dots[6], VerdictRun(ctx, GroundVerdict(v.RatioGround)));
+                     VerdictRun(ctx, GroundVerdict(v.RatioGround)));
     s += VerdictLine(
         ita ? "Esito verifica meccanismo in elevazione allo " + st + ": "
             : "Result verification mechanism in elevation to the " + st + ": ",
-        dots[7],
         VerdictRun(ctx, HeightVerdict(v.RatioHeight, m.Alpha0, HeightLimit::Alpha0Negative)),
         "\\par \\par ");
     s += FigurePlaceholder(13, MechanismPlaceholder(slc ? "ADRSC" : "ADRSV", k), "\\par \\par");

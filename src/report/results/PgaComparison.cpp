@@ -1,6 +1,6 @@
 #include "report/results/PgaComparison.h"
 
-#include "report/FrontChapters.h"
+#include "analysis/MechanismName.h"
 #include "report/ReportPictures.h"
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
@@ -29,7 +29,7 @@ constexpr PgaCase Cases[6] = {{0, 0, -1, "SLO"}, {1, 1, -1, "SLD"}, {2, 2, -1, "
 // of the text width, and their captions under them on the same centres:
 // "Figura: N - Confronto PGA SLD" under the PGA chart, "Figura: N+1 -
 // Confronto TR SLD" under the return-period chart. The picture line keeps
-// with its captions; the body's own format comes back after them.
+// with its captions; the format is reset after them.
 std::string PairFormat(bool keep)
 {
     const int quarter = TextWidthTwips / 4;
@@ -57,8 +57,7 @@ std::string Caption(const ReportContext &ctx, const PgaCase &c, const std::strin
               code + (nl ? " (NL)" : "");
         tr = "Figura: " + trFigure + " - TR comparison to " + code + (nl ? " (NL)" : "");
     }
-    return PairFormat(false) + FigureCaption("\\tab " + pga + "\\tab " + tr + "\\par ") + "\\pard" +
-           BodyTabStops(ctx.Session.CodeEdition) + " ";
+    return PairFormat(false) + FigureCaption("\\tab " + pga + "\\tab " + tr + "\\par ") + "\\pard ";
 }
 
 std::string Sub(const char *text)
@@ -89,27 +88,25 @@ std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
     const float tr = nl ? m.NlTrCapacity(c.NonLinear) : m.TrCapacity(k);
     const float pgaRatio = nl ? m.NlPgaRatio(c.NonLinear) : m.PgaRatio(k);
     const float trRatio = nl ? m.NlTrRatio(c.NonLinear) : m.TrRatio(k);
-    const int capacityPgaDots = it ? (nl ? 5 : c.State == 0 ? 12 : 11) : 12;
 
     std::string s;
     s += ValueLine((it ? "Accelerazione del suolo PGA" : "Peak Gound Acceleration PGA") + Sub("D") +
                        at,
-                   75, Quantity(ctx, m.PgaDemand(k), "0.0000", " [g]"));
-    s += ValueLine((it ? "Tempo di Ritorno TR" : "Return period TR") + Sub("D") + at, it ? 87 : 75,
+                   Quantity(ctx, m.PgaDemand(k), "0.0000", " [g]"));
+    s += ValueLine((it ? "Tempo di Ritorno TR" : "Return period TR") + Sub("D") + at,
                    Quantity(ctx, m.TrDemand(k), it ? "0" : "0.0000", years));
     s += ValueLine((it ? "Accelerazione del suolo " : "Peak Gound Acceleration ") + inCase + "PGA" +
                        Sub(capacity) + atCapacity,
-                   capacityPgaDots, Quantity(ctx, pga, "0.0000", " [g]"));
+                   Quantity(ctx, pga, "0.0000", " [g]"));
     s += ValueLine((it ? "Tempo di Ritorno " : "Return period ") + inCase + "TR" + Sub(capacity) +
                        atCapacity,
-                   it ? (nl ? 17 : 24) : 12, Quantity(ctx, tr, "0", years));
+                   Quantity(ctx, tr, "0", years));
     s += ValueLine((it ? "Rapporto PGA " : "PGA ratio ") + inCase + RtfSymbol28To20("a") +
                        Sub("PGA") + " = PGA" + Sub(capacity) + "/PGA" + Sub("D") + ": ",
-                   it ? (nl ? 15 : 21) : 21, Quantity(ctx, pgaRatio, "0.0000", " [-]"));
+                   Quantity(ctx, pgaRatio, "0.0000", " [-]"));
     s += ValueLine((it ? "Rapporto TR " : "TR ratio ") + inCase + "I" + Sub("S") + " = TR" +
                        Sub(capacity) + "/TR" + Sub("D") + ": ",
-                   it ? (nl ? 25 : 30) : 21, Quantity(ctx, trRatio, "0.0000", " [-]"),
-                   "\\par \\par ");
+                   Quantity(ctx, trRatio, "0.0000", " [-]"), "\\par \\par ");
     return s;
 }
 
@@ -142,7 +139,8 @@ std::string WritePgaComparison(ReportContext &ctx)
         const int count = ctx.Analysis.MechCount;
         for (int i = 0; i < count; ++i) {
             const analysis::MechResult &m = MechAt(ctx, i);
-            s += MechanismHeading(head, i, m.Name) + MechanismLines(ctx, c, m);
+            s += MechanismHeading(head, i, analysis::MechanismName(m, ctx.Texts)) +
+                 MechanismLines(ctx, c, m);
         }
     }
     return s;

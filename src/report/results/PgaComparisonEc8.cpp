@@ -1,5 +1,6 @@
 #include "report/results/PgaComparisonEc8.h"
 
+#include "analysis/MechanismName.h"
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
 
@@ -29,25 +30,25 @@ std::string WritePgaComparisonEc8(const ReportContext &ctx)
     const int count = ctx.Analysis.MechCount;
     for (int i = 0; i < count; ++i) {
         const analysis::MechResult &m = MechAt(ctx, i);
-        s += MechanismHeading(head, i, m.Name);
+        s += MechanismHeading(head, i, analysis::MechanismName(m, ctx.Texts));
         // Each value in float just before it is written; the ratios from
         // the stored ground accelerations, not from the rounded PGAs. A
         // ratio over an ag of 0 is not finite and shows as not computable.
         const bool lin = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 1;
         const bool nl = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 2;
-        s += ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ", 75,
+        s += ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ",
                        Quantity(ctx, slv.S * slv.Ag, accPattern, " [g]"));
         if (lin)
-            s += ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ", 12,
+            s += ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ",
                            Quantity(ctx, slv.S * m.AgCapacityLinear, accPattern, " [g]"));
         if (nl)
-            s += ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ", 3,
+            s += ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ",
                            Quantity(ctx, slv.S * m.AgCapacityNonLinear, accPattern, " [g]"));
         if (lin)
-            s += ValueLine(ratio + linear + ratioSymbol("C,Lin"), 21,
+            s += ValueLine(ratio + linear + ratioSymbol("C,Lin"),
                            Quantity(ctx, m.AgCapacityLinear / slv.Ag, ratioPattern, " [-]"));
         if (nl)
-            s += ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"), 15,
+            s += ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"),
                            Quantity(ctx, m.AgCapacityNonLinear / slv.Ag, ratioPattern, " [-]"),
                            "\\par \\par ");
     }

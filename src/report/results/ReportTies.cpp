@@ -29,8 +29,8 @@ std::vector<ListedTie> ReportTies(const ReportContext &ctx, bool withGable)
 std::string TieHeading(std::string_view prefix, std::string_view where, int index,
                        std::string_view name)
 {
-    return std::string(prefix) + std::string(where) + " Tir." + std::to_string(index + 1) + ":  " +
-           RtfEscape(name) + "\\par";
+    return "\\keepn " + std::string(prefix) + std::string(where) + " Tir." +
+           std::to_string(index + 1) + ":  " + RtfEscape(name) + "\\par";
 }
 
 } // namespace report

@@ -24,8 +24,9 @@ struct ListedTie {
 // (panels or tie-rods) is a ReportError: the model lost its invariant.
 std::vector<ListedTie> ReportTies(const ReportContext &ctx, bool withGable);
 
-// prefix + where + " Tir." + (index + 1) + ":  " + name + "\par": the plain
-// text that heads a tie block (no run of its own); the name is escaped.
+// "\keepn " + prefix + where + " Tir." + (index + 1) + ":  " + name + "\par":
+// the plain text that heads a tie block (no run of its own), kept on the
+// page of the block's first line; the name is escaped.
 std::string TieHeading(std::string_view prefix, std::string_view where, int index,
                        std::string_view name);
 

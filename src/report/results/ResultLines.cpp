@@ -3,6 +3,7 @@
 #include "report/RtfRuns.h"
 #include "seismic/Spectra.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace report
@@ -27,26 +28,21 @@ std::string MechanismHeading(std::string_view head, int k, std::string_view name
     return RtfRun(text, 20, 0, 1) + "\\par " + BlankRun(20);
 }
 
-std::string ValueLine(std::string_view label, int dots, std::string_view quantity,
-                      std::string_view end)
+std::string ValueLine(std::string_view label, std::string_view quantity, std::string_view end)
 {
-    const std::string text =
-        std::string(label) + DotLeader(dots, 0) + " \\tab " + std::string(quantity);
-    return RtfRun(text, 20, 0, 0) + std::string(end);
-}
-
-std::string OpenValueLine(std::string_view label, int dots, std::string_view quantity,
-                          std::string_view end)
-{
-    return RtfRun(label, 20, 0, 0) + DotLeader(dots, 0) + " \\tab " + std::string(quantity) +
+    return RtfRun(std::string(label) + " \\tab " + std::string(quantity), 20, 0, 0) +
            std::string(end);
 }
 
-std::string VerdictLine(std::string_view label, int dots, std::string_view verdictRun,
-                        std::string_view end)
+std::string OpenValueLine(std::string_view label, std::string_view quantity, std::string_view end)
 {
-    return RtfRun(std::string(label) + DotLeader(dots, 0) + " \\tab ", 20, 0, 0) +
-           std::string(verdictRun) + std::string(end);
+    return RtfRun(label, 20, 0, 0) + " \\tab " + std::string(quantity) + std::string(end);
+}
+
+std::string VerdictLine(std::string_view label, std::string_view verdictRun, std::string_view end)
+{
+    return RtfRun(std::string(label) + " \\tab ", 20, 0, 0) + std::string(verdictRun) +
+           std::string(end);
 }
 
 std::string BlankRun(std::int16_t size, std::int16_t underline, std::int16_t bold)
@@ -61,7 +57,8 @@ std::string MechanismPlaceholder(std::string_view key, int k)
 
 std::string FigurePlaceholder(int blanks, std::string_view placeholder, std::string_view end)
 {
-    return DotLeader(0, blanks) + std::string(placeholder) + std::string(end);
+    return std::string(static_cast<std::size_t>(std::max(blanks, 0)), ' ') +
+           std::string(placeholder) + std::string(end);
 }
 
 std::string FigureCaption(std::string_view caption)

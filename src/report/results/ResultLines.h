@@ -6,14 +6,15 @@
 //   chapter title   run(title "\par ", 22, ul, b) then "\par " or run("\par ", 20)
 //   block title     run(title, 20, ul) "\par "
 //   mechanism head  run(head (k+1) ": " name "\par ", 20, b) "\par " run("", 20)
-//   value line      run(label dots " \tab " quantity, 20) end          (end "\par ")
-//   open value line run(label, 20) dots " \tab " quantity end
-//   verdict line    run(label dots " \tab ", 20) verdict-run end      (end "\par ")
+//   value line      run(label " \tab " quantity, 20) end                (end "\par ")
+//   open value line run(label, 20) " \tab " quantity end
+//   verdict line    run(label " \tab ", 20) verdict-run end              (end "\par ")
 //   placeholder     blanks "$imm" key k "$" end, raw text outside any run
 //   caption         run(caption, 14) "\par "
 //
 // A label carries its own symbol pieces (RtfSymbol28To20, RtfSubscript) and
-// its colon; `dots` is a count of full stops with no leading blank. A
+// its colon. No dots are typed: the composer gives every line with a tab the
+// right tab stop with a dot leader that the reader fills (LineFit.h). A
 // quantity is a formatted number and its unit literal (with its leading
 // blank, " [g]"), or a word that stands in place of both.
 //
@@ -42,11 +43,10 @@ std::string BlockTitle(std::string_view title);
 // k is the 0-based position of the mechanism; the heading shows k + 1. The
 // name is a user text and is escaped here.
 std::string MechanismHeading(std::string_view head, int k, std::string_view name);
-std::string ValueLine(std::string_view label, int dots, std::string_view quantity,
+std::string ValueLine(std::string_view label, std::string_view quantity,
                       std::string_view end = "\\par ");
-std::string OpenValueLine(std::string_view label, int dots, std::string_view quantity,
-                          std::string_view end);
-std::string VerdictLine(std::string_view label, int dots, std::string_view verdictRun,
+std::string OpenValueLine(std::string_view label, std::string_view quantity, std::string_view end);
+std::string VerdictLine(std::string_view label, std::string_view verdictRun,
                         std::string_view end = "\\par ");
 // An empty run: sets the format of the raw text that follows it.
 std::string BlankRun(std::int16_t size, std::int16_t underline = 0, std::int16_t bold = 0);

@@ -19,13 +19,13 @@ std::string WriteRingBeamReactions(ReportContext &ctx)
         s += ValueLine(std::string(ita ? "Reazione cordolo/vincolo della parete n°"
                                        : "Constraint reaction of wall n°") +
                            std::to_string(i + 1) + ": ",
-                       ita ? 63 : 68, Quantity(ctx, panel.RequiredTieForce, "0.00", " [kN]"));
+                       Quantity(ctx, panel.RequiredTieForce, "0.00", " [kN]"));
     }
     const model::StoreyPanel &gable = ctx.Wall.GablePanel;
     if (gable.RingBeam == -1)
-        s += ValueLine(
-            ita ? "Reazione cordolo/vincolo timpano: " : "Constraint reaction cover wall : ", 76,
-            Quantity(ctx, gable.RequiredTieForce, "0.00", " [kN]"));
+        s += ValueLine(ita ? "Reazione cordolo/vincolo timpano: "
+                           : "Constraint reaction cover wall : ",
+                       Quantity(ctx, gable.RequiredTieForce, "0.00", " [kN]"));
     return s + " \\par";
 }
 

@@ -15,7 +15,7 @@ namespace report
 namespace
 {
 
-// The three block layouts; each has its own dot counts per language.
+// The three block layouts.
 enum Layout { Check = 0, DesignStorey = 1, DesignGable = 2 };
 
 // A resisting force of the tie and the ratio N_Ed over it.
@@ -24,47 +24,23 @@ struct Resisting {
     const char *English; // nullptr: Italian text only, for a plate that is not rigid
     const char *Symbol;  // subscript of N
     float model::TieRecord::*Field;
-    int Dots[3][2]; // [layout][Italian, English]
     const char *RatioItalian;
     const char *RatioEnglish;
-    int RatioDots[3][2];
 };
-
-constexpr int NedDots[3][2] = {{87, 99}, {87, 99}, {87, 87}};
 
 const Resisting Resistings[] = {
     {"Sforzo normale resistente a snervamento del cavo ",
-     "Resistant axial force at yielding of the cable ",
-     "r,snerv",
-     &model::TieRecord::YieldForce,
-     {{45, 55}, {45, 55}, {45, 45}},
+     "Resistant axial force at yielding of the cable ", "r,snerv", &model::TieRecord::YieldForce,
      "Verifica Tirante a snervamento del cavo ",
-     "Verification of the tie rods at yielding of the cable ",
-     {{56, 41}, {56, 41}, {56, 56}}},
-    {"Sforzo normale resistente a punzonamento ",
-     "Resistant axial force a punching ",
-     "r,punz",
-     &model::TieRecord::PunchingCapacity,
-     {{58, 73}, {58, 73}, {58, 58}},
-     "Verifica Tirante a punzonamento ",
-     "Verification of the tie rods a punching ",
-     {{68, 59}, {68, 59}, {68, 68}}},
-    {"Sforzo normale resistente a schiacciamento ",
-     "Resistant axial force a crush ",
-     "r,sch",
-     &model::TieRecord::BearingCapacity,
-     {{57, 81}, {57, 81}, {77, 77}},
-     "Verifica Tirante a schiacciamento ",
-     "Verification of the tie rods a crush ",
-     {{69, 66}, {69, 66}, {69, 69}}},
-    {"Sforzo normale resistente a snervamento capochiave ",
-     nullptr,
-     "r,cap",
-     &model::TieRecord::PlateBendingLimit,
-     {{43, 0}, {43, 0}, {43, 0}},
-     "Verifica Tirante a snervamento capochiave ",
-     nullptr,
-     {{55, 0}, {55, 0}, {55, 0}}},
+     "Verification of the tie rods at yielding of the cable "},
+    {"Sforzo normale resistente a punzonamento ", "Resistant axial force a punching ", "r,punz",
+     &model::TieRecord::PunchingCapacity, "Verifica Tirante a punzonamento ",
+     "Verification of the tie rods a punching "},
+    {"Sforzo normale resistente a schiacciamento ", "Resistant axial force a crush ", "r,sch",
+     &model::TieRecord::BearingCapacity, "Verifica Tirante a schiacciamento ",
+     "Verification of the tie rods a crush "},
+    {"Sforzo normale resistente a snervamento capochiave ", nullptr, "r,cap",
+     &model::TieRecord::PlateBendingLimit, "Verifica Tirante a snervamento capochiave ", nullptr},
 };
 
 constexpr std::size_t BearingLine = 2;
@@ -118,30 +94,28 @@ class TieBlockWriter
         const bool plate = it && tie.RigidPlate == 0;
         std::string s = heading;
         s += Line(it ? "Sforzo normale di progetto " : "Design axial force ", Symbol("N", "Ed"),
-                  NedDots, static_cast<float>(DesignAxialForce(tie)), " [kN]", "\\par");
+                  static_cast<float>(DesignAxialForce(tie)), " [kN]", "\\par");
         for (const Resisting &r : Resistings) {
             if (r.English == nullptr && !plate)
                 continue;
-            s += Line(it ? r.Italian : r.English, Symbol("N", r.Symbol), r.Dots, tie.*r.Field,
-                      " [kN]", "\\par");
+            s += Line(it ? r.Italian : r.English, Symbol("N", r.Symbol), tie.*r.Field, " [kN]",
+                      "\\par");
         }
         if (m_layout != Check) {
             const bool gable = m_layout == DesignGable;
-            static constexpr int baseDots[3][2] = {{0, 0}, {72, 75}, {72, 81}};
-            static constexpr int diameterDots[3][2] = {{0, 0}, {84, 83}, {84, 84}};
             s +=
                 Line(it ? "Dimensione minima del capo-chiave " : "Minimum base of the capo-chiave ",
-                     Symbol("B", "min"), baseDots, tie.PlateBase, " [mm]", "\\par");
+                     Symbol("B", "min"), tie.PlateBase, " [mm]", "\\par");
             s += Line(it      ? "Diamentro minimo del tirante "
                       : gable ? "Minimum diameter of tie rods "
                               : "Minimum diameter of tie rods",
-                      Symbol("d", "min"), diameterDots, tie.Diameter, " [mm]", "\\par");
+                      Symbol("d", "min"), tie.Diameter, " [mm]", "\\par");
         }
         for (std::size_t k = 0; k < std::size(Resistings); ++k) {
             const Resisting &r = Resistings[k];
             if (r.English == nullptr && !plate)
                 continue;
-            s += Line(it ? r.RatioItalian : r.RatioEnglish, RatioSymbol(r.Symbol), r.RatioDots,
+            s += Line(it ? r.RatioItalian : r.RatioEnglish, RatioSymbol(r.Symbol),
                       TieRatio(tie, tie.*r.Field), " [-]", RatioEnd(k));
         }
         if (it && m_layout != DesignGable)
@@ -150,11 +124,10 @@ class TieBlockWriter
     }
 
   private:
-    std::string Line(const char *label, const std::string &symbol, const int (&dots)[3][2],
-                     float value, const char *unit, const char *end) const
+    std::string Line(const char *label, const std::string &symbol, float value, const char *unit,
+                     const char *end) const
     {
-        const int n = dots[m_layout][m_ctx.Italian() ? 0 : 1];
-        return OpenValueLine(label + symbol + ":", n, Quantity(m_ctx, value, "0.00", unit), end);
+        return OpenValueLine(label + symbol + ":", Quantity(m_ctx, value, "0.00", unit), end);
     }
 
     // The ratio over the bearing capacity closes an English block with an

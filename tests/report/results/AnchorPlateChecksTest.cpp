@@ -18,9 +18,9 @@ namespace
 using namespace report;
 using analysis_test::Project;
 
-std::string Line(const std::string &label, int dots, const std::string &value, const char *end)
+std::string Line(const std::string &label, const std::string &value, const char *end)
 {
-    return RtfRun(label, 20, 0, 0) + DotLeader(dots, 0) + " \\tab " + value + end;
+    return RtfRun(label, 20, 0, 0) + " \\tab " + value + end;
 }
 
 std::string Title(const char *title)
@@ -57,16 +57,16 @@ TEST(AnchorPlateChecks, ItalianStoreyAndGableBlocks)
     const std::string m = "M" + RtfSubscript("Ed") + ":";
     const std::string v = "V" + RtfSubscript("Ed") + ":";
     const std::string want =
-        Title("Verifiche sui Capochiave") + "Tirante Par.1 Tir.1:  Capo A\\par" +
-        Line("Momento flettente di calcolo " + m, 83, "1234,57 [kN mm]", "\\par") +
-        Line("Sforzo Tagliante di calcolo " + v, 87, "20,00 [kN]", "\\par") +
-        Line("Verifica di Von Mises (M) " + Sid, 85, "1,2346 [-]", "\\par") +
-        Line("Verifica di Von Mises (V) " + Sid, 85, "0,5000 [-]", "\\par \\par ") +
-        "Tirante Par.2 Tir.1:  \\par" +
-        Line("Momento flettente di calcolo " + m, 83, "-3,50 [kN mm]", "\\par") +
-        Line("Sforzo Tagliante di calcolo " + v, 87, "0,00 [kN]", "\\par") +
-        Line("Verifica di Von Mises (M) " + Sid, 85, "0,0000 [-]", "\\par") +
-        Line("Verifica di Von Mises (V) " + Sid, 85, "2,0000 [-]", "\\par  \\par ");
+        Title("Verifiche sui Capochiave") + "\\keepn Tirante Par.1 Tir.1:  Capo A\\par" +
+        Line("Momento flettente di calcolo " + m, "1234,57 [kN mm]", "\\par") +
+        Line("Sforzo Tagliante di calcolo " + v, "20,00 [kN]", "\\par") +
+        Line("Verifica di Von Mises (M) " + Sid, "1,2346 [-]", "\\par") +
+        Line("Verifica di Von Mises (V) " + Sid, "0,5000 [-]", "\\par \\par ") +
+        "\\keepn Tirante Par.2 Tir.1:  \\par" +
+        Line("Momento flettente di calcolo " + m, "-3,50 [kN mm]", "\\par") +
+        Line("Sforzo Tagliante di calcolo " + v, "0,00 [kN]", "\\par") +
+        Line("Verifica di Von Mises (M) " + Sid, "0,0000 [-]", "\\par") +
+        Line("Verifica di Von Mises (V) " + Sid, "2,0000 [-]", "\\par  \\par ");
     EXPECT_EQ(WriteAnchorPlateChecks(report_test::ContextOf(p)), want);
 }
 
@@ -78,12 +78,12 @@ TEST(AnchorPlateChecks, EnglishLabelsWithTheItalianHeadings)
     report_test::OneStorey(p, "ENG");
     analysis_test::AddTie(p.Wall.StoreyPanels[0], Plate("B", 10.0f, 2.0f, 0.25f, 0.125f));
     const std::string want =
-        Title("Checks Capochiave") + "Tirante Par.1 Tir.1:  B\\par" +
-        Line("Bending moment of calculation M" + RtfSubscript("Ed") + ":", 83, "10.00 [kN mm]",
+        Title("Checks Capochiave") + "\\keepn Tirante Par.1 Tir.1:  B\\par" +
+        Line("Bending moment of calculation M" + RtfSubscript("Ed") + ":", "10.00 [kN mm]",
              "\\par") +
-        Line("Stress Shear of calculation V" + RtfSubscript("Ed") + ":", 87, "2.00 [kN]", "\\par") +
-        Line("Verification of Von Mises (M) " + Sid, 85, "0.2500 [-]", "\\par") +
-        Line("Verification of Von Mises (V) " + Sid, 85, "0.1250 [-]", "\\par \\par ");
+        Line("Stress Shear of calculation V" + RtfSubscript("Ed") + ":", "2.00 [kN]", "\\par") +
+        Line("Verification of Von Mises (M) " + Sid, "0.2500 [-]", "\\par") +
+        Line("Verification of Von Mises (V) " + Sid, "0.1250 [-]", "\\par \\par ");
     EXPECT_EQ(WriteAnchorPlateChecks(report_test::ContextOf(p)), want);
 }
 
@@ -102,8 +102,8 @@ TEST(AnchorPlateChecks, PlateValueThatIsNotFiniteShowsAsNotComputable)
                           Plate("B", std::numeric_limits<float>::infinity(), 2.0f,
                                 std::numeric_limits<float>::quiet_NaN(), 0.1f));
     const std::string s = WriteAnchorPlateChecks(report_test::ContextOf(p));
-    EXPECT_NE(s.find(DotLeader(83, 0) + " \\tab NOT CALCULABLE\\par"), std::string::npos);
-    EXPECT_NE(s.find(DotLeader(85, 0) + " \\tab NOT CALCULABLE\\par"), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NOT CALCULABLE\\par"), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NOT CALCULABLE\\par"), std::string::npos);
     EXPECT_EQ(s.find("Inf"), std::string::npos);
     EXPECT_EQ(s.find("NaN"), std::string::npos);
 }

@@ -22,17 +22,15 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
-using report_test::Dots;
-
 std::string Plain(const std::string &text)
 {
     return "\\plain\\f0\\fs20\\cf0\\b0 " + text;
 }
-// A value line: label, dots, tab, value.
-std::string Line(const std::string &label, int dots, const std::string &value,
+// A value line: label, tab, value.
+std::string Line(const std::string &label, const std::string &value,
                  const std::string &end = "\\par ")
 {
-    return Plain(label + Dots(dots) + " \\tab " + value) + end;
+    return Plain(label + " \\tab " + value) + end;
 }
 std::string Sub(const std::string &text)
 {
@@ -110,21 +108,19 @@ TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
         return Title(title) +
                Line("Accelerazione orizzontale massima in sito allo " + st + " a" + Sub("g," + st) +
                         ": ",
-                    46, ag) +
+                    ag) +
                Line("Accelerazione di riferimento al suolo allo " + st + " (a" + Sub("g," + st) +
                         " S)/q" + Sub("," + st) + ": ",
-                    41, ground) +
+                    ground) +
                Line("Accelerazione di riferimento in elevazione allo " + st + ": a" + Sub("z") +
                         "(z)" + Sub("," + st) + ": ",
-                    41, height) +
-               Line("Fattore di verifica a quota zero allo " + st + ": ", 74, ratioGround) +
-               Line("Fattore di verifica in elevazione allo " + st + ": ", 73, ratioHeight,
+                    height) +
+               Line("Fattore di verifica a quota zero allo " + st + ": ", ratioGround) +
+               Line("Fattore di verifica in elevazione allo " + st + ": ", ratioHeight,
                     "\\par \\par ") +
-               Plain("Esito verifica meccanismo a quota zero allo " + st + ": " + Dots(60) +
-                     " \\tab ") +
+               Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
                verdictGround + "\\par " +
-               Plain("Esito verifica meccanismo in elevazione allo " + st + ": " + Dots(59) +
-                     " \\tab ") +
+               Plain("Esito verifica meccanismo in elevazione allo " + st + ":  \\tab ") +
                verdictHeight + "\\par \\par ";
     };
     const std::string sld =
@@ -139,28 +135,25 @@ TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
         accBlock("Risultati della verifica con analisi cinematica Non lineare allo SLD", "SLD",
                  "0,104 [g]", "0,125 [g]", "0,200 [g]", "1,000 [-]", "1,620 [-]",
                  Blue("VERIFICATO"), Red("NON VERIFICATO"));
-    const auto dispBlock = [&](const std::string &st, int heightRatioDots, const std::string &ts,
-                               const std::string &du, const std::string &ground,
-                               const std::string &height, const std::string &ratioGround,
-                               const std::string &ratioHeight, const std::string &verdictGround,
-                               const std::string &verdictHeight, const std::string &key) {
+    const auto dispBlock = [&](const std::string &st, const std::string &ts, const std::string &du,
+                               const std::string &ground, const std::string &height,
+                               const std::string &ratioGround, const std::string &ratioHeight,
+                               const std::string &verdictGround, const std::string &verdictHeight,
+                               const std::string &key) {
         return Title("Risultati della verifica con analisi cinematica non lineare allo " + st) +
-               Line("Periodo secante T" + Sub("s") + ": ", 106, ts) +
-               Line("Spostamento spettrale d" + Sub("u") + "*: ", 95, du) +
+               Line("Periodo secante T" + Sub("s") + ": ", ts) +
+               Line("Spostamento spettrale d" + Sub("u") + "*: ", du) +
                Line("Domanda di spostamento a quota zero del cinematismo d" + Sub(st + ",z") + ": ",
-                    39, ground) +
+                    ground) +
                Line("Domanda di spostamento in elevazione del cinematismo d" + Sub(st + ",e") +
                         ": ",
-                    37, height) +
-               Line("Fattore di verifica non lineare allo " + st + " a quota zero: ", 43,
-                    ratioGround) +
-               Line("Fattore di verifica non lineare allo " + st + " in elevazione: ",
-                    heightRatioDots, ratioHeight, "\\par \\par ") +
-               Plain("Esito verifica meccanismo a quota zero allo " + st + ": " + Dots(60) +
-                     " \\tab ") +
+                    height) +
+               Line("Fattore di verifica non lineare allo " + st + " a quota zero: ", ratioGround) +
+               Line("Fattore di verifica non lineare allo " + st + " in elevazione: ", ratioHeight,
+                    "\\par \\par ") +
+               Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
                verdictGround + "\\par " +
-               Plain("Esito verifica meccanismo in elevazione allo " + st + ": " + Dots(59) +
-                     " \\tab ") +
+               Plain("Esito verifica meccanismo in elevazione allo " + st + ":  \\tab ") +
                verdictHeight + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";
     };
     const std::string want =
@@ -169,22 +162,22 @@ TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
         "\\plain\\f0\\fs20\\cf0\\b Cinematismo n° 1: Ribaltamento Singola Parete  a quota sopra "
         "elevata\\par \\par " +
         Plain("") + std::string(21, ' ') + "$immCin0$\\par " + Plain("") + "\\par " +
-        Line("Quota di attivazione del cinematismo: ", 76, "3,00 [m]") +
+        Line("Quota di attivazione del cinematismo: ", "3,00 [m]") +
         Line("Primo modo di vibrare normalizzato ad 1 in sommità dell'edificio " + psi +
                  Sub("(z):"),
-             27, "0,500 [-]") +
-        Line("Momento Ribaltante M" + Sub("rib") + ": ", 90, "202,500 [kN*m]") +
-        Line("Momento Stabilizzante M" + Sub("st") + ": ", 87, "33,750 [kN*m]") +
-        Line("Moltiplicatore di collasso dei carichi orizzontali " + alpha + Sub("0") + ": ", 56,
+             "0,500 [-]") +
+        Line("Momento Ribaltante M" + Sub("rib") + ": ", "202,500 [kN*m]") +
+        Line("Momento Stabilizzante M" + Sub("st") + ": ", "33,750 [kN*m]") +
+        Line("Moltiplicatore di collasso dei carichi orizzontali " + alpha + Sub("0") + ": ",
              "0,167 [-]") +
-        Line("accelerazione spettrale di attivazione del cinematismo a" + Sub("0") + "*: ", 43,
+        Line("accelerazione spettrale di attivazione del cinematismo a" + Sub("0") + "*: ",
              "0,123 [g]") +
-        Line("Massa partecipante al cinematismo M*: ", 73, "13,767 [kN/g]") +
-        Line("Frazione di massa partecipante della struttura e*: ", 58, "1,000 [-] \\par ") + sld +
+        Line("Massa partecipante al cinematismo M*: ", "13,767 [kN/g]") +
+        Line("Frazione di massa partecipante della struttura e*: ", "1,000 [-] \\par ") + sld +
         slv + nlSld +
-        dispBlock("SLV", 73, "0,500 [sec]", "0,100 [m]", "0,030 [m]", "-0,010 [m]", "0,300 [-]",
+        dispBlock("SLV", "0,500 [sec]", "0,100 [m]", "0,030 [m]", "-0,010 [m]", "0,300 [-]",
                   "Non Richiesta", Blue("VERIFICATO"), Plain("NON RICHIESTO"), "$immADRSV0$") +
-        dispBlock("SLC", 43, "0,600 [sec]", "0,150 [m]", "0,000 [m]", "Non Richiesta", "0,000 [-]",
+        dispBlock("SLC", "0,600 [sec]", "0,150 [m]", "0,000 [m]", "Non Richiesta", "0,000 [-]",
                   "Non Richiesta", Red("NON CALCOLABILE"), Plain("NON RICHIESTO"), "$immADRSC0$") +
         Plain("");
     EXPECT_EQ(WriteMechanismResults(ctx), want);
@@ -203,67 +196,60 @@ TEST(MechanismResults, EnglishChapterOfOneMechanismLineByLine)
         "\\plain\\f0\\fs20\\cf0\\b Kinematic n° 1: Ribaltamento Singola Parete  a quota sopra "
         "elevata\\par \\par " +
         Plain("") + std::string(21, ' ') + "$immCin0$\\par " + Plain("") + "\\par " +
-        Line("Activation fee of the kinematic mechanism: ", 70, "3.00 [m]") +
+        Line("Activation fee of the kinematic mechanism: ", "3.00 [m]") +
         Line("First mode of vibration normalized to 1 at the top of the building " +
                  RtfSymbol28To20("y") + Sub("(z):"),
-             30, "0.500 [-]") +
-        Line("Tipping Moment M" + Sub("rib") + ": ", 97, "202.500 [kN*m]") +
-        Line("Stabilizing moment M" + Sub("st") + ": ", 93, "33.750 [kN*m]") +
-        Line("Horizontal load collapse multiplier " + RtfSymbol28To20("a") + Sub("0") + ": ", 73,
+             "0.500 [-]") +
+        Line("Tipping Moment M" + Sub("rib") + ": ", "202.500 [kN*m]") +
+        Line("Stabilizing moment M" + Sub("st") + ": ", "33.750 [kN*m]") +
+        Line("Horizontal load collapse multiplier " + RtfSymbol28To20("a") + Sub("0") + ": ",
              "0.167 [-]") +
-        Line("Spectral acceleration of kinematic activation a" + Sub("0") + "*: ", 55,
-             "0.123 [g]") +
-        Line("Mass participating in the kinematic M*: ", 73, "13.767 [kN/g]") +
-        Line("Participating mass fraction of the structure e*: ", 62, "1.000 [-] \\par ");
+        Line("Spectral acceleration of kinematic activation a" + Sub("0") + "*: ", "0.123 [g]") +
+        Line("Mass participating in the kinematic M*: ", "13.767 [kN/g]") +
+        Line("Participating mass fraction of the structure e*: ", "1.000 [-] \\par ");
     const std::string slv =
         Title("Verification results with linear kinematic analysis at the SLV") +
-        Line("Maximum horizontal acceleration on site SLV a" + Sub("g,SLV") + ": ", 54,
-             "0.261 [g]") +
+        Line("Maximum horizontal acceleration on site SLV a" + Sub("g,SLV") + ": ", "0.261 [g]") +
         Line("Ground reference acceleration SLV (a" + Sub("g,SLV") + " S)/q" + Sub(",SLV") + ": ",
-             54, "0.149 [g]") +
+             "0.149 [g]") +
         Line("Reference acceleration in elevation  SLV: a" + Sub("z") + "(z)" + Sub(",SLV") + ": ",
-             55, "Not required") +
-        Line("Verification factor at zero quota SLV: ", 80, "1.000 [-]") +
-        Line("Verification factor in elevation SLV: ", 78, "Not required", "\\par \\par ") +
-        Plain("Result verification mechanism at quota zero SLV: " + Dots(57) + " \\tab ") +
-        Red("NOT VERIFIED") + "\\par " +
-        Plain("Result verification mechanism in elevation SLV: " + Dots(56) + " \\tab ") +
+             "Not required") +
+        Line("Verification factor at zero quota SLV: ", "1.000 [-]") +
+        Line("Verification factor in elevation SLV: ", "Not required", "\\par \\par ") +
+        Plain("Result verification mechanism at quota zero SLV:  \\tab ") + Red("NOT VERIFIED") +
+        "\\par " + Plain("Result verification mechanism in elevation SLV:  \\tab ") +
         Plain("Not required") + "\\par \\par ";
     const std::string sldLines =
-        Line("Maximum horizontal acceleration on site SLD a" + Sub("g,SLD") + ": ", 54,
-             "0.104 [g]") +
+        Line("Maximum horizontal acceleration on site SLD a" + Sub("g,SLD") + ": ", "0.104 [g]") +
         Line("Ground reference acceleration SLD (a" + Sub("g,SLD") + " S)/q" + Sub(",SLD") + ": ",
-             54, "0.125 [g]") +
+             "0.125 [g]") +
         Line("Reference acceleration in elevation SLD: a" + Sub("z") + "(z)" + Sub(",SLD") + ": ",
-             55, "0.200 [g]") +
-        Line("Verification factor at zero level SLD: ", 80, "1.000 [-]") +
-        Line("Verification factor in elevation SLD: ", 78, "1.620 [-]", "\\par \\par ") +
-        Plain("Result verification mechanism at quota zero SLD: " + Dots(57) + " \\tab ") +
-        Blue("VERIFIED") + "\\par " +
-        Plain("Result verification mechanism in elevation at SLD: " + Dots(56) + " \\tab ") +
+             "0.200 [g]") +
+        Line("Verification factor at zero level SLD: ", "1.000 [-]") +
+        Line("Verification factor in elevation SLD: ", "1.620 [-]", "\\par \\par ") +
+        Plain("Result verification mechanism at quota zero SLD:  \\tab ") + Blue("VERIFIED") +
+        "\\par " + Plain("Result verification mechanism in elevation at SLD:  \\tab ") +
         Red("NOT VERIFIED") + "\\par \\par ";
     const auto dispBlock = [&](const std::string &st, const std::string &ts, const std::string &du,
                                const std::string &ground, const std::string &height,
                                const std::string &ratioGround, const std::string &verdictGround,
                                const std::string &key) {
         return Title("Verification results with non-linear kinematic analysis at the " + st) +
-               Line("Secant period T" + Sub("s") + ": ", 106, ts) +
-               Line("Spectral shift d" + Sub("u") + "*: ", 105, du) +
+               Line("Secant period T" + Sub("s") + ": ", ts) +
+               Line("Spectral shift d" + Sub("u") + "*: ", du) +
                Line("Request for movement of the kinematic mechanism to zero altitude d" +
                         Sub(st + ",z") + ": ",
-                    17, ground) +
+                    ground) +
                Line("Application for movement in elevation of the kinematic mechanism d" +
                         Sub(st + ",e") + ": ",
-                    17, height) +
-               Line("Non-linear verification factor at the zero altitude " + st + ": ", 49,
+                    height) +
+               Line("Non-linear verification factor at the zero altitude " + st + ": ",
                     ratioGround) +
-               Line("Non-linear verification factor at the " + st + " in elevation: ", 50,
+               Line("Non-linear verification factor at the " + st + " in elevation: ",
                     "Not required", "\\par \\par ") +
-               Plain("Result verification mechanism at zero level " + st + ": " + Dots(57) +
-                     " \\tab ") +
+               Plain("Result verification mechanism at zero level " + st + ":  \\tab ") +
                verdictGround + "\\par " +
-               Plain("Result verification mechanism in elevation to the " + st + ": " + Dots(56) +
-                     " \\tab ") +
+               Plain("Result verification mechanism in elevation to the " + st + ":  \\tab ") +
                Plain("Not required") + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";
     };
     const std::string nlSlv = dispBlock("SLV", "0.500 [sec]", "0.100 [m]", "0.030 [m]",
@@ -331,7 +317,7 @@ TEST(MechanismResults, OptionsAndSeismicInputChooseTheBlocks)
         EXPECT_EQ(Blocks(s), c.Want);
         // Heading, 3-D view and the eight quantities whatever the options.
         EXPECT_NE(s.find("$immCin0$"), std::string::npos);
-        EXPECT_NE(s.find("e*: " + Dots(58) + " \\tab 1.000 [-] \\par \\par "), std::string::npos);
+        EXPECT_NE(s.find("e*:  \\tab 1.000 [-] \\par \\par "), std::string::npos);
         // The picture pass looks for the same chart placeholders.
         for (const PictureSlot &slot : ReportPictureSlots(ctx))
             if (slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc)
@@ -385,17 +371,15 @@ TEST(MechanismResults, ValuesThatAreNotFiniteAreNotComputable)
     const std::string s = WriteMechanismResults(ctx);
     for (const char *bad : {"inf", "Inf", "nan", "NaN"})
         EXPECT_EQ(s.find(bad), std::string::npos) << bad;
-    EXPECT_NE(s.find(Sub("0") + ": " + Dots(73) + " \\tab NOT CALCULABLE\\par "),
+    EXPECT_NE(s.find(Sub("0") + ":  \\tab NOT CALCULABLE\\par "), std::string::npos);
+    EXPECT_NE(s.find("Verification factor at zero level SLD:  \\tab NOT CALCULABLE\\par "),
               std::string::npos);
-    EXPECT_NE(s.find("Verification factor at zero level SLD: " + Dots(80) +
-                     " \\tab NOT CALCULABLE\\par "),
-              std::string::npos);
-    EXPECT_NE(s.find("Result verification mechanism at quota zero SLD: " + Dots(57) + " \\tab " +
-                     Red("NOT CALCULABLE")),
-              std::string::npos);
-    EXPECT_NE(s.find("Result verification mechanism at zero level SLV: " + Dots(57) + " \\tab " +
-                     Red("NOT CALCULABLE")),
-              std::string::npos);
+    EXPECT_NE(
+        s.find("Result verification mechanism at quota zero SLD:  \\tab " + Red("NOT CALCULABLE")),
+        std::string::npos);
+    EXPECT_NE(
+        s.find("Result verification mechanism at zero level SLV:  \\tab " + Red("NOT CALCULABLE")),
+        std::string::npos);
     EXPECT_TRUE(p.Dialogs.Messages.empty());
 }
 

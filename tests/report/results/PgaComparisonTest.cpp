@@ -6,7 +6,6 @@
 #include "report/results/PgaComparisonEc8.h"
 
 #include "model/TextCodec.h"
-#include "report/FrontChapters.h"
 #include "report/ReportComposer.h"
 #include "report/RtfRuns.h"
 
@@ -36,10 +35,9 @@ std::string TitleLine()
 }
 
 // A value line in run form.
-std::string Line(const std::string &label, int dots, const std::string &value,
-                 const char *end = "\\par ")
+std::string Line(const std::string &label, const std::string &value, const char *end = "\\par ")
 {
-    return RtfRun(label + DotLeader(dots, 0) + " \\tab " + value, 20, 0, 0) + end;
+    return RtfRun(label + " \\tab " + value, 20, 0, 0) + end;
 }
 
 std::string Heading(const char *head, int number, const char *name)
@@ -55,16 +53,15 @@ std::string Sub(const char *text)
 
 // The two charts of a limit state on one line, each centred on a quarter of
 // the 9752-twip text width, and their captions under them on the same
-// centres; the line of pictures keeps with its captions, and the body's tab
-// stops come back after them.
+// centres; the line of pictures keeps with its captions, and the format is
+// reset after them.
 const std::string PairOpen = "\\pard\\keepn\\tqc\\tx2438\\tqc\\tx7314 \\tab ";
 
 std::string Pair(const std::string &state, const std::string &pga, const std::string &tr)
 {
-    return PairOpen + "$immPGA" + state + "$\\tab $immTR" + state + "$\\par " +
-           "\\pard\\tqc\\tx2438\\tqc\\tx7314 " +
-           RtfRun("\\tab " + pga + "\\tab " + tr + "\\par ", 14, 0, 0) + "\\par " + "\\pard" +
-           BodyTabStops("NTC18") + " ";
+    return PairOpen + "$immPGA" + state + "$\\tab $immTR" + state +
+           "$\\par \\pard\\tqc\\tx2438\\tqc\\tx7314 " +
+           RtfRun("\\tab " + pga + "\\tab " + tr + "\\par ", 14, 0, 0) + "\\par \\pard ";
 }
 
 // The site of every mechanism: PGA [g] and return period [years] of SLO,
@@ -139,16 +136,16 @@ TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
     const auto section = [&](int number, const char *name, const char *pga, const char *tr,
                              const char *ratio, const char *trRatioValue) {
         return Heading("Cinematismo n° ", number, name) +
-               Line("Accelerazione del suolo PGA" + Sub("D") + at, 75, "0,1043 [g]") +
-               Line("Tempo di Ritorno TR" + Sub("D") + at, 87, "50 [anni]") +
+               Line("Accelerazione del suolo PGA" + Sub("D") + at, "0,1043 [g]") +
+               Line("Tempo di Ritorno TR" + Sub("D") + at, "50 [anni]") +
                Line("Accelerazione del suolo nel caso di analisi cinematica lineare PGA" +
                         Sub("C,Lin") + at,
-                    11, std::string(pga) + " [g]") +
+                    std::string(pga) + " [g]") +
                Line("Tempo di Ritorno nel caso di analisi cinematica lineare TR" + Sub("C,Lin") +
                         at,
-                    24, std::string(tr) + " [anni]") +
-               Line(pgaRatio, 21, std::string(ratio) + " [-]") +
-               Line(trRatio, 30, std::string(trRatioValue) + " [-]", "\\par \\par ");
+                    std::string(tr) + " [anni]") +
+               Line(pgaRatio, std::string(ratio) + " [-]") +
+               Line(trRatio, std::string(trRatioValue) + " [-]", "\\par \\par ");
     };
     const std::string sld =
         Pair("SLD", "Figura: 5 - Confronto PGA SLD", "Figura: 6 - Confronto TR SLD") +
@@ -166,17 +163,17 @@ TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
                        0),
               0u);
     EXPECT_NE(
-        nl.find(Line("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", 75, "0,2609 [g]") +
-                Line("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", 87, "475 [anni]") +
+        nl.find(Line("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", "0,2609 [g]") +
+                Line("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", "475 [anni]") +
                 Line("Accelerazione del suolo nel caso di analisi cinematica non lineare PGA" +
                          Sub("C,NLin") + " allo SLV: ",
-                     5, "0,3000 [g]") +
+                     "0,3000 [g]") +
                 Line("Tempo di Ritorno nel caso di analisi cinematica non lineare TR" +
                          Sub("C,NLin") + " allo SLV: ",
-                     17, "612 [anni]")),
+                     "612 [anni]")),
         std::string::npos);
-    EXPECT_NE(nl.find(DotLeader(15, 0) + " \\tab 1,1499 [-]"), std::string::npos);
-    EXPECT_NE(nl.find(DotLeader(25, 0) + " \\tab 1,2893 [-]"), std::string::npos);
+    EXPECT_NE(nl.find(" \\tab 1,1499 [-]"), std::string::npos);
+    EXPECT_NE(nl.find(" \\tab 1,2893 [-]"), std::string::npos);
 }
 
 // Which limit states are written, in which order, and the figure numbers
@@ -244,14 +241,14 @@ TEST(PgaComparison, EnglishTextsKeepTheirOwnSpellings)
     const std::string sld = Between(s, "$immPGASLD$", "$immPGASLV$");
     EXPECT_NE(sld.find(Heading("Kinematic n° ", 2, "Ribaltamento Composto  a quota zero")),
               std::string::npos);
-    EXPECT_NE(sld.find(Line("Return period TR" + Sub("D") + " at SLD: ", 75, "50.0000 [years]")),
+    EXPECT_NE(sld.find(Line("Return period TR" + Sub("D") + " at SLD: ", "50.0000 [years]")),
               std::string::npos);
     EXPECT_NE(sld.find(Line("Peak Gound Acceleration in the case of linear kinematic analysis PGA" +
                                 Sub("C,Lin") + "at SLD: ",
-                            12, "0.1043 [g]") +
+                            "0.1043 [g]") +
                        Line("Return period in the case of linear kinematic analysis TR" +
                                 Sub("C,Lin") + "at SLD: ",
-                            12, "50 [years]")),
+                            "50 [years]")),
               std::string::npos);
     const std::string slv = Between(s, "$immPGASLV$", "");
     EXPECT_NE(slv.find(Heading("kinematic n° ", 1, "Ribaltamento Singola Parete  a quota zero")),
@@ -272,8 +269,8 @@ TEST(PgaComparison, ValuesThatAreNotFiniteAndNamesThatLookLikePlaceholders)
     p.State.MechResults[1].Name = "M {$immPGASLD$}";
     ReportContext ctx = report_test::ContextOf(p);
     const std::string s = WritePgaComparison(ctx);
-    EXPECT_NE(s.find(DotLeader(11, 0) + " \\tab NON CALCOLABILE"), std::string::npos);
-    EXPECT_NE(s.find(DotLeader(30, 0) + " \\tab NON CALCOLABILE"), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NON CALCOLABILE"), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NON CALCOLABILE"), std::string::npos);
     EXPECT_EQ(s.find("NaN"), std::string::npos);
     EXPECT_EQ(s.find("Inf"), std::string::npos);
     EXPECT_EQ(s.find("$immPGASLD$"), s.rfind("$immPGASLD$"));
@@ -307,13 +304,13 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
     const std::string want =
         TitleLine() + "         §\\par " + RtfRun("", 22, 1, 1) + "\\par " +
         Heading("Kinematic n° ", 1, "M1") +
-        Line("Maximum ground acceleration PGA" + Sub("D") + ": ", 75, "0.30 [g]") +
+        Line("Maximum ground acceleration PGA" + Sub("D") + ": ", "0.30 [g]") +
         Line("Maximum ground acceleration in the case of linear kinematic analysis PGA" +
                  Sub("C,Lin") + ": ",
-             12, "0.24 [g]") +
+             "0.24 [g]") +
         Line("PGA ratio in the case of linear kinematic analysis " + RtfSymbol28To20("a") +
                  Sub("PGA") + " = PGA" + Sub("C,Lin") + "/PGA" + Sub("D") + ": ",
-             21, "0.800 [-]");
+             "0.800 [-]");
     EXPECT_EQ(WritePgaComparisonEc8(ctx), want);
     EXPECT_EQ(ctx.FigureCounter, 4);
 }
@@ -437,9 +434,9 @@ TEST(PgaComparisonEc8, WithoutAnSlvAgTheRatiosAreNotComputable)
     m.AgCapacityLinear = 0.2f;
     ReportContext ctx = report_test::ContextOf(p);
     const std::string s = WritePgaComparisonEc8(ctx);
-    EXPECT_NE(s.find(DotLeader(21, 0) + " \\tab NON CALCOLABILE\\par "), std::string::npos);
-    EXPECT_NE(s.find(DotLeader(15, 0) + " \\tab NON CALCOLABILE\\par \\par "), std::string::npos);
-    EXPECT_NE(s.find(DotLeader(3, 0) + " \\tab 0.0000 [g]"), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NON CALCOLABILE\\par "), std::string::npos);
+    EXPECT_NE(s.find(" \\tab NON CALCOLABILE\\par \\par "), std::string::npos);
+    EXPECT_NE(s.find(" \\tab 0.0000 [g]"), std::string::npos);
     EXPECT_EQ(ctx.FigureCounter, 1);
 }
 

@@ -13,7 +13,6 @@ namespace
 
 using namespace report;
 using report_test::ContextOf;
-using report_test::Dots;
 
 std::string Line(const std::string &text)
 {
@@ -33,14 +32,13 @@ TEST(RingBeamReactions, FlaggedPanelsAndGableInBothLanguages)
     };
     const Case cases[] = {
         {"ITA", ',',
-         Opening +
-             Line("Reazione cordolo/vincolo della parete n°1: " + Dots(63) + " \\tab 12,34 [kN]") +
-             Line("Reazione cordolo/vincolo della parete n°3: " + Dots(63) + " \\tab -0,50 [kN]") +
-             Line("Reazione cordolo/vincolo timpano: " + Dots(76) + " \\tab 0,00 [kN]") + " \\par"},
+         Opening + Line("Reazione cordolo/vincolo della parete n°1:  \\tab 12,34 [kN]") +
+             Line("Reazione cordolo/vincolo della parete n°3:  \\tab -0,50 [kN]") +
+             Line("Reazione cordolo/vincolo timpano:  \\tab 0,00 [kN]") + " \\par"},
         {"ENG", '.',
-         Opening + Line("Constraint reaction of wall n°1: " + Dots(68) + " \\tab 12.34 [kN]") +
-             Line("Constraint reaction of wall n°3: " + Dots(68) + " \\tab -0.50 [kN]") +
-             Line("Constraint reaction cover wall : " + Dots(76) + " \\tab 0.00 [kN]") + " \\par"},
+         Opening + Line("Constraint reaction of wall n°1:  \\tab 12.34 [kN]") +
+             Line("Constraint reaction of wall n°3:  \\tab -0.50 [kN]") +
+             Line("Constraint reaction cover wall :  \\tab 0.00 [kN]") + " \\par"},
     };
     for (const Case &c : cases) {
         analysis_test::Project p;
@@ -72,8 +70,8 @@ TEST(RingBeamReactions, ManyPanelsKeepTheirDotCount)
         p.Wall.StoreyPanels[static_cast<std::size_t>(i)].RingBeam = -1;
     ReportContext ctx = ContextOf(p);
     const std::string s = WriteRingBeamReactions(ctx);
-    EXPECT_NE(s.find("n°1: " + Dots(63) + " \\tab "), std::string::npos);
-    EXPECT_NE(s.find("n°100: " + Dots(63) + " \\tab "), std::string::npos);
+    EXPECT_NE(s.find("n°1:  \\tab "), std::string::npos);
+    EXPECT_NE(s.find("n°100:  \\tab "), std::string::npos);
     EXPECT_EQ(s.find("n°101"), std::string::npos);
     // A count past the panels kept ends the section; the composer reports
     // it under the tie-rod step.
@@ -103,10 +101,9 @@ TEST(RingBeamReactions, HandWorkedTwoStoreyWall)
     EXPECT_NEAR(p.Wall.StoreyPanels[0].RequiredTieForce, 20.8813f, 2e-3f);
     p.Session.DecimalSeparator = ',';
     ReportContext ctx = ContextOf(p);
-    EXPECT_EQ(WriteRingBeamReactions(ctx), Opening +
-                                               Line("Reazione cordolo/vincolo della parete n°1: " +
-                                                    Dots(63) + " \\tab 20,88 [kN]") +
-                                               " \\par");
+    EXPECT_EQ(WriteRingBeamReactions(ctx),
+              Opening + Line("Reazione cordolo/vincolo della parete n°1:  \\tab 20,88 [kN]") +
+                  " \\par");
 }
 
 } // namespace

@@ -24,12 +24,11 @@ namespace
 using namespace report;
 using analysis_test::Project;
 
-// An open value line as the chapter writes it: the label run, then dots,
-// tab, value and the line's end outside the run.
-std::string Line(const std::string &label, int dots, const std::string &value,
-                 const char *end = "\\par")
+// An open value line as the chapter writes it: the label run, then tab,
+// value and the line's end outside the run.
+std::string Line(const std::string &label, const std::string &value, const char *end = "\\par")
 {
-    return RtfRun(label, 20, 0, 0) + DotLeader(dots, 0) + " \\tab " + value + end;
+    return RtfRun(label, 20, 0, 0) + " \\tab " + value + end;
 }
 
 std::string N(const char *subscript)
@@ -90,19 +89,18 @@ TEST(TieRodChapter, CheckBlockOfTheHandWorkedTieInItalian)
     analysis_test::AddTie(s, tie);
 
     const std::string want =
-        Title("Verifiche sui tiranti") + "Tirante Par.1 Tir.1:  Catena\\par" +
-        Line("Sforzo normale di progetto " + N("Ed") + ":", 87, "40,00 [kN]") +
-        Line("Sforzo normale resistente a snervamento del cavo " + N("r,snerv") + ":", 45,
+        Title("Verifiche sui tiranti") + "\\keepn Tirante Par.1 Tir.1:  Catena\\par" +
+        Line("Sforzo normale di progetto " + N("Ed") + ":", "40,00 [kN]") +
+        Line("Sforzo normale resistente a snervamento del cavo " + N("r,snerv") + ":",
              "45,00 [kN]") +
-        Line("Sforzo normale resistente a punzonamento " + N("r,punz") + ":", 58, "72,40 [kN]") +
-        Line("Sforzo normale resistente a schiacciamento " + N("r,sch") + ":", 57, "40,14 [kN]") +
-        Line("Sforzo normale resistente a snervamento capochiave " + N("r,cap") + ":", 43,
+        Line("Sforzo normale resistente a punzonamento " + N("r,punz") + ":", "72,40 [kN]") +
+        Line("Sforzo normale resistente a schiacciamento " + N("r,sch") + ":", "40,14 [kN]") +
+        Line("Sforzo normale resistente a snervamento capochiave " + N("r,cap") + ":",
              "188,00 [kN]") +
-        Line("Verifica Tirante a snervamento del cavo " + Ratio("r,snerv"), 56, "0,89 [-]") +
-        Line("Verifica Tirante a punzonamento " + Ratio("r,punz"), 68, "0,55 [-]") +
-        Line("Verifica Tirante a schiacciamento " + Ratio("r,sch"), 69, "1,00 [-]", "\\par ") +
-        Line("Verifica Tirante a snervamento capochiave " + Ratio("r,cap"), 55, "0,21 [-]",
-             "\\par ") +
+        Line("Verifica Tirante a snervamento del cavo " + Ratio("r,snerv"), "0,89 [-]") +
+        Line("Verifica Tirante a punzonamento " + Ratio("r,punz"), "0,55 [-]") +
+        Line("Verifica Tirante a schiacciamento " + Ratio("r,sch"), "1,00 [-]", "\\par ") +
+        Line("Verifica Tirante a snervamento capochiave " + Ratio("r,cap"), "0,21 [-]", "\\par ") +
         "\\par ";
     EXPECT_EQ(WriteTieRodChapter(report_test::ContextOf(p)), want);
 }
@@ -123,19 +121,17 @@ TEST(TieRodChapter, DesignBlockOfTheHandWorkedTieInEnglish)
     ASSERT_EQ(s.Ties[0].PlateBase, 224.0f);
 
     const std::string want =
-        Title("Project of the Ties ") + "Tie rods Par.1 Tir.1:  Catena\\par" +
-        Line("Design axial force " + N("Ed") + ":", 99, "40.00 [kN]") +
-        Line("Resistant axial force at yielding of the cable " + N("r,snerv") + ":", 55,
-             "45.00 [kN]") +
-        Line("Resistant axial force a punching " + N("r,punz") + ":", 73, "72.40 [kN]") +
-        Line("Resistant axial force a crush " + N("r,sch") + ":", 81, "40.14 [kN]") +
-        Line("Minimum base of the capo-chiave B" + RtfSubscript("min") + ":", 75, "224.00 [mm]") +
-        Line("Minimum diameter of tie rodsd" + RtfSubscript("min") + ":", 83, "16.00 [mm]") +
-        Line("Verification of the tie rods at yielding of the cable " + Ratio("r,snerv"), 41,
+        Title("Project of the Ties ") + "\\keepn Tie rods Par.1 Tir.1:  Catena\\par" +
+        Line("Design axial force " + N("Ed") + ":", "40.00 [kN]") +
+        Line("Resistant axial force at yielding of the cable " + N("r,snerv") + ":", "45.00 [kN]") +
+        Line("Resistant axial force a punching " + N("r,punz") + ":", "72.40 [kN]") +
+        Line("Resistant axial force a crush " + N("r,sch") + ":", "40.14 [kN]") +
+        Line("Minimum base of the capo-chiave B" + RtfSubscript("min") + ":", "224.00 [mm]") +
+        Line("Minimum diameter of tie rodsd" + RtfSubscript("min") + ":", "16.00 [mm]") +
+        Line("Verification of the tie rods at yielding of the cable " + Ratio("r,snerv"),
              "0.89 [-]") +
-        Line("Verification of the tie rods a punching " + Ratio("r,punz"), 59, "0.55 [-]") +
-        Line("Verification of the tie rods a crush " + Ratio("r,sch"), 66, "1.00 [-]",
-             "\\par \\par ");
+        Line("Verification of the tie rods a punching " + Ratio("r,punz"), "0.55 [-]") +
+        Line("Verification of the tie rods a crush " + Ratio("r,sch"), "1.00 [-]", "\\par \\par ");
     EXPECT_EQ(WriteTieRodChapter(report_test::ContextOf(p)), want);
 }
 
@@ -163,8 +159,8 @@ void AddGable(Project &p, std::initializer_list<model::TieRecord> ties, std::int
 }
 
 // Each layout of both languages: how many lines a block has, where its
-// heading names the panel, the dots of the crushing line (the gable's
-// design blocks have counts of their own) and how the block closes.
+// heading names the panel (a heading that keeps with the block's first
+// line), and how the block closes.
 TEST(TieRodChapter, BlockLayoutsOfBothLanguages)
 {
     struct Case {
@@ -172,21 +168,21 @@ TEST(TieRodChapter, BlockLayoutsOfBothLanguages)
         std::int16_t Kind;
         bool Gable, Rigid;
         const char *Heading;
-        int Lines, CrushDots;
+        int Lines;
         const char *Close; // after the last " [-]"
     };
     const Case cases[] = {
-        {"ITA", 1, false, false, "Tirante Par.1 Tir.1:  T\\par", 9, 57, "\\par \\par "},
-        {"ITA", 0, false, true, "Tirante Par.1 Tir.1:  T\\par", 7, 57, "\\par \\par "},
-        {"ENG", 1, false, false, "Tie rods Wall1 Tir.1:  T\\par", 7, 81, "\\par \\par "},
-        {"ITA", 1, true, false, "Tirante Timpano Tir.1:  T\\par", 9, 57, "\\par \\par "},
-        {"ENG", 0, true, true, "Tie rods Gable Tir.1:  T\\par", 7, 81, "\\par \\par "},
-        {"ITA", 2, false, false, "Tirante Par.1 Tir.1:  T\\par", 11, 57, "\\par \\par "},
-        {"ITA", 2, false, true, "Tirante Par.1 Tir.1:  T\\par", 9, 57, "\\par\\par "},
-        {"ITA", 2, true, false, "Tirante Par.2 Tir.1:  T\\par", 11, 77, "\\par "},
-        {"ITA", 2, true, true, "Tirante Par.2 Tir.1:  T\\par", 9, 77, "\\par "},
-        {"ENG", 2, false, false, "Tie rods Par.1 Tir.1:  T\\par", 9, 81, "\\par \\par "},
-        {"ENG", 2, true, true, "Tie rods Glabe  Tir.1:  T\\par", 9, 77, "\\par \\par "},
+        {"ITA", 1, false, false, "Tirante Par.1 Tir.1:  T\\par", 9, "\\par \\par "},
+        {"ITA", 0, false, true, "Tirante Par.1 Tir.1:  T\\par", 7, "\\par \\par "},
+        {"ENG", 1, false, false, "Tie rods Wall1 Tir.1:  T\\par", 7, "\\par \\par "},
+        {"ITA", 1, true, false, "Tirante Timpano Tir.1:  T\\par", 9, "\\par \\par "},
+        {"ENG", 0, true, true, "Tie rods Gable Tir.1:  T\\par", 7, "\\par \\par "},
+        {"ITA", 2, false, false, "Tirante Par.1 Tir.1:  T\\par", 11, "\\par \\par "},
+        {"ITA", 2, false, true, "Tirante Par.1 Tir.1:  T\\par", 9, "\\par\\par "},
+        {"ITA", 2, true, false, "Tirante Par.2 Tir.1:  T\\par", 11, "\\par "},
+        {"ITA", 2, true, true, "Tirante Par.2 Tir.1:  T\\par", 9, "\\par "},
+        {"ENG", 2, false, false, "Tie rods Par.1 Tir.1:  T\\par", 9, "\\par \\par "},
+        {"ENG", 2, true, true, "Tie rods Glabe  Tir.1:  T\\par", 9, "\\par \\par "},
     };
     for (const Case &c : cases) {
         Project p;
@@ -200,15 +196,13 @@ TEST(TieRodChapter, BlockLayoutsOfBothLanguages)
                                  (c.Gable ? " gable" : " storey") + (c.Rigid ? " rigid" : "");
         const std::size_t heading = s.find(c.Heading);
         ASSERT_NE(heading, std::string::npos) << what << "\n" << s;
+        EXPECT_EQ(s.substr(heading - 7, 7), "\\keepn ") << what;
         const std::string block = s.substr(heading);
         int lines = 0;
         for (std::size_t at = block.find(" \\tab "); at != std::string::npos;
              at = block.find(" \\tab ", at + 1))
             ++lines;
         EXPECT_EQ(lines, c.Lines) << what;
-        EXPECT_NE(block.find(N("r,sch") + ":" + DotLeader(c.CrushDots, 0) + " \\tab "),
-                  std::string::npos)
-            << what;
         EXPECT_EQ(block.substr(block.rfind(" [-]") + 4), c.Close) << what;
     }
 }
@@ -302,12 +296,9 @@ TEST(TieRodChapter, ValueThatIsNotFiniteShowsAsNotComputable)
     t.AssignedForce = std::numeric_limits<float>::infinity();
     analysis_test::AddTie(p.Wall.StoreyPanels[0], t);
     const std::string s = WriteTieRodChapter(report_test::ContextOf(p));
-    EXPECT_NE(s.find(N("Ed") + ":" + DotLeader(87, 0) + " \\tab NON CALCOLABILE\\par"),
-              std::string::npos);
-    EXPECT_NE(s.find(N("r,sch") + ":" + DotLeader(57, 0) + " \\tab NON CALCOLABILE\\par"),
-              std::string::npos);
-    EXPECT_NE(s.find(Ratio("r,sch") + DotLeader(69, 0) + " \\tab NON CALCOLABILE\\par "),
-              std::string::npos);
+    EXPECT_NE(s.find(N("Ed") + ": \\tab NON CALCOLABILE\\par"), std::string::npos);
+    EXPECT_NE(s.find(N("r,sch") + ": \\tab NON CALCOLABILE\\par"), std::string::npos);
+    EXPECT_NE(s.find(Ratio("r,sch") + " \\tab NON CALCOLABILE\\par "), std::string::npos);
     EXPECT_EQ(s.find("NaN"), std::string::npos);
     EXPECT_EQ(s.find("Inf"), std::string::npos);
 }
