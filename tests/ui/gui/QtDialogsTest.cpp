@@ -112,8 +112,19 @@ TEST_F(DialogFoldersTest, SaveAndOpenDialogsStartThereAndRemember)
         return [&, file](QFileDialog &d) {
             shownFolder = d.directory().absolutePath();
             shownName = d.selectedFiles().value(0);
+            // Qt's own dialog leaves its name box alone while the box has the
+            // focus, which it gets as soon as the window is activated: free
+            // the focus first, or the answer depends on how fast the window
+            // came up and the dialog may stay open with an empty name.
+            if (QWidget *focused = d.focusWidget())
+                focused->clearFocus();
             d.selectFile(file);
+            EXPECT_EQ(d.selectedFiles().value(0), file);
             QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+            if (d.isVisible()) { // a refused answer fails the test instead of hanging it
+                ADD_FAILURE() << "the dialog did not take " << file.toStdString();
+                d.reject();
+            }
         };
     };
     WhenModal<QFileDialog>(answer(dir.filePath("relazioni/casa.rtf")));
