@@ -439,7 +439,21 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         result.Message = SaveFailedText(language, path, NonFiniteText(nonFinite, language));
         return result;
     }
-    if (!ReplaceFileAtomically(path, bytes, error)) {
+    // The new file is read back as Open will read it before it replaces the
+    // old one: whatever the writer and the reader may disagree on, no save
+    // leaves a file its own Open refuses.
+    const auto opensAgain = [&language](const std::string &written, std::string &why) {
+        std::string refusal = WhyOpenWouldRefuse(written, language);
+        if (refusal.empty())
+            return true;
+        if (refusal.back() == '.')
+            refusal.pop_back();
+        why = (language == "ENG" ? "the file written would not open again: "
+                                 : "il file scritto non si potrebbe riaprire: ") +
+              refusal;
+        return false;
+    };
+    if (!ReplaceFileAtomically(path, bytes, error, opensAgain)) {
         result.Message = SaveFailedText(language, path, error);
         return result;
     }

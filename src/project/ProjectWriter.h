@@ -50,7 +50,10 @@ struct SaveResult {
 // Writes the project to `path` without ever destroying the file already there:
 // the bytes go to a temporary file in the same folder, which then replaces the
 // old file in one rename. Then the ".dxa" site companion is written beside it
-// (only while NTC input is confirmed). Changes no model state.
+// (only while NTC input is confirmed). Before the new file replaces the old
+// one it is read back as Open reads it; a file that Open would refuse (a value
+// outside what the reader accepts) is not saved, and the message names the
+// line and the field as Open would. Changes no model state.
 SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
                             const std::string &language);
 

@@ -280,3 +280,48 @@ TEST(ProjectWriter, ANonFiniteValueIsNamedAndNotSaved)
         EXPECT_EQ(projecttest::ReadBytes(path), "the previous project") << c.Name;
     }
 }
+
+// The new file is read back as Open reads it before it replaces the old one:
+// a model holding a value the reader refuses is not saved, the message names
+// the field as Open would, and the file already there stays as it was.
+TEST(ProjectWriter, AFileItsReaderWouldRefuseIsNotSaved)
+{
+    const struct {
+        std::function<void(TestProject &)> Spoil;
+        const char *Detail;
+    } cases[] = {
+        {[](TestProject &p) { p.Seismic.Ec8Input.T1Auto = 5; }, "EC8 automatic T1 5 outside -1..1"},
+        {[](TestProject &p) { p.Seismic.Ec8Input.SpectrumType = 7; },
+         "EC8 spectrum type 7 outside 0..2"},
+        {[](TestProject &p) { p.Seismic.Ec8Input.BuildingHeight = 40000.0f; },
+         "EC8 building height 40000 outside 0..1000"},
+        {[](TestProject &p) { p.Seismic.Ec8Input.QSlv = 1000.0f; },
+         "EC8 behaviour factor 1000 outside 0..100"},
+        {[](TestProject &p) { p.Archives.MasonryArchive[1].KnowledgeLevel = 4; },
+         "knowledge level 4 outside 0..2"},
+        {[](TestProject &p) { p.Wall.RoofKind = 3; }, "roof kind 3 outside 0..2"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Detail);
+        TestProject p;
+        projecttest::BuildSample(p);
+        c.Spoil(p);
+        const auto folder = projecttest::TempFolder("refused");
+        const std::string path = (folder / "wall.qvx").string();
+        projecttest::WriteBytes(path, "the previous project");
+        const SaveResult saved = WriteProjectFile(ContentOf(p.State), path, "ENG");
+        EXPECT_FALSE(saved.Ok);
+        EXPECT_NE(saved.Message.find("(the file written would not open again: Line "),
+                  std::string::npos)
+            << saved.Message;
+        EXPECT_NE(
+            saved.Message.find(std::string(": a value does not fit its field (") + c.Detail + "))"),
+            std::string::npos)
+            << saved.Message;
+        EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+        // Nothing of the refused file stays behind.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                                std::filesystem::directory_iterator()),
+                  1);
+    }
+}
