@@ -267,7 +267,8 @@ void ReadSideWalls(ProjectItemReader &in, ProjectData &d)
         p.WedgeHeight = in.Real();
         p.Confined = in.FlagItem();
         const float thrust = in.Real();
-        if (thrust < 0.0f) {
+        // Negative, "-0.000" included: the thrust given for this wall.
+        if (std::signbit(thrust)) {
             s.Thrust = -thrust;
             p.ComputeThrust = 0.0f;
         } else {

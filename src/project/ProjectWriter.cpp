@@ -130,11 +130,15 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
         const std::size_t k = CountOf(p.SideWalls, p.SideWallCount);
         for (std::size_t j = 0; j < k; ++j) {
             const SideWallRecord &s = p.SideWalls[j];
-            // A thrust given wall by wall is stored negative.
-            const float thrust = p.ComputeThrust == 0.0f ? -s.Thrust : s.Thrust;
             w.Int(static_cast<long long>(i + 1)).Num(s.LowerBase, P3).Num(s.UpperBase, P3);
             w.Num(s.Angle, P3).Num(s.Thickness, P3).Num(s.X, P3).Num(p.WedgeHeight, P3);
-            w.FlagItem(p.Confined).Num(thrust, P3).EndLine();
+            w.FlagItem(p.Confined);
+            // A thrust given wall by wall is stored negative.
+            if (p.ComputeThrust == 0.0f)
+                w.Negative(s.Thrust, P3);
+            else
+                w.Num(s.Thrust, P3);
+            w.EndLine();
         }
     }
 
