@@ -19,6 +19,12 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // are taken as Windows-1252 bytes already (a text pasted from an old file).
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// The characters of a UTF-8 text that have no Windows-1252 byte (those
+// Utf8ToCp1252 turns into '?'), each once, in the order they first appear,
+// as UTF-8; empty when the whole text can be stored. Malformed bytes are
+// not listed: they are stored as they stand.
+std::string CharactersWithoutCp1252Byte(std::string_view utf8);
+
 // Splits a text into lines at CR LF, LF or a lone CR, without the line
 // ends. A line end at the very end of the text does not make an empty last
 // line; an empty text gives no line.

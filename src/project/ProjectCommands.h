@@ -32,6 +32,11 @@ struct CommandResult {
 // "\" or "/").
 std::string ProjectWindowTitle(const std::string &path);
 
+// Before a save writes anything, names that the file cannot hold as typed
+// (characters without a Windows-1252 byte) are listed with their archive and
+// the user is asked whether to save them with "?" in place of those
+// characters; No cancels the save.
+//
 // Asks for a file name and writes the project there; the recent-files list
 // is not touched. The current path becomes the chosen name only when the
 // file was written.

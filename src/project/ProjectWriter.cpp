@@ -1,6 +1,7 @@
 #include "project/ProjectWriter.h"
 
 #include "model/FileReplace.h"
+#include "model/TextCodec.h"
 
 #include "pga/SiteHazardFile.h"
 #include "project/ProjectGrammar.h"
@@ -384,6 +385,24 @@ std::string ProjectFileBytes(const ProjectFileContent &c, NonFiniteItem *nonFini
     if (nonFinite != nullptr)
         *nonFinite = w.FirstNonFinite();
     return w.Bytes();
+}
+
+std::vector<UnstorableName> NamesTheFileCannotHold(const ProjectFileContent &c)
+{
+    std::vector<UnstorableName> found;
+    const auto check = [&](NamedArchive archive, const auto &list, std::int16_t count) {
+        for (std::size_t i = 0; i < CountOf(list, count); ++i) {
+            std::string missing = CharactersWithoutCp1252Byte(list[i].Name);
+            if (!missing.empty())
+                found.push_back({archive, list[i].Name, std::move(missing)});
+        }
+    };
+    const ArchiveSet &a = c.Archives;
+    check(NamedArchive::Openings, a.OpeningArchive, a.OpeningArchiveCount);
+    check(NamedArchive::Slabs, a.SlabArchive, a.SlabArchiveCount);
+    check(NamedArchive::Ties, a.TieArchive, a.TieArchiveCount);
+    check(NamedArchive::Masonry, a.MasonryArchive, a.MasonryArchiveCount);
+    return found;
 }
 
 std::string CountBeyondReadLimits(const ProjectFileContent &c)

@@ -6,6 +6,7 @@
 #include "project/ProjectState.h"
 
 #include <string>
+#include <vector>
 
 namespace project
 {
@@ -35,6 +36,21 @@ std::string ProjectFileBytes(const ProjectFileContent &content, NonFiniteItem *n
 // empty when every count is within. A save refuses such a model, so no save
 // ever leaves a file that cannot be opened again.
 std::string CountBeyondReadLimits(const ProjectFileContent &content);
+
+// A name of an archive record that the file cannot hold as typed: it is
+// written with '?' in place of each character that has no Windows-1252 byte
+// (Greek, Chinese, emoji, ...).
+enum class NamedArchive { Openings, Slabs, Ties, Masonry };
+struct UnstorableName {
+    NamedArchive Archive;
+    std::string Name;       // as typed (UTF-8)
+    std::string Characters; // those written as '?', each once
+};
+
+// Every such name of the content, in the order the file holds them; empty
+// when the file holds every name as typed. Names are the only typed texts
+// the file stores.
+std::vector<UnstorableName> NamesTheFileCannotHold(const ProjectFileContent &content);
 
 // The outcome of a save. On failure `Message` says what went wrong, in the
 // language given, and the previous file at that path is untouched.
