@@ -39,10 +39,9 @@ void SlabGeometryDefaults(SlabType &slab);
 // its geometry, both as the file shows them (three decimals), the slab
 // becomes generic (SlabKind 0), its weight being taken as typed; a slab of
 // kind 1 or 2 that matches takes the exact weight of its geometry again. A
-// G1k of 0 becomes 0.01, a
-// JoistSpacing of 0 becomes 0.5. A result that is not finite (absurd
-// geometry) shows "err:" followed by the slab's name and leaves the slab as
-// far as it was changed.
+// G1k of 0 becomes 0.01, a JoistSpacing of 0 becomes 0.5. A result that is
+// not finite (absurd geometry) shows "err:" followed by the slab's name and
+// leaves the slab as far as it was changed.
 void CheckSlabWeight(SlabType &slab, UserDialogs &dialogs);
 
 // Name without leading and trailing blanks.

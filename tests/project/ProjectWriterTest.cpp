@@ -393,19 +393,23 @@ class RandomModel
         return name;
     }
 
+    // An archive of a few records, with the spare element behind them.
+    template <class T> void Records(std::vector<T> &list, std::int16_t &count)
+    {
+        count = static_cast<std::int16_t>(Int(1, 6));
+        list.assign(static_cast<std::size_t>(count) + 1, T{});
+    }
+
     void FillArchives(ArchiveSet &a)
     {
-        const auto count = [&] { return static_cast<std::int16_t>(Int(1, 6)); };
-        a.OpeningArchiveCount = count();
-        a.OpeningArchive.assign(static_cast<std::size_t>(a.OpeningArchiveCount) + 1, {});
+        Records(a.OpeningArchive, a.OpeningArchiveCount);
         for (std::int16_t i = 0; i < a.OpeningArchiveCount; ++i) {
             OpeningType &o = a.OpeningArchive[i];
             o = {static_cast<std::int16_t>(i + 1),  static_cast<std::int16_t>(Int(0, 3)),
                  In(ValueField::OpeningWidth),      In(ValueField::OpeningHeight),
                  In(ValueField::OpeningSillHeight), Name()};
         }
-        a.SlabArchiveCount = count();
-        a.SlabArchive.assign(static_cast<std::size_t>(a.SlabArchiveCount) + 1, {});
+        Records(a.SlabArchive, a.SlabArchiveCount);
         for (std::int16_t i = 0; i < a.SlabArchiveCount; ++i) {
             SlabType &s = a.SlabArchive[i];
             s.Id = static_cast<std::int16_t>(i + 1);
@@ -425,8 +429,7 @@ class RandomModel
             if (s.SlabKind > 0)
                 SlabWeight(s);
         }
-        a.TieArchiveCount = count();
-        a.TieArchive.assign(static_cast<std::size_t>(a.TieArchiveCount) + 1, {});
+        Records(a.TieArchive, a.TieArchiveCount);
         for (std::int16_t i = 0; i < a.TieArchiveCount; ++i) {
             TieType &t = a.TieArchive[i];
             t.Id = static_cast<std::int16_t>(i + 1);
@@ -447,8 +450,7 @@ class RandomModel
             t.RigidPlate = AFlag();
             t.Name = Name();
         }
-        a.MasonryArchiveCount = count();
-        a.MasonryArchive.assign(static_cast<std::size_t>(a.MasonryArchiveCount) + 1, {});
+        Records(a.MasonryArchive, a.MasonryArchiveCount);
         for (std::int16_t i = 0; i < a.MasonryArchiveCount; ++i) {
             MasonryMaterial &m = a.MasonryArchive[i];
             m.Id = static_cast<std::int16_t>(i + 1);
