@@ -1,6 +1,7 @@
 #include "model/ArchiveRecords.h"
 
 #include "model/CodeTables.h"
+#include "model/Format.h"
 #include "model/UserDialogs.h"
 
 #include <cmath>
@@ -131,8 +132,13 @@ void CheckSlabWeight(SlabType &slab, UserDialogs &dialogs)
         dialogs.Message("Veltora", "err:" + slab.Name, MsgIcon::None, MsgButtons::Ok);
         return;
     }
-    if (weight != slab.G1k)
+    // The file holds G1k with three decimals: a slab whose stored weight is
+    // its build-up's weight as the file shows it keeps its kind, and the
+    // weight the build-up gives, so a save and a reopening change neither.
+    if (RoundAsShown(weight, "0.000") != RoundAsShown(slab.G1k, "0.000"))
         slab.SlabKind = 0;
+    else if (slab.SlabKind > 0)
+        slab.G1k = weight;
 }
 
 std::string SlabName(const SlabType &slab)

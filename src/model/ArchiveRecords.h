@@ -36,11 +36,12 @@ void SlabWeight(SlabType &slab);
 void SlabGeometryDefaults(SlabType &slab);
 
 // For a slab read from a project file: when G1k differs from the weight of
-// its geometry (exact 32-bit comparison) the slab becomes generic
-// (SlabKind 0), its weight being taken as typed. A G1k of 0 becomes 0.01, a
-// JoistSpacing of 0 becomes 0.5. A result that is not finite (absurd
-// geometry) shows "err:" followed by the slab's name and leaves the slab as
-// far as it was changed.
+// its geometry, both as the file shows them (three decimals), the slab
+// becomes generic (SlabKind 0), its weight being taken as typed; a slab of
+// kind 1 or 2 that matches takes the exact weight of its geometry again. A
+// G1k of 0 becomes 0.01, a JoistSpacing of 0 becomes 0.5. A result that is
+// not finite (absurd geometry) shows "err:" followed by the slab's name and
+// leaves the slab as far as it was changed.
 void CheckSlabWeight(SlabType &slab, UserDialogs &dialogs);
 
 // Name without leading and trailing blanks.

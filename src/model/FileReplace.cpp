@@ -73,7 +73,8 @@ void FlushFolder(const fs::path &folder)
 
 } // namespace
 
-bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error)
+bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error,
+                           const WrittenFileCheck &check)
 {
     fs::path target(path);
     if (target.filename().empty()) {
@@ -115,6 +116,10 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
     bool ok = WriteAll(fd, bytes);
     if (!ok)
         error = SystemError("cannot write the file");
+    // Read back while the file still has the mode it was created with, which
+    // lets its owner read it whatever the old file's mode.
+    if (ok && check && !check(temp.string(), error))
+        ok = false;
     if (ok && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
         ok = false;
         error = SystemError("cannot give the file its permissions");

@@ -3,6 +3,7 @@
 // telling whether a file changed since the program last read or wrote it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace model
@@ -19,7 +20,13 @@ namespace model
 //   its name is never truncated) and is flushed to the disk before the
 //   rename, so a power cut leaves the old file or the new one, never an
 //   empty one.
-bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error);
+// `check`, when given, reads the new file at the temporary path it is handed,
+// once every byte is written and before it replaces the old one:
+// false from it (with `error` saying why) keeps the old file and removes the
+// new one.
+using WrittenFileCheck = std::function<bool(const std::string &writtenPath, std::string &error)>;
+bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error,
+                           const WrittenFileCheck &check = {});
 
 // What the program last saw of a file, to tell whether another program has
 // touched it since. The modification time alone can be set back (a copy

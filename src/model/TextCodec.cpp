@@ -117,6 +117,27 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
+std::string CharactersWithoutCp1252Byte(std::string_view utf8)
+{
+    std::string found;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            ++i;
+            continue;
+        }
+        if (ToCp1252(cp) == '?' && cp != U'?') {
+            const std::string_view character = utf8.substr(i, len);
+            if (found.find(character) == std::string::npos)
+                found += character;
+        }
+        i += len;
+    }
+    return found;
+}
+
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;

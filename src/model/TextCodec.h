@@ -23,6 +23,12 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // its length in bytes, 0 when it is malformed (cp is then undefined).
 std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t &cp);
 
+// The characters of a UTF-8 text that have no Windows-1252 byte (those
+// Utf8ToCp1252 turns into '?'), each once, in the order they first appear,
+// as UTF-8; empty when the whole text can be stored. Malformed bytes are
+// not listed: they are stored as they stand.
+std::string CharactersWithoutCp1252Byte(std::string_view utf8);
+
 // Splits a text into lines at CR LF, LF or a lone CR, without the line
 // ends. A line end at the very end of the text does not make an empty last
 // line; an empty text gives no line.

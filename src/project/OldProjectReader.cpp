@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveLinks.h"
@@ -13,6 +14,7 @@
 #include "project/ProjectGrammar.h"
 #include "project/ProjectLinks.h"
 #include "project/ProjectReader.h"
+#include "project/ReadRanges.h"
 #include "project/SiteBlockReader.h"
 #include "seismic/SeismicDefaults.h"
 
@@ -78,6 +80,17 @@ struct OldReader {
         return n;
     }
 
+    // A value converted from the file's units or positions (N/mm² to kN/m²,
+    // radians to degrees, an elevation in the wall to one in the panel) must
+    // stay a number the current format can hold, as every item read is.
+    float Converted(float value, int line, const char *what) const
+    {
+        if (!std::isfinite(value))
+            throw ProjectReadError(ReadFault::OutOfRange, line,
+                                   std::string(what) + " beyond the range of a real number");
+        return value;
+    }
+
     StoreyPanel &Panel(int k) { return D.Wall.StoreyPanels[k]; }
     StoreyPanel &Top() { return Panel(D.Wall.PanelCount - 1); }
 };
@@ -91,19 +104,26 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
     r.Skip(); // block 12: the panels
     for (int k = 0; k < n; ++k) {
         StoreyPanel &p = r.Panel(k);
+        const int line = in.Line();
         (void)in.Int16();
         p.Width = in.Real();
         p.Height = in.Real();
         p.Thickness = in.Real();
         p.OrthogonalOffset = in.Real();
         p.BaseZ = in.Real();
-        p.SlabEccentricity = in.Real() - p.Thickness / 2.0f;
+        p.SlabEccentricity =
+            r.Converted(in.Real() - p.Thickness / 2.0f, line, "floor eccentricity");
         p.WedgeHeight = in.Real();
+        // The top panel sets the building height of both seismic blocks.
+        if (k == n - 1)
+            CheckRangedReal(p.BaseZ + p.Height, line, model::ValueField::SeismicBuildingHeight,
+                            "building height (base + height of the top storey panel)");
     }
 
     StoreyPanel &g = w.GablePanel;
     r.Skip(); // block 13: a gable on a panel line flagged -1
     for (int k = 0; k < n; ++k) {
+        const int line = in.Line();
         const std::int16_t flag = in.Int16();
         const float ridge = in.Real();
         const float height = in.Real();
@@ -119,7 +139,8 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
         g.RidgePosition = ridge;
         g.Height = height;
         g.HalfFloorLength = halfFloor;
-        g.SlabEccentricity = slabPosition - r.Top().Thickness / 2.0f;
+        g.SlabEccentricity =
+            r.Converted(slabPosition - r.Top().Thickness / 2.0f, line, "roof floor eccentricity");
         SlabType &slab = r.AppendSlab("Solaio Copertura", g1k, qk, psi2);
         g.Slab = slab;
         SlabGeometryDefaults(slab);
@@ -127,6 +148,7 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
 
     r.Skip(); // block 14: a pitched roof on a panel line flagged -1
     for (int k = 0; k < n; ++k) {
+        const int line = in.Line();
         const float g1k = in.Real();
         const float qk = in.Real();
         const float psi2 = in.Real();
@@ -140,9 +162,10 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
             continue;
         w.RoofKind = 1;
         g.HalfFloorLength = halfFloor;
-        g.SlabEccentricity = slabPosition - r.Top().Thickness / 2.0f;
+        g.SlabEccentricity =
+            r.Converted(slabPosition - r.Top().Thickness / 2.0f, line, "roof floor eccentricity");
         g.Slab = r.AppendSlab("Solaio Copertura", g1k, qk, psi2);
-        g.RoofAngle = angle * 180.0f / Pi;
+        g.RoofAngle = r.Converted(angle * 180.0f / Pi, line, "roof angle");
         g.RoofThrust = thrust;
         g.SlabDirection = span == -1 ? 1 : 0;
     }
@@ -150,6 +173,7 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
     r.Skip(); // block 15: openings placed by their sill elevation in the wall
     ArchiveSet &a = r.D.Archives;
     for (int i = 0; i < openingLines; ++i) {
+        const int line = in.Line();
         (void)in.Int16();
         const float width = in.Real();
         const float height = in.Real();
@@ -169,7 +193,7 @@ void ReadPanelBlocks(OldReader &r, std::int16_t openingLines)
             OpeningType o = spare;
             o.Width = width;
             o.Height = height;
-            o.SillHeight = z - p.BaseZ;
+            o.SillHeight = r.Converted(z - p.BaseZ, line, "opening sill height");
             o.Name = "Apertura n\xC2\xB0 " + std::to_string(i + 1);
             a.OpeningArchive.resize(static_cast<std::size_t>(a.OpeningArchiveCount) + 2);
             a.OpeningArchive[a.OpeningArchiveCount] = o;
@@ -206,6 +230,7 @@ void ReadMasonryBlock(OldReader &r)
     ArchiveSet &a = r.D.Archives;
     r.Skip(); // block 17: the masonry of each panel
     for (int k = 0; k < r.D.Wall.PanelCount; ++k) {
+        const int line = in.Line();
         const std::int16_t type = in.Int16();
         const float e = in.Real();
         const float f = in.Real();
@@ -227,14 +252,19 @@ void ReadMasonryBlock(OldReader &r)
         if (type == 11) {
             // A material typed by hand: strengths and moduli in N/mm² in the
             // file, kN/m² in the model.
-            m.EMin = m.EMax = e * 1000.0f;
-            m.FMin = m.FMax = f * 1000.0f;
-            m.GMin = m.GMax = gm * 1000.0f;
+            m.EMin = m.EMax = r.Converted(e * 1000.0f, line, "masonry E");
+            m.FMin = m.FMax = r.Converted(f * 1000.0f, line, "masonry f");
+            m.GMin = m.GMax = r.Converted(gm * 1000.0f, line, "masonry G");
             m.UnitWeight = unitWeight;
-            m.Tau0Min = m.Tau0Max = tau * 1000.0f;
+            m.Tau0Min = m.Tau0Max = r.Converted(tau * 1000.0f, line, "masonry tau");
             m.Name = m.Name + ": " + nameLine;
-            if (m.KnowledgeLevel < 0 || m.KnowledgeLevel > 2)
-                in.Fail(ReadFault::OutOfRange, "knowledge level outside 0..2");
+            const CodeRange &levels = CodeRangeOf(CodeField::KnowledgeLevel);
+            if (m.KnowledgeLevel < levels.Minimum || m.KnowledgeLevel > levels.Maximum)
+                throw ProjectReadError(ReadFault::OutOfRange, line,
+                                       "knowledge level " + std::to_string(m.KnowledgeLevel) +
+                                           " of a masonry typed by hand outside " +
+                                           std::to_string(levels.Minimum) + ".." +
+                                           std::to_string(levels.Maximum));
             DeriveMasonryStrengths(m);
         }
         // The 2008 rule: the file is read under "NTC08".
@@ -264,7 +294,8 @@ void ReadSideWallAndTieBlocks(OldReader &r, Flag onlyChainRupture)
     r.Skip(); // block 19: side-wall loads, no side wall
     for (int k = 0; k < n; ++k) {
         StoreyPanel &p = r.Panel(k);
-        const float angle = in.Real() * 180.0f / Pi;
+        const int line = in.Line();
+        const float angle = r.Converted(in.Real() * 180.0f / Pi, line, "side-wall angle");
         (void)in.Int16();
         const float thickness = in.Real();
         const float g1k = in.Real();
@@ -280,7 +311,8 @@ void ReadSideWallAndTieBlocks(OldReader &r, Flag onlyChainRupture)
         p.LegacySideSlab = slab;
         SlabGeometryDefaults(slab);
         p.LegacySideHalfFloorLength = halfFloor;
-        p.LegacySideLoadArm = slabPosition - thickness / 2.0f;
+        p.LegacySideLoadArm =
+            r.Converted(slabPosition - thickness / 2.0f, line, "side-wall load arm");
         p.ComputeThrust = thrust;
         p.SideWallCount = 0;
         BuildSideWallList(p);
@@ -304,25 +336,23 @@ void ReadSideWallAndTieBlocks(OldReader &r, Flag onlyChainRupture)
         if (count != 0)
             r.Skip();
         for (int j = 0; j < count; ++j) {
+            const int line = in.Line();
             TieType t;
             t.Pretension = in.Real();
             const float height = in.Real();
             t.PlateBase = in.Real();
             t.PlateHeight = in.Real();
             t.PlateThickness = in.Real();
-            t.SteelStrength = in.Real() * 1000.0f; // N/mm² to kN/m²
+            // N/mm² to kN/m², m to cm
+            t.SteelStrength = r.Converted(in.Real() * 1000.0f, line, "tie steel strength");
             t.UltimateStrain = in.Real();
-            t.SteelModulus = in.Real() * 1000.0f;
+            t.SteelModulus = r.Converted(in.Real() * 1000.0f, line, "tie steel modulus");
             const float x = in.Real();
-            t.Length = in.Real() * 100.0f; // m to cm
+            t.Length = r.Converted(in.Real() * 100.0f, line, "tie length");
             t.Diameter = in.Real();
             (void)in.Real();
-            const int line = in.Line();
-            const std::int16_t kind = in.Int16();
-            if (kind < 1 || kind > 3)
-                throw ProjectReadError(ReadFault::OutOfRange, line,
-                                       "tie kind " + std::to_string(kind));
-            t.TieKind = static_cast<std::int16_t>(kind - 1);
+            // Kinds 1 to 3 in the file, 0 to 2 in the model.
+            t.TieKind = RangedCode(in, CodeField::TieKind, -1);
             t.OnlyChainRupture = onlyChainRupture;
             t.Name = "Tirante " + std::to_string(j) + " del livello " + std::to_string(k);
             if (t.TieKind == 2) {
@@ -339,7 +369,7 @@ void ReadSideWallAndTieBlocks(OldReader &r, Flag onlyChainRupture)
             TieRecord rec;
             static_cast<TieType &>(rec) = t;
             rec.X = x;
-            rec.Y = height - p.BaseZ;
+            rec.Y = r.Converted(height - p.BaseZ, line, "tie height in its panel");
             p.Ties.push_back(rec);
         }
         p.TieCount = count;
@@ -391,21 +421,19 @@ void ReadSeismicBlocks(OldReader &r, std::int16_t t1Flag, std::int16_t gammaFlag
     ReadSpectralRow(in, d.Slv);
     d.TE = in.Real();
     d.TF = in.Real();
-    d.QSlv = in.Real();
+    // Both seismic blocks take the behaviour factor.
+    d.QSlv = RangedReal(in, model::ValueField::SeismicQSlv, "behaviour factor q SLV");
     d.Gamma = in.Real();
     (void)in.Real();
     (void)in.Real();
     d.QSld = 1.0f;
 
     // Block 25: categories stored 0-based; without it, soil A and T1.
-    std::int16_t topo = 0, soil = 0;
+    std::int16_t topo = 1, soil = 1;
     if (r.Version >= 2) {
-        const int line = in.Line();
-        topo = in.Int16();
-        soil = in.Int16();
+        topo = RangedCode(in, CodeField::NtcTopoCategory, 1);
+        soil = RangedCode(in, CodeField::NtcSoilCategory, 1);
         n.StoreyCount = in.Real();
-        if (topo < 0 || topo > 3 || soil < 0 || soil > 4)
-            throw ProjectReadError(ReadFault::OutOfRange, line, "soil or topographic category");
     }
     if (r.Version >= 11) // block 26
         d.T1 = in.Real();
@@ -418,8 +446,8 @@ void ReadSeismicBlocks(OldReader &r, std::int16_t t1Flag, std::int16_t gammaFlag
     n.UseClass = static_cast<std::int16_t>(seismic::UseClassIndex(cu) + 1);
     n.T1Auto = t1Flag;
     n.GammaAuto = gammaFlag;
-    n.TopoCategory = static_cast<std::int16_t>(topo + 1);
-    n.SoilCategory = static_cast<std::int16_t>(soil + 1);
+    n.TopoCategory = topo;
+    n.SoilCategory = soil;
     const StoreyPanel &top = r.Top();
     n.BuildingHeight = s.Ec8Input.BuildingHeight = top.BaseZ + top.Height;
     n.QSlv = s.Ec8Input.QSlv = d.QSlv;
@@ -468,17 +496,15 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
     }
     if (r.Version >= 15) {
         r.Title();
-        const int line = in.Line();
-        const std::int16_t level = in.Int16();
-        if (level < 0 || level > 2)
-            throw ProjectReadError(ReadFault::OutOfRange, line, "knowledge level outside 0..2");
+        const std::int16_t level = RangedCode(in, CodeField::KnowledgeLevel);
         for (std::size_t i = 0; i < masonryCount; ++i)
             a.MasonryArchive[i].KnowledgeLevel = level;
     }
+    // Blocks 4 and 5 go to both seismic blocks.
     r.Title();
-    const std::int16_t t1Flag = in.Int16();
+    const std::int16_t t1Flag = RangedCode(in, CodeField::Ec8AutomaticT1);
     r.Title();
-    const std::int16_t gammaFlag = in.Int16();
+    const std::int16_t gammaFlag = RangedCode(in, CodeField::Ec8AutomaticGamma);
 
     seismic::SeismicState &s = d.Seismic;
     if (r.Version >= 21) { // block 6: local seismic response
@@ -489,14 +515,10 @@ void ReadOldProjectFile(std::string_view bytes, ProjectData &d, const ProjectSta
         seismic::Ec8SeismicBlock &e = s.Ec8Input;
         r.Title();
         s.Ec8Active = in.Int16() == 1 ? True : False;
-        const int line = in.Line();
-        const std::int16_t zone = in.Int16();
-        const std::int16_t ground = in.Int16();
-        if (zone < 0 || zone > 3 || ground < 0 || ground > 4)
-            throw ProjectReadError(ReadFault::OutOfRange, line, "EC8 zone or ground type");
-        e.Zone = static_cast<std::int16_t>(zone + 1);
-        e.SoilCategory = static_cast<std::int16_t>(ground + 1);
-        e.SpectrumType = in.Int16();
+        // Zone and ground type 0-based in the file.
+        e.Zone = RangedCode(in, CodeField::Ec8Zone, 1);
+        e.SoilCategory = RangedCode(in, CodeField::Ec8GroundType, 1);
+        e.SpectrumType = RangedCode(in, CodeField::Ec8SpectrumType);
         e.ImportanceFactor =
             RangedReal(in, model::ValueField::Ec8ImportanceFactor, "EC8 importance factor");
         e.AgR = RangedReal(in, model::ValueField::SeismicAg, "EC8 reference ag");

@@ -58,6 +58,43 @@ bool Write(ProjectState &state, const std::string &path)
     return saved.Ok;
 }
 
+std::string ArchiveCaption(const texts::UiTexts &t, NamedArchive archive)
+{
+    switch (archive) {
+    case NamedArchive::Openings:
+        return t.OpeningArchiveCaption;
+    case NamedArchive::Slabs:
+        return t.SlabArchiveCaption;
+    case NamedArchive::Ties:
+        return t.TieArchiveCaption;
+    case NamedArchive::Masonry:
+        return t.MasonryArchiveCaption;
+    }
+    return {};
+}
+
+// The file is Windows-1252: a name typed with other characters (Greek,
+// Chinese, emoji) would be saved with "?" in their place. The user is told
+// which names, in which archive, and the save goes on only with his word.
+bool MayStoreNames(ProjectState &state)
+{
+    const std::vector<UnstorableName> names = NamesTheFileCannotHold(ContentOf(state));
+    if (names.empty())
+        return true;
+    constexpr std::size_t Shown = 10; // the box stays on the screen
+    std::string text = MessageText(state.Texts, 22) + "\n";
+    for (std::size_t i = 0; i < names.size() && i < Shown; ++i) {
+        const UnstorableName &n = names[i];
+        text += "\n" + Caption(ArchiveCaption(state.Texts, n.Archive)) + ": \"" + n.Name + "\" (" +
+                n.Characters + ")";
+    }
+    if (names.size() > Shown)
+        text += "\n...";
+    text += "\n\n" + MessageText(state.Texts, 23);
+    return state.Dialogs.Message(AppTitle, text, MsgIcon::Warning, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
+}
+
 // Another program (a second Veltora, a copy from a backup, a synchronised
 // folder) may have written the project file since it was read or last
 // saved: its work is not overwritten without the user's word. A file that
@@ -88,6 +125,8 @@ std::string ProjectWindowTitle(const std::string &path)
 
 CommandResult SaveProjectAs(ProjectState &state)
 {
+    if (!MayStoreNames(state))
+        return Finish(state, CommandOutcome::Cancelled);
     const std::string name = ChosenProjectName(state.Dialogs.SaveFileName(
         Caption(state.Texts.SaveAsCaption), ProjectFileFilter, "", "qvx"));
     if (name.empty())
@@ -108,7 +147,7 @@ CommandResult SaveProject(ProjectState &state)
 {
     CommandResult result;
     if (!state.Session.CurrentProjectPath.empty()) {
-        if (!MayOverwrite(state, state.Session.CurrentProjectPath))
+        if (!MayStoreNames(state) || !MayOverwrite(state, state.Session.CurrentProjectPath))
             return Finish(state, CommandOutcome::Cancelled);
         const bool ok = Write(state, state.Session.CurrentProjectPath);
         result = Finish(state, ok ? CommandOutcome::Done : CommandOutcome::Failed);

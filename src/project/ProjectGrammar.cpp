@@ -146,6 +146,15 @@ ProjectLineWriter &ProjectLineWriter::Num(float value, std::string_view pattern)
     return *this;
 }
 
+ProjectLineWriter &ProjectLineWriter::Negative(float magnitude, std::string_view pattern)
+{
+    if (std::isfinite(magnitude))
+        Item("-" + FormatDot(std::fabs(magnitude), pattern));
+    else
+        Number(-magnitude, pattern);
+    return *this;
+}
+
 ProjectLineWriter &ProjectLineWriter::Int(long long value)
 {
     Item(FormatDot(value, "0"));
@@ -166,10 +175,11 @@ ProjectLineWriter &ProjectLineWriter::Int32(std::int32_t value)
 
 ProjectLineWriter &ProjectLineWriter::Text(std::string_view utf8)
 {
-    // Blanks that open a name cannot be told from the zone spaces before it
-    // and would be lost on reading; they are left out, so the file reads back
+    // Blanks that open a name cannot be told from the zone spaces before it,
+    // and a comma there from the one that may end the number before it: both
+    // would be lost on reading, so they are left out and the file reads back
     // as written.
-    while (!utf8.empty() && (utf8.front() == ' ' || utf8.front() == '\t'))
+    while (!utf8.empty() && (utf8.front() == ' ' || utf8.front() == '\t' || utf8.front() == ','))
         utf8.remove_prefix(1);
     Item(Utf8ToCp1252(WithoutLineBreaks(utf8)));
     return *this;

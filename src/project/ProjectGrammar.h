@@ -47,12 +47,16 @@ class ProjectLineWriter
     // Items of a record line; EndLine() closes it with CR LF.
     ProjectLineWriter &Num(double value, std::string_view pattern);
     ProjectLineWriter &Num(float value, std::string_view pattern);
+    // A value stored as its negative to carry a mark (a side wall's thrust
+    // given by hand): "-" and the magnitude, also for a magnitude of 0
+    // ("-0.000"), so the mark survives where the value is 0.
+    ProjectLineWriter &Negative(float magnitude, std::string_view pattern);
     ProjectLineWriter &Int(long long value);       // pattern "0"
     ProjectLineWriter &FlagItem(model::Flag flag); // "1" for -1, "0" otherwise
     ProjectLineWriter &Int32(std::int32_t value);  // " 5 " form of the site block
     // The last item of a line (an archive record's Name). CR and LF in the
     // text become spaces, so the line structure of the file always holds;
-    // leading blanks are left out (a reader could not keep them).
+    // leading blanks and commas are left out (a reader could not keep them).
     ProjectLineWriter &Text(std::string_view utf8);
     void EndLine();
 

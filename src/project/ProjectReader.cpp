@@ -245,6 +245,27 @@ ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes)
     return result;
 }
 
+std::string WhyOpenWouldRefuse(const std::string &path, const std::string &language)
+{
+    WallModel wall;
+    ArchiveSet archives;
+    Session session;
+    session.UiLanguage = language;
+    AnalysisOptions options;
+    seismic::SeismicState seismic;
+    analysis::AnalysisState analysis;
+    texts::UiTexts texts;
+    ScriptedDialogs silent;
+    ProjectState scratch{wall,     archives, session, options, seismic,
+                         analysis, texts,    silent,  {},      {}};
+    const ReadResult read = ReadProjectFile(scratch, path);
+    if (read.Outcome == ReadOutcome::Opened)
+        return {};
+    if (read.Outcome == ReadOutcome::Refused)
+        return "format version " + std::to_string(read.Version);
+    return read.Message.substr(read.Message.find('\n') + 1);
+}
+
 ReadResult ReadProjectFile(ProjectState &state, const std::string &path)
 {
     std::string bytes;

@@ -11,7 +11,6 @@
 // options, analysis results and the current path stay as they were.
 
 #include "model/ModelLimits.h"
-#include "model/ValueRanges.h"
 #include "project/ProjectGrammar.h"
 #include "project/ProjectState.h"
 
@@ -61,17 +60,19 @@ ReadResult ReadProjectFile(ProjectState &state, const std::string &path);
 // The same for the bytes of a file already in memory (tests, the fuzzer).
 ReadResult ReadProjectBytes(ProjectState &state, std::string_view bytes);
 
+// Why Open would refuse the project file at `path`, in the language given
+// ("ITA" or "ENG"): the second line of the "Error file" message ("Line 212: a
+// value does not fit its field (EC8 automatic T1 5 outside -1..1)."), or ""
+// when Open would read it. The file is read as Open reads it, into a scratch
+// project with its own archives: no project in memory changes, no message is
+// shown, no hook runs.
+std::string WhyOpenWouldRefuse(const std::string &path, const std::string &language);
+
 // Reads sections 2 to 23 of a version 46..56 file into `data`, from the
 // reader placed after the version item. `data` must already be cleared as a
 // read requires. Throws ProjectReadError on any fault.
 void ReadProjectSections(ProjectItemReader &in, ProjectData &data, ReadInfo &info,
                          const model::Session &session, model::UserDialogs &dialogs);
-
-// The next real item, held to the row of `field` in the value-range table;
-// 0 also passes where the row excludes its lower bound 0, since an input
-// block never confirmed holds zeros. Throws ProjectReadError (OutOfRange)
-// naming `what` otherwise.
-float RangedReal(ProjectItemReader &in, model::ValueField field, const char *what);
 
 // The seismic values a file does not carry, derived after its last section:
 // the site rows of SLV and SLD into the working set, T1, damping, TE and TF

@@ -8,6 +8,7 @@
 #include "model/SideWalls.h"
 #include "project/ProjectLinks.h"
 #include "project/ProjectReader.h"
+#include "project/ReadRanges.h"
 #include "project/SiteBlockReader.h"
 
 #include <algorithm>
@@ -17,19 +18,6 @@ namespace project
 {
 
 using namespace model;
-
-float RangedReal(ProjectItemReader &in, ValueField field, const char *what)
-{
-    const int line = in.Line();
-    const float v = in.Real();
-    const ValueRange &range = RangeOf(field);
-    if (!range.Contains(v) && !(v == 0.0f && range.Minimum == 0.0))
-        throw ProjectReadError(ReadFault::OutOfRange, line,
-                               std::string(what) + " " + NumberText(v, '.') + " outside " +
-                                   NumberText(range.Minimum, '.') + ".." +
-                                   NumberText(range.Maximum, '.'));
-    return v;
-}
 
 namespace
 {
@@ -43,17 +31,6 @@ std::int16_t CountItem(ProjectItemReader &in, std::int16_t limit, const char *wh
                                std::string(what) + ": count " + std::to_string(n) + " outside 0.." +
                                    std::to_string(limit));
     return n;
-}
-
-std::int16_t RangedInt(ProjectItemReader &in, std::int16_t lo, std::int16_t hi, const char *what)
-{
-    const int line = in.Line();
-    const std::int16_t v = in.Int16();
-    if (v < lo || v > hi)
-        throw ProjectReadError(ReadFault::BadCount, line,
-                               std::string(what) + " " + std::to_string(v) + " outside " +
-                                   std::to_string(lo) + ".." + std::to_string(hi));
-    return v;
 }
 
 void Header(ProjectItemReader &in)
@@ -92,7 +69,7 @@ void ReadSlabArchive(ProjectItemReader &in, ArchiveSet &a)
     for (std::int16_t i = 0; i < n; ++i) {
         SlabType &s = a.SlabArchive[i];
         s.Id = in.Int16();
-        s.UseCategory = RangedInt(in, 0, 12, "slab use category");
+        s.UseCategory = RangedCode(in, CodeField::SlabUseCategory);
         s.G1k = in.Real();
         s.G2k = in.Real();
         s.Qk = in.Real();
@@ -118,7 +95,7 @@ void ReadSlabBuildUp(ProjectItemReader &in, ArchiveSet &a, UserDialogs &dialogs)
     a.SlabArchive[n] = DefaultSlab();
     for (std::int16_t i = 0; i < n; ++i) {
         SlabType &s = a.SlabArchive[i];
-        s.SlabKind = RangedInt(in, 0, 2, "slab kind");
+        s.SlabKind = RangedCode(in, CodeField::SlabKind);
         s.JoistHeight = in.Real();
         s.ToppingThickness = in.Real();
         s.JoistSpacing = in.Real();
@@ -137,7 +114,7 @@ void ReadTieArchive(ProjectItemReader &in, ArchiveSet &a, std::int16_t version)
     for (std::int16_t i = 0; i < n; ++i) {
         TieType &t = a.TieArchive[i];
         t.Id = in.Int16();
-        t.TieKind = RangedInt(in, 0, 2, "tie kind");
+        t.TieKind = RangedCode(in, CodeField::TieKind);
         t.Pretension = in.Real();
         t.Diameter = in.Real();
         t.Length = in.Real();
@@ -209,9 +186,9 @@ void ReadMasonryArchive(ProjectItemReader &in, ArchiveSet &a)
         for (std::int16_t &f : m.Improvements)
             f = in.Int16();
         m.CorrectionFactor = in.Real();
-        m.KnowledgeLevel = RangedInt(in, 0, 2, "knowledge level");
-        m.MaterialCategory = RangedInt(in, 0, 2, "masonry material category");
-        m.ExecutionClass = RangedInt(in, 0, 1, "masonry execution class");
+        m.KnowledgeLevel = RangedCode(in, CodeField::KnowledgeLevel);
+        m.MaterialCategory = RangedCode(in, CodeField::MasonryMaterialCategory);
+        m.ExecutionClass = RangedCode(in, CodeField::MasonryExecutionClass);
         m.GammaM = in.Real();
         m.Name = in.RestOfLine();
         DeriveMasonryStrengths(m);
@@ -290,7 +267,8 @@ void ReadSideWalls(ProjectItemReader &in, ProjectData &d)
         p.WedgeHeight = in.Real();
         p.Confined = in.FlagItem();
         const float thrust = in.Real();
-        if (thrust < 0.0f) {
+        // Negative, "-0.000" included: the thrust given for this wall.
+        if (std::signbit(thrust)) {
             s.Thrust = -thrust;
             p.ComputeThrust = 0.0f;
         } else {
@@ -400,7 +378,7 @@ void ReadRoof(ProjectItemReader &in, ProjectData &d)
 {
     Header(in);
     WallModel &w = d.Wall;
-    w.RoofKind = RangedInt(in, 0, 2, "roof kind");
+    w.RoofKind = RangedCode(in, CodeField::RoofKind);
     StoreyPanel &g = w.GablePanel;
     g.Height = in.Real();
     g.RidgePosition = in.Real();
@@ -442,9 +420,9 @@ void ReadCalcSettings(ProjectItemReader &in, model::AnalysisOptions &o, std::int
     if (v >= 54)
         o.DampingSlc = in.Real();
     if (v >= 49)
-        o.AnalysisKind = RangedInt(in, 0, 2, "analysis kind");
+        o.AnalysisKind = RangedCode(in, CodeField::AnalysisKind);
     if (v >= 54)
-        o.NonLinearStates = RangedInt(in, 0, 2, "non-linear limit states");
+        o.NonLinearStates = RangedCode(in, CodeField::NonLinearStates);
     if (v >= 48) {
         o.TieUpperWall = in.Real();
         o.TieLowerWall = in.Real();
@@ -477,10 +455,10 @@ void ReadEc8Params(ProjectItemReader &in, seismic::SeismicState &s, std::int16_t
     Header(in);
     seismic::Ec8SeismicBlock &e = s.Ec8Input;
     s.Ec8Active = in.FlagItem();
-    e.Zone = RangedInt(in, 0, 4, "EC8 zone");
-    e.SoilCategory = RangedInt(in, 0, 5, "EC8 ground type");
-    e.ImportanceClass = RangedInt(in, 0, 4, "EC8 importance class");
-    e.SpectrumType = RangedInt(in, 0, 2, "EC8 spectrum type");
+    e.Zone = RangedCode(in, CodeField::Ec8Zone);
+    e.SoilCategory = RangedCode(in, CodeField::Ec8GroundType);
+    e.ImportanceClass = RangedCode(in, CodeField::Ec8ImportanceClass);
+    e.SpectrumType = RangedCode(in, CodeField::Ec8SpectrumType);
     e.ImportanceFactor = RangedReal(in, ValueField::Ec8ImportanceFactor, "EC8 importance factor");
     e.BuildingHeight = RangedReal(in, ValueField::SeismicBuildingHeight, "EC8 building height");
     e.StoreyCount = RangedReal(in, ValueField::Ec8StoreyCount, "EC8 storey count");
@@ -489,13 +467,13 @@ void ReadEc8Params(ProjectItemReader &in, seismic::SeismicState &s, std::int16_t
     e.AgR = RangedReal(in, ValueField::SeismicAg, "EC8 reference ag");
     e.FactorV = RangedReal(in, ValueField::Ec8FactorV, "EC8 factor nu");
     e.F0 = RangedReal(in, ValueField::SeismicF0, "EC8 F0");
-    e.T1Auto = RangedInt(in, -1, 1, "EC8 automatic T1");
-    e.GammaAuto = RangedInt(in, -1, 1, "EC8 automatic participation factor");
+    e.T1Auto = RangedCode(in, CodeField::Ec8AutomaticT1);
+    e.GammaAuto = RangedCode(in, CodeField::Ec8AutomaticGamma);
     if (v < 54)
         return;
     Header(in);
-    e.LimitStateSpectra = RangedInt(in, 0, 1, "EC8 per-state spectra");
-    e.StateOverride = RangedInt(in, 0, 1, "EC8 locked values");
+    e.LimitStateSpectra = RangedCode(in, CodeField::Ec8LimitStateSpectra);
+    e.StateOverride = RangedCode(in, CodeField::Ec8StateOverride);
     for (int i = 0; i < 4; ++i) {
         e.StateAg[i] = RangedReal(in, ValueField::SeismicAg, "EC8 ag of a limit state");
         e.StateS[i] = RangedReal(in, ValueField::SeismicS, "EC8 S of a limit state");
@@ -512,9 +490,9 @@ void ReadNtcParams(ProjectItemReader &in, seismic::SeismicState &s)
     seismic::NtcSeismicBlock &n = s.NtcInput;
     s.NtcActive = in.FlagItem();
     n.Zone = in.Int16();
-    n.SoilCategory = RangedInt(in, 0, 5, "subsoil category");
-    n.TopoCategory = RangedInt(in, 0, 4, "topographic category");
-    n.UseClass = RangedInt(in, 0, 4, "use class");
+    n.SoilCategory = RangedCode(in, CodeField::NtcSoilCategory);
+    n.TopoCategory = RangedCode(in, CodeField::NtcTopoCategory);
+    n.UseClass = RangedCode(in, CodeField::NtcUseClass);
     n.BuildingHeight = in.Real();
     n.StoreyCount = in.Real();
     n.Gamma = in.Real();

@@ -1,6 +1,7 @@
 #include "project/ProjectWriter.h"
 
 #include "model/FileReplace.h"
+#include "model/TextCodec.h"
 
 #include "pga/SiteHazardFile.h"
 #include "project/ProjectGrammar.h"
@@ -130,11 +131,15 @@ void WritePanels(ProjectLineWriter &w, const WallModel &m)
         const std::size_t k = CountOf(p.SideWalls, p.SideWallCount);
         for (std::size_t j = 0; j < k; ++j) {
             const SideWallRecord &s = p.SideWalls[j];
-            // A thrust given wall by wall is stored negative.
-            const float thrust = p.ComputeThrust == 0.0f ? -s.Thrust : s.Thrust;
             w.Int(static_cast<long long>(i + 1)).Num(s.LowerBase, P3).Num(s.UpperBase, P3);
             w.Num(s.Angle, P3).Num(s.Thickness, P3).Num(s.X, P3).Num(p.WedgeHeight, P3);
-            w.FlagItem(p.Confined).Num(thrust, P3).EndLine();
+            w.FlagItem(p.Confined);
+            // A thrust given wall by wall is stored negative.
+            if (p.ComputeThrust == 0.0f)
+                w.Negative(s.Thrust, P3);
+            else
+                w.Num(s.Thrust, P3);
+            w.EndLine();
         }
     }
 
@@ -382,6 +387,24 @@ std::string ProjectFileBytes(const ProjectFileContent &c, NonFiniteItem *nonFini
     return w.Bytes();
 }
 
+std::vector<UnstorableName> NamesTheFileCannotHold(const ProjectFileContent &c)
+{
+    std::vector<UnstorableName> found;
+    const auto check = [&](NamedArchive archive, const auto &list, std::int16_t count) {
+        for (std::size_t i = 0; i < CountOf(list, count); ++i) {
+            std::string missing = CharactersWithoutCp1252Byte(list[i].Name);
+            if (!missing.empty())
+                found.push_back({archive, list[i].Name, std::move(missing)});
+        }
+    };
+    const ArchiveSet &a = c.Archives;
+    check(NamedArchive::Openings, a.OpeningArchive, a.OpeningArchiveCount);
+    check(NamedArchive::Slabs, a.SlabArchive, a.SlabArchiveCount);
+    check(NamedArchive::Ties, a.TieArchive, a.TieArchiveCount);
+    check(NamedArchive::Masonry, a.MasonryArchive, a.MasonryArchiveCount);
+    return found;
+}
+
 std::string CountBeyondReadLimits(const ProjectFileContent &c)
 {
     auto over = [](std::size_t n, int limit, const char *what) {
@@ -439,7 +462,21 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         result.Message = SaveFailedText(language, path, NonFiniteText(nonFinite, language));
         return result;
     }
-    if (!ReplaceFileAtomically(path, bytes, error)) {
+    // The new file is read back as Open will read it before it replaces the
+    // old one: whatever the writer and the reader may disagree on, no save
+    // leaves a file its own Open refuses.
+    const auto opensAgain = [&language](const std::string &written, std::string &why) {
+        std::string refusal = WhyOpenWouldRefuse(written, language);
+        if (refusal.empty())
+            return true;
+        if (refusal.back() == '.')
+            refusal.pop_back();
+        why = (language == "ENG" ? "the file written would not open again: "
+                                 : "il file scritto non si potrebbe riaprire: ") +
+              refusal;
+        return false;
+    };
+    if (!ReplaceFileAtomically(path, bytes, error, opensAgain)) {
         result.Message = SaveFailedText(language, path, error);
         return result;
     }

@@ -6,6 +6,7 @@
 #include "project/ProjectState.h"
 
 #include <string>
+#include <vector>
 
 namespace project
 {
@@ -36,6 +37,21 @@ std::string ProjectFileBytes(const ProjectFileContent &content, NonFiniteItem *n
 // ever leaves a file that cannot be opened again.
 std::string CountBeyondReadLimits(const ProjectFileContent &content);
 
+// A name of an archive record that the file cannot hold as typed: it is
+// written with '?' in place of each character that has no Windows-1252 byte
+// (Greek, Chinese, emoji, ...).
+enum class NamedArchive { Openings, Slabs, Ties, Masonry };
+struct UnstorableName {
+    NamedArchive Archive;
+    std::string Name;       // as typed (UTF-8)
+    std::string Characters; // those written as '?', each once
+};
+
+// Every such name of the content, in the order the file holds them; empty
+// when the file holds every name as typed. Names are the only typed texts
+// the file stores.
+std::vector<UnstorableName> NamesTheFileCannotHold(const ProjectFileContent &content);
+
 // The outcome of a save. On failure `Message` says what went wrong, in the
 // language given, and the previous file at that path is untouched.
 struct SaveResult {
@@ -50,7 +66,10 @@ struct SaveResult {
 // Writes the project to `path` without ever destroying the file already there:
 // the bytes go to a temporary file in the same folder, which then replaces the
 // old file in one rename. Then the ".dxa" site companion is written beside it
-// (only while NTC input is confirmed). Changes no model state.
+// (only while NTC input is confirmed). Before the new file replaces the old
+// one it is read back as Open reads it; a file that Open would refuse (a value
+// outside what the reader accepts) is not saved, and the message names the
+// line and the field as Open would. Changes no model state.
 SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
                             const std::string &language);
 

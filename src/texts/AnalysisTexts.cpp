@@ -114,6 +114,10 @@ const RecordEntry kMessageTexts[] = {
      "File made with an earlier version of the program! We recommend checking the input data"},
     {21, "Manuale in Allestimento... Contattare l'assistenza",
      "Manual under construction ... Contact assistance"},
+    {22, "Questi nomi contengono caratteri che il file di progetto non può memorizzare: verranno salvati come \"?\".",
+     "These names hold characters that the project file cannot store: they will be saved as \"?\"."},
+    {23, "Salvare comunque?",
+     "Save anyway?"},
 };
 
 // clang-format on

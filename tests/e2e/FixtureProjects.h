@@ -24,7 +24,8 @@ inline void OneStoreyExample(analysis_test::Project &p)
 }
 
 // One storey 3 m high and 6 m long between two side walls, with a floor and
-// a 1.5 m wedge: a wall that gives horizontal bending.
+// a 1.5 m wedge, the side walls' thrust computed: a wall that gives
+// horizontal bending.
 inline void BetweenSideWalls(analysis_test::Project &p)
 {
     analysis_test::BasicProject(p, 3.0f, 6.0f, 0.4f);
@@ -33,6 +34,7 @@ inline void BetweenSideWalls(analysis_test::Project &p)
     analysis_test::AddSideWall(s, analysis_test::SideWall(0.0f, 3.0f, 0.45f));
     analysis_test::AddSideWall(s, analysis_test::SideWall(6.0f, 3.0f, 0.45f));
     s.WedgeHeight = 1.5f;
+    s.ComputeThrust = 1.0f;
 }
 
 } // namespace e2e_test

@@ -91,6 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{0, Weight344(), 0.5f, 0, Weight344(), 0.5f},
                       CheckCase{0, 0.0f, 0.5f, 0, 0.01f, 0.5f},
                       CheckCase{2, 0.72f, 0.5f, 2, 0.72f, 0.5f},
+                      // A weight the file rounded to three decimals keeps the
+                      // kind and takes the build-up's weight again.
+                      CheckCase{1, 3.44049f, 0.5f, 1, Weight344(), 0.5f},
+                      CheckCase{1, 3.4405f, 0.5f, 0, 3.4405f, 0.5f},
                       // Zero spacing: set to 0.5 after the numerator, so the weight is
                       // the topping-free numerator over 0.5 and the slab turns generic.
                       CheckCase{1, 3.44f, 0.0f, 0, 3.44f, 0.5f}));

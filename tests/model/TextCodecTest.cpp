@@ -26,6 +26,29 @@ TEST(TextCodec, MapsItalianAndTypographicCharacters)
     EXPECT_EQ(model::Utf8ToCp1252("α"), "?");
 }
 
+// The characters a Windows-1252 file turns into '?', each named once; those
+// it stores (accents, €, °, typographic quotes, a '?' typed) are not.
+TEST(TextCodec, FindsTheCharactersWithoutAWindows1252Byte)
+{
+    const struct {
+        const char *Text;
+        const char *Missing;
+    } cases[] = {
+        {"Solaio in legno", ""},    {"Unità è € ° ² ‘’ “” – … ?", ""}, {"Ω", "Ω"},
+        {"Muro 中文 nord", "中文"}, {"Arco 🧱 e 🧱", "🧱"},      {"αβα", "αβ"},
+        {"Finestra Ω, €", "Ω"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(model::CharactersWithoutCp1252Byte(c.Text), c.Missing) << c.Text;
+        // Exactly the texts that lose characters are named.
+        EXPECT_EQ(std::string(c.Missing).empty(),
+                  model::Cp1252ToUtf8(model::Utf8ToCp1252(c.Text)) == c.Text)
+            << c.Text;
+    }
+    // A byte that is not UTF-8 (pasted from an old file) is stored as it is.
+    EXPECT_EQ(model::CharactersWithoutCp1252Byte("\xE8 da un vecchio file"), "");
+}
+
 TEST(TextCodec, SplitsLinesAtCrLfLfAndCr)
 {
     using V = std::vector<std::string>;

@@ -332,3 +332,59 @@ TEST(ProjectCommands, AProjectChangedOnDiskIsNotOverwrittenWithoutAsking)
         EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
     }
 }
+
+// The file is Windows-1252: a name typed with other characters is saved with
+// "?" in their place only after the user has been told which names and said
+// Yes; No writes nothing, with Save as with Save As.
+TEST(ProjectCommands, NamesTheFileCannotHoldAreSavedOnlyWithTheUsersWord)
+{
+    Workspace ws("unstorable-names");
+    const std::string path = ws.Path("wall.qvx");
+    projecttest::WriteBytes(path, "the previous project");
+    ws.P.Session.CurrentProjectPath = path;
+    ws.P.Session.CurrentProjectStamp = StampOfFile(path);
+    ws.P.Archives.OpeningArchive[1].Name = "Finestra Ω";
+    ws.P.Archives.MasonryArchive[0].Name = "墙 🧱 墙";
+
+    ws.P.Dialogs.Answers = {MsgAnswer::No};
+    EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Cancelled);
+    ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);
+    const ScriptedDialogs::Shown &asked = ws.P.Dialogs.Messages[0];
+    EXPECT_EQ(asked.Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.Icon, MsgIcon::Warning);
+    EXPECT_EQ(asked.Text, "These names hold characters that the project file cannot store: they "
+                          "will be saved as \"?\".\n\n"
+                          "Windows and doors: \"Finestra Ω\" (Ω)\n"
+                          "Materials: masonry: \"墙 🧱 墙\" (墙🧱)\n\n"
+                          "Save anyway?");
+    EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+    EXPECT_EQ(ws.P.Session.RecentFiles[0], "");
+
+    // Save As asks before its file dialog.
+    ws.P.Dialogs.Answers = {MsgAnswer::No};
+    EXPECT_EQ(SaveProjectAs(ws.P.State).Outcome, CommandOutcome::Cancelled);
+    EXPECT_TRUE(ws.P.Dialogs.FileTitles.empty());
+    EXPECT_EQ(ws.P.Session.CurrentProjectPath, path);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
+
+    ws.P.Dialogs.Answers = {MsgAnswer::Yes};
+    EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Done);
+    TestProject back;
+    ASSERT_EQ(ReadProjectFile(back.State, path).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(back.Archives.OpeningArchive[1].Name, "Finestra ?");
+    EXPECT_EQ(back.Archives.MasonryArchive[0].Name, "? ? ?");
+}
+
+TEST(ProjectCommands, NamesOfWindows1252CharactersAskNothing)
+{
+    Workspace ws("storable-names");
+    ws.P.Archives.OpeningArchive[1].Name = "Portafinestra è € °";
+    ws.P.Archives.SlabArchive[0].Name = "Solaio “storico” – 2° piano";
+    ws.P.Dialogs.FileAnswers.push_back(ws.Path("wall.qvx"));
+    EXPECT_EQ(SaveProjectAs(ws.P.State).Outcome, CommandOutcome::Done);
+    EXPECT_TRUE(ws.P.Dialogs.Messages.empty());
+    TestProject back;
+    ASSERT_EQ(ReadProjectFile(back.State, ws.Path("wall.qvx")).Outcome, ReadOutcome::Opened);
+    EXPECT_EQ(back.Archives.OpeningArchive[1].Name, "Portafinestra è € °");
+    EXPECT_EQ(back.Archives.SlabArchive[0].Name, "Solaio “storico” – 2° piano");
+}

@@ -28,6 +28,20 @@ ReadResult Open(TestProject &p, const char *name)
     return r;
 }
 
+// The fixture of version 45 with item `item` (from 1) of line `line` (from
+// 1) replaced; the items of these files stand apart by ", ".
+std::string Old45With(int line, int item, const std::string &text)
+{
+    std::string bytes = projecttest::ReadBytes(Fixture("old45.qvx"));
+    std::size_t start = 0;
+    for (int i = 1; i < line; ++i)
+        start = bytes.find("\r\n", start) + 2;
+    for (int i = 1; i < item; ++i)
+        start = bytes.find(", ", start) + 2;
+    const std::size_t end = bytes.find_first_of(",\r", start);
+    return bytes.replace(start, end - start, text);
+}
+
 float UpperBase(float lower, float height, float angle)
 {
     return lower +
@@ -337,6 +351,84 @@ TEST(ProjectFixtures, OldFormatVersion45)
     EXPECT_EQ(s.Ec8Input.SoilCategory, 3);
     EXPECT_EQ(s.NtcInput.Legacy.GetText(4, 256), "L'Aquila");
     EXPECT_EQ(p.Options.FiniteStrengthVerticalBending, False);
+}
+
+// Every value an old file brings into the model is held to what the current
+// reader accepts for it, so no old file can be opened, saved over itself and
+// then refused. A value outside is refused at once, naming its line and
+// field, and the project in memory stays as it was.
+TEST(ProjectFixtures, OldFormatValuesOutsideTheirRangesAreRefused)
+{
+    const struct {
+        int Line, Item;
+        const char *Text;
+        const char *Detail;
+    } cases[] = {
+        {6, 1, "3", "knowledge level 3 outside 0..2"},
+        {8, 1, "5", "EC8 automatic T1 5 outside -1..1"},
+        {10, 1, "5", "EC8 automatic participation factor 5 outside -1..1"},
+        {10, 1, "-2", "EC8 automatic participation factor -2 outside -1..1"},
+        // Zone and ground type are stored 0-based in these files.
+        {14, 2, "4", "EC8 zone 4 outside -1..3"},
+        {14, 3, "5", "EC8 ground type 5 outside -1..4"},
+        {14, 4, "3", "EC8 spectrum type 3 outside 0..2"},
+        {14, 5, "-1.2", "EC8 importance factor -1.2 outside 0..100"},
+        {14, 6, "50", "EC8 reference ag 50 outside 0..10"},
+        {14, 7, "1.5", "EC8 factor nu 1.5 outside 0..1"},
+        {15, 1, "-2.5", "EC8 F0 -2.5 outside 0..100"},
+        // The top panel's base and height make the building height.
+        {30, 6, "40000",
+         "building height (base + height of the top storey panel) 40002.8 outside 0..1000"},
+        {30, 6, "-10",
+         "building height (base + height of the top storey panel) -7.2 outside 0..1000"},
+        // Values in N/mm² and m become kN/m² and cm: they must stay numbers.
+        {49, 3, "1e38", "masonry f beyond the range of a real number"},
+        {64, 10, "3e37", "tie length beyond the range of a real number"},
+        {64, 13, "4", "tie kind 4 outside 1..3"},
+        {74, 9, "1000", "behaviour factor q SLV 1000 outside 0..100"},
+        {74, 9, "-2", "behaviour factor q SLV -2 outside 0..100"},
+        {75, 1, "4", "topographic category 4 outside -1..3"},
+        {75, 2, "5", "subsoil category 5 outside -1..4"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Detail);
+        TestProject p;
+        projecttest::BuildSample(p);
+        const std::string before = p.Bytes();
+        const ReadResult r = ReadProjectBytes(p.State, Old45With(c.Line, c.Item, c.Text));
+        EXPECT_EQ(r.Outcome, ReadOutcome::Failed);
+        EXPECT_EQ(r.Message, "Error file\nLine " + std::to_string(c.Line) +
+                                 ": a value does not fit its field (" + c.Detail + ").");
+        EXPECT_TRUE(p.Bytes() == before);
+    }
+}
+
+// What the old program wrote at the ends of those ranges still opens, and
+// the project saved from it opens again.
+TEST(ProjectFixtures, OldFormatValuesAtTheEndsOfTheirRangesOpenAndSurviveASave)
+{
+    const struct {
+        int Line, Item;
+        const char *Text;
+    } cases[] = {
+        {8, 1, "-1"},     // automatic T1 as the old program's true
+        {10, 1, "-1"},    // automatic participation factor
+        {14, 2, "3"},     // the last EC8 zone
+        {14, 4, "2"},     // spectrum type 2
+        {14, 4, "0"},     // no spectrum type chosen
+        {74, 9, "0"},     // no behaviour factor yet
+        {30, 6, "997.2"}, // a building 1000 m high
+        {75, 2, "4"},     // the last subsoil category
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.Line) + ": " + c.Text);
+        TestProject old;
+        const ReadResult r = ReadProjectBytes(old.State, Old45With(c.Line, c.Item, c.Text));
+        ASSERT_EQ(r.Outcome, ReadOutcome::Opened) << r.Message;
+        TestProject saved;
+        const ReadResult again = ReadProjectBytes(saved.State, old.Bytes());
+        EXPECT_EQ(again.Outcome, ReadOutcome::Opened) << again.Message;
+    }
 }
 
 TEST(ProjectFixtures, OldFormatCodeEditionFromTheUserSetting)

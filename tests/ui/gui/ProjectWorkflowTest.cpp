@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -198,6 +199,41 @@ TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
     EXPECT_EQ(second.LevelEntry(), 1);
     EXPECT_TRUE(second.commandBar()->FindControl(ui::CmdSeismicNtc)->isChecked());
     CloseProgress();
+}
+
+// Names the project file cannot hold are asked about in a real message box
+// that keeps its text on a 1024 x 768 screen, in both languages; No writes
+// nothing.
+TEST_F(ProjectWorkflow, SaveAsksBeforeNamesLoseTheirCharacters)
+{
+    const std::string path = Path("nomi.qvx");
+    std::ofstream(path, std::ios::binary) << "the previous project";
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        ui::MainFormOptions o = Options(QString::fromLatin1(language));
+        o.Dialogs = nullptr; // the program's own Qt message boxes
+        ui::MainForm form(o);
+        form.show();
+        ui::AppState &s = form.state();
+        s.Archives.OpeningArchive[0].Name = "Finestra Ω";
+        s.Archives.SlabArchive[0].Name = "Solaio 中文 🧱";
+        s.Session.CurrentProjectPath = path;
+        s.Session.CurrentProjectStamp = model::StampOfFile(path);
+        bool asked = false;
+        testsupport::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            asked = true;
+            EXPECT_NE(box.text().indexOf(QStringLiteral("\"Finestra Ω\" (Ω)")), -1);
+            EXPECT_LE(box.width(), 1024);
+            EXPECT_LE(box.height(), 768);
+            box.grab().save(
+                QString::fromStdString(testsupport::PicturePath("veltora-unstorable-names-%1.png"))
+                    .arg(QString::fromLatin1(language)));
+            box.button(QMessageBox::No)->click();
+        });
+        form.ExecuteCommand(ui::CmdSave);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(FileText(path), "the previous project");
+    }
 }
 
 TEST_F(ProjectWorkflow, StartupWallIsAnalysedOnceTheSeismicInputIsConfirmed)
