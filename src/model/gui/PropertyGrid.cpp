@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPersistentModelIndex>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -223,6 +224,11 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->setTextElideMode(Qt::ElideRight);
     m_tree->setWordWrap(true);
     m_tree->viewport()->installEventFilter(this);
+    // Rows wrapped onto more lines may bring the vertical scroll bar, or
+    // fewer take it away, after the columns were shared out: they are
+    // shared again for the width that is left.
+    connect(m_tree->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &PropertyGrid::FitColumns, Qt::QueuedConnection);
     connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_fitting > 0 || section != CaptionColumn)
             return;

@@ -86,20 +86,25 @@ void FitToScreen(QWidget *window)
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = FrameMargins(window);
-    QSize floor = window->minimumSize();
+    // A fixed size is the window's own choice, not a least size: only its
+    // layout's least size holds it back.
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    QSize floor = fixed ? QSize(0, 0) : window->minimumSize();
     if (const QLayout *layout = window->layout(); layout != nullptr)
         floor = floor.expandedTo(layout->totalMinimumSize());
-    const QSize size =
-        window->size().boundedTo(area.size().shrunkBy(frame)).expandedTo(floor.boundedTo(window->size()));
+    const QSize size = window->size()
+                           .boundedTo(area.size().shrunkBy(frame))
+                           .expandedTo(floor.boundedTo(window->size()));
     if (size != window->size()) {
-        if (window->minimumSize() == window->maximumSize())
+        if (fixed)
             window->setFixedSize(size);
         else
             window->resize(size);
     }
-    // A dialog without a place of its own is centred on its parent by Qt,
-    // which keeps it inside the same area.
-    if (qobject_cast<QDialog *>(window) != nullptr && !window->testAttribute(Qt::WA_Moved))
+    // A dialog about to open without a place of its own is centred on its
+    // parent by Qt, which keeps it inside the same area.
+    if (!window->isVisible() && qobject_cast<QDialog *>(window) != nullptr &&
+        !window->testAttribute(Qt::WA_Moved))
         return;
     const QRect outer(window->pos(), size.grownBy(frame));
     const QRect fitted = FitInsideArea(outer, area);

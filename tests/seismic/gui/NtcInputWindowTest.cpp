@@ -369,8 +369,11 @@ TEST_F(NtcWindowFixture, PicturesInBothLanguages)
             w.SiteButton()->click();
             if (!old) {
                 ASSERT_TRUE(w.SpectrumToggle()->isEnabled());
+                const int closed = w.height();
                 w.SpectrumToggle()->click();
-                EXPECT_EQ(w.height(), 10940 / 15);
+                // The window grows by the spectra's picture, which shows.
+                EXPECT_GE(w.height(), closed + w.Picture()->height());
+                EXPECT_TRUE(w.Picture()->isVisibleTo(&w));
                 EXPECT_FALSE(w.Picture()->pixmap().isNull());
                 EXPECT_EQ(w.SaveButton()->text(),
                           std::string(language) == "ENG" ? "&Save" : "&Salva");

@@ -28,10 +28,8 @@
 #include "ui/gui/MainForm.h"
 #include "ui/gui/QtDialogs.h"
 
-#include "analysis/AnalysisTestModel.h"
-#include "support/HeadlessMainForm.h"
+#include "support/AnalysedMainForm.h"
 #include "support/ModalWindows.h"
-#include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "support/TextFit.h"
 
@@ -42,7 +40,6 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -58,32 +55,13 @@ struct Pass {
     int PointSize; // 0: the platform's own size
 };
 
-// The analysed five-storey wall of the tie-rod tests: ties on the upper
-// storeys, one to design, a gable with its ring beam, side walls below.
 class TextFitFixture : public ::testing::Test
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        s_dialogs = std::make_unique<model::ScriptedDialogs>();
-        s_form = std::make_unique<ui::MainForm>(testsupport::HeadlessOptions(*s_dir, *s_dialogs));
-        analysis_test::Project p;
-        analysis_test::FiveStoreyProject(p);
-        p.Wall.StoreyPanels[2].Ties[1].TieKind = 2;
-        p.Wall.GablePanel.RingBeam = -1;
-        analysis_test::LinkArchives(p);
-        ui::AppState &s = s_form->state();
-        s.Wall = p.Wall;
-        s.Archives = p.Archives;
-        testsupport::ConfirmSeismicInput(s);
-        s_form->ExecuteCommand(ui::CmdRunAnalysis);
-    }
+    static void SetUpTestSuite() { s_analysed = std::make_unique<testsupport::AnalysedMainForm>(); }
     static void TearDownTestSuite()
     {
-        s_form.reset();
-        s_dialogs.reset();
-        s_dir.reset();
+        s_analysed.reset();
         QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     }
 
@@ -112,7 +90,7 @@ class TextFitFixture : public ::testing::Test
             form().ExecuteCommand(ui::CmdUpperWall);
     }
 
-    static ui::MainForm &form() { return *s_form; }
+    static ui::MainForm &form() { return *s_analysed->Form; }
 
     QString Name(const QString &window) const
     {
@@ -164,15 +142,11 @@ class TextFitFixture : public ::testing::Test
         EXPECT_TRUE(shown) << window.toStdString();
     }
 
-    static std::unique_ptr<QTemporaryDir> s_dir;
-    static std::unique_ptr<model::ScriptedDialogs> s_dialogs;
-    static std::unique_ptr<ui::MainForm> s_form;
+    static std::unique_ptr<testsupport::AnalysedMainForm> s_analysed;
     Pass m_pass{"ITA", "DejaVu Sans", 0};
 };
 
-std::unique_ptr<QTemporaryDir> TextFitFixture::s_dir;
-std::unique_ptr<model::ScriptedDialogs> TextFitFixture::s_dialogs;
-std::unique_ptr<ui::MainForm> TextFitFixture::s_form;
+std::unique_ptr<testsupport::AnalysedMainForm> TextFitFixture::s_analysed;
 
 // The platform's size (9 points without a desktop) and the 11 points a
 // desktop often sets.
@@ -282,7 +256,7 @@ TEST_F(TextFitFixture, ResultWindows)
         ui::AppState &s = form().state();
         const results::PgaWindowInputs in{
             s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
-            *s_dialogs};
+            s_analysed->Dialogs};
         results::PgaWindow ec8(in, &form());
         ec8.show();
         Report(Check(ec8, QStringLiteral("PGA EC8")));
@@ -305,11 +279,11 @@ TEST_F(TextFitFixture, InnerWindows)
             w.hide();
         };
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, *s_dialogs, memory,
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs, memory,
                                      seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         checkShown(old, QStringLiteral("NTC 2008 input"));
-        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, *s_dialogs}, &form());
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, s_analysed->Dialogs}, &form());
         checkShown(local, QStringLiteral("local response"));
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());
