@@ -136,8 +136,10 @@ QScrollArea *ScrollingContents(QWidget *window, QWidget *contents)
 void FixToContents(QWidget *window, const QScrollArea *area)
 {
     QWidget *contents = area->widget();
-    // Texts set before the window was first shown leave the sizes the
-    // layouts keep of their widgets as they were: all are measured afresh.
+    // Measured as they will be shown: with the style's polish, which a
+    // window gets only when first shown, and afresh, since texts set before
+    // that leave the sizes the layouts keep of their widgets as they were.
+    window->ensurePolished();
     for (QWidget *w : contents->findChildren<QWidget *>())
         w->updateGeometry();
     for (QLayout *layout : contents->findChildren<QLayout *>())

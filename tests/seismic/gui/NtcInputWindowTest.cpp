@@ -379,6 +379,7 @@ TEST_F(NtcWindowFixture, PicturesInBothLanguages)
                           std::string(language) == "ENG" ? "&Save" : "&Salva");
             }
             w.show();
+            QApplication::processEvents();
             EXPECT_EQ(QFontInfo(w.Box(1)->font()).family(), QFontInfo(w.font()).family());
             const std::string name =
                 std::string("seismic-ntc") + (old ? "08-" : "18-") + language + ".png";

@@ -16,6 +16,7 @@
 
 #include "support/AnalysedMainForm.h"
 #include "support/ModalWindows.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,20 @@ class WindowsOnScreen : public ::testing::Test
     }
 
     // Wholly inside the available area of its screen, and at least as large
-    // as its layout's minimum.
+    // as its layout's minimum. At 11 points a picture of it goes to
+    // build/test-pictures/, named with the screen's size.
     void ExpectOnScreen(QWidget &w, const char *window)
     {
         QApplication::processEvents();
         const QRect area = w.screen()->availableGeometry();
+        if (m_pass.PointSize == 11) {
+            const QString file = QStringLiteral("on-screen-%1x%2-%3-%4.png")
+                                     .arg(area.width())
+                                     .arg(area.height())
+                                     .arg(QString::fromLatin1(window).replace(' ', '-'),
+                                          QString::fromLatin1(m_pass.Language));
+            w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+        }
         const QRect outer = w.frameGeometry();
         EXPECT_TRUE(area.contains(outer))
             << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width()
