@@ -384,8 +384,8 @@ class TextFit
             if (!bar->isTabVisible(i))
                 continue;
             const QRect tab = bar->tabRect(i);
-            int need = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width() +
-                       space;
+            int need =
+                bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
             if (!bar->tabIcon(i).isNull())
                 need += bar->iconSize().width() + 4;
             if (tab.width() < need || tab.left() < 0 || tab.right() >= bar->width())

@@ -227,8 +227,8 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     // Rows wrapped onto more lines may bring the vertical scroll bar, or
     // fewer take it away, after the columns were shared out: they are
     // shared again for the width that is left.
-    connect(m_tree->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &PropertyGrid::FitColumns, Qt::QueuedConnection);
+    connect(m_tree->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PropertyGrid::FitColumns,
+            Qt::QueuedConnection);
     connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_fitting > 0 || section != CaptionColumn)
             return;
@@ -535,7 +535,8 @@ int PropertyGrid::WordFloor(int column) const
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             longest = std::max(longest, fm.horizontalAdvance(word));
         const QModelIndex index = tree->IndexOf(const_cast<QTreeWidgetItem *>(item), column);
-        const int line = tree->itemDelegateForIndex(index)->sizeHint(tree->ItemOption(), index).width();
+        const int line =
+            tree->itemDelegateForIndex(index)->sizeHint(tree->ItemOption(), index).width();
         int cell = line - fm.horizontalAdvance(text) + longest;
         if (column == CaptionColumn)
             cell += m_tree->header()->sectionSize(column) - CellWidth(m_tree, index);
@@ -578,8 +579,8 @@ void PropertyGrid::FitColumns()
         valueFloor = WordFloor(ValueColumn);
         if (!m_captionSetByUser) {
             const int captionFloor = WordFloor(CaptionColumn);
-            captionSize = std::max(captionFloor, std::min(room * caption / (caption + value),
-                                                          room - valueFloor));
+            captionSize = std::max(captionFloor,
+                                   std::min(room * caption / (caption + value), room - valueFloor));
         }
     } else if (!m_captionSetByUser) {
         captionSize = caption;

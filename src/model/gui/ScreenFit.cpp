@@ -38,6 +38,22 @@ bool IsFitted(const QWidget *w)
     }
 }
 
+// The frame the desktop draws around `window`: its own once it has been
+// shown, else that of its parent's window, else that of any shown window;
+// none under a desktop without frames.
+QMargins FrameMargins(const QWidget *window)
+{
+    if (window->isVisible())
+        return FrameOf(window);
+    if (const QWidget *parent = window->parentWidget(); parent != nullptr)
+        if (parent->window()->isVisible())
+            return FrameOf(parent->window());
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && IsFitted(w) && !FrameOf(w).isNull())
+            return FrameOf(w);
+    return {};
+}
+
 class ScreenFitFilter : public QObject
 {
   public:
@@ -64,19 +80,6 @@ QRect FitInsideArea(QRect window, const QRect &area)
     window.moveLeft(std::clamp(window.left(), area.left(), area.right() + 1 - window.width()));
     window.moveTop(std::clamp(window.top(), area.top(), area.bottom() + 1 - window.height()));
     return window;
-}
-
-QMargins FrameMargins(const QWidget *window)
-{
-    if (window->isVisible())
-        return FrameOf(window);
-    if (const QWidget *parent = window->parentWidget(); parent != nullptr)
-        if (parent->window()->isVisible())
-            return FrameOf(parent->window());
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != window && w->isVisible() && IsFitted(w) && !FrameOf(w).isNull())
-            return FrameOf(w);
-    return {};
 }
 
 void FitToScreen(QWidget *window)

@@ -7,7 +7,6 @@
 // minimum size allows, and moved wholly inside it. A window whose contents
 // cannot shrink that far shows them in a scroll area (ScrollingContents).
 
-#include <QMargins>
 #include <QRect>
 
 class QScrollArea;
@@ -20,11 +19,6 @@ namespace model
 // and then moved inside it by the least distance; a window already inside
 // is left as it is.
 QRect FitInsideArea(QRect window, const QRect &area);
-
-// The frame the desktop draws around `window`: its own once it has been
-// shown, else that of its parent's window, else that of any shown window;
-// none under a desktop without frames.
-QMargins FrameMargins(const QWidget *window);
 
 // Fits a top-level widget to the available area of its screen now: shrinks
 // it (a fixed-size window too, never below its layout's minimum) and moves

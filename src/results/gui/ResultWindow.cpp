@@ -198,8 +198,10 @@ void ResultQvx::SettingForm()
     ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel, width() * TwipsPerPixel,
                                           height() * TwipsPerPixel);
     // What the frames hold starts below their bold titles.
-    const std::pair<const QGroupBox *, TwipsRect *> inside[] = {
-        {m_frame1, &f.Grid1}, {m_frame5, &f.Grid2}, {m_frame6, &f.Picture1}, {m_frame4, &f.Picture2}};
+    const std::pair<const QGroupBox *, TwipsRect *> inside[] = {{m_frame1, &f.Grid1},
+                                                                {m_frame5, &f.Grid2},
+                                                                {m_frame6, &f.Picture1},
+                                                                {m_frame4, &f.Picture2}};
     for (const auto &[frame, inner] : inside) {
         const double below = model::BelowTitle(frame) * TwipsPerPixel - inner->Top;
         if (below > 0) {

@@ -198,7 +198,8 @@ void NtcInputWindow::BuildControls()
     auto *note = new QLabel;
     note->setFont(small);
     note->setWordWrap(true);
-    note->setText(QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"));
+    note->setText(
+        QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"));
     building->addWidget(note, 5, 0, 1, 3);
     building->setRowStretch(6, 1);
 

@@ -22,7 +22,9 @@ struct AreaCase {
 const QRect kWide(0, 0, 1920, 1040), kPanels(64, 32, 1216, 992), kScaled(0, 0, 1024, 819);
 const AreaCase kAreaCases[] = {
     {"inside: unchanged", {100, 100, 1176, 722}, kWide, {100, 100, 1176, 722}},
-    {"beyond the right edge: its right edge on the area's", {1000, 100, 1176, 722}, kWide,
+    {"beyond the right edge: its right edge on the area's",
+     {1000, 100, 1176, 722},
+     kWide,
      {744, 100, 1176, 722}},
     {"beyond the left edge", {-300, 100, 1176, 722}, kWide, {0, 100, 1176, 722}},
     {"above the area", {100, -50, 1176, 722}, kWide, {100, 0, 1176, 722}},
@@ -30,10 +32,11 @@ const AreaCase kAreaCases[] = {
     {"wider than the area: as wide", {-10, 0, 2000, 722}, kWide, {0, 0, 1920, 722}},
     {"larger both ways: the whole area", {50, 50, 2500, 1500}, kWide, {0, 0, 1920, 1040}},
     {"behind the panels", {0, 0, 1246, 712}, kPanels, {64, 32, 1216, 712}},
-    {"the results window placed at -127 on a scaled screen", {-127, 50, 1176, 722}, kScaled,
+    {"the results window placed at -127 on a scaled screen",
+     {-127, 50, 1176, 722},
+     kScaled,
      {0, 50, 1024, 722}},
-    {"the main window 1495 wide on a scaled screen", {0, 0, 1495, 900}, kScaled,
-     {0, 0, 1024, 819}},
+    {"the main window 1495 wide on a scaled screen", {0, 0, 1495, 900}, kScaled, {0, 0, 1024, 819}},
 };
 
 TEST(ScreenFit, WindowNoLargerThanTheAreaAndInsideIt)

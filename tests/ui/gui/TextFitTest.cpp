@@ -109,11 +109,11 @@ class TextFitFixture : public ::testing::Test
         fit.CheckWindow(&w);
         if (!picture)
             return fit;
-        QString file = QStringLiteral("text-fit-%1-%2-%3-%4pt.png")
-                           .arg(window, QString::fromLatin1(m_pass.Language),
-                                QString::fromLatin1(m_pass.Font))
-                           .arg(QApplication::font().pointSize())
-                           .replace(' ', '-');
+        QString file =
+            QStringLiteral("text-fit-%1-%2-%3-%4pt.png")
+                .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font))
+                .arg(QApplication::font().pointSize())
+                .replace(' ', '-');
         w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
         return fit;
     }
@@ -151,9 +151,8 @@ std::unique_ptr<testsupport::AnalysedMainForm> TextFitFixture::s_analysed;
 // The platform's size (9 points without a desktop) and the 11 points a
 // desktop often sets.
 const Pass kPasses[] = {
-    {"ITA", "DejaVu Sans", 0},      {"ENG", "DejaVu Sans", 0},
-    {"ITA", "Liberation Sans", 0},  {"ENG", "Liberation Sans", 0},
-    {"ITA", "DejaVu Sans", 11},     {"ENG", "DejaVu Sans", 11},
+    {"ITA", "DejaVu Sans", 0},      {"ENG", "DejaVu Sans", 0},      {"ITA", "Liberation Sans", 0},
+    {"ENG", "Liberation Sans", 0},  {"ITA", "DejaVu Sans", 11},     {"ENG", "DejaVu Sans", 11},
     {"ITA", "Liberation Sans", 11}, {"ENG", "Liberation Sans", 11},
 };
 
@@ -255,7 +254,7 @@ TEST_F(TextFitFixture, ResultWindows)
         // The Eurocode 8 input shows its own PGA window.
         ui::AppState &s = form().state();
         const results::PgaWindowInputs in{
-            s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
+            s.Analysis,         s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
             s_analysed->Dialogs};
         results::PgaWindow ec8(in, &form());
         ec8.show();
@@ -279,11 +278,12 @@ TEST_F(TextFitFixture, InnerWindows)
             w.hide();
         };
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs, memory,
-                                     seismic::ProgramSiteCalls(&form(), english)},
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs,
+                                     memory, seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         checkShown(old, QStringLiteral("NTC 2008 input"));
-        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, s_analysed->Dialogs}, &form());
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, s_analysed->Dialogs},
+                                           &form());
         checkShown(local, QStringLiteral("local response"));
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());
@@ -364,7 +364,8 @@ TEST_F(TextFitFixture, EveryToolbarButtonShowsAtTheDefaultWidth)
             QWidget *w = bar->widgetForAction(a);
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(w->isVisible() && w->geometry().right() < bar->width())
-                << pass.Language << " " << pass.Font << " " << pass.PointSize << ": " << a->toolTip().toStdString();
+                << pass.Language << " " << pass.Font << " " << pass.PointSize << ": "
+                << a->toolTip().toStdString();
             ++shown;
         }
         EXPECT_EQ(shown, 26);

@@ -92,8 +92,8 @@ class WindowsOnScreen : public ::testing::Test
         }
         const QRect outer = w.frameGeometry();
         EXPECT_TRUE(area.contains(outer))
-            << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width()
-            << "x" << outer.height() << " on " << area.width() << "x" << area.height();
+            << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+            << outer.height() << " on " << area.width() << "x" << area.height();
         if (const QLayout *layout = w.layout(); layout != nullptr) {
             const QSize least = layout->totalMinimumSize();
             EXPECT_TRUE(w.width() >= least.width() && w.height() >= least.height())
@@ -170,8 +170,8 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         ExpectModalOnScreen(ui::CmdPgaHistograms, "PGA histograms", [this](QDialog &w) {
             auto *histograms = qobject_cast<results::PgaHistogramWindow *>(&w);
             ASSERT_NE(histograms, nullptr);
-            ExpectInnerOnScreen<results::PgaTablesWindow>("PGA tables",
-                                                          [histograms] { histograms->OpenTables(); });
+            ExpectInnerOnScreen<results::PgaTablesWindow>(
+                "PGA tables", [histograms] { histograms->OpenTables(); });
         });
         ExpectModalOnScreen(ui::CmdReport, "report");
 
@@ -180,9 +180,8 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         ui::AppState &s = form().state();
         const bool english = std::string(pass.Language) == "ENG";
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts,
-                                     s_analysed->Dialogs, memory,
-                                     seismic::ProgramSiteCalls(&form(), english)},
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs,
+                                     memory, seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         old.show();
         ExpectOnScreen(old, "NTC 2008 input");
