@@ -12,9 +12,14 @@
 #include "ui/Commands.h"
 #include "ui/gui/MainForm.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <string>
 
 namespace testsupport
 {
@@ -38,6 +43,37 @@ struct AnalysedMainForm {
         ConfirmSeismicInput(s);
         Form->ExecuteCommand(ui::CmdRunAnalysis);
     }
+};
+
+// A suite of tests over one analysed main window that they share; the
+// application's font goes back to the platform's when the suite ends.
+class AnalysedFormSuite : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite() { s_analysed = std::make_unique<AnalysedMainForm>(); }
+    static void TearDownTestSuite()
+    {
+        s_analysed.reset();
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
+
+    static ui::MainForm &form() { return *s_analysed->Form; }
+    static model::ScriptedDialogs &dialogs() { return s_analysed->Dialogs; }
+
+    // The application's font, `family` at `pointSize` points (0: the
+    // platform's own size), and the program's language ("ITA", "ENG").
+    static void UseFontAndLanguage(const char *family, int pointSize, const std::string &language)
+    {
+        QFont font(QString::fromLatin1(family));
+        font.setPointSize(pointSize > 0
+                              ? pointSize
+                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize());
+        QApplication::setFont(font);
+        form().ExecuteCommand(language == "ENG" ? ui::CmdEnglish : ui::CmdItalian);
+    }
+
+  private:
+    inline static std::unique_ptr<AnalysedMainForm> s_analysed;
 };
 
 } // namespace testsupport

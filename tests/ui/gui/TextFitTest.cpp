@@ -36,7 +36,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -44,7 +43,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <memory>
 
 namespace
 {
@@ -55,27 +53,14 @@ struct Pass {
     int PointSize; // 0: the platform's own size
 };
 
-class TextFitFixture : public ::testing::Test
+class TextFitFixture : public testsupport::AnalysedFormSuite
 {
   protected:
-    static void SetUpTestSuite() { s_analysed = std::make_unique<testsupport::AnalysedMainForm>(); }
-    static void TearDownTestSuite()
-    {
-        s_analysed.reset();
-        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    }
-
     // Language, font and size of one pass; the window's panel selector on
     // the third storey, so that the grids hold a real panel.
     void Use(const Pass &pass)
     {
-        QFont font(QString::fromLatin1(pass.Font));
-        font.setPointSize(pass.PointSize > 0
-                              ? pass.PointSize
-                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize());
-        QApplication::setFont(font);
-        form().ExecuteCommand(std::string(pass.Language) == "ENG" ? ui::CmdEnglish
-                                                                  : ui::CmdItalian);
+        UseFontAndLanguage(pass.Font, pass.PointSize, pass.Language);
         ThirdStorey();
         m_pass = pass;
         QApplication::processEvents();
@@ -89,8 +74,6 @@ class TextFitFixture : public ::testing::Test
         for (int i = 0; i < 3; ++i)
             form().ExecuteCommand(ui::CmdUpperWall);
     }
-
-    static ui::MainForm &form() { return *s_analysed->Form; }
 
     QString Name(const QString &window) const
     {
@@ -142,11 +125,8 @@ class TextFitFixture : public ::testing::Test
         EXPECT_TRUE(shown) << window.toStdString();
     }
 
-    static std::unique_ptr<testsupport::AnalysedMainForm> s_analysed;
     Pass m_pass{"ITA", "DejaVu Sans", 0};
 };
-
-std::unique_ptr<testsupport::AnalysedMainForm> TextFitFixture::s_analysed;
 
 // The platform's size (9 points without a desktop) and the 11 points a
 // desktop often sets.
@@ -254,8 +234,8 @@ TEST_F(TextFitFixture, ResultWindows)
         // The Eurocode 8 input shows its own PGA window.
         ui::AppState &s = form().state();
         const results::PgaWindowInputs in{
-            s.Analysis,         s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
-            s_analysed->Dialogs};
+            s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
+            dialogs()};
         results::PgaWindow ec8(in, &form());
         ec8.show();
         Report(Check(ec8, QStringLiteral("PGA EC8")));
@@ -278,12 +258,11 @@ TEST_F(TextFitFixture, InnerWindows)
             w.hide();
         };
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs,
-                                     memory, seismic::ProgramSiteCalls(&form(), english)},
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, dialogs(), memory,
+                                     seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         checkShown(old, QStringLiteral("NTC 2008 input"));
-        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, s_analysed->Dialogs},
-                                           &form());
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, dialogs()}, &form());
         checkShown(local, QStringLiteral("local response"));
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());

@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
@@ -31,7 +30,6 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 
 namespace
 {
@@ -43,28 +41,13 @@ struct Pass {
 
 const Pass kPasses[] = {{"ITA", 0}, {"ENG", 0}, {"ITA", 11}, {"ENG", 11}};
 
-class WindowsOnScreen : public ::testing::Test
+class WindowsOnScreen : public testsupport::AnalysedFormSuite
 {
   protected:
-    static void SetUpTestSuite() { s_analysed = std::make_unique<testsupport::AnalysedMainForm>(); }
-    static void TearDownTestSuite()
-    {
-        s_analysed.reset();
-        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    }
-
-    static ui::MainForm &form() { return *s_analysed->Form; }
-
     // DejaVu Sans, the wider of Debian's sans fonts.
     void Use(const Pass &pass)
     {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setPointSize(pass.PointSize > 0
-                              ? pass.PointSize
-                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize());
-        QApplication::setFont(font);
-        form().ExecuteCommand(std::string(pass.Language) == "ENG" ? ui::CmdEnglish
-                                                                  : ui::CmdItalian);
+        UseFontAndLanguage("DejaVu Sans", pass.PointSize, pass.Language);
         m_pass = pass;
         QApplication::processEvents();
     }
@@ -132,11 +115,8 @@ class WindowsOnScreen : public ::testing::Test
         EXPECT_TRUE(shown) << window;
     }
 
-    static std::unique_ptr<testsupport::AnalysedMainForm> s_analysed;
     Pass m_pass{"ITA", 0};
 };
-
-std::unique_ptr<testsupport::AnalysedMainForm> WindowsOnScreen::s_analysed;
 
 } // namespace
 
@@ -180,14 +160,13 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         ui::AppState &s = form().state();
         const bool english = std::string(pass.Language) == "ENG";
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, s_analysed->Dialogs,
-                                     memory, seismic::ProgramSiteCalls(&form(), english)},
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, dialogs(), memory,
+                                     seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         old.show();
         ExpectOnScreen(old, "NTC 2008 input");
         old.hide();
-        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, s_analysed->Dialogs},
-                                           &form());
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, dialogs()}, &form());
         local.show();
         ExpectOnScreen(local, "local response");
         local.hide();
