@@ -131,9 +131,12 @@ class TextFitFixture : public testsupport::AnalysedFormSuite
 // The platform's size (9 points without a desktop) and the 11 points a
 // desktop often sets.
 const Pass kPasses[] = {
-    {"ITA", "DejaVu Sans", 0},      {"ENG", "DejaVu Sans", 0},      {"ITA", "Liberation Sans", 0},
-    {"ENG", "Liberation Sans", 0},  {"ITA", "DejaVu Sans", 11},     {"ENG", "DejaVu Sans", 11},
+    // clang-format off
+    {"ITA", "DejaVu Sans", 0},  {"ENG", "DejaVu Sans", 0},
+    {"ITA", "Liberation Sans", 0},  {"ENG", "Liberation Sans", 0},
+    {"ITA", "DejaVu Sans", 11}, {"ENG", "DejaVu Sans", 11},
     {"ITA", "Liberation Sans", 11}, {"ENG", "Liberation Sans", 11},
+    // clang-format on
 };
 
 } // namespace
@@ -310,7 +313,7 @@ TEST_F(TextFitFixture, MessageBoxes)
         const auto longest = std::max_element(
             messages.begin(), messages.end(),
             [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
-        ui::QtDialogs dialogs(&form());
+        ui::QtDialogs boxes(&form());
         for (auto m = messages.begin(); m != messages.end(); ++m) {
             bool shown = false;
             testsupport::WhenModal<QMessageBox>([&](QMessageBox &box) {
@@ -318,8 +321,7 @@ TEST_F(TextFitFixture, MessageBoxes)
                 Report(Check(box, QStringLiteral("message"), m == longest));
                 box.reject();
             });
-            dialogs.Message("Veltora", *m, model::MsgIcon::Question,
-                            model::MsgButtons::YesNoCancel);
+            boxes.Message("Veltora", *m, model::MsgIcon::Question, model::MsgButtons::YesNoCancel);
             EXPECT_TRUE(shown) << *m;
         }
     }
