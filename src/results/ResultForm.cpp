@@ -49,20 +49,6 @@ ResultFormLayout LayOutResultForm(double left, double top, double right, double 
     return f;
 }
 
-PixelRect KeepInsideWorkArea(PixelRect w, const PixelRect &area, int border)
-{
-    // The four tests in turn, each on the place the one before left.
-    if (w.Left < area.Left)
-        w.Left = area.Left - border;
-    if (w.Left + w.Width > area.Left + area.Width)
-        w.Left = area.Left + area.Width - w.Width + border;
-    if (w.Top < area.Top)
-        w.Top = area.Top;
-    if (w.Top + w.Height > area.Top + area.Height)
-        w.Top = area.Top + area.Height - w.Height + border;
-    return w;
-}
-
 std::int16_t StepMechanism(std::int16_t current, int step, int count)
 {
     if (count <= 0)

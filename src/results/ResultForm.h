@@ -1,8 +1,9 @@
 #pragma once
 // The results window's arithmetic, kept apart from its widgets: the layout
-// of its frames in twips, the keeping of the window inside the screen's work
-// area, the stepping between mechanisms with the enabling of the previous
-// and next commands, and the caption of the mechanism on show.
+// of its frames in twips, the stepping between mechanisms with the enabling
+// of the previous and next commands, and the caption of the mechanism on
+// show. The window is kept inside the screen's work area as every window is
+// (model/gui/ScreenFit.h).
 
 #include "texts/UiTexts.h"
 
@@ -39,15 +40,6 @@ struct ResultFormLayout {
 // limit-state buttons stay inside the chart frame. Sizes that would come out
 // negative in a very small window are 0.
 ResultFormLayout LayOutResultForm(double left, double top, double right, double bottom);
-
-struct PixelRect {
-    int Left = 0, Top = 0, Width = 0, Height = 0;
-};
-
-// Moves a window (its outer rectangle) back inside the work area, leaving its
-// size alone: border pixels of the window's frame may stand beyond the left,
-// right and bottom edges (they are drawn as shadow), never above the top.
-PixelRect KeepInsideWorkArea(PixelRect window, const PixelRect &area, int border = 2);
 
 // The mechanism after the previous (step -1) or next (+1) command, kept
 // within 0..count - 1; -1 when there is none.

@@ -5,8 +5,6 @@
 namespace
 {
 
-using results::PixelRect;
-
 // The design size (17640 x 10830 twips) under a 26-pixel toolbar, a wide
 // window and one too small for its frames: the arrangement holds in each.
 TEST(ResultForm, GridsAndPictureAlongTheTopChartUnderTheGrids)
@@ -41,33 +39,6 @@ TEST(ResultForm, GridsAndPictureAlongTheTopChartUnderTheGrids)
         EXPECT_EQ(f.CmdSlv.Top, f.Picture2.Bottom() + 80);
         if (f.Frame4.Height > 720) // the buttons inside their frame
             EXPECT_LE(f.CmdSlv.Bottom(), f.Frame4.Height);
-    }
-}
-
-struct WorkAreaCase {
-    const char *What;
-    PixelRect Window, Expected;
-};
-
-// A 1920 x 1080 screen with a 40-pixel taskbar at the bottom.
-const PixelRect kArea{0, 0, 1920, 1040};
-const WorkAreaCase kWorkAreaCases[] = {
-    {"inside: unchanged", {100, 100, 1176, 722}, {100, 100, 1176, 722}},
-    {"beyond the right edge: 2 px beyond it", {1000, 100, 1176, 722}, {746, 100, 1176, 722}},
-    {"beyond the left edge", {-300, 100, 1176, 722}, {-2, 100, 1176, 722}},
-    {"above the area: exactly at its top", {100, -50, 1176, 722}, {100, 0, 1176, 722}},
-    {"below the bottom: 2 px beyond it", {100, 600, 1176, 722}, {100, 320, 1176, 722}},
-    {"wider than the area: the right edge wins", {-10, 0, 2000, 722}, {-78, 0, 2000, 722}},
-};
-
-TEST(ResultForm, WindowKeptInsideTheWorkArea)
-{
-    for (const WorkAreaCase &c : kWorkAreaCases) {
-        const PixelRect r = results::KeepInsideWorkArea(c.Window, kArea);
-        EXPECT_EQ(r.Left, c.Expected.Left) << c.What;
-        EXPECT_EQ(r.Top, c.Expected.Top) << c.What;
-        EXPECT_EQ(r.Width, c.Window.Width) << c.What;
-        EXPECT_EQ(r.Height, c.Window.Height) << c.What;
     }
 }
 

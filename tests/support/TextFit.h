@@ -2,8 +2,10 @@
 // Does every text of a window show whole in the space its widget gives it?
 // Measured with the widget's own font metrics and style, as the widget
 // itself would lay the text out: labels, buttons, radio and check boxes,
-// group-box titles, combo-box entries, line edits, the headers and cells of
-// item views, and the toolbars (no button pushed into the overflow menu).
+// group-box titles (whole, and not covered by what the frame holds),
+// combo-box entries, line edits, the headers and cells of item views, tab
+// captions (none shortened or out of sight), and the toolbars (no button
+// pushed into the overflow menu).
 // Each fault names the window, the kind of widget and the text.
 
 #include <QAbstractButton>
@@ -23,7 +25,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QTableView>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -83,6 +87,24 @@ class TextFit
             .size();
     }
 
+    static QSizeF WrappedSize(const QFont &font, const QString &text, qreal width)
+    {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        qreal height = 0, used = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            used = std::max(used, line.naturalTextWidth());
+        }
+        layout.endLayout();
+        return {used, height};
+    }
+
     static bool InsideItemView(QWidget *w, QWidget *root)
     {
         // Editors and index widgets of item views come and go with the focus.
@@ -121,6 +143,8 @@ class TextFit
             CheckToolbar(bar);
         else if (auto *menu = qobject_cast<QMenuBar *>(w))
             CheckMenuBar(menu);
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            CheckTabs(tabs);
     }
 
     void CheckLabel(QLabel *label)
@@ -184,8 +208,19 @@ class TextFit
             opt.subControls |= QStyle::SC_GroupBoxCheckBox;
         const QRect label =
             g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-        if (label.right() >= g->width() || label.left() < 0)
+        if (label.right() >= g->width() || label.left() < 0) {
             Fault(QStringLiteral("frame title"), Plain(g->title()));
+            return;
+        }
+        // Its letters, descenders included, stay clear of the frame's
+        // contents.
+        const QRect letters = label.intersected(QRect(QPoint(0, 0), g->size()));
+        for (QWidget *child : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(g) && !child->isWindow() &&
+                child->geometry().intersects(letters)) {
+                Fault(QStringLiteral("frame title covered"), Plain(g->title()));
+                return;
+            }
     }
 
     void CheckCombo(QComboBox *c)
@@ -293,13 +328,14 @@ class TextFit
                 const QSize hint = view->sizeHintForIndex(index);
                 bool cut = false;
                 if (wrap) {
-                    const QFontMetrics fm(view->font());
+                    // Wrapped between words as the style lays a cell's text
+                    // out, in the cell's own font.
+                    const QVariant own = index.data(Qt::FontRole);
+                    const QFont font = own.isValid() ? own.value<QFont>() : view->font();
                     const int margin =
                         view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-                    const QRect room(0, 0, rect.width() - 2 * margin, 100000);
-                    const QRect need =
-                        fm.boundingRect(room, Qt::TextWordWrap | Qt::AlignLeft, text);
-                    cut = need.height() > rect.height() || need.width() > room.width();
+                    const QSizeF need = WrappedSize(font, text, rect.width() - 2 * margin);
+                    cut = need.height() > rect.height() || need.width() > rect.width() - 2 * margin;
                 } else {
                     cut = hint.width() > rect.width() || hint.height() > rect.height() + 1;
                 }
@@ -336,6 +372,24 @@ class TextFit
             const QRect r = bar->actionGeometry(a);
             if (r.isEmpty() || r.right() >= bar->width())
                 Fault(QStringLiteral("menu not shown"), Plain(a->text()));
+        }
+    }
+
+    // Each tab as wide as its caption needs (Qt shortens it otherwise) and
+    // inside the bar.
+    void CheckTabs(QTabBar *bar)
+    {
+        const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i))
+                continue;
+            const QRect tab = bar->tabRect(i);
+            int need =
+                bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
+            if (!bar->tabIcon(i).isNull())
+                need += bar->iconSize().width() + 4;
+            if (tab.width() < need || tab.left() < 0 || tab.right() >= bar->width())
+                Fault(QStringLiteral("tab"), Plain(bar->tabText(i)));
         }
     }
 

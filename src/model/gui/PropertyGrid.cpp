@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -52,12 +53,37 @@ class PropertyTree : public QTreeWidget
     }
     // Closes an editor without handing its text to the delegate.
     void DropEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+    QStyleOptionViewItem ItemOption() const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
 };
 
 bool IsCheckBox(const QTreeWidgetItem *item)
 {
     return PropertyGrid::Kind(item) == PropertyKind::Boolean &&
            item->data(0, CheckBoxRole).toBool();
+}
+
+// The width a cell gives its text: its column, or the whole row when the
+// row spans it, less the indentation of its level in the first column; 0
+// for the cells a spanning row hides.
+int CellWidth(const QTreeView *tree, const QModelIndex &index)
+{
+    const QHeaderView *header = tree->header();
+    const bool spanned = tree->isFirstColumnSpanned(index.row(), index.parent());
+    if (spanned && index.column() != CaptionColumn)
+        return 0;
+    int width = spanned ? header->length() : header->sectionSize(index.column());
+    if (index.column() == CaptionColumn) {
+        int depth = tree->rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++depth;
+        width -= depth * tree->indentation();
+    }
+    return width;
 }
 
 } // namespace
@@ -166,6 +192,21 @@ class PropertyGridDelegate : public QStyledItemDelegate
         }
     }
 
+    // As wide as the text on one line, as high as it is wrapped into its
+    // column: the grid sizes its columns by the first and lays its rows
+    // out by the second.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QSize line = QStyledItemDelegate::sizeHint(option, index);
+        const int width = CellWidth(m_tree, index);
+        if (width <= 0 || line.width() <= width)
+            return line;
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, width, QWIDGETSIZE_MAX);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        return {line.width(), QStyledItemDelegate::sizeHint(wrapped, index).height()};
+    }
+
     void setModelData(QWidget *editor, QAbstractItemModel *,
                       const QModelIndex &index) const override
     {
@@ -208,14 +249,21 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     m_tree->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
                             QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     // The caption column is as wide as its widest caption until the user
-    // drags its edge; the value column takes the rest of the width, and at
-    // least its widest value: a grid narrower than both scrolls sideways
-    // instead of cutting a text.
+    // drags its edge; the value column takes the rest of the width. A grid
+    // narrower than both wraps its texts between words onto more lines,
+    // and only one narrower than its longest words scrolls sideways:
+    // texts are never cut.
     m_tree->header()->setSectionResizeMode(CaptionColumn, QHeaderView::Interactive);
     m_tree->header()->setSectionResizeMode(ValueColumn, QHeaderView::Fixed);
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_tree->setTextElideMode(Qt::ElideRight);
+    m_tree->setWordWrap(true);
     m_tree->viewport()->installEventFilter(this);
+    // Rows wrapped onto more lines may bring the vertical scroll bar, or
+    // fewer take it away, after the columns were shared out: they are
+    // shared again for the width that is left.
+    connect(m_tree->verticalScrollBar(), &QScrollBar::rangeChanged, this, &PropertyGrid::FitColumns,
+            Qt::QueuedConnection);
     connect(m_tree->header(), &QHeaderView::sectionResized, this, [this](int section, int, int) {
         if (m_fitting > 0 || section != CaptionColumn)
             return;
@@ -519,6 +567,32 @@ void PropertyGrid::ShowValue(QTreeWidgetItem *item)
     }
 }
 
+int PropertyGrid::WordFloor(int column) const
+{
+    // The cell's own margins (its one-line width less its text) and the
+    // longest word it holds.
+    int floor = 0;
+    const auto *tree = static_cast<const PropertyTree *>(m_tree);
+    for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it) {
+        const QTreeWidgetItem *item = *it;
+        if (item->isHidden() || (column != CaptionColumn && item->isFirstColumnSpanned()))
+            continue;
+        const QString text = item->text(column);
+        const QFontMetrics fm(item->font(column));
+        int longest = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longest = std::max(longest, fm.horizontalAdvance(word));
+        const QModelIndex index = tree->IndexOf(const_cast<QTreeWidgetItem *>(item), column);
+        const int line =
+            tree->itemDelegateForIndex(index)->sizeHint(tree->ItemOption(), index).width();
+        int cell = line - fm.horizontalAdvance(text) + longest;
+        if (column == CaptionColumn)
+            cell += m_tree->header()->sectionSize(column) - CellWidth(m_tree, index);
+        floor = std::max(floor, cell);
+    }
+    return floor;
+}
+
 int PropertyGrid::CaptionWidth() const
 {
     return std::max(
@@ -543,10 +617,30 @@ void PropertyGrid::FitColumns()
 {
     ++m_fitting;
     QHeaderView *header = m_tree->header();
-    if (!m_captionSetByUser)
-        header->resizeSection(CaptionColumn, CaptionWidth());
-    const int rest = m_tree->viewport()->width() - header->sectionSize(CaptionColumn);
-    header->resizeSection(ValueColumn, std::max(rest, ValueWidth()));
+    const int room = m_tree->viewport()->width();
+    const int caption = CaptionWidth(), value = ValueWidth();
+    int captionSize = header->sectionSize(CaptionColumn);
+    int valueFloor = value;
+    if (caption + value > room) {
+        // Too narrow for both on one line: each column gets a share of the
+        // room by what it needs, and at least its longest word.
+        valueFloor = WordFloor(ValueColumn);
+        if (!m_captionSetByUser) {
+            const int captionFloor = WordFloor(CaptionColumn);
+            captionSize = std::max(captionFloor,
+                                   std::min(room * caption / (caption + value), room - valueFloor));
+        }
+    } else if (!m_captionSetByUser) {
+        captionSize = caption;
+    }
+    const int valueSize = std::max(room - captionSize, valueFloor);
+    if (captionSize != header->sectionSize(CaptionColumn) ||
+        valueSize != header->sectionSize(ValueColumn)) {
+        header->resizeSection(CaptionColumn, captionSize);
+        header->resizeSection(ValueColumn, valueSize);
+        // Rows take the height of their texts wrapped into the new widths.
+        m_tree->doItemsLayout();
+    }
     --m_fitting;
     updateGeometry();
 }

@@ -93,10 +93,13 @@ class PropertyGrid : public QWidget
 
   private:
     // Caption column to its widest caption (unless the user has set it),
-    // value column to the rest of the width and at least its widest value.
+    // value column to the rest of the width; when the width is short of
+    // both, shares of it with the texts wrapped.
     void FitColumns();
     int CaptionWidth() const;
     int ValueWidth() const;
+    // The narrowest a column may be with its texts wrapped between words.
+    int WordFloor(int column) const;
     void ShowValue(QTreeWidgetItem *item);
     void OnItemChanged(QTreeWidgetItem *item, int column);
     void OnCurrentChanged(QTreeWidgetItem *current);

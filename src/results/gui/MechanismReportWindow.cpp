@@ -1,5 +1,6 @@
 #include "results/gui/MechanismReportWindow.h"
 
+#include "model/gui/FrameTitle.h"
 #include "results/CheckGrids.h"
 #include "results/MechanismReport.h"
 #include "results/gui/ResultGrids.h"
@@ -102,8 +103,10 @@ void ReportVeltora::FitToRows()
     const QSize lower(columns(m_nonLinear), TableContentSize(*m_nonLinear).height());
     const int width = std::max({this->width(), upper.width() + Px(60) + 2 * Px(30) + 4,
                                 lower.width() + Px(60) + 2 * Px(30) + 4});
-    int upperHeight = std::max(m_upper->height(), upper.height() + Px(240) + Px(60));
-    int lowerHeight = std::max(m_lower->height(), lower.height() + Px(240) + Px(60));
+    // The tables start below their frames' bold titles.
+    const int top = std::max(Px(240), model::BelowTitle(m_upper));
+    int upperHeight = std::max(m_upper->height(), upper.height() + top + Px(60));
+    int lowerHeight = std::max(m_lower->height(), lower.height() + top + Px(60));
     int height = upperHeight + lowerHeight + Px(50);
     if (const QScreen *s = screen()) {
         const int room = s->availableGeometry().height() - 40; // the title bar
@@ -117,9 +120,8 @@ void ReportVeltora::FitToRows()
     const int frameWidth = width - 2 * Px(30);
     m_upper->setGeometry(Px(30), 0, frameWidth, upperHeight);
     m_lower->setGeometry(Px(30), upperHeight + Px(50), frameWidth, lowerHeight);
-    m_linear->setGeometry(Px(60), Px(240), frameWidth - Px(60) - 4, upperHeight - Px(240) - Px(60));
-    m_nonLinear->setGeometry(Px(60), Px(240), frameWidth - Px(60) - 4,
-                             lowerHeight - Px(240) - Px(60));
+    m_linear->setGeometry(Px(60), top, frameWidth - Px(60) - 4, upperHeight - top - Px(60));
+    m_nonLinear->setGeometry(Px(60), top, frameWidth - Px(60) - 4, lowerHeight - top - Px(60));
     setFixedSize(width, height);
 }
 

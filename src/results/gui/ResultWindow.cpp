@@ -2,7 +2,9 @@
 
 #include "analysis/CapacityChart.h"
 #include "model/UserDialogs.h"
+#include "model/gui/FrameTitle.h"
 #include "model/gui/SavePicture.h"
+#include "model/gui/ScreenFit.h"
 #include "results/CheckGrids.h"
 #include "results/CurvesCsv.h"
 #include "results/MechanismsCsv.h"
@@ -20,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -42,9 +43,12 @@ int Px(double twips)
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
+// Edges rounded, not sizes: a control flush with its frame's edge in twips
+// stays inside the frame in pixels.
 QRect Twips(const TwipsRect &r)
 {
-    return QRect(Px(r.Left), Px(r.Top), std::max(0, Px(r.Width)), std::max(0, Px(r.Height)));
+    const int left = Px(r.Left), top = Px(r.Top);
+    return QRect(left, top, std::max(0, Px(r.Right()) - left), std::max(0, Px(r.Bottom()) - top));
 }
 
 QString Q(const std::string &s)
@@ -133,20 +137,15 @@ ResultQvx::ResultQvx(const ResultWindowInputs &in, QWidget *parent)
     connect(m_picture1, &view::ViewWidget::RefreshRequested, m_picture1,
             &view::ViewWidget::ShowScene);
 
-    // Placement: the saved one, else the design size; then inside the
-    // screen's work area.
+    // Placement: the saved one, else the design size; then no larger than
+    // the screen's work area and inside it.
     if (in.Placement.isValid())
         setGeometry(in.Placement);
     else
         resize(Px(DesignWidth), Px(DesignHeight));
     view::InitResultView3D(m_view);
     SettingForm();
-    if (const QScreen *s = screen()) {
-        const QRect area = s->availableGeometry();
-        const PixelRect kept = KeepInsideWorkArea(
-            {x(), y(), width(), height()}, {area.x(), area.y(), area.width(), area.height()});
-        move(kept.Left, kept.Top);
-    }
+    model::FitToScreen(this);
 
     const texts::UiTexts &t = in.Texts;
     m_frame1->setTitle(Q(t.ResultTexts[0]));
@@ -198,6 +197,18 @@ void ResultQvx::SettingForm()
     m_bar->setGeometry(0, 0, width(), barBottom);
     ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel, width() * TwipsPerPixel,
                                           height() * TwipsPerPixel);
+    // What the frames hold starts below their bold titles.
+    const std::pair<const QGroupBox *, TwipsRect *> inside[] = {{m_frame1, &f.Grid1},
+                                                                {m_frame5, &f.Grid2},
+                                                                {m_frame6, &f.Picture1},
+                                                                {m_frame4, &f.Picture2}};
+    for (const auto &[frame, inner] : inside) {
+        const double below = model::BelowTitle(frame) * TwipsPerPixel - inner->Top;
+        if (below > 0) {
+            inner->Top += below;
+            inner->Height = std::max(0.0, inner->Height - below);
+        }
+    }
     // The check grids show all their rows: when the layout's quarter of the
     // height is too low for them, their frames grow down and the chart's
     // frame below gives up the same height.

@@ -1,5 +1,6 @@
 #include "results/gui/TieResultsWindow.h"
 
+#include "model/gui/FrameTitle.h"
 #include "results/TieGrids.h"
 #include "results/gui/ResultGrids.h"
 #include "view/gui/PainterCanvas.h"
@@ -42,7 +43,8 @@ QRect Twips(double left, double top, double width, double height)
 struct FramePlace {
     double Left = 0, Top = 0, Width = 0, Height = 0;
     double GridWidth() const { return Width - 2 * M; }
-    QRect GridRect() const { return Twips(M, 2 * M, GridWidth(), Height - 1.5 * 2 * M); }
+    // The grid `top` twips below the frame's top and M above its bottom.
+    QRect GridRect(double top) const { return Twips(M, top, GridWidth(), Height - top - M); }
     QRect Rect() const { return Twips(Left, Top, Width, Height); }
 };
 
@@ -82,16 +84,22 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
     FitToContents();
 }
 
+int TieResultsWindow::GridTop() const
+{
+    // 2m below the frame's top, and below its bold title.
+    return std::max(Px(2 * M), model::BelowTitle(m_frames[0]));
+}
+
 void TieResultsWindow::FitToContents()
 {
     // The design size holds the grids of a small wall; a window that would
     // cut a header or a value, or hide a row, opens larger, as far as the
     // screen allows. Sizes in pixels: the grid sits m from the frame's
-    // sides, 2m below its top and 3m above its bottom.
+    // sides, GridTop() below its top and m above its bottom.
     const int m = Px(M);
     int fh = 0, f4 = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const int need = TableContentSize(*m_grids[k]).height() + 3 * m + 1;
+        const int need = TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
         if (k < 3)
             fh = std::max(fh, need);
         else
@@ -110,7 +118,7 @@ void TieResultsWindow::FitToContents()
         // window is as high as the four need.
         int stacked = 5 * m + 2;
         for (std::size_t k = 0; k < 4; ++k)
-            stacked += TableContentSize(*m_grids[k]).height() + 3 * m + 1;
+            stacked += TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
         if (w < sideBySide)
             h = std::max(h, stacked);
         h = std::min(h, area.height());
@@ -202,7 +210,8 @@ void TieResultsWindow::SetFlexGrid()
         double total = 0;
         for (std::size_t k = 0; k < 4; ++k)
             total += heights[k] =
-                TableContentSize(*m_grids[k]).height() * TwipsPerPixel + 3 * M + TwipsPerPixel;
+                (TableContentSize(*m_grids[k]).height() + GridTop()) * TwipsPerPixel + M +
+                TwipsPerPixel;
         const double room = H - 5 * M;
         const double extra = (room - total) / 4;
         double top = M;
@@ -218,7 +227,7 @@ void TieResultsWindow::SetFlexGrid()
     const std::array<const FramePlace *, 4> places = {&f1, &f2, &f3, &f4};
     for (std::size_t k = 0; k < 4; ++k) {
         m_frames[k]->setGeometry(places[k]->Rect());
-        m_grids[k]->setGeometry(places[k]->GridRect());
+        m_grids[k]->setGeometry(places[k]->GridRect(GridTop() * TwipsPerPixel));
     }
 
     const TieGrids grids =

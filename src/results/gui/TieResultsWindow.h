@@ -73,6 +73,8 @@ class TieResultsWindow : public QDialog
     void DrawElevation();
     void SetFlexGrid();
     void FitToContents();
+    // Pixels from a frame's top to its grid.
+    int GridTop() const;
     QSize GridWidths() const;
     void Fill(QTableWidget *grid, const TieGrid &data, double widthTwips);
 

@@ -2,6 +2,7 @@
 
 #include "model/Format.h"
 #include "model/ModelState.h"
+#include "model/gui/ScreenFit.h"
 #include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -174,7 +176,7 @@ Ec8InputWindow::Ec8InputWindow(Ec8WindowContext context, QWidget *parent)
     Show(8, w.FactorV, "0.000");
     Show(9, w.ImportanceFactor, "0.000");
     Show(15, w.F0, "0.000");
-    setFixedSize(sizeHint());
+    model::FixToContents(this, scroll_);
 }
 
 QLineEdit *Ec8InputWindow::Box(int number) const
@@ -299,13 +301,15 @@ void Ec8InputWindow::BuildControls()
     buttons->addWidget(command2_);
     buttons->addWidget(command1_);
     // The ground-type captions are the longest: they take the whole width.
-    auto *main = new QGridLayout(this);
+    auto *contents = new QWidget;
+    auto *main = new QGridLayout(contents);
     main->addWidget(frame1_, 0, 0);
     main->addWidget(frame4_, 0, 1);
     main->addWidget(frame2_, 1, 0, 1, 2);
     main->addWidget(frame5, 2, 0, Qt::AlignTop);
     main->addWidget(frame3_, 2, 1);
     main->addLayout(buttons, 3, 0, 1, 2);
+    scroll_ = model::ScrollingContents(this, contents);
 }
 
 void Ec8InputWindow::SetForm()

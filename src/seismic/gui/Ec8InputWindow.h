@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace model
 {
@@ -119,6 +120,7 @@ class Ec8InputWindow : public QDialog
     QLabel *label5_ = nullptr;
     QCheckBox *check1_ = nullptr, *check2_ = nullptr;
     QPushButton *heightButton_ = nullptr, *command1_ = nullptr, *command2_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
 };
 
 } // namespace seismic

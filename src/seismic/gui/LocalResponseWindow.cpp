@@ -2,15 +2,20 @@
 
 #include "model/Format.h"
 #include "model/gui/SavePicture.h"
+#include "model/gui/ScreenFit.h"
 #include "seismic/gui/SeismicBoxes.h"
 #include "seismic/gui/SpectrumPlot.h"
 #include "texts/UiTexts.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace seismic
 {
@@ -19,11 +24,7 @@ namespace
 {
 
 // The plot, in twips.
-constexpr int kPictureLeft = 120, kPictureTop = 120;
 constexpr int kPictureWidth = 7800, kPictureHeight = 6120;
-constexpr int kClientWidth = 13260, kClientHeight = 6360;
-// The right-hand column of frames (wide enough for the frame titles).
-constexpr int kColumnLeft = 8040, kColumnWidth = 5100;
 
 QString Q(const std::string &s)
 {
@@ -37,7 +38,6 @@ LocalResponseWindow::LocalResponseWindow(Context context, QWidget *parent)
 {
     english_ = ctx_.Session.UiLanguage == "ENG";
     setWindowTitle(QStringLiteral("RSL"));
-    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
     BuildControls();
     NoDefaultButtons(this);
 
@@ -72,29 +72,32 @@ LocalResponseWindow::LocalResponseWindow(Context context, QWidget *parent)
         DefineRSL();
     }
     typing_ = true;
+    model::FixToContents(this, scroll_);
 }
 
 void LocalResponseWindow::BuildControls()
 {
-    picture_ = new QLabel(this);
-    picture_->setGeometry(Twips(kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight));
+    picture_ = new QLabel;
+    picture_->setFixedSize(TwipsSize(kPictureWidth, kPictureHeight));
     picture_->setAutoFillBackground(true);
     picture_->setStyleSheet(QStringLiteral("background: white; border: 1px solid gray"));
 
-    frame1_ = new QGroupBox(this);
-    frame1_->setGeometry(Twips(kColumnLeft, 120, kColumnWidth, 2700));
-    note_ = new QLabel(frame1_);
-    note_->setGeometry(Twips(120, 240, kColumnWidth - 240, 1500));
+    // The commands: the note on the file, then reading and viewing each
+    // state's spectrum.
+    frame1_ = new QGroupBox;
+    auto *commands = new QGridLayout(frame1_);
+    note_ = new QLabel;
     note_->setWordWrap(true);
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     note_->setFont(small);
+    // It wraps into the width the frame titles below set.
+    commands->addWidget(note_, 0, 0, 1, 2);
     for (int st = 0; st < 2; ++st) {
-        const int y = 1800 + 420 * st;
-        read_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
-        read_[static_cast<std::size_t>(st)]->setGeometry(Twips(120, y, 3000, 375));
-        view_[static_cast<std::size_t>(st)] = new QPushButton(frame1_);
-        view_[static_cast<std::size_t>(st)]->setGeometry(Twips(3240, y, 1740, 375));
+        read_[static_cast<std::size_t>(st)] = new QPushButton;
+        view_[static_cast<std::size_t>(st)] = new QPushButton;
+        commands->addWidget(read_[static_cast<std::size_t>(st)], st + 1, 0);
+        commands->addWidget(view_[static_cast<std::size_t>(st)], st + 1, 1);
         connect(read_[static_cast<std::size_t>(st)], &QPushButton::clicked, this, [this, st] {
             ctx_.Seismic.RslMode = static_cast<std::int16_t>(st);
             ApriRSL();
@@ -103,42 +106,57 @@ void LocalResponseWindow::BuildControls()
                 [this, st] { ViewState(st); });
     }
 
+    // S, TB and TC of each state, TB and TC with their steps.
     const char *names[3] = {"S,norm", "TB,norm", "TC,norm"};
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("000.0000")) + 16;
     for (int st = 0; st < 2; ++st) {
-        QGroupBox *f = new QGroupBox(this);
-        f->setGeometry(Twips(kColumnLeft, 2880 + 1440 * st, kColumnWidth, 1380));
+        QGroupBox *f = new QGroupBox;
         (st == 0 ? frame2_ : frame3_) = f;
+        auto *rows = new QGridLayout(f);
         for (int r = 0; r < 3; ++r) {
-            const int y = 300 + 340 * r;
-            auto *l = new QLabel(QString::fromLatin1(names[r]), f);
-            l->setGeometry(Twips(120, y, 1000, 315));
-            auto *b = new QLineEdit(f);
-            b->setGeometry(Twips(1140, y, 1140, 315));
+            rows->addWidget(new QLabel(QString::fromLatin1(names[r])), r, 0);
+            auto *b = new QLineEdit;
+            b->setFixedWidth(boxWidth);
+            rows->addWidget(b, r, 1);
             const int index = st * 3 + r;
             boxes_[static_cast<std::size_t>(index)] = b;
             connect(b, &QLineEdit::textChanged, this, [this, index] { BoxTyped(index); });
             if (r == 0)
                 continue;
             for (int k = 0; k < 2; ++k) {
-                auto *p = new QPushButton(QString::fromLatin1(k == 0 ? "<" : ">"), f);
-                p->setGeometry(Twips(2340 + 600 * k, y, 540, 315));
+                auto *p = new QPushButton(QString::fromLatin1(k == 0 ? "<" : ">"));
+                rows->addWidget(p, r, 2 + k);
                 const int step = (r - 1) * 2 + k; // 0 TB -, 1 TB +, 2 TC -, 3 TC +
                 steps_[static_cast<std::size_t>(st * 4 + step)] = p;
                 connect(p, &QPushButton::clicked, this, [this, st, step] { Step(st, step); });
             }
         }
+        rows->setColumnStretch(4, 1);
     }
 
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
-    ok_->setGeometry(Twips(kColumnLeft, 5820, 3600, 420));
+    ok_ = new QPushButton(QStringLiteral("OK"));
     ok_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &LocalResponseWindow::Confirm);
-    export_ = new QPushButton(this);
-    export_->setGeometry(Twips(kColumnLeft + 3720, 5820, kColumnWidth - 3720, 420));
+    export_ = new QPushButton;
     export_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     export_->setToolTip(QStringLiteral("Esporta immagine"));
     export_->setAutoDefault(false);
     connect(export_, &QPushButton::clicked, this, &LocalResponseWindow::ExportPicture);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(ok_, 3);
+    buttons->addWidget(export_, 2);
+    auto *column = new QVBoxLayout;
+    column->addWidget(frame1_);
+    column->addWidget(frame2_);
+    column->addWidget(frame3_);
+    column->addStretch();
+    column->addLayout(buttons);
+    auto *contents = new QWidget;
+    auto *row = new QHBoxLayout(contents);
+    row->addWidget(picture_, 0, Qt::AlignTop);
+    row->addLayout(column);
+    scroll_ = model::ScrollingContents(this, contents);
 }
 
 SpectrumContext LocalResponseWindow::SpectrumCtx() const

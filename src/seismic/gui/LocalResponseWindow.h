@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace texts
 {
@@ -97,6 +98,7 @@ class LocalResponseWindow : public QDialog
     QPushButton *ok_ = nullptr;
     QPushButton *export_ = nullptr;
     QLabel *picture_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
     QImage image_;
     std::vector<float> plottedPeriods_;
     int plottedState_ = 0;

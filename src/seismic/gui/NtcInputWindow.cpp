@@ -3,6 +3,7 @@
 #include "hazard/gui/SiteDialog.h"
 #include "model/Format.h"
 #include "model/ModelState.h"
+#include "model/gui/ScreenFit.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
@@ -14,11 +15,15 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -28,19 +33,7 @@ namespace seismic
 namespace
 {
 
-// Window sizes in twips: the client area of a window 10665 twips wide and
-// 7150 (normal) or 11400 (spectrum shown) high, less its title bar.
-// The building frame is 300 twips wider than the design's, so that "T1 Auto
-// (*)" and "T1 [sec]:" show whole beside their box; the frames right of it
-// move over by as much.
-constexpr int kWiden = 300;
-// The seismic-zone frame is 450 twips wider, for "Usa Risposta sismica
-// locale" beside its check box.
-constexpr int kWidenRight = 450;
-constexpr int kClientWidth = 10665 + kWiden + kWidenRight;
-constexpr int kClientHeight = 6690;
-constexpr int kClientHeightSpectrum = 10940;
-// The design-spectrum picture.
+// The design-spectrum picture, twips.
 constexpr int kPictureWidth = 10215, kPictureHeight = 3855;
 
 QString Q(const std::string &s)
@@ -72,6 +65,7 @@ NtcInputWindow::NtcInputWindow(Context context, NtcWindowKind kind, QWidget *par
     BuildControls();
     NoDefaultButtons(this);
     OpenSequence();
+    model::FixToContents(this, scroll_);
 }
 
 NtcInputWindow::~NtcInputWindow() = default;
@@ -91,24 +85,29 @@ QLineEdit *NtcInputWindow::Box(int number) const
 void NtcInputWindow::BuildControls()
 {
     const bool old = kind_ == NtcWindowKind::Ntc2008;
-    auto frame = [this](int x, int y, int w, int h) {
-        auto *f = new QGroupBox(this);
-        f->setGeometry(Twips(x, y, w, h));
-        return f;
-    };
-    auto label = [](QWidget *parent, const QString &text, int x, int y, int w, int h) {
-        auto *l = new QLabel(text, parent);
-        l->setGeometry(Twips(x, y, w, h));
+    // The descriptions in a smaller font, each in a column as wide as the
+    // given number of its average characters: it wraps onto as many lines
+    // as its language needs, and the frames grow with it.
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    const int smallChar = QFontMetrics(small).averageCharWidth();
+    auto description = [&small, smallChar](int characters) {
+        auto *l = new QLabel;
+        l->setFont(small);
+        l->setWordWrap(true);
+        l->setFixedWidth(characters * smallChar);
         return l;
     };
-    auto rightLabel = [&label](QWidget *parent, const QString &text, int x, int y, int w, int h) {
-        QLabel *l = label(parent, text, x, y, w, h);
+    auto rightLabel = [](const QString &text) {
+        auto *l = new QLabel(text);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    auto box = [this](QWidget *parent, int number, int x, int y, int w) {
-        auto *b = new QLineEdit(parent);
-        b->setGeometry(Twips(x, y, w, 315));
+    // Wide enough for the longest number a box shows ("16.20", "0.200").
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 16;
+    auto box = [this, boxWidth](int number) {
+        auto *b = new QLineEdit;
+        b->setFixedWidth(boxWidth);
         boxes_[static_cast<std::size_t>(number)] = b;
         if (number != 6 && number != 8) {
             connect(b, &QLineEdit::textEdited, this,
@@ -120,155 +119,163 @@ void NtcInputWindow::BuildControls()
         }
         return b;
     };
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    // The subsoil descriptions are the longest (four lines in English).
-    QFont smaller = font();
-    smaller.setPointSizeF(smaller.pointSizeF() * 0.7);
+    // Option buttons, each beside its description.
+    auto options = [this](QGroupBox *frame, auto &buttons, auto &labels, const QStringList &names,
+                          int characters, auto &&make) {
+        auto *grid = new QGridLayout(frame);
+        grid->setColumnStretch(2, 1);
+        auto *group = new QButtonGroup(this);
+        for (int k = 0; k < names.size(); ++k) {
+            auto *r = new QRadioButton(names[k]);
+            group->addButton(r, k);
+            buttons[static_cast<std::size_t>(k)] = r;
+            QLabel *l = make(characters);
+            labels[static_cast<std::size_t>(k)] = l;
+            grid->addWidget(r, k, 0);
+            grid->addWidget(l, k, 1);
+        }
+        grid->setRowStretch(static_cast<int>(names.size()), 1);
+        return group;
+    };
 
     // Subsoil category.
-    frame3_ = frame(120, 120, 4335, 3015);
-    auto *soilGroup = new QButtonGroup(this);
-    const char *letters[5] = {"A", "B", "C", "D", "E"};
-    for (int k = 0; k < 5; ++k) {
-        auto *r = new QRadioButton(QString::fromLatin1(letters[k]), frame3_);
-        r->setGeometry(Twips(240, 330 + 555 * k, 450, 375));
-        // The letter beside its indicator needs more than the design's 450
-        // twips under some fonts: the description then starts further right.
-        r->resize(std::max(r->width(), r->sizeHint().width()), r->height());
-        soilGroup->addButton(r, k);
-        soil_[static_cast<std::size_t>(k)] = r;
-        QLabel *l = label(frame3_, {}, 720, 240 + 555 * k, 3555, 555);
-        const int left = std::max(l->x(), r->geometry().right() + 2);
-        l->setGeometry(left, l->y(), l->geometry().right() + 1 - left, l->height());
-        l->setWordWrap(true);
-        l->setFont(smaller);
-        soilLabels_[static_cast<std::size_t>(k)] = l;
-    }
-    connect(soilGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::SoilChosen);
+    frame3_ = new QGroupBox;
+    connect(options(frame3_, soil_, soilLabels_, {"A", "B", "C", "D", "E"}, 40, description),
+            &QButtonGroup::idClicked, this, &NtcInputWindow::SoilChosen);
 
     // Topographic category.
-    frame4_ = frame(120, 3240, 4335, 3375);
-    auto *topoGroup = new QButtonGroup(this);
-    for (int k = 0; k < 4; ++k) {
-        auto *r = new QRadioButton(QStringLiteral("T%1").arg(k + 1), frame4_);
-        r->setGeometry(Twips(240, 360 + 750 * k, 600, 375));
-        topoGroup->addButton(r, k);
-        topo_[static_cast<std::size_t>(k)] = r;
-        QLabel *l = label(frame4_, {}, 840, 300 + 750 * k, 3375, 660);
-        l->setWordWrap(true);
-        l->setFont(small);
-        topoLabels_[static_cast<std::size_t>(k)] = l;
-    }
-    connect(topoGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::TopoChosen);
+    frame4_ = new QGroupBox;
+    connect(options(frame4_, topo_, topoLabels_, {"T1", "T2", "T3", "T4"}, 40, description),
+            &QButtonGroup::idClicked, this, &NtcInputWindow::TopoChosen);
 
     // Use class.
-    frame1_ = frame(4560, 120, 6050 + kWiden + kWidenRight, 3015);
-    auto *useGroup = new QButtonGroup(this);
-    const char *classes[4] = {"I", "II", "III", "IV"};
-    for (int k = 0; k < 4; ++k) {
-        auto *r = new QRadioButton(QString::fromLatin1(classes[k]), frame1_);
-        r->setGeometry(Twips(240, 360 + 660 * k, 600, 375));
-        useGroup->addButton(r, k);
-        use_[static_cast<std::size_t>(k)] = r;
-        QLabel *l = label(frame1_, {}, 840, 300 + 660 * k, 5090 + kWiden + kWidenRight, 600);
-        l->setWordWrap(true);
-        l->setFont(small);
-        useLabels_[static_cast<std::size_t>(k)] = l;
-    }
-    connect(useGroup, &QButtonGroup::idClicked, this, &NtcInputWindow::UseChosen);
+    frame1_ = new QGroupBox;
+    connect(options(frame1_, use_, useLabels_, {"I", "II", "III", "IV"}, 60, description),
+            &QButtonGroup::idClicked, this, &NtcInputWindow::UseChosen);
 
-    // Building properties.
-    frame2_ = frame(4560, 3240, 3015 + kWiden, 2895);
-    check1_ = new QCheckBox(QStringLiteral("T1 Auto (*)"), frame2_);
-    check1_->setGeometry(Twips(120, 300, 1485, 315));
-    // Labels end where their boxes begin.
-    const int labelLeft = 1620, labelWidth = 900, boxLeft = 2535, boxWidth = 660;
+    // Building properties: labels end where their boxes begin.
+    frame2_ = new QGroupBox;
+    auto *building = new QGridLayout(frame2_);
+    check1_ = new QCheckBox(QStringLiteral("T1 Auto (*)"));
     check1_->setToolTip(QStringLiteral(
         "Modalità automatica di calcolo del periodo proprio di vibrare della struttura"));
     connect(check1_, &QCheckBox::clicked, this, &NtcInputWindow::PeriodAutoClicked);
-    rightLabel(frame2_, QStringLiteral("T1 [sec]:"), labelLeft, 300, labelWidth, 315)
-        ->setToolTip(QStringLiteral("Periodo proprio della struttura"));
-    box(frame2_, 4, boxLeft, 270, boxWidth);
-    check2_ = new QCheckBox(QStringLiteral("γ"), frame2_);
-    check2_->setGeometry(Twips(120, 690, 555, 315));
+    building->addWidget(check1_, 0, 0);
+    QLabel *periodLabel = rightLabel(QStringLiteral("T1 [sec]:"));
+    periodLabel->setToolTip(QStringLiteral("Periodo proprio della struttura"));
+    building->addWidget(periodLabel, 0, 1);
+    building->addWidget(box(4), 0, 2);
+    check2_ = new QCheckBox(QStringLiteral("γ"));
     connect(check2_, &QCheckBox::clicked, this, &NtcInputWindow::GammaAutoClicked);
-    label(frame2_, QStringLiteral("Auto"), 690, 690, 600, 315)
-        ->setToolTip(
-            QStringLiteral("Modalità automatica di calcolo del fattor di partecipazione modale"));
-    rightLabel(frame2_, QStringLiteral("γ [-] :"), labelLeft, 690, labelWidth, 315)
-        ->setToolTip(QStringLiteral("Coefficiente di partecipazione modale"));
-    box(frame2_, 2, boxLeft, 660, boxWidth);
-    commandH_ = new QPushButton(QStringLiteral("Calcola H"), frame2_);
-    commandH_->setGeometry(Twips(120, 1050, 1215, 375));
+    auto *gammaAuto = new QHBoxLayout;
+    gammaAuto->addWidget(check2_);
+    auto *autoLabel = new QLabel(QStringLiteral("Auto"));
+    autoLabel->setToolTip(
+        QStringLiteral("Modalità automatica di calcolo del fattor di partecipazione modale"));
+    gammaAuto->addWidget(autoLabel);
+    gammaAuto->addStretch();
+    building->addLayout(gammaAuto, 1, 0);
+    QLabel *gammaLabel = rightLabel(QStringLiteral("γ [-] :"));
+    gammaLabel->setToolTip(QStringLiteral("Coefficiente di partecipazione modale"));
+    building->addWidget(gammaLabel, 1, 1);
+    building->addWidget(box(2), 1, 2);
+    commandH_ = new QPushButton(QStringLiteral("Calcola H"));
     connect(commandH_, &QPushButton::clicked, this, &NtcInputWindow::CalcolaH);
-    rightLabel(frame2_, QStringLiteral("H [m]:"), labelLeft, 1080, labelWidth, 315)
-        ->setToolTip(QStringLiteral("Altezza dell'edificio"));
-    box(frame2_, 1, boxLeft, 1050, boxWidth);
-    label20_ = label(frame2_, {}, 900, 1470, boxLeft - 915, 315);
-    label20_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    building->addWidget(commandH_, 2, 0, Qt::AlignLeft);
+    QLabel *heightLabel = rightLabel(QStringLiteral("H [m]:"));
+    heightLabel->setToolTip(QStringLiteral("Altezza dell'edificio"));
+    building->addWidget(heightLabel, 2, 1);
+    building->addWidget(box(1), 2, 2);
+    label20_ = rightLabel({});
     label20_->setToolTip(QStringLiteral("Numero di piani dell'edificio"));
-    box(frame2_, 6, boxLeft, 1440, boxWidth);
-    label8_ = label(frame2_, {}, 900, 1860, boxLeft - 915, 315);
-    label8_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    building->addWidget(label20_, 3, 0, 1, 2);
+    building->addWidget(box(6), 3, 2);
+    label8_ = rightLabel({});
     label8_->setToolTip(QStringLiteral("Vita nominale dell'edificio"));
-    box(frame2_, 3, boxLeft, 1830, boxWidth);
-    QLabel *note =
-        label(frame2_,
-              QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"),
-              120, 2220, 2775 + kWiden, 600);
-    note->setWordWrap(true);
+    building->addWidget(label8_, 4, 0, 1, 2);
+    building->addWidget(box(3), 4, 2);
+    // The note wraps into the width of the frame.
+    auto *note = new QLabel;
     note->setFont(small);
+    note->setWordWrap(true);
+    note->setText(
+        QStringLiteral("(*) T1 Auto solo per DM2008, per il DM 2018 impostare manualmente"));
+    building->addWidget(note, 5, 0, 1, 3);
+    building->setRowStretch(6, 1);
 
     // Behaviour factors.
-    frame6_ = frame(7680 + kWiden, 3240, 2895 + kWidenRight, 1335);
+    frame6_ = new QGroupBox;
+    auto *factors = new QGridLayout(frame6_);
     const QString factorTip = QStringLiteral("Fattore di struttura");
-    label(frame6_, QStringLiteral("q SLV:"), 240, 300, 900, 315)->setToolTip(factorTip);
-    box(frame6_, 5, 1200, 270, 1000);
-    label(frame6_, QStringLiteral("q SLD:"), 240, 630, 900, 315)->setToolTip(factorTip);
-    box(frame6_, 7, 1200, 600, 1000);
-    label(frame6_, QStringLiteral("ξ :"), 240, 960, 900, 315)->setToolTip(factorTip);
-    box(frame6_, 8, 1200, 930, 1000);
+    const char *factorNames[3] = {"q SLV:", "q SLD:", "ξ :"};
+    const int factorBoxes[3] = {5, 7, 8};
+    for (int r = 0; r < 3; ++r) {
+        auto *l = new QLabel(QString::fromUtf8(factorNames[r]));
+        l->setToolTip(factorTip);
+        factors->addWidget(l, r, 0);
+        factors->addWidget(box(factorBoxes[r]), r, 1, Qt::AlignLeft);
+    }
+    factors->setColumnStretch(1, 1);
 
     // Seismic zone.
-    frame5_ = frame(7680 + kWiden, 4680, 2895 + kWidenRight, 1455);
-    command1_ = new QPushButton(frame5_);
+    frame5_ = new QGroupBox;
+    auto *zone = new QVBoxLayout(frame5_);
+    command1_ = new QPushButton;
     connect(command1_, &QPushButton::clicked, this, &NtcInputWindow::ChooseSite);
-    checkbutton_ = new QPushButton(QStringLiteral("Vedi Spettro Progetto"), this);
+    checkbutton_ = new QPushButton(QStringLiteral("Vedi Spettro Progetto"));
     checkbutton_->setCheckable(true);
     connect(checkbutton_, &QPushButton::clicked, this, &NtcInputWindow::ToggleSpectrum);
-    command4_ = new QPushButton(this);
+    command4_ = new QPushButton;
     connect(command4_, &QPushButton::clicked, this, &NtcInputWindow::Save);
+    // Below the frames: the spectrum toggle (NTC 2008) or the save button
+    // under the building frame, the OK or cancel button under the right-hand
+    // column.
+    QPushButton *belowBuilding = nullptr, *belowRight = nullptr;
     if (old) {
-        check3_ = new QCheckBox(frame5_);
-        // Three rows: the frame is too narrow for the two buttons side by
-        // side with their captions readable.
-        check3_->setGeometry(Twips(120, 240, 2655 + kWidenRight, 375));
+        check3_ = new QCheckBox;
         connect(check3_, &QCheckBox::clicked, this, &NtcInputWindow::LocalResponseClicked);
-        importRsl_ = new QPushButton(frame5_);
-        importRsl_->setGeometry(Twips(120, 660, 2655 + kWidenRight, 360));
+        zone->addWidget(check3_);
+        importRsl_ = new QPushButton;
         connect(importRsl_, &QPushButton::clicked, this, &NtcInputWindow::ImportRsl);
-        command1_->setGeometry(Twips(120, 1035, 2655 + kWidenRight, 360));
-        checkbutton_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
-        command4_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
+        zone->addWidget(importRsl_);
+        zone->addWidget(command1_);
+        belowBuilding = checkbutton_;
+        belowRight = command4_;
     } else {
-        command1_->setGeometry(Twips(120, 300, 2655 + kWidenRight, 495));
-        checkbutton_->setParent(frame5_);
-        checkbutton_->setGeometry(Twips(120, 900, 2655 + kWidenRight, 375));
-        command4_->setGeometry(Twips(4560, 6240, 3015 + kWiden, 375));
-        cancel_ = new QPushButton(this);
-        cancel_->setGeometry(Twips(7680 + kWiden, 6240, 2895 + kWidenRight, 375));
+        zone->addWidget(command1_);
+        zone->addWidget(checkbutton_);
+        cancel_ = new QPushButton;
         connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+        belowBuilding = command4_;
+        belowRight = cancel_;
     }
+    zone->addStretch();
     command4_->setDefault(false);
     command4_->setAutoDefault(false);
 
-    // The design spectra, below the visible part until the toggle shows them.
-    frameg_ = frame(120, 6720, 10455 + kWiden + kWidenRight, 4215);
-    picture_ = new QLabel(frameg_);
-    picture_->setGeometry(Twips(120, 240, kPictureWidth, kPictureHeight));
+    // The design spectra, out of sight until the toggle shows them.
+    frameg_ = new QGroupBox;
+    picture_ = new QLabel;
+    picture_->setFixedSize(TwipsSize(kPictureWidth, kPictureHeight));
     picture_->setAutoFillBackground(true);
     picture_->setStyleSheet(QStringLiteral("background: white"));
+    (new QVBoxLayout(frameg_))->addWidget(picture_, 0, Qt::AlignCenter);
+    frameg_->hide();
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(frame6_);
+    right->addWidget(frame5_, 1);
+    auto *contents = new QWidget;
+    auto *grid = new QGridLayout(contents);
+    grid->addWidget(frame3_, 0, 0);
+    grid->addWidget(frame1_, 0, 1, 1, 2);
+    grid->addWidget(frame4_, 1, 0, 2, 1);
+    grid->addWidget(frame2_, 1, 1);
+    grid->addLayout(right, 1, 2);
+    grid->addWidget(belowBuilding, 2, 1, Qt::AlignBottom);
+    grid->addWidget(belowRight, 2, 2, Qt::AlignBottom);
+    grid->addWidget(frameg_, 3, 0, 1, 3);
+    scroll_ = model::ScrollingContents(this, contents);
 }
 
 void NtcInputWindow::SetCaptions()
@@ -321,7 +328,6 @@ void NtcInputWindow::OpenSequence()
     SeismicState &s = ctx_.Seismic;
     NtcSeismicBlock &w = s.NtcInputWork;
     const bool old = kind_ == NtcWindowKind::Ntc2008;
-    setFixedSize(TwipsSize(kClientWidth, kClientHeight));
     if (s.NtcActive == -1) {
         w = s.NtcInput;
         if (old) {
@@ -670,8 +676,8 @@ void NtcInputWindow::ImportRsl()
 
 void NtcInputWindow::ToggleSpectrum()
 {
-    setFixedSize(
-        TwipsSize(kClientWidth, checkbutton_->isChecked() ? kClientHeightSpectrum : kClientHeight));
+    frameg_->setVisible(checkbutton_->isChecked());
+    model::FixToContents(this, scroll_);
 }
 
 void NtcInputWindow::DrawSpectra()

@@ -30,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace model
 {
@@ -154,6 +155,7 @@ class NtcInputWindow : public QDialog
     QPushButton *command1_ = nullptr, *commandH_ = nullptr, *checkbutton_ = nullptr,
                 *command4_ = nullptr, *cancel_ = nullptr, *importRsl_ = nullptr;
     QLabel *picture_ = nullptr;
+    QScrollArea *scroll_ = nullptr;
 };
 
 } // namespace seismic

@@ -166,8 +166,8 @@ void CommandBar::FillToolbar(QToolBar *toolbar, const std::vector<BarControl> &c
             auto *combo = new QComboBox(toolbar);
             combo->setProperty(kIdProperty, control.Id);
             combo->setToolTip(Q(StripAccessKeys(control.Caption)));
-            combo->setMinimumContentsLength(10);
-            combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            // As wide as its longest entry, whatever the font.
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             QAction *action = toolbar->addWidget(combo);
             action->setProperty(kIdProperty, control.Id);
             Track(action);

@@ -11,6 +11,7 @@
 #include "model/Version.h"
 #include "model/gui/PropertyGrid.h"
 #include "model/gui/SavePicture.h"
+#include "model/gui/ScreenFit.h"
 #include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
@@ -47,7 +48,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QOpenGLWidget>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
@@ -116,6 +116,8 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
         m_dialogs = m_qtDialogs.get();
     }
 
+    // Every window of the program opens inside the screen.
+    model::FitWindowsToScreen();
     setWindowTitle(QStringLiteral("Veltora "));
     auto *central = new QWidget(this);
     auto *row = new QHBoxLayout(central);
@@ -125,7 +127,7 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     m_frame2 = new QGroupBox(central);
     m_tree = new QTreeWidget(m_frame2);
     m_tree->setHeaderHidden(true);
-    // The tree's frame is kept as wide as its entries (FitEditPane): it
+    // The tree's frame is kept as wide as its entries (FitTreeFrame): it
     // never needs to scroll sideways.
     m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (new QVBoxLayout(m_frame2))->addWidget(m_tree);
@@ -164,10 +166,16 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     pane->addWidget(m_grid2, 39);
     pane->addWidget(m_grid3, 100);
 
-    // The three frames take 15 %, 59 % and 25 % of the width.
+    // The three frames take 15 %, 50 % and 35 % of the width whatever they
+    // show, so that choosing a wall or an edit mode moves no frame and the
+    // view keeps half the window: the grids wrap their texts into their
+    // share. What the tree, the view and the grids would like never widens
+    // a frame; only the tree's entries set a least width for its own.
     row->addWidget(m_frame2, 15);
-    row->addWidget(m_frame1, 59);
-    row->addWidget(m_frame3, 25);
+    row->addWidget(m_frame1, 50);
+    row->addWidget(m_frame3, 35);
+    for (QGroupBox *frame : {m_frame2, m_frame1, m_frame3})
+        frame->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setCentralWidget(central);
 
     m_bars = new CommandBar(this);
@@ -181,26 +189,16 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
 
     resize(DesignWidth, DesignHeight);
     Startup();
-    OpenAtFittingWidth();
+    resize(DefaultSize());
     qApp->installEventFilter(this);
 }
 
-void MainForm::OpenAtFittingWidth()
-{
-    // When the editing pane's grids need more than their quarter of the
-    // design width, the window opens wider, so that the tree and the view
-    // keep their design widths, as far as the screen allows; the pane then
-    // takes what its grids need (FitEditPane).
-    const int others = m_frame2->minimumWidth() + (DesignWidth - 6 * 8) * 59 / 99;
-    int wanted = std::max(DesignWidth, others + m_paneWidth + 6 * 8);
-    if (const QScreen *s = screen())
-        wanted = std::min(wanted, s->availableGeometry().width());
-    if (wanted > width())
-        resize(wanted, height());
-    FitEditPane();
-}
-
 MainForm::~MainForm() = default;
+
+QSize MainForm::DefaultSize() const
+{
+    return {std::max(DesignWidth, sizeHint().width()), DesignHeight};
+}
 
 void MainForm::Startup()
 {
@@ -279,7 +277,7 @@ void MainForm::Startup()
     }
 
     PanelRefresh();
-    FitEditPane();
+    FitTreeFrame();
 }
 
 void MainForm::InitWorkingState()
@@ -828,7 +826,7 @@ void MainForm::PanelRefresh()
     SetLevelEntry(LevelEntry());
     m_editor->Sync();
     RefreshView();
-    FitEditPane();
+    FitTreeFrame();
 }
 
 void MainForm::ShowReport()
@@ -858,7 +856,7 @@ void MainForm::EditorChanged()
     SetLevelEntry(LevelEntry());
     RefreshView();
     m_bars->RefreshStates();
-    FitEditPane();
+    FitTreeFrame();
 }
 
 void MainForm::ViewReset()
@@ -953,43 +951,25 @@ void MainForm::FitMainForm()
         RefreshView();
 }
 
-void MainForm::FitEditPane()
+void MainForm::FitTreeFrame()
 {
     // The tree's frame is never narrower than its title and its entries.
-    // The editing pane keeps its quarter of the width when its grids fit
-    // there; otherwise it takes the width its widest grid needs, as far as
-    // the tree and a usable view leave room, and the grids scroll sideways
-    // beyond that.
-    const auto sides = [](const QWidget *w) {
-        const QMargins m = w->contentsMargins();
-        const QMargins l = w->layout() != nullptr ? w->layout()->contentsMargins() : QMargins();
-        return m.left() + m.right() + l.left() + l.right();
-    };
+    const QMargins m = m_frame2->contentsMargins();
+    const QMargins l = m_frame2->layout()->contentsMargins();
     const int entries = static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(0) +
                         2 * m_tree->frameWidth() +
                         m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
     const int title = m_frame2->fontMetrics().horizontalAdvance(m_frame2->title()) + 16;
-    const int tree = std::max(entries + sides(m_frame2), title);
+    const int tree = std::max(entries + m.left() + m.right() + l.left() + l.right(), title);
     if (m_frame2->minimumWidth() != tree)
         m_frame2->setMinimumWidth(tree);
-
-    int grids = 0;
-    for (const PropertyGrid *g : {m_grid1, m_grid2, m_grid3})
-        if (!g->isHidden())
-            grids = std::max(grids, g->sizeHint().width());
-    m_paneWidth = grids + sides(m_frame3);
-    const int room = width() - tree - m_picture->minimumWidth() - sides(m_frame1) -
-                     6 * 8; // the frames' gaps and the window's borders
-    const int wanted = std::max(0, std::min(m_paneWidth, room));
-    if (m_frame3->minimumWidth() != wanted)
-        m_frame3->setMinimumWidth(wanted);
 }
 
 void MainForm::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     FitMainForm();
-    FitEditPane();
+    FitTreeFrame();
 }
 
 bool MainForm::eventFilter(QObject *watched, QEvent *event)

@@ -58,6 +58,10 @@ class MainForm : public QMainWindow
     ~MainForm() override;
 
     AppState &state() { return *m_state; }
+    // The size the window opens at: its design size, wider where its menu
+    // bar and toolbars need it at the desktop's font. Shown, it never
+    // stands larger than the screen leaves room for.
+    QSize DefaultSize() const;
     // The start-up stopped (no usable OpenGL, already told to the user):
     // the window must not be shown and the program ends.
     bool StartFailed() const { return m_startFailed; }
@@ -123,8 +127,7 @@ class MainForm : public QMainWindow
     void ShowReport();
     void ShowNtcWindow(seismic::NtcWindowKind kind);
     void PanelRefresh();
-    void FitEditPane();
-    void OpenAtFittingWidth();
+    void FitTreeFrame();
     void EditorChanged();
     void ViewReset();
     void ResetMainView();
@@ -163,7 +166,6 @@ class MainForm : public QMainWindow
     QAbstractButton *m_close = nullptr;
     WallEditor *m_editor = nullptr;
     QSize m_minimumSize;
-    int m_paneWidth = 0; // the width the editing pane's grids need, pixels
     bool m_closing = false;
     // The zone ids the two NTC input windows keep for the whole run.
     seismic::NtcWindowMemory m_ntc18Memory, m_ntc08Memory;

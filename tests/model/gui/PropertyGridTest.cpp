@@ -1,5 +1,7 @@
 #include "model/gui/PropertyGrid.h"
 
+#include "support/TextFit.h"
+
 #include <QAbstractItemDelegate>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -218,11 +220,15 @@ TEST(PropertyGridColumns, FitTheTextsAndTheHeaderEdgeResizes)
         fm.horizontalAdvance("es: eccentricità delle reazioni di appoggio del solaio");
     const int value =
         fm.horizontalAdvance("1 - Muratura in pietrame disordinata (ciottoli, pietre erratiche)");
-    EXPECT_GE(header->sectionSize(0), caption + tree->indentation());
-    EXPECT_GE(header->sectionSize(1), value);
-    // 300 pixels hold neither: the grid scrolls sideways instead of cutting.
-    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
-    EXPECT_GE(grid.sizeHint().width(), header->sectionSize(0) + value);
+    // The grid asks for both on one line...
+    EXPECT_GE(grid.sizeHint().width(), caption + tree->indentation() + value);
+    // ...but 300 pixels hold neither: both columns share the width and their
+    // texts wrap whole between words, with nothing out of sight sideways.
+    EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1), tree->viewport()->width());
+    testsupport::TextFit fit(QStringLiteral("300-pixel grid"));
+    fit.CheckWindow(&grid);
+    EXPECT_TRUE(fit.Faults().isEmpty()) << fit.Faults().join(QLatin1Char('\n')).toStdString();
 
     // Drag the edge 40 pixels to the right.
     const int edge = header->sectionViewportPosition(1) - 1;
@@ -242,4 +248,10 @@ TEST(PropertyGridColumns, FitTheTextsAndTheHeaderEdgeResizes)
     EXPECT_EQ(tree->findChild<QLineEdit *>(), nullptr); // no editor opened
     fill();
     EXPECT_EQ(header->sectionSize(0), before + 40);
+
+    // Narrower than its longest words, a grid scrolls sideways rather than
+    // break a word.
+    grid.resize(90, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
 }

@@ -379,13 +379,17 @@ TEST_F(ResultWindowTest, SavedPlacementKeptInsideTheWorkArea)
     const struct {
         QRect Saved;  // twips
         QPoint Place; // pixels
-    } cases[] = {{QRect(1500, 1500, 12000, 9000), QPoint(100, 100)},
+        QSize Size;   // pixels
+    } cases[] = {{QRect(1500, 1500, 12000, 9000), QPoint(100, 100), QSize(800, 600)},
                  {QRect((area.right() - 300) * 15, 1500, 12000, 9000),
-                  QPoint(area.x() + area.width() - 800 + 2, 100)}};
+                  QPoint(area.x() + area.width() - 800, 100), QSize(800, 600)},
+                 // Wider than the screen: as wide as the work area.
+                 {QRect(-3000, 1500, (area.width() + 300) * 15, 9000), QPoint(area.x(), 100),
+                  QSize(area.width(), 600)}};
     for (const auto &c : cases) {
         form.settings().StoreResultPlacement(c.Saved);
         OpenResults(form, [&](results::ResultQvx &w) {
-            EXPECT_EQ(w.size(), QSize(800, 600));
+            EXPECT_EQ(w.size(), c.Size);
             EXPECT_EQ(w.pos(), c.Place);
         });
     }

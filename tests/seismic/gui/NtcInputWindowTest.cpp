@@ -428,13 +428,17 @@ TEST_F(NtcWindowFixture, PicturesInBothLanguages)
             w.SiteButton()->click();
             if (!old) {
                 ASSERT_TRUE(w.SpectrumToggle()->isEnabled());
+                const int closed = w.height();
                 w.SpectrumToggle()->click();
-                EXPECT_EQ(w.height(), 10940 / 15);
+                // The window grows by the spectra's picture, which shows.
+                EXPECT_GE(w.height(), closed + w.Picture()->height());
+                EXPECT_TRUE(w.Picture()->isVisibleTo(&w));
                 EXPECT_FALSE(w.Picture()->pixmap().isNull());
                 EXPECT_EQ(w.SaveButton()->text(),
                           std::string(language) == "ENG" ? "&Save" : "&Salva");
             }
             w.show();
+            QApplication::processEvents();
             EXPECT_EQ(QFontInfo(w.Box(1)->font()).family(), QFontInfo(w.font()).family());
             const std::string name =
                 std::string("seismic-ntc") + (old ? "08-" : "18-") + language + ".png";

@@ -1,8 +1,10 @@
 // Every window of the program, opened at its own default size in both
-// languages and under both of Debian's sans fonts, filled from one analysed
-// wall: each caption, header, option, entry and cell it shows fits the
-// space its widget gives it. A picture of each window goes to
-// build/test-pictures/ for a person to look at.
+// languages, under both of Debian's sans fonts, at the platform's own font
+// size and at a desktop's 11 points, filled from one analysed wall: each
+// caption, header, tab, option, entry and cell it shows fits the space its
+// widget gives it, and so does each of the program's messages in its box.
+// A picture of each window goes to build/test-pictures/ for a person to
+// look at.
 
 #include "analysis/gui/DialogProcess.h"
 #include "archives/gui/ArchiveEditorWindow.h"
@@ -24,24 +26,23 @@
 #include "ui/gui/CriteriaDialog.h"
 #include "ui/gui/InfoBoxes.h"
 #include "ui/gui/MainForm.h"
+#include "ui/gui/QtDialogs.h"
 
-#include "analysis/AnalysisTestModel.h"
-#include "support/HeadlessMainForm.h"
+#include "support/AnalysedMainForm.h"
 #include "support/ModalWindows.h"
-#include "support/SeismicInput.h"
 #include "support/TestPictures.h"
 #include "support/TextFit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
-#include <memory>
+#include <algorithm>
 
 namespace
 {
@@ -49,48 +50,20 @@ namespace
 struct Pass {
     const char *Language;
     const char *Font;
+    int PointSize; // 0: the platform's own size
 };
 
-// The analysed five-storey wall of the tie-rod tests: ties on the upper
-// storeys, one to design, a gable with its ring beam, side walls below.
-class TextFitFixture : public ::testing::Test
+class TextFitFixture : public testsupport::AnalysedFormSuite
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = std::make_unique<QTemporaryDir>();
-        s_dialogs = std::make_unique<model::ScriptedDialogs>();
-        s_form = std::make_unique<ui::MainForm>(testsupport::HeadlessOptions(*s_dir, *s_dialogs));
-        analysis_test::Project p;
-        analysis_test::FiveStoreyProject(p);
-        p.Wall.StoreyPanels[2].Ties[1].TieKind = 2;
-        p.Wall.GablePanel.RingBeam = -1;
-        analysis_test::LinkArchives(p);
-        ui::AppState &s = s_form->state();
-        s.Wall = p.Wall;
-        s.Archives = p.Archives;
-        testsupport::ConfirmSeismicInput(s);
-        s_form->ExecuteCommand(ui::CmdRunAnalysis);
-    }
-    static void TearDownTestSuite()
-    {
-        s_form.reset();
-        s_dialogs.reset();
-        s_dir.reset();
-        QApplication::setFont(QFont());
-    }
-
-    // Language and font of one pass; the window's panel selector on the
-    // third storey, so that the grids hold a real panel.
+    // Language, font and size of one pass; the window's panel selector on
+    // the third storey, so that the grids hold a real panel.
     void Use(const Pass &pass)
     {
-        QFont font(QString::fromLatin1(pass.Font));
-        font.setPointSize(QApplication::font().pointSize());
-        QApplication::setFont(font);
-        form().ExecuteCommand(std::string(pass.Language) == "ENG" ? ui::CmdEnglish
-                                                                  : ui::CmdItalian);
+        UseFontAndLanguage(pass.Font, pass.PointSize, pass.Language);
         ThirdStorey();
         m_pass = pass;
+        QApplication::processEvents();
     }
 
     // The third storey: openings, two ties and two side walls.
@@ -102,25 +75,27 @@ class TextFitFixture : public ::testing::Test
             form().ExecuteCommand(ui::CmdUpperWall);
     }
 
-    static ui::MainForm &form() { return *s_form; }
-
     QString Name(const QString &window) const
     {
-        return QStringLiteral("%1 [%2, %3]")
-            .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font));
+        return QStringLiteral("%1 [%2, %3 %4 pt]")
+            .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font))
+            .arg(QApplication::font().pointSize());
     }
 
     // Checks the window as it is shown now and saves its picture.
-    testsupport::TextFit Check(QWidget &w, const QString &window)
+    testsupport::TextFit Check(QWidget &w, const QString &window, bool picture = true)
     {
         // Layouts settle in a few rounds of posted events.
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
         testsupport::TextFit fit(Name(window));
         fit.CheckWindow(&w);
+        if (!picture)
+            return fit;
         QString file =
-            QStringLiteral("text-fit-%1-%2-%3.png")
+            QStringLiteral("text-fit-%1-%2-%3-%4pt.png")
                 .arg(window, QString::fromLatin1(m_pass.Language), QString::fromLatin1(m_pass.Font))
+                .arg(QApplication::font().pointSize())
                 .replace(' ', '-');
         w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
         return fit;
@@ -150,21 +125,18 @@ class TextFitFixture : public ::testing::Test
         EXPECT_TRUE(shown) << window.toStdString();
     }
 
-    static std::unique_ptr<QTemporaryDir> s_dir;
-    static std::unique_ptr<model::ScriptedDialogs> s_dialogs;
-    static std::unique_ptr<ui::MainForm> s_form;
-    Pass m_pass{"ITA", "DejaVu Sans"};
+    Pass m_pass{"ITA", "DejaVu Sans", 0};
 };
 
-std::unique_ptr<QTemporaryDir> TextFitFixture::s_dir;
-std::unique_ptr<model::ScriptedDialogs> TextFitFixture::s_dialogs;
-std::unique_ptr<ui::MainForm> TextFitFixture::s_form;
-
+// The platform's size (9 points without a desktop) and the 11 points a
+// desktop often sets.
 const Pass kPasses[] = {
-    {"ITA", "DejaVu Sans"},
-    {"ENG", "DejaVu Sans"},
-    {"ITA", "Liberation Sans"},
-    {"ENG", "Liberation Sans"},
+    // clang-format off
+    {"ITA", "DejaVu Sans", 0},  {"ENG", "DejaVu Sans", 0},
+    {"ITA", "Liberation Sans", 0},  {"ENG", "Liberation Sans", 0},
+    {"ITA", "DejaVu Sans", 11}, {"ENG", "DejaVu Sans", 11},
+    {"ITA", "Liberation Sans", 11}, {"ENG", "Liberation Sans", 11},
+    // clang-format on
 };
 
 } // namespace
@@ -174,6 +146,7 @@ TEST_F(TextFitFixture, MainWindowAndItsEditModes)
     ASSERT_EQ(form().state().Analysis.AnalysisDone, -1);
     for (const Pass &pass : kPasses) {
         Use(pass);
+        form().resize(form().DefaultSize());
         form().show();
         Report(Check(form(), QStringLiteral("main window")));
         // The edit modes of the third storey (openings, ties, side walls),
@@ -252,8 +225,9 @@ TEST_F(TextFitFixture, ResultWindows)
                 testsupport::WhenModal<results::PgaTablesWindow>([&](results::PgaTablesWindow &t) {
                     tables = true;
                     testsupport::TextFit fit = Check(t, QStringLiteral("PGA tables"));
+                    // The window keeps four rows of each table in sight.
                     for (int k = 0; k < 6; ++k)
-                        fit.CheckRowsShown(t.Table(k), 3, QStringLiteral("PGA table %1").arg(k));
+                        fit.CheckRowsShown(t.Table(k), 4, QStringLiteral("PGA table %1").arg(k));
                     Report(fit);
                     t.reject();
                 });
@@ -264,7 +238,7 @@ TEST_F(TextFitFixture, ResultWindows)
         ui::AppState &s = form().state();
         const results::PgaWindowInputs in{
             s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator,
-            *s_dialogs};
+            dialogs()};
         results::PgaWindow ec8(in, &form());
         ec8.show();
         Report(Check(ec8, QStringLiteral("PGA EC8")));
@@ -287,11 +261,11 @@ TEST_F(TextFitFixture, InnerWindows)
             w.hide();
         };
         seismic::NtcWindowMemory memory;
-        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, *s_dialogs, memory,
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, dialogs(), memory,
                                      seismic::ProgramSiteCalls(&form(), english)},
                                     seismic::NtcWindowKind::Ntc2008, &form());
         checkShown(old, QStringLiteral("NTC 2008 input"));
-        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, *s_dialogs}, &form());
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, dialogs()}, &form());
         checkShown(local, QStringLiteral("local response"));
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());
@@ -325,12 +299,44 @@ TEST_F(TextFitFixture, ReportPreview)
     }
 }
 
+// The program's messages in the boxes it shows them in: a long message
+// wraps inside its box, nothing is cut.
+TEST_F(TextFitFixture, MessageBoxes)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        const texts::UiTexts &t = form().state().Texts;
+        std::vector<std::string> messages;
+        for (const auto *record : {&t.MessageTexts, &t.InputWarningTexts})
+            for (const std::string &m : *record)
+                if (!m.empty())
+                    messages.push_back(m);
+        // Two entries on two lines, as the local response shows them.
+        messages.push_back(t.MessageTexts[0] + "\n" + t.MessageTexts[1]);
+        const auto longest = std::max_element(
+            messages.begin(), messages.end(),
+            [](const std::string &a, const std::string &b) { return a.size() < b.size(); });
+        ui::QtDialogs boxes(&form());
+        for (auto m = messages.begin(); m != messages.end(); ++m) {
+            bool shown = false;
+            testsupport::WhenModal<QMessageBox>([&](QMessageBox &box) {
+                shown = true;
+                Report(Check(box, QStringLiteral("message"), m == longest));
+                box.reject();
+            });
+            boxes.Message("Veltora", *m, model::MsgIcon::Question, model::MsgButtons::YesNoCancel);
+            EXPECT_TRUE(shown) << *m;
+        }
+    }
+}
+
 // At the main window's own default width every button of the Standard
 // toolbar shows: none falls into the overflow menu.
 TEST_F(TextFitFixture, EveryToolbarButtonShowsAtTheDefaultWidth)
 {
     for (const Pass &pass : kPasses) {
         Use(pass);
+        form().resize(form().DefaultSize());
         form().show();
         QApplication::processEvents();
         auto *bar = form().findChild<QToolBar *>(QStringLiteral("StandardToolbar"));
@@ -342,7 +348,8 @@ TEST_F(TextFitFixture, EveryToolbarButtonShowsAtTheDefaultWidth)
             QWidget *w = bar->widgetForAction(a);
             ASSERT_NE(w, nullptr);
             EXPECT_TRUE(w->isVisible() && w->geometry().right() < bar->width())
-                << pass.Language << " " << pass.Font << ": " << a->toolTip().toStdString();
+                << pass.Language << " " << pass.Font << " " << pass.PointSize << ": "
+                << a->toolTip().toStdString();
             ++shown;
         }
         EXPECT_EQ(shown, 26);

@@ -1,0 +1,44 @@
+#pragma once
+// Windows inside the screen. A window's default size comes from its design
+// or from its layout at the desktop's font; on a small or scaled screen it
+// may exceed the room the desktop leaves for windows (the screen's available
+// area, without panels and taskbars). Every top-level window is therefore
+// fitted when it is shown: made no larger than that area, as far as its
+// minimum size allows, and moved wholly inside it. A window whose contents
+// cannot shrink that far shows them in a scroll area (ScrollingContents).
+
+#include <QRect>
+
+class QScrollArea;
+class QWidget;
+
+namespace model
+{
+
+// The outer rectangle `window` (frame included) made no larger than `area`
+// and then moved inside it by the least distance; a window already inside
+// is left as it is.
+QRect FitInsideArea(QRect window, const QRect &area);
+
+// Fits a top-level widget to the available area of its screen now: shrinks
+// it (a fixed-size window too, never below its layout's minimum) and moves
+// it inside. Used on every show (FitWindowsToScreen) and by a window that
+// grows while shown.
+void FitToScreen(QWidget *window);
+
+// Installs once, on the running application, the filter that fits every
+// normal window, dialog, tool window and splash when it is shown. Menus,
+// lists and tool tips are the style's own business.
+void FitWindowsToScreen();
+
+// Lays `contents` into `window` (which has no layout yet) inside a scroll
+// area without a frame: the scroll bars show only when the window is
+// smaller than its contents, on a screen too small for them.
+QScrollArea *ScrollingContents(QWidget *window, QWidget *contents);
+
+// Gives a window built by ScrollingContents the fixed size that shows its
+// contents whole, then fits it to its screen, where it may end smaller and
+// scroll. Run again when the contents grow or shrink.
+void FixToContents(QWidget *window, const QScrollArea *area);
+
+} // namespace model

@@ -1,0 +1,210 @@
+// Where the program's windows stand on the screen. Every main window opens
+// inside the screen's available area, at the platform's font size and at a
+// desktop's 11 points, in both languages, and none is squeezed below what
+// its layout needs; CTest runs this on the usual screen, on a 1024 x 768
+// one and on a 1280 x 1024 one scaled by 125 %. In the main window the
+// three frames keep their places whatever wall is chosen, and the 3-D view
+// keeps its share of the width.
+
+#include "results/gui/MechanismReportWindow.h"
+#include "results/gui/PgaWindows.h"
+#include "results/gui/ResultWindow.h"
+#include "seismic/gui/LocalResponseWindow.h"
+#include "seismic/gui/NtcInputWindow.h"
+#include "ui/Commands.h"
+#include "ui/gui/MainForm.h"
+
+#include "support/AnalysedMainForm.h"
+#include "support/ModalWindows.h"
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+
+#include <array>
+#include <functional>
+
+namespace
+{
+
+struct Pass {
+    const char *Language;
+    int PointSize; // 0: the platform's own size
+};
+
+const Pass kPasses[] = {{"ITA", 0}, {"ENG", 0}, {"ITA", 11}, {"ENG", 11}};
+
+class WindowsOnScreen : public testsupport::AnalysedFormSuite
+{
+  protected:
+    // DejaVu Sans, the wider of Debian's sans fonts.
+    void Use(const Pass &pass)
+    {
+        UseFontAndLanguage("DejaVu Sans", pass.PointSize, pass.Language);
+        m_pass = pass;
+        QApplication::processEvents();
+    }
+
+    std::string Name(const char *window) const
+    {
+        return std::string(window) + " [" + m_pass.Language + ", " +
+               std::to_string(QApplication::font().pointSize()) + " pt]";
+    }
+
+    // Wholly inside the available area of its screen, and at least as large
+    // as its layout's minimum. At 11 points a picture of it goes to
+    // build/test-pictures/, named with the screen's size.
+    void ExpectOnScreen(QWidget &w, const char *window)
+    {
+        QApplication::processEvents();
+        const QRect area = w.screen()->availableGeometry();
+        if (m_pass.PointSize == 11) {
+            const QString file = QStringLiteral("on-screen-%1x%2-%3-%4.png")
+                                     .arg(area.width())
+                                     .arg(area.height())
+                                     .arg(QString::fromLatin1(window).replace(' ', '-'),
+                                          QString::fromLatin1(m_pass.Language));
+            w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+        }
+        const QRect outer = w.frameGeometry();
+        EXPECT_TRUE(area.contains(outer))
+            << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
+            << outer.height() << " on " << area.width() << "x" << area.height();
+        if (const QLayout *layout = w.layout(); layout != nullptr) {
+            const QSize least = layout->totalMinimumSize();
+            EXPECT_TRUE(w.width() >= least.width() && w.height() >= least.height())
+                << Name(window) << ": " << w.width() << "x" << w.height() << " below "
+                << least.width() << "x" << least.height();
+        }
+    }
+
+    // Opens a modal window with a main-window command, checks it, runs
+    // `inner` on it and closes it.
+    void ExpectModalOnScreen(int command, const char *window,
+                             const std::function<void(QDialog &)> &inner = {})
+    {
+        bool shown = false;
+        testsupport::WhenModal<QDialog>([&](QDialog &w) {
+            shown = true;
+            ExpectOnScreen(w, window);
+            if (inner)
+                inner(w);
+            w.reject();
+        });
+        form().ExecuteCommand(command);
+        EXPECT_TRUE(shown) << window;
+    }
+
+    // A modal window that another one opens, by its own command.
+    template <class Window> void ExpectInnerOnScreen(const char *window, std::function<void()> open)
+    {
+        bool shown = false;
+        testsupport::WhenModal<Window>([&](Window &w) {
+            shown = true;
+            ExpectOnScreen(w, window);
+            w.reject();
+        });
+        open();
+        EXPECT_TRUE(shown) << window;
+    }
+
+    Pass m_pass{"ITA", 0};
+};
+
+} // namespace
+
+TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
+{
+    ASSERT_EQ(form().state().Analysis.AnalysisDone, -1);
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().resize(form().DefaultSize());
+        form().show();
+        ExpectOnScreen(form(), "main window");
+
+        // The NTC input grows by its spectra when they are shown.
+        ExpectModalOnScreen(ui::CmdSeismicNtc, "NTC input", [this](QDialog &w) {
+            auto *ntc = qobject_cast<seismic::NtcInputWindow *>(&w);
+            ASSERT_NE(ntc, nullptr);
+            ASSERT_TRUE(ntc->SpectrumToggle()->isEnabled());
+            ntc->SpectrumToggle()->click();
+            ExpectOnScreen(w, "NTC input with its spectra");
+        });
+        ExpectModalOnScreen(ui::CmdSeismicEc8, "EC8 input");
+        ExpectModalOnScreen(ui::CmdCriteria, "criteria");
+        ExpectModalOnScreen(ui::CmdMasonryArchive, "masonry archive");
+        ExpectModalOnScreen(ui::CmdMechanismReport, "results", [this](QDialog &w) {
+            auto *results = qobject_cast<results::ResultQvx *>(&w);
+            ASSERT_NE(results, nullptr);
+            ExpectInnerOnScreen<results::ReportVeltora>(
+                "mechanism table", [results] { results->Execute(ui::CmdViewMechanismResults); });
+        });
+        ExpectModalOnScreen(ui::CmdTieReport, "tie results");
+        ExpectModalOnScreen(ui::CmdPgaHistograms, "PGA histograms", [this](QDialog &w) {
+            auto *histograms = qobject_cast<results::PgaHistogramWindow *>(&w);
+            ASSERT_NE(histograms, nullptr);
+            ExpectInnerOnScreen<results::PgaTablesWindow>(
+                "PGA tables", [histograms] { histograms->OpenTables(); });
+        });
+        ExpectModalOnScreen(ui::CmdReport, "report");
+
+        // The windows of an old project: the NTC 2008 input and the local
+        // response it opens.
+        ui::AppState &s = form().state();
+        const bool english = std::string(pass.Language) == "ENG";
+        seismic::NtcWindowMemory memory;
+        seismic::NtcInputWindow old({s.Seismic, s.Wall, s.Session, s.Texts, dialogs(), memory,
+                                     seismic::ProgramSiteCalls(&form(), english)},
+                                    seismic::NtcWindowKind::Ntc2008, &form());
+        old.show();
+        ExpectOnScreen(old, "NTC 2008 input");
+        old.hide();
+        seismic::LocalResponseWindow local({s.Seismic, s.Session, s.Texts, dialogs()}, &form());
+        local.show();
+        ExpectOnScreen(local, "local response");
+        local.hide();
+        form().hide();
+    }
+}
+
+// At 1280 x 800 the 3-D view keeps at least 40 % of the main window's
+// width, and choosing another wall, the gable or no wall moves no frame.
+TEST_F(WindowsOnScreen, MainWindowFramesStayWhereTheyAreWhateverWallIsChosen)
+{
+    const int width = 1280;
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().resize(width, 800);
+        form().show();
+        QApplication::processEvents();
+        const QWidget *frames[3] = {form().modelTree()->parentWidget(),
+                                    form().picture()->parentWidget(), form().editFrame()};
+        auto places = [&frames] {
+            std::array<QRect, 3> r;
+            for (int k = 0; k < 3; ++k)
+                r[static_cast<std::size_t>(k)] = frames[k]->geometry();
+            return r;
+        };
+        // From no wall up through every storey to the gable.
+        for (int i = 0; i < 8; ++i)
+            form().ExecuteCommand(ui::CmdLowerWall);
+        QApplication::processEvents();
+        ASSERT_EQ(form().LevelEntry(), 1);
+        const std::array<QRect, 3> first = places();
+        EXPECT_GE(form().picture()->parentWidget()->width(), width * 4 / 10) << Name("main window");
+        for (int level = 2; level <= 7; ++level) {
+            form().ExecuteCommand(ui::CmdUpperWall);
+            QApplication::processEvents();
+            ASSERT_EQ(form().LevelEntry(), level);
+            EXPECT_EQ(places(), first) << Name("main window") << " level " << level;
+        }
+        form().hide();
+    }
+}
