@@ -474,7 +474,8 @@ std::string Carichi(const ReportContext &ctx)
 {
     const bool ita = ctx.Italian();
     const model::WallModel &w = ctx.Wall;
-    const std::string phi = report::RtfSymbol22To20("j");
+    const std::string psi =
+        report::RtfSymbol22To20("y"); // Symbol "y" is the combination factor psi2 (NTC 2.5.3)
     std::string s = TitleRun(ita ? "Carichi sulle pareti:" : "Loads on the walls:") +
                     RtfRun("\\par ", 19, 0, 0);
     s += RtfRun(ita ? "Legenda:" : "Legend:", 20, 1, 1) + ParRun();
@@ -494,7 +495,7 @@ std::string Carichi(const ReportContext &ctx)
          ": non-structural permanent load on the slab of the wall"},
         {"Q" + RtfSubscript("k"), ": carico variabile gravante sul solaio della parete",
          ": variable load on the ceiling of the wall"},
-        {phi + RtfSubscript("2"),
+        {psi + RtfSubscript("2"),
          ": coefficiente carico variabile gravante sul solaio della parete",
          ": variable load coefficient weighing on the floor slab"},
         {"", "is: semi-lunghezza del solaio", "is: semi-length of the floor"},
@@ -511,7 +512,7 @@ std::string Carichi(const ReportContext &ctx)
         {"Q" + RtfSubscript("k,cop"),
          ": carico variabile gravante sul solaio di copertura (timpano o falda)",
          ": variable load on the ceiling of the wall (timpano o falda)"},
-        {phi + RtfSubscript("2,cop"),
+        {psi + RtfSubscript("2,cop"),
          ": coefficiente carico variabile gravante sul solaio del timpano",
          ": variable load coefficient weighing on the floor slab"},
         {"", "ic: semi-lunghezza del solaio di copertura", "ic: semi-length of the floor"},
@@ -530,10 +531,10 @@ std::string Carichi(const ReportContext &ctx)
     for (float cm :
          {1.5f, 3.0f, 4.5f, 5.75f, 6.75f, 8.25f, 9.75f, 11.0f, 12.0f, 13.5f, 15.0f, 16.25f, 17.25f})
         s += report::RtfTabStop(cm);
-    const std::string phiSmall = report::RtfSymbol18To16("j");
+    const std::string psiSmall = report::RtfSymbol18To16("y");
     s += RtfRun("n°\\tab P" + RtfSubscript("P") + "\\tab Y" + RtfSubscript("p") + "\\tab G" +
                     RtfSubscript("1k") + "\\tab G" + RtfSubscript("2k") + "\\tab Q" +
-                    RtfSubscript("k") + "\\tab " + phiSmall + RtfSubscript("2") + "\\tab is" +
+                    RtfSubscript("k") + "\\tab " + psiSmall + RtfSubscript("2") + "\\tab is" +
                     "\\tab p" + RtfSubscript("vd") + "\\tab p" + RtfSubscript("hd") + "\\par ",
                 20, 0, 0);
     const std::string m2 = "[kN/m" + RtfSuperscript("2") + "]";
@@ -546,7 +547,7 @@ std::string Carichi(const ReportContext &ctx)
         s += "\\par ";
         s += RtfRun("n°\\tab P" + RtfSubscript("P") + "\\tab G" + RtfSubscript("1k,cop") +
                         "\\tab G" + RtfSubscript("2k,cop") + "\\tab Q" + RtfSubscript("k,cop") +
-                        "\\tab " + phiSmall + RtfSubscript("2,cop") + "\\tab ic" + "\\tab p" +
+                        "\\tab " + psiSmall + RtfSubscript("2,cop") + "\\tab ic" + "\\tab p" +
                         RtfSubscript("vd") + "\\tab p" + RtfSubscript("hd") + "\\par ",
                     20, 0, 0);
         s += RtfRun("cop" + LoadCells(ctx, w.GablePanel, false), 16, 0, 0) + "\\par ";
@@ -579,7 +580,7 @@ std::string Carichi_orto(const ReportContext &ctx)
                          : ": variable load on the floor of the orthogonal walls"),
                 20, 0, 0) +
          ParRun();
-    s += RtfRun(report::RtfSymbol22To19("j") + RtfSubscript("2orto") +
+    s += RtfRun(report::RtfSymbol22To19("y") + RtfSubscript("2orto") +
                     (ita ? ": coefficiente carico variabile gravante sul solaio delle pareti "
                            "ortogonali"
                          : ": coeff variable load on the floor of the orthogonal walls") +
@@ -587,7 +588,7 @@ std::string Carichi_orto(const ReportContext &ctx)
                 20, 0, 0) +
          ParRun();
     s += "n°:\\tab G" + RtfSubscript("1korto") + "\\tab G" + RtfSubscript("2korto") + "\\tab Qk" +
-         RtfSubscript("orto") + "\\tab \\tab " + Greek("j") + RtfSubscript("2orto") + "\\par ";
+         RtfSubscript("orto") + "\\tab \\tab " + Greek("y") + RtfSubscript("2orto") + "\\par ";
     const std::string m2 = "[kN/m" + RtfSuperscript("2") + "]";
     s += RtfRun(" \\tab " + m2 + "\\tab " + m2 + "\\tab " + m2 + " \\par ", 16, 0, 0);
     // One row per side wall, panels bottom-up: the floor that bears on it.

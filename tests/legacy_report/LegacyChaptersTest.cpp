@@ -309,6 +309,21 @@ TEST(LegacyGeometryAndLoads, SideWallsGetARowUnderTheOrthogonalHeader)
         << text;
 }
 
+// The floor's combination factor is the code's psi2 (NTC 2.5.3, EN 1990),
+// in the legend, the column header and the side walls' lines alike; phi is
+// a different quantity.
+TEST(LegacyGeometryAndLoads, CombinationFactorIsPsi)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    analysis_test::AddSideWall(p.Wall.StoreyPanels[0], analysis_test::SideWall(0, 3, 0.45f));
+    const std::string psi = "\\u968", phi = "\\u966";
+    for (const std::string &chapter : {Carichi(ContextOf(p)), Carichi_orto(ContextOf(p))}) {
+        EXPECT_NE(chapter.find(psi), std::string::npos);
+        EXPECT_EQ(chapter.find(phi), std::string::npos);
+    }
+}
+
 // Panel 1 has no ties; panel 2 a tie to design (circular plate) and then
 // an existing one whose punching capacity was never computed.
 void TwoTies(analysis_test::Project &p)
