@@ -232,7 +232,7 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
 
     if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = "-env:UserInstallation=file://" + (w / "profile").string();
+    const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
     ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir",
                           w.string(), docx.string()}),
               0);

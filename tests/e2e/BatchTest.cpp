@@ -9,11 +9,11 @@
 
 #include "analysis/AnalysisTestModel.h"
 #include "e2e/FixtureProjects.h"
+#include "support/RunProgram.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -99,14 +99,15 @@ class Batch : public ::testing::Test
     }
 
     // Runs the tool; returns its exit status, with its standard error in `err`.
-    int Run(const fs::path &project, const fs::path &out, const std::string &extra = {})
+    int Run(const fs::path &project, const fs::path &out,
+            const std::vector<std::string> &options = {})
     {
         const fs::path errPath = m_dir / "stderr.txt";
-        const std::string cmd = "\"" + ToolPath().string() + "\" \"" + project.string() + "\" \"" +
-                                out.string() + "\" " + extra + " 2> \"" + errPath.string() + "\"";
-        const int status = std::system(cmd.c_str());
+        std::vector<std::string> args = {ToolPath().string(), project.string(), out.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        const int status = testsupport::RunProgram(args, {}, errPath.string());
         m_err = ReadAll(errPath);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
 
     fs::path m_dir;
@@ -268,7 +269,7 @@ TEST_F(Batch, EnglishDescriptions)
     Project p;
     OneStoreyExample(p);
     const fs::path out = m_dir / "out";
-    ASSERT_EQ(Run(Save(p, "one.qvx"), out, "--lang ENG"), 0) << m_err;
+    ASSERT_EQ(Run(Save(p, "one.qvx"), out, {"--lang", "ENG"}), 0) << m_err;
     const auto lines = CsvLines(ReadAll(out / "mechanisms.csv"));
     ASSERT_EQ(lines.size(), 28u);
     EXPECT_EQ(lines[0], "Overturning Single Wall  at zero");
@@ -456,7 +457,7 @@ TEST_F(Batch, RefusalsExitNonZeroWithTheMessageOnStandardError)
     EXPECT_EQ(Run(m_dir / "junk.qvx", m_dir / "c"), 2);
     EXPECT_NE(m_err.find("Error file"), std::string::npos) << m_err;
     EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d"), 2);
-    EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d", "--lang XX"), 1);
+    EXPECT_EQ(Run(m_dir / "missing.qvx", m_dir / "d", {"--lang", "XX"}), 1);
 }
 
 // The project fixtures of every format version are analysed, and their

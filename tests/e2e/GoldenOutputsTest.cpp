@@ -17,6 +17,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "support/PngPixels.h"
+#include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
 #include "support/TextPieces.h"
@@ -42,11 +43,6 @@ void WriteAll(const fs::path &path, const std::string &bytes)
 {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-int ExitStatus(int status)
-{
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // --- The fixture projects, as the end-to-end tests build them ---
@@ -251,11 +247,9 @@ class GoldenOutputs : public ::testing::Test
 
     int Tool(const char *tool, const std::vector<std::string> &args)
     {
-        std::string cmd = "\"" + (fs::path(VELTORA_BIN_DIR) / tool).string() + "\"";
-        for (const std::string &a : args)
-            cmd += a.empty() || a[0] == '-' ? " " + a : " \"" + a + "\"";
-        cmd += " 2> \"" + (m_dir / "stderr.txt").string() + "\"";
-        return ExitStatus(std::system(cmd.c_str()));
+        std::vector<std::string> command = {(fs::path(VELTORA_BIN_DIR) / tool).string()};
+        command.insert(command.end(), args.begin(), args.end());
+        return testsupport::RunProgram(command, {}, (m_dir / "stderr.txt").string());
     }
 
     bool m_update = false;

@@ -48,11 +48,6 @@ std::string ReadText(const fs::path &path)
     return text;
 }
 
-int ExitStatus(int status)
-{
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class ReportEndToEnd : public ::testing::Test
 {
   protected:
@@ -85,12 +80,12 @@ class ReportEndToEnd : public ::testing::Test
         return path;
     }
 
-    int Report(const fs::path &project, const fs::path &report, const std::string &extra)
+    int Report(const fs::path &project, const fs::path &report,
+               const std::vector<std::string> &options)
     {
-        const std::string cmd = "\"" + Tool().string() + "\" \"" + project.string() + "\" \"" +
-                                report.string() + "\" " + extra + " 2> \"" +
-                                (m_dir / "stderr.txt").string() + "\"";
-        return ExitStatus(std::system(cmd.c_str()));
+        std::vector<std::string> args = {Tool().string(), project.string(), report.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return testsupport::RunProgram(args, {}, (m_dir / "stderr.txt").string());
     }
 
     // LibreOffice in headless mode with a profile of its own, so that runs
@@ -101,11 +96,13 @@ class ReportEndToEnd : public ::testing::Test
         const fs::path profile = m_dir / ("lo-profile-" + file.stem().string());
         const fs::path out = m_dir / ("out-" + ext);
         fs::create_directories(out);
-        const std::string cmd = "timeout -s KILL 60 soffice -env:UserInstallation=file://" +
-                                profile.string() + " --headless --convert-to \"" + format + "\"" +
-                                " --outdir \"" + out.string() + "\" \"" + file.string() +
-                                "\" > /dev/null 2>&1";
-        EXPECT_EQ(ExitStatus(std::system(cmd.c_str())), 0) << cmd;
+        EXPECT_EQ(testsupport::RunProgram({"timeout", "-s", "KILL", "60", "soffice",
+                                           testsupport::LibreOfficeProfile(profile.string()),
+                                           "--headless", "--convert-to", format, "--outdir",
+                                           out.string(), file.string()},
+                                          "/dev/null", "/dev/null"),
+                  0)
+            << file;
         return out / (file.stem().string() + "." + ext);
     }
 
@@ -118,22 +115,13 @@ class ReportEndToEnd : public ::testing::Test
         const std::string ext = format.substr(0, format.find(':'));
         const fs::path out = m_dir / ("out-" + tag);
         fs::create_directories(out);
-        std::vector<std::string> args = {
-            "env",
-            "FONTCONFIG_FILE=" + fontConfig.string(),
-            "timeout",
-            "-s",
-            "KILL",
-            "120",
-            "soffice",
-            "-env:UserInstallation=file://" + (m_dir / ("lo-profile-" + tag)).string(),
-            "--headless",
-            "--convert-to",
-            format,
-            "--outdir",
-            out.string()};
-        if (fontConfig.empty())
-            args.erase(args.begin(), args.begin() + 2);
+        std::vector<std::string> args;
+        if (!fontConfig.empty())
+            args = {"env", "FONTCONFIG_FILE=" + fontConfig.string()};
+        const fs::path profile = m_dir / ("lo-profile-" + tag);
+        args.insert(args.end(), {"timeout", "-s", "KILL", "120", "soffice",
+                                 testsupport::LibreOfficeProfile(profile.string()), "--headless",
+                                 "--convert-to", format, "--outdir", out.string()});
         std::vector<fs::path> converted;
         for (const fs::path &file : files) {
             args.push_back(file.string());
@@ -151,7 +139,7 @@ class ReportEndToEnd : public ::testing::Test
     int PdfPages(const fs::path &pdf)
     {
         const fs::path info = m_dir / "pdfinfo.txt";
-        std::system(("pdfinfo \"" + pdf.string() + "\" > \"" + info.string() + "\"").c_str());
+        testsupport::RunProgram({"pdfinfo", pdf.string()}, info.string());
         const std::string text = ReadAll(info);
         const std::size_t at = text.find("Pages:");
         return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + 6);
@@ -160,8 +148,7 @@ class ReportEndToEnd : public ::testing::Test
     int PdfImages(const fs::path &pdf)
     {
         const fs::path list = m_dir / "pdfimages.txt";
-        std::system(
-            ("pdfimages -list \"" + pdf.string() + "\" > \"" + list.string() + "\"").c_str());
+        testsupport::RunProgram({"pdfimages", "-list", pdf.string()}, list.string());
         const std::string text = ReadAll(list);
         int lines = 0;
         for (char c : text)
@@ -177,7 +164,7 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
     Project p;
     analysis_test::BasicProject(p);
     const fs::path report = m_dir / "Relazione.rtf";
-    ASSERT_EQ(Report(Save(p), report, "--validation"), 0) << ReadAll(m_dir / "stderr.txt");
+    ASSERT_EQ(Report(Save(p), report, {"--validation"}), 0) << ReadAll(m_dir / "stderr.txt");
     const std::string rtf = ReadAll(report);
     EXPECT_EQ(rtf.substr(0, 6), "{\\rtf1");
     EXPECT_EQ(rtf.find("$imm"), std::string::npos);
@@ -204,7 +191,7 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
     Project p;
     analysis_test::FiveStoreyProject(p);
     const fs::path report = m_dir / "Report.rtf";
-    ASSERT_EQ(Report(Save(p), report, "--lang ENG"), 0) << ReadAll(m_dir / "stderr.txt");
+    ASSERT_EQ(Report(Save(p), report, {"--lang", "ENG"}), 0) << ReadAll(m_dir / "stderr.txt");
     const fs::path pdf = Convert(report, "pdf");
     const int pages = PdfPages(pdf);
     // A front page, the chapters of five panels with a gable, the tie-rods
@@ -213,9 +200,8 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
     EXPECT_GE(pages, 6);
     EXPECT_LE(pages, 80);
     EXPECT_GE(PdfImages(pdf), 1); // at least the design spectra
-    std::system(("pdftoppm -r 50 -png \"" + pdf.string() + "\" \"" +
-                 testsupport::PicturePath("report-five-storey") + "\"")
-                    .c_str());
+    testsupport::RunProgram({"pdftoppm", "-r", "50", "-png", pdf.string(),
+                             testsupport::PicturePath("report-five-storey")});
 }
 
 // Lines of a pdftotext -layout page text, each with its runs of blanks
@@ -454,8 +440,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     std::vector<fs::path> reports;
     for (const Language &l : languages) {
         const fs::path report = m_dir / (std::string("Results-") + l.Code + ".rtf");
-        ASSERT_EQ(Report(project, report, std::string("--lang ") + l.Code), 0)
-            << ReadAll(m_dir / "stderr.txt");
+        ASSERT_EQ(Report(project, report, {"--lang", l.Code}), 0) << ReadAll(m_dir / "stderr.txt");
         reports.push_back(report);
     }
     const std::vector<fs::path> texts = ConvertAll(reports, "txt:Text (encoded):UTF8", "txt");
@@ -476,9 +461,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
             seismic::CopyEc8Params(q.Seismic);
         }
         const fs::path report = m_dir / (std::string("Results-") + e.Code + ".rtf");
-        ASSERT_EQ(Report(Save(q, std::string(e.Code) + ".qvx"), report,
-                         std::string("--lang ") + e.Language),
-                  0)
+        ASSERT_EQ(Report(Save(q, std::string(e.Code) + ".qvx"), report, {"--lang", e.Language}), 0)
             << ReadAll(m_dir / "stderr.txt");
         printed.push_back(report);
     }

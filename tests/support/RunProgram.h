@@ -1,9 +1,12 @@
 #pragma once
-// Runs an outside program from a test (the DOCX writer, LibreOffice) with an
-// argument list, never through a shell string.
+// Runs an outside program from a test (the headless drivers, the DOCX writer,
+// LibreOffice, the PDF tools) with an argument list, never through a shell
+// string: a path may hold any character a folder name can.
 
+#include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -13,19 +16,27 @@ namespace testsupport
 
 // Runs args[0] with its arguments and waits for it; its exit code, 127 when
 // it cannot be started, -1 when it did not exit normally.
-// stdoutPath, when not empty, receives what the program writes on its
-// standard output (pdfinfo, for one).
-inline int RunProgram(const std::vector<std::string> &args, const std::string &stdoutPath = {})
+// stdoutPath and stderrPath, when not empty, receive what the program writes
+// on its standard output (pdfinfo, for one) and standard error (a driver's
+// refusals).
+inline int RunProgram(const std::vector<std::string> &args, const std::string &stdoutPath = {},
+                      const std::string &stderrPath = {})
 {
     const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
     if (pid == 0) {
-        if (!stdoutPath.empty()) {
-            const int fd = open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const auto redirect = [](const std::string &path, int stream) {
+            if (path.empty())
+                return;
+            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0)
                 _exit(127);
-            dup2(fd, 1);
+            dup2(fd, stream);
             close(fd);
-        }
+        };
+        redirect(stdoutPath, STDOUT_FILENO);
+        redirect(stderrPath, STDERR_FILENO);
         std::vector<char *> argv;
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));
@@ -36,6 +47,27 @@ inline int RunProgram(const std::vector<std::string> &args, const std::string &s
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// LibreOffice's option that gives a run its own profile folder. It takes a
+// file URL: a blank left as it is makes soffice wait for ever, so every byte
+// but the unreserved ones and the slashes is percent-encoded.
+inline std::string LibreOfficeProfile(const std::string &folder)
+{
+    std::string url = "-env:UserInstallation=file://";
+    for (const unsigned char c : folder) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') ||
+                           std::string_view("/-_.~").find(c) != std::string_view::npos;
+        if (plain) {
+            url += static_cast<char>(c);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            url += escaped;
+        }
+    }
+    return url;
 }
 
 } // namespace testsupport

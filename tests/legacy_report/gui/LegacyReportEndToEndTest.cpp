@@ -42,7 +42,7 @@ TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
 
     if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = "-env:UserInstallation=file://" + dir.filePath("profile").toStdString();
+    const std::string env = testsupport::LibreOfficeProfile(dir.filePath("profile").toStdString());
     const std::string outDir = dir.path().toStdString();
     ASSERT_EQ(
         RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless", "--convert-to",

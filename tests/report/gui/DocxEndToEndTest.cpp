@@ -67,7 +67,7 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
 
     if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = "-env:UserInstallation=file://" + dir.filePath("profile").toStdString();
+    const std::string env = testsupport::LibreOfficeProfile(dir.filePath("profile").toStdString());
     const std::string outDir = dir.path().toStdString();
     ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "txt:Text (encoded):UTF8",
                           "--outdir", outDir, out.string()}),
