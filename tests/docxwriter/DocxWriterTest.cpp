@@ -233,8 +233,8 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
         GTEST_SKIP() << "LibreOffice is not installed";
     const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
-    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir",
-                          w.string(), docx.string()}),
+    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless",
+                          "--convert-to", "pdf", "--outdir", w.string(), docx.string()}),
               0);
     const fs::path pdf = w / "relazione.pdf";
     ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), (w / "relazione.txt").string()}),

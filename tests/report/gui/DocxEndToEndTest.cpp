@@ -69,9 +69,10 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
         GTEST_SKIP() << "LibreOffice is not installed";
     const std::string env = testsupport::LibreOfficeProfile(dir.filePath("profile").toStdString());
     const std::string outDir = dir.path().toStdString();
-    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "txt:Text (encoded):UTF8",
-                          "--outdir", outDir, out.string()}),
-              0);
+    ASSERT_EQ(
+        RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless", "--convert-to",
+                    "txt:Text (encoded):UTF8", "--outdir", outDir, out.string()}),
+        0);
     const std::string text =
         testsupport::ReadFileBytes(fs::path(outDir) / "relazione cinque piani.txt");
     for (const char *expected :
@@ -87,8 +88,8 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     EXPECT_EQ(text.find("psi2"), std::string::npos);
     EXPECT_EQ(text.find("immagine non disponibile"), std::string::npos);
 
-    ASSERT_EQ(RunProgram({"soffice", env, "--headless", "--convert-to", "pdf", "--outdir", outDir,
-                          out.string()}),
+    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless",
+                          "--convert-to", "pdf", "--outdir", outDir, out.string()}),
               0);
     const fs::path pdf = fs::path(outDir) / "relazione cinque piani.pdf";
     const std::string bytes = testsupport::ReadFileBytes(pdf);
