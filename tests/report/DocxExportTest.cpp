@@ -62,14 +62,6 @@ std::string ReadBytes(const fs::path &path)
     return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
-std::string Joined(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &l : lines)
-        text += l + "\r\n";
-    return text;
-}
-
 report::ReportOptionArray AllOptions()
 {
     report::ReportOptionArray o{};
