@@ -3,7 +3,7 @@
 // right-aligned on its stop, and nowhere else.
 
 #include "report/gui/ReportTextView.h"
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 #include "report/RtfRuns.h"
 #include "report/gui/RtfDocument.h"
 
@@ -43,7 +43,7 @@ TEST(ReportTextView, LeadersRunFromEachLabelToItsValueOnTheStop)
 {
     QTextDocument doc;
     ReadRtfInto(doc, Body());
-    doc.setTextWidth(TextWidthTwips / TwipsPerPixel);
+    doc.setTextWidth(PageTextWidthTwips / TwipsPerPixel);
     doc.documentLayout()->documentSize(); // lays every block out
     struct Want {
         QString Label, Value;
@@ -72,7 +72,7 @@ TEST(ReportTextView, LeadersRunFromEachLabelToItsValueOnTheStop)
         EXPECT_NEAR(s.Right - x0 + metrics.horizontalAdvance(want.Value),
                     ValueStopTwips / TwipsPerPixel, 1.5);
         EXPECT_DOUBLE_EQ(b.blockFormat().rightMargin(),
-                         (TextWidthTwips - ValueStopTwips) / TwipsPerPixel);
+                         (PageTextWidthTwips - ValueStopTwips) / TwipsPerPixel);
         if (!want.Label.isEmpty())
             EXPECT_NEAR(s.Left - x0, metrics.horizontalAdvance(want.Label), 1.5);
         EXPECT_GT(s.Right - s.Left, 20 * metrics.horizontalAdvance(QLatin1Char('.')));

@@ -1,4 +1,4 @@
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 
 #include "report/RtfRuns.h"
 #include "report/RtfTokens.h"
@@ -12,7 +12,7 @@ namespace report
 namespace
 {
 
-const std::string ValueFormat = "\\pard\\ri" + std::to_string(TextWidthTwips - ValueStopTwips) +
+const std::string ValueFormat = "\\pard\\ri" + std::to_string(PageTextWidthTwips - ValueStopTwips) +
                                 "\\tqr\\tldot\\tx" + std::to_string(ValueStopTwips) + " ";
 const std::string KeepFormat = "\\pard\\keepn ";
 const std::string TextFormat = "\\pard ";

@@ -2,7 +2,7 @@
 // with a leader the reader draws and their values unbroken, headings and
 // pictures kept with what follows them, other text plain.
 
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 #include "report/RtfRuns.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +24,15 @@ std::string Line(const std::string &label, const std::string &value)
     return RtfRun(label + " \\tab " + value, 20, 0, 0) + "\\par ";
 }
 
-TEST(LineFit, TheValueStopEndsTheLineAtFifteenAndAHalfCentimetres)
+TEST(ParagraphLayout, TheValueStopEndsTheLineAtFifteenAndAHalfCentimetres)
 {
     // 15.5 cm as RtfTabStop writes it, and the right indent that leaves
     // the line no room past it.
     EXPECT_EQ(RtfTabStop(15.5f), "\\tqr\\tx" + std::to_string(ValueStopTwips));
-    EXPECT_EQ(TextWidthTwips - ValueStopTwips, 964);
+    EXPECT_EQ(PageTextWidthTwips - ValueStopTwips, 964);
 }
 
-TEST(LineFit, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
+TEST(ParagraphLayout, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
 {
     const struct {
         const char *What;
@@ -66,7 +66,7 @@ TEST(LineFit, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
 
 // Headings and pictures keep with the paragraph after them; each paragraph
 // gets its format where it differs from the one before it.
-TEST(LineFit, HeadingsAndPicturesKeepWithWhatFollows)
+TEST(ParagraphLayout, HeadingsAndPicturesKeepWithWhatFollows)
 {
     const std::string title = RtfRun("Geometria delle pareti:\\par ", 22, 1, 1) + "\\par ";
     const std::string heading = RtfRun("Cinematismo n\xB0 1: Ribaltamento\\par ", 20, 0, 1);
@@ -102,7 +102,7 @@ TEST(LineFit, HeadingsAndPicturesKeepWithWhatFollows)
 
 // The first paragraph's format goes after the document's opening (font and
 // colour tables, page set-up), before its first run.
-TEST(LineFit, TheFirstFormatFollowsTheDocumentsOpening)
+TEST(ParagraphLayout, TheFirstFormatFollowsTheDocumentsOpening)
 {
     const std::string opening = RtfHeader() + RtfPageSetup();
     const std::string title = RtfRun("Normativa di Riferimento\\par ", 22, 1, 1) + "\\par ";
