@@ -38,8 +38,8 @@ struct Paragraph {
     std::size_t ExtraBlanksAt = 0, ExtraBlanks = 0;
     // Blanks after the value's last character, up to the paragraph's end.
     std::vector<Span> TrailingBlanks;
-    // What an empty paragraph at the body's end leaves when it goes: its
-    // blanks and the paragraph mark that ends it.
+    // Its blanks and the paragraph mark that ends it: what goes when it is
+    // an empty paragraph after the body's last text.
     std::vector<Span> MarkAndBlanks;
 
     Kind Type() const
