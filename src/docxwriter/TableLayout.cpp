@@ -61,10 +61,10 @@ Needs Measure(const std::vector<std::vector<std::string>> &rows, std::size_t col
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const bool title = r == 0;
             for (const std::string &w : Words(rows[r][c]))
-                n.Word[c] = std::max(n.Word[c], TextWidthTwips(w, points, title) + ColumnExtra);
-            n.Whole[c] = std::max(n.Whole[c],
-                                  title ? n.Word[c]
-                                        : TextWidthTwips(rows[r][c], points, false) + ColumnExtra);
+                n.Word[c] = std::max(n.Word[c], StringWidthTwips(w, points, title) + ColumnExtra);
+            n.Whole[c] = std::max(n.Whole[c], title ? n.Word[c]
+                                                    : StringWidthTwips(rows[r][c], points, false) +
+                                                          ColumnExtra);
         }
     return n;
 }
@@ -96,7 +96,7 @@ std::vector<int> Fit(const std::vector<double> &least, const std::vector<double>
 
 } // namespace
 
-double TextWidthTwips(const std::string &utf8, double points, bool bold)
+double StringWidthTwips(const std::string &utf8, double points, bool bold)
 {
     double thousandths = 0;
     for (unsigned char c : utf8)

@@ -28,7 +28,7 @@ namespace docxwriter
 inline constexpr int CellMarginTwips = 57;
 
 // The estimated width of a UTF-8 text at `points`, in twips (1/20 pt).
-double TextWidthTwips(const std::string &utf8, double points, bool bold);
+double StringWidthTwips(const std::string &utf8, double points, bool bold);
 
 struct TableLayout {
     int HalfPoints = 18;      // cell font size

@@ -1,5 +1,6 @@
 #include "legacy_report/LegacyChapters.h"
 
+#include "analysis/MechanismName.h"
 #include "hazard/SiteRecordText.h"
 #include "report/FrontChapters.h"
 #include "report/RtfRuns.h"
@@ -234,7 +235,9 @@ void MechanismBlock(const ReportContext &ctx, const analysis::MechResult &r, int
     };
     s += RtfRun((ita ? "Cinematismo n°: " : "Kinematism n°: ") + Count(k) + "\\par ", 22, 0, 1) +
          "\\par ";
-    line(ita ? "Tipo: " : "Type: ", report::RtfEscape(r.Name), "  ");
+    // Named from its texts in the report's language, not as the analysis
+    // stored it: the language may have changed since the analysis ran.
+    line(ita ? "Tipo: " : "Type: ", report::RtfEscape(analysis::MechanismName(r, ctx.Texts)), "  ");
     s += Line("");
     line(ita ? "Quota: " : "Quote: ", Number(ctx, r.ActivationLevel, "0.00"), "[m]");
     line((ita ? "Primo modo di vibrare normalizzato ad 1 in sommità dell'edificio "

@@ -15,7 +15,8 @@
 //   Carichi_orto        floor loads of the side walls
 //   DescTiranti         every tie-rod of the storey panels
 //   Tiranti_Verifiche   N_Ed against the three capacities; designed sizes
-//   Cinematismi         every mechanism, each ending in marker "ç"
+//   Cinematismi         every mechanism, named in the report's language, each
+//                       ending in marker "ç"
 
 #include "report/ReportContext.h"
 

@@ -1,6 +1,6 @@
 #include "report/ReportComposer.h"
 
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 
 #include "model/ModelTotals.h"
 #include "model/TextCodec.h"

@@ -18,7 +18,7 @@
 //   8. RtfFooter
 // The body's paragraphs then get their format: value and verdict lines their
 // stop with a leader the reader draws, headings and pictures kept with what
-// follows them (LineFit.h).
+// follows them (ParagraphLayout.h).
 // A step that fails without handling it shows the error text in force and
 // ends the body there, without the closing.
 

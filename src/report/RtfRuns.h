@@ -40,7 +40,7 @@ inline constexpr int PageWidthTwips = 11906;
 inline constexpr int PageHeightTwips = 16838;
 inline constexpr int PageSideMarginTwips = 1077;
 inline constexpr int PageTopBottomMarginTwips = 1134;
-inline constexpr int TextWidthTwips = PageWidthTwips - 2 * PageSideMarginTwips;
+inline constexpr int PageTextWidthTwips = PageWidthTwips - 2 * PageSideMarginTwips;
 // The document's page size and margins, written right after RtfHeader:
 // "\paperw11906\paperh16838\margl1077\margr1077\margt1134\margb1134 ".
 std::string RtfPageSetup();

@@ -13,14 +13,14 @@ namespace
 {
 
 using docxwriter::LayOutTable;
+using docxwriter::StringWidthTwips;
 using docxwriter::TableLayout;
-using docxwriter::TextWidthTwips;
 using Rows = std::vector<std::vector<std::string>>;
 
 // Text widths of an A4 page with 2 cm margins, portrait and landscape.
 constexpr int Portrait = 9638, Landscape = 14570;
 
-TEST(TableLayout, TextWidthIsNeverBelowTheWiderFont)
+TEST(TableLayout, StringWidthIsNeverBelowTheWiderFont)
 {
     // The wider of Arial and DejaVu Sans, glyph by glyph, in thousandths of
     // the em (measured from the fonts); the estimate may exceed it by a
@@ -40,7 +40,7 @@ TEST(TableLayout, TextWidthIsNeverBelowTheWiderFont)
     for (const auto &c : cases)
         for (double points : {7.0, 9.0}) {
             const double wider = c.Wider / 1000.0 * points * 20.0;
-            const double estimate = TextWidthTwips(c.Text, points, c.Bold);
+            const double estimate = StringWidthTwips(c.Text, points, c.Bold);
             EXPECT_GE(estimate, wider) << c.Text << " at " << points;
             EXPECT_LE(estimate, 1.3 * wider) << c.Text << " at " << points;
         }
@@ -110,16 +110,16 @@ TEST(TableLayout, EveryValueFitsItsColumn)
         const double points = layout.HalfPoints / 2.0;
         for (std::size_t r = 1; r < c.Table.size(); ++r)
             for (std::size_t i = 0; i < c.Table[r].size(); ++i)
-                EXPECT_GE(layout.Columns[i], TextWidthTwips(c.Table[r][i], points, false) +
+                EXPECT_GE(layout.Columns[i], StringWidthTwips(c.Table[r][i], points, false) +
                                                  2 * docxwriter::CellMarginTwips)
                     << c.Name << ": " << c.Table[r][i];
     }
     // The description wraps, the numbers beside it do not.
     const Rows wrapped = Openings(longName);
     const TableLayout layout = LayOutTable(wrapped, Portrait, Landscape);
-    EXPECT_LT(layout.Columns[2], TextWidthTwips(longName, 9, false));
-    EXPECT_GE(layout.Columns[2], TextWidthTwips("ribassato", 9, false));
-    EXPECT_GE(layout.Columns[3], TextWidthTwips("dell'apertura", 9, true));
+    EXPECT_LT(layout.Columns[2], StringWidthTwips(longName, 9, false));
+    EXPECT_GE(layout.Columns[2], StringWidthTwips("ribassato", 9, false));
+    EXPECT_GE(layout.Columns[3], StringWidthTwips("dell'apertura", 9, true));
     // A row longer than the titles gets its columns too.
     EXPECT_EQ(
         LayOutTable({{"a", "b"}, {"[-]"}, {"1", "2", "3"}}, Portrait, Landscape).Columns.size(),

@@ -7,6 +7,7 @@
 #include "seismic/SeismicSync.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "e2e/FixtureProjects.h"
 #include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
@@ -132,9 +133,39 @@ class ReportEndToEnd : public ::testing::Test
     }
 
     // The checks of a report as printed: every page A4 portrait, every
-    // value and verdict on its tab stop, none alone on a line. Returns the
-    // lines of its pdftotext -layout text, blanks collapsed.
-    std::vector<std::string> CheckPrinted(const fs::path &pdf, const std::string &tag);
+    // value and verdict on its tab stop (at least `leaders` of them), none
+    // alone on a line, none at the top of a page apart from its label, no
+    // title at the foot of a page, text on the last page. Returns the lines
+    // of its pdftotext -layout text, blanks collapsed.
+    std::vector<std::string> CheckPrinted(const fs::path &pdf, const std::string &tag,
+                                          std::size_t leaders = 300);
+
+    // A fontconfig file under which LibreOffice sees the DejaVu fonts alone
+    // (no Arial, no Liberation Sans: it takes DejaVu Sans, whose letters are
+    // wider).
+    fs::path DejaVuOnly()
+    {
+        const fs::path dejaVu = "/usr/share/fonts/truetype/dejavu";
+        EXPECT_TRUE(fs::exists(dejaVu / "DejaVuSans.ttf"));
+        const fs::path fontConfig = m_dir / "dejavu-only.conf";
+        std::ofstream(fontConfig)
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+               "\"fonts.dtd\">\n<fontconfig>\n<dir>"
+            << dejaVu.string() << "</dir>\n<cachedir>" << (m_dir / "fontconfig-cache").string()
+            << "</cachedir>\n<include ignore_missing=\"yes\">/etc/fonts/conf.d"
+               "</include>\n</fontconfig>\n";
+        return fontConfig;
+    }
+
+    // Checks that the PDF was drawn with DejaVu Sans and no Liberation font.
+    void ExpectDejaVuOnly(const fs::path &pdf, const std::string &tag)
+    {
+        const fs::path fonts = m_dir / "pdffonts.txt";
+        EXPECT_EQ(testsupport::RunProgram({"pdffonts", pdf.string()}, fonts.string()), 0);
+        const std::string used = ReadAll(fonts);
+        EXPECT_NE(used.find("DejaVuSans"), std::string::npos) << tag << "\n" << used;
+        EXPECT_EQ(used.find("Liberation"), std::string::npos) << tag << "\n" << used;
+    }
 
     int PdfPages(const fs::path &pdf)
     {
@@ -202,6 +233,46 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
     EXPECT_GE(PdfImages(pdf), 1); // at least the design spectra
     testsupport::RunProgram({"pdftoppm", "-r", "50", "-png", pdf.string(),
                              testsupport::PicturePath("report-five-storey")});
+}
+
+// The five-storey and the one-storey walls' reports in both languages,
+// front page included, printed with Liberation Sans and with the DejaVu
+// fonts alone. With DejaVu's wider letters the longest labels (the PGA
+// comparison's) send their values to the next line; such a value stays on
+// its label's page, and no report ends on an empty page.
+TEST_F(ReportEndToEnd, FixtureReportsPrintWithValuesBesideTheirLabelsInBothFonts)
+{
+    struct Wall {
+        const char *Name;
+        void (*Build)(Project &);
+        std::size_t Leaders; // the least number of value lines
+    };
+    const Wall walls[] = {{"five-storey", analysis_test::FiveStoreyProject, 700},
+                          {"one-storey", e2e_test::OneStoreyExample, 100}};
+    std::vector<fs::path> reports;
+    std::vector<std::size_t> leaders;
+    for (const Wall &w : walls) {
+        Project p;
+        w.Build(p);
+        const fs::path project = Save(p, std::string(w.Name) + ".qvx");
+        for (const char *language : {"ITA", "ENG"}) {
+            const fs::path report = m_dir / (std::string(w.Name) + "-" + language + ".rtf");
+            ASSERT_EQ(Report(project, report, {"--lang", language}), 0)
+                << ReadAll(m_dir / "stderr.txt");
+            reports.push_back(report);
+            leaders.push_back(w.Leaders);
+        }
+    }
+    const std::vector<fs::path> pdfs = ConvertAll(reports, "pdf", "pdf");
+    const std::vector<fs::path> dejaVuPdfs = ConvertAll(reports, "pdf", "pdf-dejavu", DejaVuOnly());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        const std::string name = reports[i].stem().string();
+        CheckPrinted(pdfs[i], name, leaders[i]);
+        ExpectDejaVuOnly(dejaVuPdfs[i], name + "-DejaVu");
+        CheckPrinted(dejaVuPdfs[i], name + "-DejaVu", leaders[i]);
+        fs::copy_file(dejaVuPdfs[i], testsupport::PicturePath("report-" + name + "-DejaVu.pdf"),
+                      fs::copy_options::overwrite_existing);
+    }
 }
 
 // Lines of a pdftotext -layout page text, each with its runs of blanks
@@ -276,7 +347,8 @@ std::vector<std::pair<std::string, double>> DottedLineEnds(const std::string &ht
     return ends;
 }
 
-std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const std::string &tag)
+std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const std::string &tag,
+                                                      std::size_t leaders)
 {
     SCOPED_TRACE(tag);
     const int pages = PdfPages(pdf);
@@ -293,14 +365,15 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
     EXPECT_EQ(a4, pages) << sizes;
 
     // Every value and verdict, after the leader the reader drew, ends on the
-    // 15.5 cm stop: 1077 twips of margin and 8788 of text, in points.
+    // 15.5 cm stop: 1077 twips of margin and 8788 of text, in points. A blank
+    // after a value would end it a blank's width (near 3 pt) short.
     const fs::path boxes = m_dir / ("boxes-" + tag + ".html");
     EXPECT_EQ(testsupport::RunProgram({"pdftotext", "-bbox", pdf.string(), boxes.string()}), 0);
     const auto ends = DottedLineEnds(ReadAll(boxes));
-    EXPECT_GT(ends.size(), 300u);
+    EXPECT_GT(ends.size(), leaders);
     const double stop = (1077 + 8788) / 20.0;
     for (const auto &[line, end] : ends)
-        EXPECT_TRUE(end > stop - 4 && end < stop + 1) << line << " ends at " << end << " pt";
+        EXPECT_TRUE(end > stop - 1 && end < stop + 1) << line << " ends at " << end << " pt";
 
     // No number, unit or verdict alone on a line: a value that does not fit
     // after its label goes to the next line whole, after its leader. The
@@ -317,20 +390,32 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
         EXPECT_FALSE(std::regex_match(line, alone)) << line;
 
     // No title at the foot of a page: the last line of every page is no
-    // mechanism heading and no title of a tie-rod block.
+    // mechanism heading and no title of a tie-rod block. No value at the top
+    // of a page whose label ended the page before: no page begins with a
+    // leader. Every page holds text, the last one too (the reports here
+    // end with a line of text).
     const std::regex title(R"((Cinematismo|Kinematic|kinematic) n\xC2\xB0 \d+:.*|)"
                            R"((Tirante|Tie rods) \S+ Tir\.\d+:.*)");
+    const auto notEmpty = [](const std::string &l) { return !l.empty(); };
     std::size_t pageStart = 0;
-    for (int page = 1; pageStart < text.size(); ++page) {
+    int page = 0;
+    bool lastHoldsText = false;
+    while (pageStart < text.size()) {
+        ++page;
         const std::size_t pageEnd = std::min(text.find('\f', pageStart), text.size());
         const std::vector<std::string> pageLines =
             LayoutLines(text.substr(pageStart, pageEnd - pageStart));
-        const auto last = std::find_if(pageLines.rbegin(), pageLines.rend(),
-                                       [](const std::string &l) { return !l.empty(); });
-        if (last != pageLines.rend())
+        const auto first = std::find_if(pageLines.begin(), pageLines.end(), notEmpty);
+        const auto last = std::find_if(pageLines.rbegin(), pageLines.rend(), notEmpty);
+        lastHoldsText = first != pageLines.end();
+        if (lastHoldsText) {
             EXPECT_FALSE(std::regex_match(*last, title)) << "page " << page << ": " << *last;
+            EXPECT_NE(first->rfind("...", 0), 0u) << "page " << page << " begins " << *first;
+        }
         pageStart = pageEnd + 1;
     }
+    EXPECT_EQ(page, pages);
+    EXPECT_TRUE(lastHoldsText) << "page " << page << " is empty";
     return lines;
 }
 
@@ -467,25 +552,11 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     }
     const std::vector<fs::path> pdfs = ConvertAll(printed, "pdf", "pdf");
     // The same reports printed by a LibreOffice that sees the DejaVu fonts
-    // alone (no Arial, no Liberation Sans: it takes DejaVu Sans, whose
-    // letters are wider): the leaders take up the difference.
-    const fs::path dejaVu = "/usr/share/fonts/truetype/dejavu";
-    ASSERT_TRUE(fs::exists(dejaVu / "DejaVuSans.ttf"));
-    const fs::path fontConfig = m_dir / "dejavu-only.conf";
-    std::ofstream(fontConfig) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
-                                 "\"fonts.dtd\">\n<fontconfig>\n<dir>"
-                              << dejaVu.string() << "</dir>\n<cachedir>"
-                              << (m_dir / "fontconfig-cache").string()
-                              << "</cachedir>\n<include ignore_missing=\"yes\">/etc/fonts/conf.d"
-                                 "</include>\n</fontconfig>\n";
-    const std::vector<fs::path> dejaVuPdfs = ConvertAll(printed, "pdf", "pdf-dejavu", fontConfig);
+    // alone: the leaders take up the difference.
+    const std::vector<fs::path> dejaVuPdfs = ConvertAll(printed, "pdf", "pdf-dejavu", DejaVuOnly());
     for (const fs::path &pdf : dejaVuPdfs) {
         const std::string tag = pdf.stem().string() + "-DejaVu";
-        const fs::path fonts = m_dir / "pdffonts.txt";
-        EXPECT_EQ(testsupport::RunProgram({"pdffonts", pdf.string()}, fonts.string()), 0);
-        const std::string used = ReadAll(fonts);
-        EXPECT_NE(used.find("DejaVuSans"), std::string::npos) << tag << "\n" << used;
-        EXPECT_EQ(used.find("Liberation"), std::string::npos) << tag << "\n" << used;
+        ExpectDejaVuOnly(pdf, tag);
         CheckPrinted(pdf, tag);
         fs::copy_file(pdf, testsupport::PicturePath("report-" + tag + ".pdf"),
                       fs::copy_options::overwrite_existing);

@@ -2,8 +2,10 @@
 // hand-made cases, checked against hand-written text in both languages.
 
 #include "legacy_report/LegacyChapters.h"
+#include "analysis/AnalysisRun.h"
 #include "report/RtfRuns.h"
 
+#include "e2e/FixtureProjects.h"
 #include "report/ReportTestSupport.h"
 #include "support/TextPieces.h"
 
@@ -520,6 +522,47 @@ TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
         std::string text;
         Cinematismi(ContextOf(p), text);
         EXPECT_TRUE(InOrder(text, c.Lines)) << c.Language;
+    }
+}
+
+// The mechanisms of a wall analysed in one language, in the older report of
+// the other: each is named as an analysis in the report's language names it,
+// and the whole chapter is the one of such an analysis. The five-storey wall
+// gives the gable, single and multiple overturning, a side wall and vertical
+// bending; the wall between two side walls horizontal bending.
+TEST(LegacyMechanisms, NamesInTheReportsLanguageWhateverTheAnalysisRanIn)
+{
+    using Fixture = void (*)(analysis_test::Project &);
+    const Fixture walls[] = {analysis_test::FiveStoreyProject, e2e_test::BetweenSideWalls};
+    const auto analysed = [](Fixture wall, const char *language) {
+        analysis_test::Project p;
+        wall(p);
+        p.Session.UiLanguage = language;
+        texts::LoadUiTexts(p.Texts, language, p.Session.CodeEdition);
+        analysis::AnalysisContext run = p.Context();
+        EXPECT_TRUE(analysis::RunKinematicAnalysis(run)) << language;
+        return p;
+    };
+    for (const Fixture wall : walls) {
+        for (const auto &[analysis, report] : {std::pair{"ENG", "ITA"}, std::pair{"ITA", "ENG"}}) {
+            SCOPED_TRACE(std::string(analysis) + " analysis, " + report + " report");
+            analysis_test::Project p = analysed(wall, analysis);
+            analysis_test::Project native = analysed(wall, report);
+            ASSERT_EQ(p.State.MechCount, native.State.MechCount);
+            ASSERT_GT(p.State.MechCount, 0);
+            p.Session.UiLanguage = report;
+            texts::LoadUiTexts(p.Texts, report, p.Session.CodeEdition);
+            std::string text, want;
+            Cinematismi(ContextOf(p), text);
+            Cinematismi(ContextOf(native), want);
+            const std::string type = std::string(report) == "ITA" ? "Tipo: " : "Type: ";
+            for (int k = 0; k < p.State.MechCount; ++k) {
+                const std::string name = native.State.MechResults[static_cast<std::size_t>(k)].Name;
+                EXPECT_NE(text.find(Line(type + report::RtfEscape(name) + "  ")), std::string::npos)
+                    << name;
+            }
+            EXPECT_EQ(text, want);
+        }
     }
 }
 

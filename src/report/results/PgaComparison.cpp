@@ -32,7 +32,7 @@ constexpr PgaCase Cases[6] = {{0, 0, -1, "SLO"}, {1, 1, -1, "SLD"}, {2, 2, -1, "
 // with its captions; the format is reset after them.
 std::string PairFormat(bool keep)
 {
-    const int quarter = TextWidthTwips / 4;
+    const int quarter = PageTextWidthTwips / 4;
     return std::string("\\pard") + (keep ? "\\keepn" : "") + "\\tqc\\tx" + std::to_string(quarter) +
            "\\tqc\\tx" + std::to_string(3 * quarter) + " ";
 }

@@ -14,7 +14,7 @@
 //
 // A label carries its own symbol pieces (RtfSymbol28To20, RtfSubscript) and
 // its colon. No dots are typed: the composer gives every line with a tab the
-// right tab stop with a dot leader that the reader fills (LineFit.h). A
+// right tab stop with a dot leader that the reader fills (ParagraphLayout.h). A
 // quantity is a formatted number and its unit literal (with its leading
 // blank, " [g]"), or a word that stands in place of both.
 //

@@ -1,4 +1,4 @@
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 
 #include "report/RtfRuns.h"
 #include "report/RtfTokens.h"
@@ -12,12 +12,18 @@ namespace report
 namespace
 {
 
-const std::string ValueFormat = "\\pard\\ri" + std::to_string(TextWidthTwips - ValueStopTwips) +
+const std::string ValueFormat = "\\pard\\keep\\ri" +
+                                std::to_string(PageTextWidthTwips - ValueStopTwips) +
                                 "\\tqr\\tldot\\tx" + std::to_string(ValueStopTwips) + " ";
 const std::string KeepFormat = "\\pard\\keepn ";
 const std::string TextFormat = "\\pard ";
 
 enum class Kind { Empty, Keep, Own, Value, Text };
+
+// A byte range of the body.
+struct Span {
+    std::size_t At = 0, Size = 0;
+};
 
 struct Paragraph {
     std::size_t Begin = 0;  // where its format goes: before its first token
@@ -30,6 +36,11 @@ struct Paragraph {
     // Blanks before the tab beyond the first ("label:  \tab"): the leader
     // starts one blank after the label.
     std::size_t ExtraBlanksAt = 0, ExtraBlanks = 0;
+    // Blanks after the value's last character, up to the paragraph's end.
+    std::vector<Span> TrailingBlanks;
+    // Its blanks and the paragraph mark that ends it: what goes when it is
+    // an empty paragraph after the body's last text.
+    std::vector<Span> MarkAndBlanks;
 
     Kind Type() const
     {
@@ -132,6 +143,7 @@ class ParagraphReader
         CharState &c = m_stack.back().Char;
         const std::string &w = t.Name;
         if (w == "par") {
+            Current().MarkAndBlanks.push_back({t.Begin, t.End - t.Begin});
             m_paragraphs.emplace_back();
             Start(t.End);
         } else if (w == "plain") {
@@ -165,16 +177,24 @@ class ParagraphReader
         Paragraph &p = Current();
         if (bytes.find("$imm") != std::string::npos || bytes.find('\xA7') != std::string::npos)
             p.Picture = true;
+        const std::size_t first = bytes.find_first_not_of(' ');
+        const std::size_t last = bytes.find_last_not_of(' ');
         if (p.Tab && literal) {
-            const std::size_t first = bytes.find_first_not_of(' ');
-            const std::size_t last = bytes.find_last_not_of(' ');
             for (std::size_t k = first; first != std::string::npos && k < last; ++k)
                 if (bytes[k] == ' ')
                     p.ValueBlanks.push_back(at + k);
         }
-        const std::size_t first = bytes.find_first_not_of(' ');
+        if (p.Tab) {
+            if (first != std::string::npos)
+                p.TrailingBlanks.clear();
+            const std::size_t end = first == std::string::npos ? 0 : last + 1;
+            if (literal && end < bytes.size())
+                p.TrailingBlanks.push_back({at + end, bytes.size() - end});
+        }
         if (first == std::string::npos) {
             p.Blanks += bytes.size();
+            if (literal)
+                p.MarkAndBlanks.push_back({at, bytes.size()});
             return;
         }
         const CharState &c = m_stack.back().Char;
@@ -206,6 +226,11 @@ std::string LayOutParagraphs(std::string_view body)
     std::vector<Edit> edits;
     static const std::string nonBreaking = "\\~";
     static const std::string nothing;
+    const auto lastText = std::find_if(paragraphs.rbegin(), paragraphs.rend(),
+                                       [](const auto &p) { return p.Type() != Kind::Empty; });
+    for (auto p = lastText.base(); p != paragraphs.end(); ++p)
+        for (const Span &s : p->MarkAndBlanks)
+            edits.push_back({s.At, s.Size, &nothing});
     const std::string *inForce = nullptr; // unknown
     for (const Paragraph &p : paragraphs) {
         const std::string *format = nullptr;
@@ -234,6 +259,8 @@ std::string LayOutParagraphs(std::string_view body)
             edits.push_back({p.ExtraBlanksAt, p.ExtraBlanks, &nothing});
         for (const std::size_t at : p.ValueBlanks)
             edits.push_back({at, 1, &nonBreaking});
+        for (const Span &s : p.TrailingBlanks)
+            edits.push_back({s.At, s.Size, &nothing});
     }
     std::stable_sort(edits.begin(), edits.end(),
                      [](const Edit &a, const Edit &b) { return a.At < b.At; });

@@ -1,8 +1,9 @@
 // The body's paragraphs in their formats: value lines on the value stop
-// with a leader the reader draws and their values unbroken, headings and
-// pictures kept with what follows them, other text plain.
+// with a leader the reader draws, their values unbroken and on one page with
+// their labels, headings and pictures kept with what follows them, other
+// text plain, and nothing after the last line.
 
-#include "report/LineFit.h"
+#include "report/ParagraphLayout.h"
 #include "report/RtfRuns.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ namespace
 
 using namespace report;
 
-const std::string ValueFormat = "\\pard\\ri964\\tqr\\tldot\\tx8788 ";
+// "\keep": a value that goes to the line after its label stays on its page.
+const std::string ValueFormat = "\\pard\\keep\\ri964\\tqr\\tldot\\tx8788 ";
 const std::string Keep = "\\pard\\keepn ";
 const std::string Plain = "\\pard ";
 
@@ -24,15 +26,15 @@ std::string Line(const std::string &label, const std::string &value)
     return RtfRun(label + " \\tab " + value, 20, 0, 0) + "\\par ";
 }
 
-TEST(LineFit, TheValueStopEndsTheLineAtFifteenAndAHalfCentimetres)
+TEST(ParagraphLayout, TheValueStopEndsTheLineAtFifteenAndAHalfCentimetres)
 {
     // 15.5 cm as RtfTabStop writes it, and the right indent that leaves
     // the line no room past it.
     EXPECT_EQ(RtfTabStop(15.5f), "\\tqr\\tx" + std::to_string(ValueStopTwips));
-    EXPECT_EQ(TextWidthTwips - ValueStopTwips, 964);
+    EXPECT_EQ(PageTextWidthTwips - ValueStopTwips, 964);
 }
 
-TEST(LineFit, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
+TEST(ParagraphLayout, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
 {
     const struct {
         const char *What;
@@ -56,9 +58,25 @@ TEST(LineFit, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
         // Lines in a row share the format; blanks inside the label stay.
         {"two lines", Line("Peso della parete:", "1 [kN]") + Line("Base:", "2 [m]"),
          ValueFormat + Line("Peso della parete:", "1\\~[kN]") + Line("Base:", "2\\~[m]")},
-        // The blanks at the ends of the value are no part of it.
+        // The blanks at the ends of the value are no part of it; those after
+        // it go, or the value would end short of its stop.
         {"blanks around the value", Line("T1:", " 0,114 [sec] "),
-         ValueFormat + Line("T1:", " 0,114\\~[sec] ")},
+         ValueFormat + Line("T1:", " 0,114\\~[sec]")},
+        // The mechanism chapter's e* line: the unit's blank before the two
+        // paragraph marks.
+        {"a unit and a blank before the marks",
+         RtfRun("Frazione di massa partecipante della struttura e*:  \\tab 0,960 [-]", 20, 0, 0) +
+             " \\par \\par " + Line("Base:", "2 [m]"),
+         ValueFormat +
+             RtfRun("Frazione di massa partecipante della struttura e*: \\tab 0,960\\~[-]", 20, 0,
+                    0) +
+             "\\par \\par " + Line("Base:", "2\\~[m]")},
+        // A blank after the black run that closes a red verdict.
+        {"a blank after a verdict",
+         RtfRun("Esito verifica: \\tab ", 20, 0, 0) + RtfRunRed("NON VERIFICATO", 20, 0, 0) +
+             " \\par ",
+         ValueFormat + RtfRun("Esito verifica: \\tab ", 20, 0, 0) +
+             RtfRunRed("NON\\~VERIFICATO", 20, 0, 0) + "\\par "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LayOutParagraphs(c.Body), c.Want) << c.What;
@@ -66,7 +84,7 @@ TEST(LineFit, ValueLinesGetTheLeaderStopAndKeepTheirValuesWhole)
 
 // Headings and pictures keep with the paragraph after them; each paragraph
 // gets its format where it differs from the one before it.
-TEST(LineFit, HeadingsAndPicturesKeepWithWhatFollows)
+TEST(ParagraphLayout, HeadingsAndPicturesKeepWithWhatFollows)
 {
     const std::string title = RtfRun("Geometria delle pareti:\\par ", 22, 1, 1) + "\\par ";
     const std::string heading = RtfRun("Cinematismo n\xB0 1: Ribaltamento\\par ", 20, 0, 1);
@@ -102,13 +120,44 @@ TEST(LineFit, HeadingsAndPicturesKeepWithWhatFollows)
 
 // The first paragraph's format goes after the document's opening (font and
 // colour tables, page set-up), before its first run.
-TEST(LineFit, TheFirstFormatFollowsTheDocumentsOpening)
+TEST(ParagraphLayout, TheFirstFormatFollowsTheDocumentsOpening)
 {
     const std::string opening = RtfHeader() + RtfPageSetup();
     const std::string title = RtfRun("Normativa di Riferimento\\par ", 22, 1, 1) + "\\par ";
     const std::string text = RtfRun("L'analisi cinematica...\\par ", 20, 0, 0);
     EXPECT_EQ(LayOutParagraphs(opening + title + text + RtfFooter()),
-              opening + Keep + title + Plain + text + RtfFooter());
+              opening + Keep + title + Plain + text + "}");
+}
+
+// The empty paragraphs after the body's last text or picture go, marks and
+// blanks, with the closing's own mark: the last line's mark is the body's
+// last, so a last line at a page's foot leaves no empty page after it.
+TEST(ParagraphLayout, TheBodyEndsOnItsLastLine)
+{
+    const std::string opening = RtfHeader() + RtfPageSetup();
+    const std::string value = Line("Rapporto TR:", "2,1360 [-]");
+    const std::string laidOut = Line("Rapporto TR:", "2,1360\\~[-]");
+    const std::string text = RtfRun("Tipologia muraria: Mattoni\\par ", 20, 0, 0);
+    const std::string picture = std::string(21, ' ') + "$immCin0$\\par ";
+    const struct {
+        const char *What;
+        std::string Body, Want;
+    } cases[] = {
+        {"a value line, two empty paragraphs and the closing",
+         opening + value + "\\par \\par " + RtfFooter(), opening + ValueFormat + laidOut + "}"},
+        {"empty runs and blanks between the marks",
+         opening + text + RtfRun("", 20, 0, 0) + "\\par " + RtfRun("  ", 20, 0, 0) + RtfFooter(),
+         opening + Plain + text + RtfRun("", 20, 0, 0) + RtfRun("", 20, 0, 0) + "}"},
+        {"a picture last", opening + text + picture + RtfFooter(),
+         opening + Plain + text + Keep + picture + "}"},
+        // Empty paragraphs before the last line stay.
+        {"empty paragraphs inside", opening + text + "\\par " + text + RtfFooter(),
+         opening + Plain + text + "\\par " + text + "}"},
+        {"a body cut short without its closing", opening + text + text,
+         opening + Plain + text + text},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LayOutParagraphs(c.Body), c.Want) << c.What;
 }
 
 } // namespace
