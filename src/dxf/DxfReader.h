@@ -1,9 +1,11 @@
 #pragma once
 // Reading the facade drawn in a DXF file: the layer names of its layer table
-// and every LWPOLYLINE of its ENTITIES section with its layer and vertices.
+// and every 2-D polyline of its ENTITIES section with its layer and
+// vertices, an LWPOLYLINE or the old-style POLYLINE of DXF R12 and earlier.
 //
 // A text DXF file is a sequence of pairs of lines: a group code (an integer,
-// possibly padded with blanks) and its value. Lines end in LF or CR LF;
+// possibly padded with blanks) and its value. Lines end in LF, CR LF or CR
+// alone; a UTF-8 byte-order mark before the first line is passed over;
 // numbers carry "." whatever the user's locale. The reader goes by the codes,
 // never by line positions, so the optional groups that CAD programs write
 // (handle 5, owner 330, subclass markers 100, extension dictionaries 102,
@@ -13,12 +15,23 @@
 //   section   (0 SECTION) (2 name) ... (0 ENDSEC); the file ends at (0 EOF)
 //   TABLES    (0 TABLE) (2 LAYER) ... (0 LAYER) (2 layer name) ... (0 ENDTAB)
 //   ENTITIES  (0 LWPOLYLINE) (8 layer) (10 x) (20 y) (10 x) (20 y) ...
+//             (0 POLYLINE) (8 layer) (70 flags) (0 VERTEX) (10 x) (20 y)
+//             (70 vertex flags) (0 VERTEX) ... (0 SEQEND)
+//
+// Both kinds give the same polylines, so a drawing saved as R12 reads as
+// the same drawing saved as R2000. A POLYLINE's own point (10, 20) only
+// carries its elevation; a polyline ends at SEQEND, or at the next entity
+// when SEQEND is missing. A POLYLINE whose flags make it a 3-D polyline or
+// a mesh (8, 16, 64) is passed over and counted, a VERTEX that is a
+// spline's frame control point (16) is no point of the drawn line. The
+// closed flag (1) changes nothing: a bounding box is the same either way.
 //
 // Only the ENTITIES section makes polylines: a polyline inside a block
 // definition stands at the block's own coordinates. A polyline drawn with
 // the extrusion (0, 0, -1) (mirrored by the CAD program) has its X negated,
 // so it lies where the drawing shows it. Files of AutoCAD 2007 and later
-// (AC1021 up) are UTF-8, older ones Windows-1252.
+// (AC1021 up) are UTF-8, older ones Windows-1252; a file that begins with a
+// byte-order mark is UTF-8 whatever its version.
 //
 // Coordinates are read as 64-bit numbers and kept so: surveyed drawings
 // stand in national-grid coordinates (north about 4,600,000 m in Italy),
@@ -68,7 +81,7 @@ struct DxfVertex {
     double Y = 0;
 };
 
-// One LWPOLYLINE. The extents are set by CalcPolylineExtents, in metres
+// One 2-D polyline. The extents are set by CalcPolylineExtents, in metres
 // from the origin it is given.
 struct DxfPolyline {
     std::int16_t VertexCount = 0;
@@ -78,16 +91,17 @@ struct DxfPolyline {
     float SizeY = 0; // highest minus lowest vertex Y
     float SizeX = 0; // highest minus lowest vertex X
     float MinX = 0;
-    int Line = 0; // 1-based line of its LWPOLYLINE in the file
+    int Line = 0; // 1-based line of its LWPOLYLINE or POLYLINE in the file
 };
 
 enum class DxfFault {
     CannotOpen,       // the file cannot be opened or read
     Binary,           // a binary DXF
     NotDxf,           // Line: a group code expected, Item found
+    NotText,          // Line: a group code expected, bytes that are no text found
     Truncated,        // the file ends at Line inside a section or an entity
-    NoPolyline,       // no LWPOLYLINE in the ENTITIES section
-    OnlyOldPolylines, // none either, but old-style POLYLINE entities
+    NoPolyline,       // no 2-D polyline in the ENTITIES section
+    Only3dPolylines,  // none either, but 3-D polylines or meshes
     TooFewVertices,   // a polyline (starting at Line) with fewer than two vertices: skipped
     BadNumber,        // a polyline with Item at Line where a coordinate stands: skipped
     TooManyPolylines, // more than 100,000 polylines: the rest skipped
@@ -116,7 +130,7 @@ struct DxfDrawing {
     std::vector<std::string> LayerNames;
     std::vector<DxfPolyline> Polylines; // file order, extents not yet set
     std::vector<DxfProblem> Skipped;    // polylines passed over, with why
-    int OldPolylineCount = 0;           // POLYLINE entities, which are not read
+    int Polyline3dCount = 0;            // 3-D polylines and meshes, which are not read
     int Units = 0;                      // $INSUNITS as the header gives it (0: none)
 };
 
@@ -159,8 +173,9 @@ std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language)
 // polyline without vertices gets zeros.
 void CalcPolylineExtents(std::vector<DxfPolyline> &polylines, const DxfVertex &origin = {});
 
-// Text from the drawing as a message may quote it: control characters
-// become "?", and a text longer than 80 characters is cut with "...".
+// Text from the drawing as a message may quote it: control characters and
+// bytes that are not well-formed UTF-8 become "?", and a text longer than
+// 80 characters is cut with "...".
 std::string QuotedDrawingText(std::string_view text);
 
 // A UTF-8 layer name as layer names are compared: the letters of ASCII and

@@ -9,6 +9,8 @@
 #include "model/UserDialogs.h"
 #include "project/ClearModel.h"
 
+#include "support/CaseNames.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -132,8 +134,9 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
-                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                         ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"),
+                         testsupport::FileCaseName());
 
 // The small facade of make_drawings.py (its lowest corner at 0, 0) drawn at
 // the origin, in national-grid coordinates (X 2,400,000, Y 4,600,000 m) and

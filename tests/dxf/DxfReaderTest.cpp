@@ -5,6 +5,9 @@
 
 #include "dxf/DxfReader.h"
 #include "dxf/DxfLayers.h"
+#include "model/TextCodec.h"
+
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -87,21 +90,117 @@ TEST_P(FacadeFile, GivesTheLayerTableAndTheModelSpacePolylinesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeFile,
-                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                         ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"),
+                         testsupport::FileCaseName());
 
-// The same drawing written with CR LF line ends, with blanks around codes
-// and after values, reads the same.
+// R12 has no LWPOLYLINE: the facade saved as R12 holds its storeys and
+// openings as POLYLINE entities with their VERTEX lists, and reads as the
+// same polylines as the R2000 file, vertex for vertex. The 3-D polyline the
+// R12 file adds on MURI is passed over.
+TEST(DxfReader, TheR12FacadeReadsAsTheR2000One)
+{
+    const DxfReadResult r12 = dxf::ReadDxfFile(DataPath("facade_R12.dxf"));
+    const DxfReadResult r2000 = dxf::ReadDxfFile(DataPath("facade_R2000.dxf"));
+    ASSERT_TRUE(r12.Ok) << dxf::DxfReadMessage(r12, "ENG");
+    ASSERT_TRUE(r2000.Ok);
+    EXPECT_EQ(r12.Drawing.Polyline3dCount, 1);
+    ASSERT_EQ(r12.Drawing.Polylines.size(), r2000.Drawing.Polylines.size());
+    for (std::size_t i = 0; i < r12.Drawing.Polylines.size(); ++i) {
+        const DxfPolyline &a = r12.Drawing.Polylines[i];
+        const DxfPolyline &b = r2000.Drawing.Polylines[i];
+        EXPECT_EQ(a.Layer, b.Layer) << i;
+        ASSERT_EQ(a.VertexCount, b.VertexCount) << i;
+        for (std::size_t k = 0; k < a.Vertices.size(); ++k) {
+            EXPECT_EQ(a.Vertices[k].X, b.Vertices[k].X) << i << " " << k;
+            EXPECT_EQ(a.Vertices[k].Y, b.Vertices[k].Y) << i << " " << k;
+        }
+    }
+}
+
+// The old-style POLYLINE as CAD programs write it, and as damaged files
+// hold it: its own point is no vertex, a frame control point is none
+// either, it ends without SEQEND at the next entity, a mirrored one lies
+// where it is shown, a bad number skips it, a 3-D one is passed over.
+TEST(DxfReader, ReadsOldStylePolylinesByTheirVertexEntities)
+{
+    const DxfReadResult r = dxf::ReadDxfText(Drawing(
+        // the dummy point (7, 7) and a frame control point (9, 9)
+        "  0\nPOLYLINE\n  8\nMURI\n 66\n1\n 10\n7.0\n 20\n7.0\n 70\n5\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 70\n0\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n9.0\n 20\n9.0\n 70\n16\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n5.0\n 20\n3.0\n 70\n8\n"
+        "  0\nSEQEND\n  8\nMURI\n"
+        // no SEQEND: the LINE ends it
+        "  0\nPOLYLINE\n  8\nMURI\n 70\n1\n"
+        "  0\nVERTEX\n  8\n0\n 10\n0.0\n 20\n3.0\n  0\nVERTEX\n 10\n4.0\n 20\n6.0\n"
+        "  0\nLINE\n  8\nMURI\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n"
+        // mirrored
+        "  0\nPOLYLINE\n  8\nMURI\n230\n-1.0\n  0\nVERTEX\n 10\n1.0\n 20\n6.0\n"
+        "  0\nVERTEX\n 10\n3.0\n 20\n9.0\n  0\nSEQEND\n"
+        // a bad number in a vertex
+        "  0\nPOLYLINE\n  8\nMURI\n  0\nVERTEX\n 10\n1,5\n 20\n0.0\n"
+        "  0\nVERTEX\n 10\n2.0\n 20\n1.0\n  0\nSEQEND\n"
+        // a 3-D polyline
+        "  0\nPOLYLINE\n  8\nMURI\n 70\n8\n  0\nVERTEX\n 10\n0.0\n 20\n0.0\n 70\n32\n"
+        "  0\nVERTEX\n 10\n9.0\n 20\n9.0\n 70\n32\n  0\nSEQEND\n"));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    ASSERT_EQ(r.Drawing.Polylines.size(), 3u);
+    std::vector<DxfPolyline> list = r.Drawing.Polylines;
+    for (const DxfPolyline &p : list)
+        EXPECT_EQ(p.Layer, "MURI");
+    dxf::CalcPolylineExtents(list);
+    const struct {
+        float MinX, MinY, SizeX, SizeY;
+        int Vertices;
+    } expected[] = {{0, 0, 5, 3, 2}, {0, 3, 4, 3, 2}, {-3, 6, 2, 3, 2}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(list[i].VertexCount, expected[i].Vertices) << i;
+        EXPECT_FLOAT_EQ(list[i].MinX, expected[i].MinX) << i;
+        EXPECT_FLOAT_EQ(list[i].MinY, expected[i].MinY) << i;
+        EXPECT_FLOAT_EQ(list[i].SizeX, expected[i].SizeX) << i;
+        EXPECT_FLOAT_EQ(list[i].SizeY, expected[i].SizeY) << i;
+    }
+    ASSERT_EQ(r.Drawing.Skipped.size(), 1u);
+    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::BadNumber);
+    EXPECT_EQ(r.Drawing.Skipped[0].Item, "1,5");
+    EXPECT_EQ(r.Drawing.Polyline3dCount, 1);
+}
+
+// An R2000 drawing may hold old-style polylines too.
+TEST(DxfReader, AnOldStylePolylineInAnR2000FileIsRead)
+{
+    const DxfReadResult r = dxf::ReadDxfFile(DataPath("old_polyline.dxf"));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    ASSERT_EQ(OnLayer(r, "MURI").size(), 1u);
+    std::vector<DxfPolyline> list = r.Drawing.Polylines;
+    dxf::CalcPolylineExtents(list);
+    EXPECT_EQ(list[0].VertexCount, 4);
+    EXPECT_FLOAT_EQ(list[0].SizeX, 5.0f);
+    EXPECT_FLOAT_EQ(list[0].SizeY, 3.0f);
+}
+
+// The same drawing written with CR LF or CR line ends, after a byte-order
+// mark, with blanks around codes and after values, reads the same.
 TEST(DxfReader, LineEndsAndBlanksDoNotChangeWhatIsRead)
 {
     const std::string lf = FileBytes("facade_R2010.dxf");
     const DxfReadResult plain = dxf::ReadDxfText(lf);
     ASSERT_TRUE(plain.Ok);
-    const std::string variants[] = {
-        ReplaceAll(lf, "\n", "\r\n"),
-        ReplaceAll(ReplaceAll(lf, "\n 10\n", "\n     10  \n"), "\nMURI\n", "\nMURI  \r\n"),
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char *Name;
+        std::string Text;
+    } variants[] = {
+        {"CR LF", ReplaceAll(lf, "\n", "\r\n")},
+        {"CR", ReplaceAll(lf, "\n", "\r")},
+        {"byte-order mark", bom + lf},
+        {"byte-order mark, CR LF", bom + ReplaceAll(lf, "\n", "\r\n")},
+        {"blanks",
+         ReplaceAll(ReplaceAll(lf, "\n 10\n", "\n     10  \n"), "\nMURI\n", "\nMURI  \r\n")},
     };
-    for (const std::string &text : variants) {
+    for (const auto &[name, text] : variants) {
+        SCOPED_TRACE(name);
         const DxfReadResult r = dxf::ReadDxfText(text);
         ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
         EXPECT_EQ(r.Drawing.LayerNames, plain.Drawing.LayerNames);
@@ -111,6 +210,22 @@ TEST(DxfReader, LineEndsAndBlanksDoNotChangeWhatIsRead)
             EXPECT_EQ(r.Drawing.Polylines[i].VertexCount, plain.Drawing.Polylines[i].VertexCount);
         }
     }
+}
+
+// A byte-order mark says the file is UTF-8, whatever its version: the
+// Windows-1252 drawing of an AutoCAD 2000 file, saved again as UTF-8 with a
+// mark by a text editor, gives the same layer names.
+TEST(DxfReader, AByteOrderMarkMakesTheFileUtf8)
+{
+    const std::string cp1252 = FileBytes("layer_names_R2000.dxf");
+    const DxfReadResult plain = dxf::ReadDxfText(cp1252);
+    const DxfReadResult marked = dxf::ReadDxfText("\xEF\xBB\xBF" + model::Cp1252ToUtf8(cp1252));
+    ASSERT_TRUE(plain.Ok);
+    ASSERT_TRUE(marked.Ok) << dxf::DxfReadMessage(marked, "ENG");
+    EXPECT_EQ(marked.Drawing.LayerNames, plain.Drawing.LayerNames);
+    EXPECT_NE(
+        std::find(marked.Drawing.LayerNames.begin(), marked.Drawing.LayerNames.end(), "Facciàta"),
+        marked.Drawing.LayerNames.end());
 }
 
 TEST(DxfReader, TakesGroupsInAnyOrderAndRoundsToMillimetres)
@@ -161,15 +276,31 @@ class RefusedFile : public ::testing::TestWithParam<FileFault>
 {
 };
 
+// Whether a message is text a message box shows as it stands.
+bool IsWellFormedUtf8(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = model::DecodeUtf8(text, i, c);
+        if (length == 0 || (c < 0x20 && c != U'\n'))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 TEST_P(RefusedFile, IsRefusedWithItsReason)
 {
     const FileFault &c = GetParam();
     const DxfReadResult r = dxf::ReadDxfText(c.Text);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Fatal.Fault, c.Fault);
-    EXPECT_NE(dxf::DxfReadMessage(r, "ENG").find(c.MessagePart), std::string::npos)
-        << dxf::DxfReadMessage(r, "ENG");
-    EXPECT_FALSE(dxf::DxfReadMessage(r, "ITA").empty());
+    const std::string english = dxf::DxfReadMessage(r, "ENG");
+    const std::string italian = dxf::DxfReadMessage(r, "ITA");
+    EXPECT_NE(english.find(c.MessagePart), std::string::npos) << english;
+    EXPECT_FALSE(italian.empty());
+    EXPECT_TRUE(IsWellFormedUtf8(english)) << english;
+    EXPECT_TRUE(IsWellFormedUtf8(italian)) << italian;
 }
 
 std::string Truncated()
@@ -184,13 +315,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedFile,
     ::testing::Values(
         FileFault{"Binary", FileBytes("binary.dxf"), DxfFault::Binary, "binary"},
-        FileFault{"OldPolylines", FileBytes("old_polyline.dxf"), DxfFault::OnlyOldPolylines,
-                  "POLYLINE"},
+        FileFault{"Polylines3d", FileBytes("polylines_3d.dxf"), DxfFault::Only3dPolylines,
+                  "only 3-D polylines or meshes"},
         FileFault{"NoPolyline", Drawing("  0\nLINE\n  8\nMURI\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n"),
-                  DxfFault::NoPolyline, "LWPOLYLINE"},
+                  DxfFault::NoPolyline, "holds no polyline"},
         FileFault{"Truncated", Truncated(), DxfFault::Truncated, "incomplete"},
         FileFault{"TextFile", "Relazione di calcolo\nparete 1\n", DxfFault::NotDxf, "line 1"},
-        FileFault{"Empty", "", DxfFault::NoPolyline, "LWPOLYLINE"}),
+        // A JPEG picture: its first line is no text to quote.
+        FileFault{"Picture", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\n", 13),
+                  DxfFault::NotText, "line 1 is not text"},
+        // A text in the code page of older drawings is quoted as UTF-8.
+        FileFault{"Cp1252Text", "Quota \xB1 0.00\n", DxfFault::NotDxf, "\"Quota ± 0.00\""},
+        FileFault{"Empty", "", DxfFault::NoPolyline, "holds no polyline"}),
     [](const ::testing::TestParamInfo<FileFault> &info) { return info.param.Name; });
 
 TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)
@@ -422,6 +558,11 @@ TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
 {
     EXPECT_EQ(dxf::QuotedDrawingText(std::string("a\tb\x1b[2Jc\x7f\0d", 11)), "a?b?[2Jc??d");
     EXPECT_EQ(dxf::QuotedDrawingText("Pareti è"), "Pareti è");
+    // Bytes that are no UTF-8 and the C1 controls (U+0085) are no text either.
+    EXPECT_EQ(dxf::QuotedDrawingText("a\xFF\xE0"
+                                     "b\xC2\x85"
+                                     "c"),
+              "a??b?c");
     const std::string longText(200, 'x');
     EXPECT_EQ(dxf::QuotedDrawingText(longText), std::string(80, 'x') + "...");
     // A drawing that is no DXF quotes its first line; a terminal escape

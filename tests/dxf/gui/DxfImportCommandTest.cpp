@@ -160,7 +160,7 @@ TEST_F(DxfImportCommand, NothingChangesWhenTheImportStopsShort)
     };
 
     // A refused file: told why, no layer dialog.
-    for (const char *file : {"binary.dxf", "old_polyline.dxf"}) {
+    for (const char *file : {"binary.dxf", "polylines_3d.dxf"}) {
         dialogs.Messages.clear();
         dialogs.FileAnswers = {Drawing(file)};
         EXPECT_FALSE(Import(form, nullptr)) << file;
