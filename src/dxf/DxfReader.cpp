@@ -2,7 +2,6 @@
 
 #include "model/Format.h"
 #include "model/TextCodec.h"
-#include "model/ValueRanges.h"
 
 #include <algorithm>
 #include <charconv>
@@ -131,40 +130,6 @@ bool ParseNumber(std::string_view text, double &value)
         ++first;
     const auto [end, ec] = std::from_chars(first, t.data() + t.size(), value);
     return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(value);
-}
-
-// A coordinate in metres, from its text in the drawing's unit: rounded to
-// three decimals in 64 bits. One beyond MaxDxfCoordinate is kept as it is,
-// for the message that skips its polyline.
-bool ParseCoordinate(std::string_view text, double unitsPerMetre, double &value)
-{
-    if (!ParseNumber(text, value))
-        return false;
-    value /= unitsPerMetre;
-    if (std::fabs(value) <= MaxDxfCoordinate)
-        ParseNumber(model::FormatDot(value, "0.000"), value);
-    return true;
-}
-
-// The units of $INSUNITS converted to metres, and their names.
-struct DrawingUnit {
-    int Code;
-    double PerMetre;
-    const char *Ita;
-    const char *Eng;
-};
-constexpr DrawingUnit kConvertedUnits[] = {
-    {4, 1000, "millimetri", "millimetres"},
-    {5, 100, "centimetri", "centimetres"},
-    {14, 10, "decimetri", "decimetres"},
-};
-
-const DrawingUnit *ConvertedUnit(int code)
-{
-    for (const DrawingUnit &unit : kConvertedUnits)
-        if (unit.Code == code)
-            return &unit;
-    return nullptr;
 }
 
 // A code point as layer names are compared: letters of ASCII and of
@@ -366,11 +331,8 @@ class Reader
     void TakeUnits(std::string_view value)
     {
         double code = 0;
-        if (!ParseNumber(value, code))
-            return;
-        m_drawing.Units = static_cast<int>(code);
-        const DrawingUnit *unit = ConvertedUnit(m_drawing.Units);
-        m_unitsPerMetre = unit != nullptr ? unit->PerMetre : 1;
+        if (ParseNumber(value, code) && std::fabs(code) < 65536)
+            m_drawing.Units = static_cast<int>(code);
     }
 
     // An entity met while an old-style POLYLINE is open: a VERTEX starts
@@ -435,7 +397,7 @@ class Reader
         if (!((vertexGroup && (code == 10 || code == 20)) || code == 230))
             return;
         double number = 0;
-        if (!ParseCoordinate(value, code == 230 ? 1 : m_unitsPerMetre, number)) {
+        if (!ParseNumber(value, number)) {
             if (!m_current.HasBad) {
                 m_current.HasBad = true;
                 m_current.Bad = {DxfFault::BadNumber, m_pairs.ValueLine(), Text(value)};
@@ -475,10 +437,6 @@ class Reader
                                          static_cast<double>(MaxDxfVertices)});
             return;
         }
-        if (const DxfProblem range = RangeProblem(p); range.Line != 0) {
-            m_drawing.Skipped.push_back(range);
-            return;
-        }
         if (m_drawing.Polylines.size() >= kMaxPolylines) {
             if (!m_tooMany) {
                 m_drawing.Skipped.push_back({DxfFault::TooManyPolylines, m_current.StartLine, {}});
@@ -493,37 +451,10 @@ class Reader
         m_drawing.Polylines.push_back(std::move(p));
     }
 
-    // The first value of the polyline beyond what a wall or an opening can
-    // be: a coordinate too far from the drawing's zero to keep millimetres,
-    // a width or height beyond the largest panel. Where it stands from the
-    // other walls is for the layer selection, which knows them.
-    DxfProblem RangeProblem(const DxfPolyline &p) const
-    {
-        double lowX = p.Vertices[0].X, highX = lowX, lowY = p.Vertices[0].Y, highY = lowY;
-        for (const DxfVertex &v : p.Vertices) {
-            if (std::fabs(v.X) > MaxDxfCoordinate)
-                return {DxfFault::XTooFar, m_current.StartLine, p.Layer, v.X, MaxDxfCoordinate};
-            if (std::fabs(v.Y) > MaxDxfCoordinate)
-                return {DxfFault::YTooFar, m_current.StartLine, p.Layer, v.Y, MaxDxfCoordinate};
-            lowX = std::min(lowX, v.X);
-            highX = std::max(highX, v.X);
-            lowY = std::min(lowY, v.Y);
-            highY = std::max(highY, v.Y);
-        }
-        const double widest = model::RangeOf(model::ValueField::PanelWidth).Maximum;
-        const double highest = model::RangeOf(model::ValueField::PanelHeight).Maximum;
-        if (highX - lowX > widest)
-            return {DxfFault::TooWide, m_current.StartLine, p.Layer, highX - lowX, widest};
-        if (highY - lowY > highest)
-            return {DxfFault::TooHigh, m_current.StartLine, p.Layer, highY - lowY, highest};
-        return {};
-    }
-
     PairReader m_pairs;
     DxfDrawing m_drawing;
     std::vector<std::string> m_layers;
     std::set<std::u32string> m_layerKeys;
-    double m_unitsPerMetre = 1;
     std::string m_section, m_table, m_headerVariable;
     bool m_expectSectionName = false, m_expectTableName = false;
     bool m_inLayerRecord = false, m_layerNamePending = false;
@@ -713,17 +644,6 @@ std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProbl
     if (skipped.size() > shown)
         heading += "\n...";
     return heading;
-}
-
-std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language)
-{
-    const DrawingUnit *unit = ConvertedUnit(drawing.Units);
-    if (unit == nullptr)
-        return {};
-    return language == "ENG" ? std::string("The drawing is in ") + unit->Eng +
-                                   " ($INSUNITS): its lengths are converted to metres."
-                             : std::string("Il disegno e' in ") + unit->Ita +
-                                   " ($INSUNITS): le sue misure sono convertite in metri.";
 }
 
 namespace

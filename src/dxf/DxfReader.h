@@ -33,14 +33,14 @@
 // (AC1021 up) are UTF-8, older ones Windows-1252; a file that begins with a
 // byte-order mark is UTF-8 whatever its version.
 //
-// Coordinates are read as 64-bit numbers and kept so: surveyed drawings
-// stand in national-grid coordinates (north about 4,600,000 m in Italy),
-// where a 32-bit float keeps no better than half a metre. A drawing whose
-// $INSUNITS says millimetres (4), centimetres (5) or decimetres (14) is
-// converted to metres; any other unit, or none, is taken as metres, as the
-// facade is drawn. Each coordinate is then rounded to three decimals (mm).
-// The layer selection (DxfLayers.h) takes the drawing's own origin off
-// before the model's 32-bit values are made.
+// Coordinates are read as 64-bit numbers, as drawn, and kept so: surveyed
+// drawings stand in national-grid coordinates (north about 4,600,000 m in
+// Italy), where a 32-bit float keeps no better than half a metre. The
+// header's $INSUNITS is kept, not applied: the unit is the user's to
+// confirm in the layer window, and DrawingInMetres (DxfUnits.h) then
+// converts the drawing to metres and holds it to the model's ranges. The
+// layer selection (DxfLayers.h) takes the drawing's own origin off before
+// the model's 32-bit values are made.
 //
 // Layer names are one name whatever the case of their letters, as CAD
 // programs hold them: ASCII letters and the letters of Windows-1252 (à/À,
@@ -49,13 +49,10 @@
 // table lacks (DXF allows it) adds that layer after the table's, so every
 // polyline can be chosen.
 //
-// A polyline that cannot stand for a wall or an opening is passed over and
-// named in the message (its line and layer): one with more vertices than
-// MaxDxfVertices, a coordinate that is not a finite number, an X or a Y
-// beyond MaxDxfCoordinate from the drawing's zero, or a width or height
-// beyond the largest panel of the value-range table (model/ValueRanges.h).
-// So no value that overflows, or that the analysis would refuse, reaches
-// the model from a drawing.
+// A polyline that cannot stand for a wall or an opening whatever its unit
+// is passed over and named in the message (its line and layer): one with
+// fewer than two vertices or more than MaxDxfVertices, or a coordinate that
+// is not a finite number.
 
 #include <cstdint>
 #include <limits>
@@ -69,20 +66,15 @@ namespace dxf
 // The most vertices a polyline may have: its count is a 16-bit number.
 inline constexpr int MaxDxfVertices = std::numeric_limits<std::int16_t>::max();
 
-// The farthest a coordinate may lie from the drawing's zero, in metres. No
-// survey grid comes near it, and there a 64-bit number still holds better
-// than a thousandth of a millimetre; far beyond it (about 1e13 m) it no
-// longer holds the millimetre the drawing is read to.
-inline constexpr double MaxDxfCoordinate = 1e9;
-
-// A point as drawn, in metres, rounded to three decimals.
+// A point as drawn, in the drawing's unit; in metres, rounded to three
+// decimals, once DrawingInMetres has converted it.
 struct DxfVertex {
     double X = 0;
     double Y = 0;
 };
 
 // One 2-D polyline. The extents are set by CalcPolylineExtents, in metres
-// from the origin it is given.
+// from the origin it is given, on a drawing in metres.
 struct DxfPolyline {
     std::int16_t VertexCount = 0;
     std::vector<DxfVertex> Vertices; // VertexCount elements
@@ -106,10 +98,11 @@ enum class DxfFault {
     BadNumber,        // a polyline with Item at Line where a coordinate stands: skipped
     TooManyPolylines, // more than 100,000 polylines: the rest skipped
     TooManyVertices,  // a polyline on layer Item with Value vertices (> Limit): skipped
-    XTooFar,          // a polyline on layer Item with an X of Value beyond ±Limit: skipped
-    YTooFar,          // the same for a Y
-    TooWide,          // a polyline on layer Item Value wide (> Limit): skipped
-    TooHigh,          // a polyline on layer Item Value high (> Limit): skipped
+    // Set by DrawingInMetres, in metres:
+    XTooFar, // a polyline on layer Item with an X of Value beyond ±Limit: skipped
+    YTooFar, // the same for a Y
+    TooWide, // a polyline on layer Item Value wide (> Limit): skipped
+    TooHigh, // a polyline on layer Item Value high (> Limit): skipped
     // Set by the layer selection: a polyline on layer Item with an X (a Y)
     // of Value from the lowest corner of the walls, beyond ±Limit: skipped.
     XOutOfRange,
@@ -131,7 +124,7 @@ struct DxfDrawing {
     std::vector<DxfPolyline> Polylines; // file order, extents not yet set
     std::vector<DxfProblem> Skipped;    // polylines passed over, with why
     int Polyline3dCount = 0;            // 3-D polylines and meshes, which are not read
-    int Units = 0;                      // $INSUNITS as the header gives it (0: none)
+    int Units = 0;                      // $INSUNITS as the header gives it (0: none), not applied
 };
 
 // Ok: the drawing holds at least one polyline (Skipped may list others).
@@ -160,10 +153,6 @@ std::string DxfReadMessage(const DxfReadResult &result, const std::string &langu
 // line `heading`: at most ten, then "...".
 std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProblem> &skipped,
                                  const std::string &language);
-
-// What the reader made of the drawing's unit, when it converted the
-// lengths to metres ("ENG" or Italian); empty for a drawing in metres.
-std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language);
 
 // Sets MinX, MinY, SizeX and SizeY of each polyline from its vertices less
 // `origin`, then orders the list by MinY, polylines of equal MinY keeping

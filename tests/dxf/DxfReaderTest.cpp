@@ -5,6 +5,7 @@
 
 #include "dxf/DxfReader.h"
 #include "dxf/DxfLayers.h"
+#include "dxf/DxfUnits.h"
 #include "model/TextCodec.h"
 
 #include "support/CaseNames.h"
@@ -59,6 +60,12 @@ std::vector<const DxfPolyline *> OnLayer(const DxfReadResult &r, const std::stri
         if (p.Layer == layer)
             found.push_back(&p);
     return found;
+}
+
+// A drawing read and taken in the unit its header names.
+DxfReadResult InMetres(const DxfReadResult &read)
+{
+    return dxf::DrawingInMetres(read, dxf::HeaderUnit(read.Drawing));
 }
 
 class FacadeFile : public ::testing::TestWithParam<const char *>
@@ -231,11 +238,11 @@ TEST(DxfReader, AByteOrderMarkMakesTheFileUtf8)
 TEST(DxfReader, TakesGroupsInAnyOrderAndRoundsToMillimetres)
 {
     // Layer after the vertex count, an extension dictionary, elevation,
-    // widths and bulges between vertices.
-    const DxfReadResult r = dxf::ReadDxfText(
+    // widths and bulges between vertices; rounded once in metres.
+    const DxfReadResult r = InMetres(dxf::ReadDxfText(
         Drawing("  0\nLWPOLYLINE\n100\nAcDbEntity\n102\n{ACAD_XDICTIONARY\n360\n1F\n102\n}\n"
                 "100\nAcDbPolyline\n 90\n3\n  8\nMURI\n 38\n0.0\n 10\n2.34567\n 20\n1.0\n 40\n0.1\n"
-                " 41\n0.1\n 42\n0.5\n 10\n+4.0\n 20\n-1.0004\n 10\n3.0\n 20\n5.0\n"));
+                " 41\n0.1\n 42\n0.5\n 10\n+4.0\n 20\n-1.0004\n 10\n3.0\n 20\n5.0\n")));
     ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
     ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
     const DxfPolyline &p = r.Drawing.Polylines[0];
@@ -380,7 +387,7 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
          {"on layer \"MURATURA\" with Y = 3e+38 m", "on layer \"APERTURE\" with Y = 3e+38 m"}},
     };
     for (const auto &c : cases) {
-        const DxfReadResult r = dxf::ReadDxfFile(c.Path);
+        const DxfReadResult r = InMetres(dxf::ReadDxfFile(c.Path));
         EXPECT_FALSE(r.Ok) << c.Path;
         EXPECT_TRUE(r.Drawing.Polylines.empty()) << c.Path;
         ASSERT_EQ(r.Drawing.Skipped.size(), c.Faults.size()) << c.Path;
@@ -402,11 +409,11 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
 // still a number, and far from the zero like any other.
 TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
 {
-    const DxfReadResult r = dxf::ReadDxfText(
+    const DxfReadResult r = InMetres(dxf::ReadDxfText(
         Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n3.0\n"
                 "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n-2e9\n 20\n3.0\n"
                 "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n1e39\n"
-                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n2e9\n 10\n5.0\n 20\n2e9\n"));
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n2e9\n 10\n5.0\n 20\n2e9\n")));
     ASSERT_TRUE(r.Ok);
     ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
     ASSERT_EQ(r.Drawing.Skipped.size(), 3u);
@@ -424,39 +431,20 @@ TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
         << italian;
 }
 
-// A drawing in millimetres ($INSUNITS 4), centimetres (5) or decimetres
-// (14) is read in metres, and says so; any other unit is taken as metres.
-TEST(DxfReader, LengthsInTheDrawingsUnitBecomeMetres)
+// The reader keeps the numbers as drawn and the unit the header names: the
+// unit is applied once the user has confirmed it (DxfUnits.h), never twice.
+TEST(DxfReader, KeepsTheNumbersAsDrawnAndTheHeadersUnit)
 {
-    const struct {
-        int Units;
-        const char *X; // 2.5 m in that unit
-        double Metres;
-        const char *Note; // in the English note; empty: none
-    } cases[] = {{4, "2500", 2.5, "in millimetres"},
-                 {5, "250", 2.5, "in centimetres"},
-                 {14, "25", 2.5, "in decimetres"},
-                 {6, "2.5", 2.5, ""},
-                 {0, "2.5", 2.5, ""},
-                 {1, "2.5", 2.5, ""},
-                 {4, "4600003050.0004", 4600003.05, "millim"}};
-    for (const auto &c : cases) {
+    for (const int units : {4, 5, 14, 6, 0, 1}) {
         const std::string header = "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n" +
-                                   std::to_string(c.Units) + "\n  0\nENDSEC\n";
-        const std::string vertex = std::string(" 10\n") + c.X + "\n 20\n" + c.X + "\n";
-        const DxfReadResult r =
-            dxf::ReadDxfText(header + Drawing("  0\nLWPOLYLINE\n  8\nMURI\n" + vertex + vertex));
-        ASSERT_TRUE(r.Ok) << c.Units << dxf::DxfReadMessage(r, "ENG");
-        EXPECT_EQ(r.Drawing.Units, c.Units);
-        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].X, c.Metres) << c.Units;
-        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].Y, c.Metres) << c.Units;
-        const std::string note = dxf::DxfUnitsNote(r.Drawing, "ENG");
-        if (std::string(c.Note).empty()) {
-            EXPECT_EQ(note, "") << c.Units;
-        } else {
-            EXPECT_NE(note.find(c.Note), std::string::npos) << note;
-            EXPECT_NE(dxf::DxfUnitsNote(r.Drawing, "ITA").find("metri"), std::string::npos);
-        }
+                                   std::to_string(units) + "\n  0\nENDSEC\n";
+        const DxfReadResult r = dxf::ReadDxfText(
+            header +
+            Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n2500.0004\n 20\n-25\n 10\n0\n 20\n0\n"));
+        ASSERT_TRUE(r.Ok) << units << dxf::DxfReadMessage(r, "ENG");
+        EXPECT_EQ(r.Drawing.Units, units);
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].X, 2500.0004) << units;
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].Y, -25.0) << units;
     }
 }
 

@@ -44,6 +44,15 @@ Drawings made to break the import:
     placed_grid_mm.dxf the same place in millimetres ($INSUNITS 4), DXF 2018
     placed_far.dxf     at Y 3e38 m, where no 64-bit number keeps a storey's
                        height: the file itself holds every storey 0 high
+  units_*.dxf          the same small facade at the origin, its header
+                       naming a unit ($INSUNITS) that may not be the one it
+                       is drawn in, as metric CAD templates leave it:
+    units_m_0.dxf      drawn in metres, no unit named (0)
+    units_m_4.dxf      drawn in metres, millimetres named (4)
+    units_m_5.dxf      drawn in metres, centimetres named (5)
+    units_m_6.dxf      drawn in metres, metres named (6)
+    units_mm_4.dxf     drawn in millimetres, millimetres named (4)
+    units_mm_0.dxf     drawn in millimetres, no unit named (0)
   layer_names_R2000.dxf and layer_names_R2018.dxf (Windows-1252 and UTF-8):
                        layers that CAD programs hold as one, whatever the case
                        of their letters: "Muratura" and "MURATURA", "Facciàta"
@@ -223,10 +232,13 @@ PLACED_OPENINGS = [
 ]
 
 
-def placed_facade(name, version, east, north, unit):
+def placed_facade(name, version, east, north, unit, header=None):
     """The small facade with its lowest corner at (east, north) metres,
-    written in metres (unit 1) or millimetres (unit 1000)."""
-    doc = ezdxf.new(version, units=6 if unit == 1 else 4)
+    written in metres (unit 1) or millimetres (unit 1000), under the header
+    unit given ($INSUNITS; by default the one it is drawn in)."""
+    if header is None:
+        header = 6 if unit == 1 else 4
+    doc = ezdxf.new(version, units=header)
     doc.layers.add("MURATURA")
     doc.layers.add("APERTURE")
     msp = doc.modelspace()
@@ -273,6 +285,11 @@ DRAWINGS = {
         placed_facade("placed_grid_m.dxf", "R2000", 2400000.0, 4600000.0, 1),
         placed_facade("placed_grid_mm.dxf", "R2018", 2400000.0, 4600000.0, 1000),
         placed_facade("placed_far.dxf", "R2000", 0.0, 3e38, 1),
+    ],
+    "units": lambda: [
+        placed_facade("units_%s_%d.dxf" % (drawn, header), "R2000", 0.0, 0.0, unit, header)
+        for drawn, unit, header in (("m", 1, 0), ("m", 1, 4), ("m", 1, 5), ("m", 1, 6),
+                                    ("mm", 1000, 4), ("mm", 1000, 0))
     ],
     "layer_names": lambda: [layer_names(v, "layer_names_%s.dxf" % v) for v in ("R2000", "R2018")],
 }
