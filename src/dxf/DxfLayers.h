@@ -29,8 +29,9 @@ struct DxfSelection {
     std::vector<DxfProblem> Skipped;   // openings too far from the walls
 };
 
-// For each layer in order (marks[i] belongs to drawing.LayerNames[i]), the
-// polylines on it in file order go to the walls or the openings. Layer
+// On a drawing in metres (DrawingInMetres, DxfUnits.h): for each layer in
+// order (marks[i] belongs to drawing.LayerNames[i]), the polylines on it in
+// file order go to the walls or the openings. Layer
 // names are compared as SameLayerName does, as CAD programs treat them.
 //
 // The drawing's own origin, the lowest corner of its walls (their lowest X

@@ -2,7 +2,6 @@
 
 #include "model/Format.h"
 #include "model/TextCodec.h"
-#include "model/ValueRanges.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,6 +19,7 @@ namespace
 {
 
 constexpr std::string_view kBinarySentinel = "AutoCAD Binary DXF";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // Far more than any facade drawing holds; it bounds what a damaged file can
 // make the reader keep.
 constexpr std::size_t kMaxPolylines = 100000;
@@ -38,11 +38,16 @@ std::string_view Trimmed(std::string_view s)
     return s;
 }
 
-// The lines of the file, one pair of code and value at a time.
+// The lines of the file, one pair of code and value at a time. Lines end
+// in LF (a CR before it is taken off with the blanks), or in CR alone in a
+// file without LF, as older Macintosh programs write them.
 class PairReader
 {
   public:
-    explicit PairReader(std::string_view text) : m_text(text) {}
+    explicit PairReader(std::string_view text)
+        : m_text(text), m_lineEnd(text.find('\n') == std::string_view::npos ? '\r' : '\n')
+    {
+    }
 
     enum class Step { Pair, End, Truncated, BadCode };
 
@@ -79,7 +84,7 @@ class PairReader
     {
         if (m_pos >= m_text.size())
             return false;
-        const std::size_t end = m_text.find('\n', m_pos);
+        const std::size_t end = m_text.find(m_lineEnd, m_pos);
         const std::size_t stop = end == std::string_view::npos ? m_text.size() : end;
         line = m_text.substr(m_pos, stop - m_pos);
         m_pos = end == std::string_view::npos ? m_text.size() : end + 1;
@@ -88,6 +93,7 @@ class PairReader
     }
 
     std::string_view m_text;
+    char m_lineEnd;
     std::size_t m_pos = 0;
     int m_lineNumber = 0;
     int m_codeLineNumber = 0;
@@ -95,6 +101,26 @@ class PairReader
     std::string_view m_value;
     std::string m_badCode;
 };
+
+// A code point a message may show: no control character (C0, DEL, C1).
+bool IsPrintable(char32_t c)
+{
+    return c >= 0x20 && !(c >= 0x7F && c <= 0x9F);
+}
+
+// Whether UTF-8 text is text a person can read: well formed, with no
+// control character but the tab. A binary file read as lines is not.
+bool IsPrintableText(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = model::DecodeUtf8(text, i, c);
+        if (length == 0 || (c != U'\t' && !IsPrintable(c)))
+            return false;
+        i += length;
+    }
+    return true;
+}
 
 bool ParseNumber(std::string_view text, double &value)
 {
@@ -104,40 +130,6 @@ bool ParseNumber(std::string_view text, double &value)
         ++first;
     const auto [end, ec] = std::from_chars(first, t.data() + t.size(), value);
     return !t.empty() && ec == std::errc() && end == t.data() + t.size() && std::isfinite(value);
-}
-
-// A coordinate in metres, from its text in the drawing's unit: rounded to
-// three decimals in 64 bits. One beyond MaxDxfCoordinate is kept as it is,
-// for the message that skips its polyline.
-bool ParseCoordinate(std::string_view text, double unitsPerMetre, double &value)
-{
-    if (!ParseNumber(text, value))
-        return false;
-    value /= unitsPerMetre;
-    if (std::fabs(value) <= MaxDxfCoordinate)
-        ParseNumber(model::FormatDot(value, "0.000"), value);
-    return true;
-}
-
-// The units of $INSUNITS converted to metres, and their names.
-struct DrawingUnit {
-    int Code;
-    double PerMetre;
-    const char *Ita;
-    const char *Eng;
-};
-constexpr DrawingUnit kConvertedUnits[] = {
-    {4, 1000, "millimetri", "millimetres"},
-    {5, 100, "centimetri", "centimetres"},
-    {14, 10, "decimetri", "decimetres"},
-};
-
-const DrawingUnit *ConvertedUnit(int code)
-{
-    for (const DrawingUnit &unit : kConvertedUnits)
-        if (unit.Code == code)
-            return &unit;
-    return nullptr;
 }
 
 // A code point as layer names are compared: letters of ASCII and of
@@ -180,6 +172,13 @@ std::u32string FoldedLayerName(std::string_view name)
 namespace
 {
 
+// The bits of a POLYLINE's group 70 that make it no 2-D polyline: a 3-D
+// polyline (8), a polygon mesh (16), a polyface mesh (64).
+constexpr int kNot2dPolyline = 8 | 16 | 64;
+// The bit of a VERTEX's group 70 that makes it a spline's frame control
+// point, which the drawn line does not pass through.
+constexpr int kFrameControlPoint = 16;
+
 // The polyline being read, with what can still make it unusable.
 struct OpenPolyline {
     DxfPolyline Polyline;
@@ -187,20 +186,34 @@ struct OpenPolyline {
     bool Mirrored = false;
     bool HasBad = false;
     DxfProblem Bad;
+    // An old-style POLYLINE: its vertices are the VERTEX entities that
+    // follow it up to SEQEND.
+    bool Old = false;
+    int Flags = 0; // its group 70
+    bool InVertex = false;
+    DxfVertex Vertex; // the VERTEX being read
+    int VertexFlags = 0;
 };
 
 class Reader
 {
   public:
-    explicit Reader(std::string_view text) : m_pairs(text) {}
+    // utf8: the text is UTF-8 whatever its $ACADVER (it began with a
+    // byte-order mark).
+    Reader(std::string_view text, bool utf8) : m_pairs(text), m_bom(utf8), m_utf8(utf8) {}
 
     DxfReadResult Run()
     {
         DxfReadResult result;
         for (;;) {
             const PairReader::Step step = m_pairs.Next();
-            if (step == PairReader::Step::BadCode)
-                return Refuse(DxfFault::NotDxf, m_pairs.CodeLine(), m_pairs.BadCode());
+            if (step == PairReader::Step::BadCode) {
+                // Quoted only when it is text: the line of a binary file is not.
+                std::string line;
+                return ReadableText(m_pairs.BadCode(), line)
+                           ? Refuse(DxfFault::NotDxf, m_pairs.CodeLine(), std::move(line))
+                           : Refuse(DxfFault::NotText, m_pairs.CodeLine(), {});
+            }
             if (step == PairReader::Step::Truncated)
                 return Refuse(DxfFault::Truncated, m_pairs.ValueLine(), {});
             if (step == PairReader::Step::End) {
@@ -223,7 +236,7 @@ class Reader
         m_drawing.LayerNames = std::move(m_layers);
         if (m_drawing.Polylines.empty()) {
             result.Fatal.Fault =
-                m_drawing.OldPolylineCount > 0 ? DxfFault::OnlyOldPolylines : DxfFault::NoPolyline;
+                m_drawing.Polyline3dCount > 0 ? DxfFault::Only3dPolylines : DxfFault::NoPolyline;
             result.Drawing = std::move(m_drawing);
             return result;
         }
@@ -245,6 +258,15 @@ class Reader
         return m_utf8 ? std::string(bytes) : model::Cp1252ToUtf8(bytes);
     }
 
+    // Bytes that are no group code, as a person reads them: UTF-8 when they
+    // are well formed (any text file), else in the file's code page; false
+    // when that is no text either.
+    bool ReadableText(std::string_view bytes, std::string &text) const
+    {
+        text = IsPrintableText(bytes) ? std::string(bytes) : Text(bytes);
+        return IsPrintableText(text);
+    }
+
     // A layer met first by this name, whatever the case of its letters.
     void AddLayer(const std::string &name)
     {
@@ -257,6 +279,8 @@ class Reader
         const int code = m_pairs.Code();
         const std::string_view value = m_pairs.Value();
         if (code == 0) {
+            if (m_open && TakeOldPolylineEntity(value))
+                return;
             if (m_open)
                 Finish();
             m_inLayerRecord = false;
@@ -273,13 +297,12 @@ class Reader
                 else if (value == "LAYER" && m_table == "LAYER")
                     m_inLayerRecord = m_layerNamePending = true;
             } else if (m_section == "ENTITIES") {
-                if (value == "LWPOLYLINE") {
+                if (value == "LWPOLYLINE" || value == "POLYLINE") {
                     m_open = true;
                     m_current = OpenPolyline{};
+                    m_current.Old = value == "POLYLINE";
                     m_current.StartLine = m_pairs.ValueLine();
                     m_current.Polyline.Line = m_current.StartLine;
-                } else if (value == "POLYLINE") {
-                    ++m_drawing.OldPolylineCount;
                 }
             }
             return;
@@ -297,7 +320,7 @@ class Reader
             if (code == 9)
                 m_headerVariable = std::string(Trimmed(value));
             else if (code == 1 && m_headerVariable == "$ACADVER")
-                m_utf8 = Trimmed(value) >= "AC1021";
+                m_utf8 = m_bom || Trimmed(value) >= "AC1021";
             else if (code == 70 && m_headerVariable == "$INSUNITS")
                 TakeUnits(value);
         } else if (m_open) {
@@ -308,42 +331,98 @@ class Reader
     void TakeUnits(std::string_view value)
     {
         double code = 0;
-        if (!ParseNumber(value, code))
-            return;
-        m_drawing.Units = static_cast<int>(code);
-        const DrawingUnit *unit = ConvertedUnit(m_drawing.Units);
-        m_unitsPerMetre = unit != nullptr ? unit->PerMetre : 1;
+        if (ParseNumber(value, code) && std::fabs(code) < 65536)
+            m_drawing.Units = static_cast<int>(code);
     }
 
+    // An entity met while an old-style POLYLINE is open: a VERTEX starts
+    // its next vertex, SEQEND ends it (true: the entity is taken). Any
+    // other entity ends it too, as a drawing without SEQEND means.
+    bool TakeOldPolylineEntity(std::string_view value)
+    {
+        if (!m_current.Old)
+            return false;
+        if (value == "VERTEX") {
+            EndVertex();
+            m_current.InVertex = true;
+            m_current.Vertex = {};
+            m_current.VertexFlags = 0;
+            return true;
+        }
+        if (value == "SEQEND") {
+            Finish();
+            return true;
+        }
+        return false;
+    }
+
+    void EndVertex()
+    {
+        if (!m_current.InVertex)
+            return;
+        m_current.InVertex = false;
+        if ((m_current.VertexFlags & kFrameControlPoint) == 0)
+            m_current.Polyline.Vertices.push_back(m_current.Vertex);
+    }
+
+    static int Flags(std::string_view value)
+    {
+        double number = 0;
+        return ParseNumber(value, number) && std::fabs(number) < 65536 ? static_cast<int>(number)
+                                                                       : 0;
+    }
+
+    // A group of an LWPOLYLINE, which holds its vertices as repeated 10/20
+    // groups, or of an old-style POLYLINE and its VERTEX entities. The
+    // POLYLINE's own 10/20 groups are a dummy point (its elevation), no
+    // vertex.
     void TakePolylineGroup(int code, std::string_view value)
     {
         DxfPolyline &p = m_current.Polyline;
+        const bool vertexGroup = !m_current.Old || m_current.InVertex;
+        if (m_current.InVertex && code == 70) {
+            m_current.VertexFlags = Flags(value);
+            return;
+        }
+        if (m_current.InVertex && code != 10 && code != 20)
+            return;
         if (code == 8) {
             p.Layer = Text(Trimmed(value));
             return;
         }
-        if (code != 10 && code != 20 && code != 230)
+        if (code == 70) {
+            m_current.Flags = Flags(value);
+            return;
+        }
+        if (!((vertexGroup && (code == 10 || code == 20)) || code == 230))
             return;
         double number = 0;
-        if (!ParseCoordinate(value, code == 230 ? 1 : m_unitsPerMetre, number)) {
+        if (!ParseNumber(value, number)) {
             if (!m_current.HasBad) {
                 m_current.HasBad = true;
-                m_current.Bad = {DxfFault::BadNumber, m_pairs.ValueLine(), std::string(value)};
+                m_current.Bad = {DxfFault::BadNumber, m_pairs.ValueLine(), Text(value)};
             }
             return;
         }
-        if (code == 10)
-            p.Vertices.push_back({number, 0.0});
-        else if (code == 20 && !p.Vertices.empty())
-            p.Vertices.back().Y = number;
-        else if (code == 230)
+        if (code == 230)
             m_current.Mirrored = number < 0;
+        else if (m_current.InVertex)
+            (code == 10 ? m_current.Vertex.X : m_current.Vertex.Y) = number;
+        else if (code == 10)
+            p.Vertices.push_back({number, 0.0});
+        else if (!p.Vertices.empty())
+            p.Vertices.back().Y = number;
     }
 
     void Finish()
     {
+        EndVertex();
         m_open = false;
         DxfPolyline &p = m_current.Polyline;
+        if (m_current.Old && (m_current.Flags & kNot2dPolyline) != 0) {
+            ++m_drawing.Polyline3dCount;
+            return;
+        }
         if (m_current.HasBad) {
             m_drawing.Skipped.push_back(m_current.Bad);
             return;
@@ -356,10 +435,6 @@ class Reader
             m_drawing.Skipped.push_back({DxfFault::TooManyVertices, m_current.StartLine, p.Layer,
                                          static_cast<double>(p.Vertices.size()),
                                          static_cast<double>(MaxDxfVertices)});
-            return;
-        }
-        if (const DxfProblem range = RangeProblem(p); range.Line != 0) {
-            m_drawing.Skipped.push_back(range);
             return;
         }
         if (m_drawing.Polylines.size() >= kMaxPolylines) {
@@ -376,41 +451,14 @@ class Reader
         m_drawing.Polylines.push_back(std::move(p));
     }
 
-    // The first value of the polyline beyond what a wall or an opening can
-    // be: a coordinate too far from the drawing's zero to keep millimetres,
-    // a width or height beyond the largest panel. Where it stands from the
-    // other walls is for the layer selection, which knows them.
-    DxfProblem RangeProblem(const DxfPolyline &p) const
-    {
-        double lowX = p.Vertices[0].X, highX = lowX, lowY = p.Vertices[0].Y, highY = lowY;
-        for (const DxfVertex &v : p.Vertices) {
-            if (std::fabs(v.X) > MaxDxfCoordinate)
-                return {DxfFault::XTooFar, m_current.StartLine, p.Layer, v.X, MaxDxfCoordinate};
-            if (std::fabs(v.Y) > MaxDxfCoordinate)
-                return {DxfFault::YTooFar, m_current.StartLine, p.Layer, v.Y, MaxDxfCoordinate};
-            lowX = std::min(lowX, v.X);
-            highX = std::max(highX, v.X);
-            lowY = std::min(lowY, v.Y);
-            highY = std::max(highY, v.Y);
-        }
-        const double widest = model::RangeOf(model::ValueField::PanelWidth).Maximum;
-        const double highest = model::RangeOf(model::ValueField::PanelHeight).Maximum;
-        if (highX - lowX > widest)
-            return {DxfFault::TooWide, m_current.StartLine, p.Layer, highX - lowX, widest};
-        if (highY - lowY > highest)
-            return {DxfFault::TooHigh, m_current.StartLine, p.Layer, highY - lowY, highest};
-        return {};
-    }
-
     PairReader m_pairs;
     DxfDrawing m_drawing;
     std::vector<std::string> m_layers;
     std::set<std::u32string> m_layerKeys;
-    double m_unitsPerMetre = 1;
     std::string m_section, m_table, m_headerVariable;
     bool m_expectSectionName = false, m_expectTableName = false;
     bool m_inLayerRecord = false, m_layerNamePending = false;
-    bool m_utf8 = false, m_open = false, m_tooMany = false;
+    bool m_bom = false, m_utf8 = false, m_open = false, m_tooMany = false;
     OpenPolyline m_current;
 };
 
@@ -418,12 +466,16 @@ class Reader
 
 DxfReadResult ReadDxfText(std::string_view bytes)
 {
+    // Some programs begin a UTF-8 file with a byte-order mark.
+    const bool bom = bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom;
+    if (bom)
+        bytes.remove_prefix(kUtf8Bom.size());
     if (bytes.substr(0, kBinarySentinel.size()) == kBinarySentinel) {
         DxfReadResult r;
         r.Fatal.Fault = DxfFault::Binary;
         return r;
     }
-    return Reader(bytes).Run();
+    return Reader(bytes, bom).Run();
 }
 
 DxfReadResult ReadDxfFile(const std::string &path)
@@ -457,14 +509,20 @@ std::string QuotedDrawingText(std::string_view text)
     constexpr std::size_t kLongest = 80;
     std::string out;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const bool continuation = (c & 0xC0) == 0x80;
-        if (!continuation && ++characters > kLongest) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (++characters > kLongest) {
             out += "...";
             break;
         }
-        out += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+        char32_t c = 0;
+        const std::size_t length = model::DecodeUtf8(text, i, c);
+        if (length == 0 || !IsPrintable(c)) {
+            out += '?';
+            i += length == 0 ? 1 : length;
+        } else {
+            out += text.substr(i, length);
+            i += length;
+        }
     }
     return out;
 }
@@ -491,6 +549,10 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                          "\" where a group code stands."
                    : "Il file non e' un DXF: la riga " + line + " contiene \"" + p.Item +
                          "\" al posto di un codice di gruppo.");
+    case DxfFault::NotText:
+        return (en ? "Not a DXF file: line " + line + " is not text where a group code stands."
+                   : "Il file non e' un DXF: la riga " + line +
+                         " non e' testo, al posto di un codice di gruppo.");
     case DxfFault::Truncated:
         return en ? "The file ends at line " + line +
                         " inside a section or an entity: the "
@@ -498,17 +560,15 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                   : "Il file termina alla riga " + line +
                         " all'interno di una sezione o di un'entita': il disegno e' incompleto.";
     case DxfFault::NoPolyline:
-        return en ? "The drawing holds no LWPOLYLINE: walls and openings must be drawn as "
-                    "polylines."
-                  : "Il disegno non contiene polilinee LWPOLYLINE: pareti ed aperture devono "
-                    "essere disegnate come polilinee.";
-    case DxfFault::OnlyOldPolylines:
-        return en ? "The drawing holds only old-style POLYLINE entities, which are not read: "
-                    "convert them to LWPOLYLINE (e.g. CONVERTPOLY) or save the drawing in "
-                    "DXF 2000 or later."
-                  : "Il disegno contiene solo entita' POLYLINE del vecchio tipo, che non vengono "
-                    "lette: convertirle in LWPOLYLINE (ad es. CONVERTPOLY) o salvare il disegno "
-                    "in DXF 2000 o successivo.";
+        return en ? "The drawing holds no polyline (LWPOLYLINE or POLYLINE): walls and openings "
+                    "must be drawn as polylines."
+                  : "Il disegno non contiene polilinee (LWPOLYLINE o POLYLINE): pareti ed "
+                    "aperture devono essere disegnate come polilinee.";
+    case DxfFault::Only3dPolylines:
+        return en ? "The drawing holds only 3-D polylines or meshes, which are not read: walls "
+                    "and openings must be drawn as 2-D polylines."
+                  : "Il disegno contiene solo polilinee 3D o mesh, che non vengono lette: pareti "
+                    "ed aperture devono essere disegnate come polilinee 2D.";
     case DxfFault::TooFewVertices:
         return en ? "line " + line + ": polyline on layer \"" + p.Item +
                         "\" with fewer than two vertices, skipped"
@@ -584,17 +644,6 @@ std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProbl
     if (skipped.size() > shown)
         heading += "\n...";
     return heading;
-}
-
-std::string DxfUnitsNote(const DxfDrawing &drawing, const std::string &language)
-{
-    const DrawingUnit *unit = ConvertedUnit(drawing.Units);
-    if (unit == nullptr)
-        return {};
-    return language == "ENG" ? std::string("The drawing is in ") + unit->Eng +
-                                   " ($INSUNITS): its lengths are converted to metres."
-                             : std::string("Il disegno e' in ") + unit->Ita +
-                                   " ($INSUNITS): le sue misure sono convertite in metri.";
 }
 
 namespace

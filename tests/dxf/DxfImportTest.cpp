@@ -4,10 +4,13 @@
 
 #include "dxf/DxfImport.h"
 #include "dxf/DxfReader.h"
+#include "dxf/DxfUnits.h"
 #include "model/ArchiveFiles.h"
 #include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "project/ClearModel.h"
+
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -132,14 +135,18 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
-                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                         ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"),
+                         testsupport::FileCaseName());
 
 // The small facade of make_drawings.py (its lowest corner at 0, 0) drawn at
 // the origin, in national-grid coordinates (X 2,400,000, Y 4,600,000 m) and
 // at the same place in millimetres: each gives the sizes of the drawing to
 // its three decimals, the same 32-bit values wherever it stands. Read as
-// 32-bit floats, the grid's Y kept half a metre at best.
+// 32-bit floats, the grid's Y kept half a metre at best. So does the facade
+// drawn at the origin in metres or millimetres under a header that names
+// its unit, another unit or none, taken in the unit the layer window
+// proposes: in millimetres a facade drawn in metres would be 3 mm high.
 //   storeys:  base 0.0  h 3.2  w 8.0 at x 0.0
 //             base 3.2  h 3.05 w 8.0 at x 0.0
 //             base 6.25 h 2.8  w 7.0 at x 0.5
@@ -159,9 +166,12 @@ class PlacedFacade : public DxfImport, public ::testing::WithParamInterface<cons
             marks.push_back(layer == "MURATURA"   ? dxf::LayerWalls
                             : layer == "APERTURE" ? dxf::LayerOpenings
                                                   : dxf::LayerNotImported);
+        const dxf::DxfReadResult metres =
+            dxf::DrawingInMetres(r, dxf::ProposeDxfUnit(r.Drawing, marks).Unit);
+        EXPECT_TRUE(metres.Ok) << dxf::DxfReadMessage(metres, "ENG");
         project::ClearPanels(wall, seismic);
         EXPECT_TRUE(dxf::BuildDxfModel(wall, archives, session, dialogs,
-                                       dxf::SelectLayerPolylines(r.Drawing, marks)));
+                                       dxf::SelectLayerPolylines(metres.Drawing, marks)));
         return wall;
     }
 };
@@ -217,7 +227,10 @@ TEST_P(PlacedFacade, ImportsTheSizesOfTheDrawingWhereverItStands)
 
 INSTANTIATE_TEST_SUITE_P(Placements, PlacedFacade,
                          ::testing::Values("placed_origin.dxf", "placed_grid_m.dxf",
-                                           "placed_grid_mm.dxf"));
+                                           "placed_grid_mm.dxf", "units_m_0.dxf", "units_m_4.dxf",
+                                           "units_m_5.dxf", "units_m_6.dxf", "units_mm_4.dxf",
+                                           "units_mm_0.dxf"),
+                         testsupport::FileCaseName());
 
 TEST_F(DxfImport, OpeningsGoToThePanelThatHoldsThemWhole)
 {

@@ -5,6 +5,10 @@
 
 #include "dxf/DxfReader.h"
 #include "dxf/DxfLayers.h"
+#include "dxf/DxfUnits.h"
+#include "model/TextCodec.h"
+
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,12 @@ std::vector<const DxfPolyline *> OnLayer(const DxfReadResult &r, const std::stri
     return found;
 }
 
+// A drawing read and taken in the unit its header names.
+DxfReadResult InMetres(const DxfReadResult &read)
+{
+    return dxf::DrawingInMetres(read, dxf::HeaderUnit(read.Drawing));
+}
+
 class FacadeFile : public ::testing::TestWithParam<const char *>
 {
 };
@@ -87,21 +97,117 @@ TEST_P(FacadeFile, GivesTheLayerTableAndTheModelSpacePolylinesOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeFile,
-                         ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                         ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
+                                           "facade_R2018.dxf"),
+                         testsupport::FileCaseName());
 
-// The same drawing written with CR LF line ends, with blanks around codes
-// and after values, reads the same.
+// R12 has no LWPOLYLINE: the facade saved as R12 holds its storeys and
+// openings as POLYLINE entities with their VERTEX lists, and reads as the
+// same polylines as the R2000 file, vertex for vertex. The 3-D polyline the
+// R12 file adds on MURI is passed over.
+TEST(DxfReader, TheR12FacadeReadsAsTheR2000One)
+{
+    const DxfReadResult r12 = dxf::ReadDxfFile(DataPath("facade_R12.dxf"));
+    const DxfReadResult r2000 = dxf::ReadDxfFile(DataPath("facade_R2000.dxf"));
+    ASSERT_TRUE(r12.Ok) << dxf::DxfReadMessage(r12, "ENG");
+    ASSERT_TRUE(r2000.Ok);
+    EXPECT_EQ(r12.Drawing.Polyline3dCount, 1);
+    ASSERT_EQ(r12.Drawing.Polylines.size(), r2000.Drawing.Polylines.size());
+    for (std::size_t i = 0; i < r12.Drawing.Polylines.size(); ++i) {
+        const DxfPolyline &a = r12.Drawing.Polylines[i];
+        const DxfPolyline &b = r2000.Drawing.Polylines[i];
+        EXPECT_EQ(a.Layer, b.Layer) << i;
+        ASSERT_EQ(a.VertexCount, b.VertexCount) << i;
+        for (std::size_t k = 0; k < a.Vertices.size(); ++k) {
+            EXPECT_EQ(a.Vertices[k].X, b.Vertices[k].X) << i << " " << k;
+            EXPECT_EQ(a.Vertices[k].Y, b.Vertices[k].Y) << i << " " << k;
+        }
+    }
+}
+
+// The old-style POLYLINE as CAD programs write it, and as damaged files
+// hold it: its own point is no vertex, a frame control point is none
+// either, it ends without SEQEND at the next entity, a mirrored one lies
+// where it is shown, a bad number skips it, a 3-D one is passed over.
+TEST(DxfReader, ReadsOldStylePolylinesByTheirVertexEntities)
+{
+    const DxfReadResult r = dxf::ReadDxfText(Drawing(
+        // the dummy point (7, 7) and a frame control point (9, 9)
+        "  0\nPOLYLINE\n  8\nMURI\n 66\n1\n 10\n7.0\n 20\n7.0\n 70\n5\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 70\n0\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n9.0\n 20\n9.0\n 70\n16\n"
+        "  0\nVERTEX\n  8\nMURI\n 10\n5.0\n 20\n3.0\n 70\n8\n"
+        "  0\nSEQEND\n  8\nMURI\n"
+        // no SEQEND: the LINE ends it
+        "  0\nPOLYLINE\n  8\nMURI\n 70\n1\n"
+        "  0\nVERTEX\n  8\n0\n 10\n0.0\n 20\n3.0\n  0\nVERTEX\n 10\n4.0\n 20\n6.0\n"
+        "  0\nLINE\n  8\nMURI\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n"
+        // mirrored
+        "  0\nPOLYLINE\n  8\nMURI\n230\n-1.0\n  0\nVERTEX\n 10\n1.0\n 20\n6.0\n"
+        "  0\nVERTEX\n 10\n3.0\n 20\n9.0\n  0\nSEQEND\n"
+        // a bad number in a vertex
+        "  0\nPOLYLINE\n  8\nMURI\n  0\nVERTEX\n 10\n1,5\n 20\n0.0\n"
+        "  0\nVERTEX\n 10\n2.0\n 20\n1.0\n  0\nSEQEND\n"
+        // a 3-D polyline
+        "  0\nPOLYLINE\n  8\nMURI\n 70\n8\n  0\nVERTEX\n 10\n0.0\n 20\n0.0\n 70\n32\n"
+        "  0\nVERTEX\n 10\n9.0\n 20\n9.0\n 70\n32\n  0\nSEQEND\n"));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    ASSERT_EQ(r.Drawing.Polylines.size(), 3u);
+    std::vector<DxfPolyline> list = r.Drawing.Polylines;
+    for (const DxfPolyline &p : list)
+        EXPECT_EQ(p.Layer, "MURI");
+    dxf::CalcPolylineExtents(list);
+    const struct {
+        float MinX, MinY, SizeX, SizeY;
+        int Vertices;
+    } expected[] = {{0, 0, 5, 3, 2}, {0, 3, 4, 3, 2}, {-3, 6, 2, 3, 2}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(list[i].VertexCount, expected[i].Vertices) << i;
+        EXPECT_FLOAT_EQ(list[i].MinX, expected[i].MinX) << i;
+        EXPECT_FLOAT_EQ(list[i].MinY, expected[i].MinY) << i;
+        EXPECT_FLOAT_EQ(list[i].SizeX, expected[i].SizeX) << i;
+        EXPECT_FLOAT_EQ(list[i].SizeY, expected[i].SizeY) << i;
+    }
+    ASSERT_EQ(r.Drawing.Skipped.size(), 1u);
+    EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::BadNumber);
+    EXPECT_EQ(r.Drawing.Skipped[0].Item, "1,5");
+    EXPECT_EQ(r.Drawing.Polyline3dCount, 1);
+}
+
+// An R2000 drawing may hold old-style polylines too.
+TEST(DxfReader, AnOldStylePolylineInAnR2000FileIsRead)
+{
+    const DxfReadResult r = dxf::ReadDxfFile(DataPath("old_polyline.dxf"));
+    ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
+    ASSERT_EQ(OnLayer(r, "MURI").size(), 1u);
+    std::vector<DxfPolyline> list = r.Drawing.Polylines;
+    dxf::CalcPolylineExtents(list);
+    EXPECT_EQ(list[0].VertexCount, 4);
+    EXPECT_FLOAT_EQ(list[0].SizeX, 5.0f);
+    EXPECT_FLOAT_EQ(list[0].SizeY, 3.0f);
+}
+
+// The same drawing written with CR LF or CR line ends, after a byte-order
+// mark, with blanks around codes and after values, reads the same.
 TEST(DxfReader, LineEndsAndBlanksDoNotChangeWhatIsRead)
 {
     const std::string lf = FileBytes("facade_R2010.dxf");
     const DxfReadResult plain = dxf::ReadDxfText(lf);
     ASSERT_TRUE(plain.Ok);
-    const std::string variants[] = {
-        ReplaceAll(lf, "\n", "\r\n"),
-        ReplaceAll(ReplaceAll(lf, "\n 10\n", "\n     10  \n"), "\nMURI\n", "\nMURI  \r\n"),
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char *Name;
+        std::string Text;
+    } variants[] = {
+        {"CR LF", ReplaceAll(lf, "\n", "\r\n")},
+        {"CR", ReplaceAll(lf, "\n", "\r")},
+        {"byte-order mark", bom + lf},
+        {"byte-order mark, CR LF", bom + ReplaceAll(lf, "\n", "\r\n")},
+        {"blanks",
+         ReplaceAll(ReplaceAll(lf, "\n 10\n", "\n     10  \n"), "\nMURI\n", "\nMURI  \r\n")},
     };
-    for (const std::string &text : variants) {
+    for (const auto &[name, text] : variants) {
+        SCOPED_TRACE(name);
         const DxfReadResult r = dxf::ReadDxfText(text);
         ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
         EXPECT_EQ(r.Drawing.LayerNames, plain.Drawing.LayerNames);
@@ -113,14 +219,30 @@ TEST(DxfReader, LineEndsAndBlanksDoNotChangeWhatIsRead)
     }
 }
 
+// A byte-order mark says the file is UTF-8, whatever its version: the
+// Windows-1252 drawing of an AutoCAD 2000 file, saved again as UTF-8 with a
+// mark by a text editor, gives the same layer names.
+TEST(DxfReader, AByteOrderMarkMakesTheFileUtf8)
+{
+    const std::string cp1252 = FileBytes("layer_names_R2000.dxf");
+    const DxfReadResult plain = dxf::ReadDxfText(cp1252);
+    const DxfReadResult marked = dxf::ReadDxfText("\xEF\xBB\xBF" + model::Cp1252ToUtf8(cp1252));
+    ASSERT_TRUE(plain.Ok);
+    ASSERT_TRUE(marked.Ok) << dxf::DxfReadMessage(marked, "ENG");
+    EXPECT_EQ(marked.Drawing.LayerNames, plain.Drawing.LayerNames);
+    EXPECT_NE(
+        std::find(marked.Drawing.LayerNames.begin(), marked.Drawing.LayerNames.end(), "Facciàta"),
+        marked.Drawing.LayerNames.end());
+}
+
 TEST(DxfReader, TakesGroupsInAnyOrderAndRoundsToMillimetres)
 {
     // Layer after the vertex count, an extension dictionary, elevation,
-    // widths and bulges between vertices.
-    const DxfReadResult r = dxf::ReadDxfText(
+    // widths and bulges between vertices; rounded once in metres.
+    const DxfReadResult r = InMetres(dxf::ReadDxfText(
         Drawing("  0\nLWPOLYLINE\n100\nAcDbEntity\n102\n{ACAD_XDICTIONARY\n360\n1F\n102\n}\n"
                 "100\nAcDbPolyline\n 90\n3\n  8\nMURI\n 38\n0.0\n 10\n2.34567\n 20\n1.0\n 40\n0.1\n"
-                " 41\n0.1\n 42\n0.5\n 10\n+4.0\n 20\n-1.0004\n 10\n3.0\n 20\n5.0\n"));
+                " 41\n0.1\n 42\n0.5\n 10\n+4.0\n 20\n-1.0004\n 10\n3.0\n 20\n5.0\n")));
     ASSERT_TRUE(r.Ok) << dxf::DxfReadMessage(r, "ENG");
     ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
     const DxfPolyline &p = r.Drawing.Polylines[0];
@@ -161,15 +283,31 @@ class RefusedFile : public ::testing::TestWithParam<FileFault>
 {
 };
 
+// Whether a message is text a message box shows as it stands.
+bool IsWellFormedUtf8(const std::string &text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = model::DecodeUtf8(text, i, c);
+        if (length == 0 || (c < 0x20 && c != U'\n'))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 TEST_P(RefusedFile, IsRefusedWithItsReason)
 {
     const FileFault &c = GetParam();
     const DxfReadResult r = dxf::ReadDxfText(c.Text);
     EXPECT_FALSE(r.Ok);
     EXPECT_EQ(r.Fatal.Fault, c.Fault);
-    EXPECT_NE(dxf::DxfReadMessage(r, "ENG").find(c.MessagePart), std::string::npos)
-        << dxf::DxfReadMessage(r, "ENG");
-    EXPECT_FALSE(dxf::DxfReadMessage(r, "ITA").empty());
+    const std::string english = dxf::DxfReadMessage(r, "ENG");
+    const std::string italian = dxf::DxfReadMessage(r, "ITA");
+    EXPECT_NE(english.find(c.MessagePart), std::string::npos) << english;
+    EXPECT_FALSE(italian.empty());
+    EXPECT_TRUE(IsWellFormedUtf8(english)) << english;
+    EXPECT_TRUE(IsWellFormedUtf8(italian)) << italian;
 }
 
 std::string Truncated()
@@ -184,13 +322,18 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedFile,
     ::testing::Values(
         FileFault{"Binary", FileBytes("binary.dxf"), DxfFault::Binary, "binary"},
-        FileFault{"OldPolylines", FileBytes("old_polyline.dxf"), DxfFault::OnlyOldPolylines,
-                  "POLYLINE"},
+        FileFault{"Polylines3d", FileBytes("polylines_3d.dxf"), DxfFault::Only3dPolylines,
+                  "only 3-D polylines or meshes"},
         FileFault{"NoPolyline", Drawing("  0\nLINE\n  8\nMURI\n 10\n0\n 20\n0\n 11\n5\n 21\n0\n"),
-                  DxfFault::NoPolyline, "LWPOLYLINE"},
+                  DxfFault::NoPolyline, "holds no polyline"},
         FileFault{"Truncated", Truncated(), DxfFault::Truncated, "incomplete"},
         FileFault{"TextFile", "Relazione di calcolo\nparete 1\n", DxfFault::NotDxf, "line 1"},
-        FileFault{"Empty", "", DxfFault::NoPolyline, "LWPOLYLINE"}),
+        // A JPEG picture: its first line is no text to quote.
+        FileFault{"Picture", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\n", 13),
+                  DxfFault::NotText, "line 1 is not text"},
+        // A text in the code page of older drawings is quoted as UTF-8.
+        FileFault{"Cp1252Text", "Quota \xB1 0.00\n", DxfFault::NotDxf, "\"Quota ± 0.00\""},
+        FileFault{"Empty", "", DxfFault::NoPolyline, "holds no polyline"}),
     [](const ::testing::TestParamInfo<FileFault> &info) { return info.param.Name; });
 
 TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)
@@ -244,7 +387,7 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
          {"on layer \"MURATURA\" with Y = 3e+38 m", "on layer \"APERTURE\" with Y = 3e+38 m"}},
     };
     for (const auto &c : cases) {
-        const DxfReadResult r = dxf::ReadDxfFile(c.Path);
+        const DxfReadResult r = InMetres(dxf::ReadDxfFile(c.Path));
         EXPECT_FALSE(r.Ok) << c.Path;
         EXPECT_TRUE(r.Drawing.Polylines.empty()) << c.Path;
         ASSERT_EQ(r.Drawing.Skipped.size(), c.Faults.size()) << c.Path;
@@ -266,11 +409,11 @@ TEST(DxfReader, PolylinesNoWallCanBeAreRefusedNamingThem)
 // still a number, and far from the zero like any other.
 TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
 {
-    const DxfReadResult r = dxf::ReadDxfText(
+    const DxfReadResult r = InMetres(dxf::ReadDxfText(
         Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n3.0\n"
                 "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n-2e9\n 20\n3.0\n"
                 "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n1e39\n"
-                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n2e9\n 10\n5.0\n 20\n2e9\n"));
+                "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n2e9\n 10\n5.0\n 20\n2e9\n")));
     ASSERT_TRUE(r.Ok);
     ASSERT_EQ(r.Drawing.Polylines.size(), 1u);
     ASSERT_EQ(r.Drawing.Skipped.size(), 3u);
@@ -288,39 +431,20 @@ TEST(DxfReader, AnOutOfRangePolylineIsSkippedBesideGoodOnes)
         << italian;
 }
 
-// A drawing in millimetres ($INSUNITS 4), centimetres (5) or decimetres
-// (14) is read in metres, and says so; any other unit is taken as metres.
-TEST(DxfReader, LengthsInTheDrawingsUnitBecomeMetres)
+// The reader keeps the numbers as drawn and the unit the header names: the
+// unit is applied once the user has confirmed it (DxfUnits.h), never twice.
+TEST(DxfReader, KeepsTheNumbersAsDrawnAndTheHeadersUnit)
 {
-    const struct {
-        int Units;
-        const char *X; // 2.5 m in that unit
-        double Metres;
-        const char *Note; // in the English note; empty: none
-    } cases[] = {{4, "2500", 2.5, "in millimetres"},
-                 {5, "250", 2.5, "in centimetres"},
-                 {14, "25", 2.5, "in decimetres"},
-                 {6, "2.5", 2.5, ""},
-                 {0, "2.5", 2.5, ""},
-                 {1, "2.5", 2.5, ""},
-                 {4, "4600003050.0004", 4600003.05, "millim"}};
-    for (const auto &c : cases) {
+    for (const int units : {4, 5, 14, 6, 0, 1}) {
         const std::string header = "  0\nSECTION\n  2\nHEADER\n  9\n$INSUNITS\n 70\n" +
-                                   std::to_string(c.Units) + "\n  0\nENDSEC\n";
-        const std::string vertex = std::string(" 10\n") + c.X + "\n 20\n" + c.X + "\n";
-        const DxfReadResult r =
-            dxf::ReadDxfText(header + Drawing("  0\nLWPOLYLINE\n  8\nMURI\n" + vertex + vertex));
-        ASSERT_TRUE(r.Ok) << c.Units << dxf::DxfReadMessage(r, "ENG");
-        EXPECT_EQ(r.Drawing.Units, c.Units);
-        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].X, c.Metres) << c.Units;
-        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].Y, c.Metres) << c.Units;
-        const std::string note = dxf::DxfUnitsNote(r.Drawing, "ENG");
-        if (std::string(c.Note).empty()) {
-            EXPECT_EQ(note, "") << c.Units;
-        } else {
-            EXPECT_NE(note.find(c.Note), std::string::npos) << note;
-            EXPECT_NE(dxf::DxfUnitsNote(r.Drawing, "ITA").find("metri"), std::string::npos);
-        }
+                                   std::to_string(units) + "\n  0\nENDSEC\n";
+        const DxfReadResult r = dxf::ReadDxfText(
+            header +
+            Drawing("  0\nLWPOLYLINE\n  8\nMURI\n 10\n2500.0004\n 20\n-25\n 10\n0\n 20\n0\n"));
+        ASSERT_TRUE(r.Ok) << units << dxf::DxfReadMessage(r, "ENG");
+        EXPECT_EQ(r.Drawing.Units, units);
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].X, 2500.0004) << units;
+        EXPECT_EQ(r.Drawing.Polylines[0].Vertices[0].Y, -25.0) << units;
     }
 }
 
@@ -422,6 +546,11 @@ TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
 {
     EXPECT_EQ(dxf::QuotedDrawingText(std::string("a\tb\x1b[2Jc\x7f\0d", 11)), "a?b?[2Jc??d");
     EXPECT_EQ(dxf::QuotedDrawingText("Pareti è"), "Pareti è");
+    // Bytes that are no UTF-8 and the C1 controls (U+0085) are no text either.
+    EXPECT_EQ(dxf::QuotedDrawingText("a\xFF\xE0"
+                                     "b\xC2\x85"
+                                     "c"),
+              "a??b?c");
     const std::string longText(200, 'x');
     EXPECT_EQ(dxf::QuotedDrawingText(longText), std::string(80, 'x') + "...");
     // A drawing that is no DXF quotes its first line; a terminal escape

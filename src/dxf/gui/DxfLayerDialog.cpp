@@ -1,11 +1,14 @@
 #include "dxf/gui/DxfLayerDialog.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dxf
 {
@@ -26,19 +29,29 @@ QListWidget *LayerList(const std::vector<std::string> &names, QWidget *parent)
 
 } // namespace
 
-DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames,
-                               const std::string &unitsNote, QWidget *parent)
-    : QDialog(parent), m_marks(layerNames.size(), LayerNotImported)
+DxfLayerDialog::DxfLayerDialog(const DxfDrawing &drawing, const std::string &language,
+                               QWidget *parent)
+    : QDialog(parent), m_drawing(drawing), m_language(language),
+      m_marks(drawing.LayerNames.size(), LayerNotImported), m_units(DxfUnitChoices(drawing))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Selezione dei layer file DXF"));
 
     auto *wallFrame = new QGroupBox(QStringLiteral("Layer Parete"), this);
-    m_walls = LayerList(layerNames, wallFrame);
+    m_walls = LayerList(drawing.LayerNames, wallFrame);
     (new QVBoxLayout(wallFrame))->addWidget(m_walls);
     auto *openingFrame = new QGroupBox(QStringLiteral("Layer Aperture"), this);
-    m_openings = LayerList(layerNames, openingFrame);
+    m_openings = LayerList(drawing.LayerNames, openingFrame);
     (new QVBoxLayout(openingFrame))->addWidget(m_openings);
+
+    auto *unitLabel = new QLabel(
+        QString::fromUtf8(language == "ENG" ? "Drawing unit:" : "Unità del disegno:"), this);
+    m_unitBox = new QComboBox(this);
+    for (const DxfUnit unit : m_units)
+        m_unitBox->addItem(QString::fromStdString(DxfUnitChoiceText(unit, language)));
+    unitLabel->setBuddy(m_unitBox);
+    m_unitNote = new QLabel(this);
+    m_unitNote->setWordWrap(true);
 
     auto *label = new QLabel(
         QStringLiteral("Pareti ed Aperture devono essere realizzate con poligonali chiuse inserite "
@@ -60,6 +73,10 @@ DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames,
     auto *lists = new QHBoxLayout;
     lists->addWidget(wallFrame);
     lists->addWidget(openingFrame);
+    auto *unitRow = new QHBoxLayout;
+    unitRow->addWidget(unitLabel);
+    unitRow->addWidget(m_unitBox);
+    unitRow->addStretch();
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_ok);
     buttons->addWidget(m_cancel);
@@ -69,13 +86,12 @@ DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames,
     bottom->addLayout(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
-    if (!unitsNote.empty()) {
-        m_units = new QLabel(QString::fromStdString(unitsNote), this);
-        m_units->setWordWrap(true);
-        layout->addWidget(m_units);
-    }
+    layout->addLayout(unitRow);
+    layout->addWidget(m_unitNote);
     layout->addLayout(bottom);
-    resize(520, 420);
+
+    ShowProposal();
+    resize(QSize(560, 460).expandedTo(sizeHint()));
 
     connect(m_walls, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
         if (!m_showing)
@@ -85,6 +101,17 @@ DxfLayerDialog::DxfLayerDialog(const std::vector<std::string> &layerNames,
         if (!m_showing)
             ToggleOpening(m_openings->row(item));
     });
+    connect(m_unitBox, &QComboBox::currentIndexChanged, this, [this]() {
+        if (!m_proposing)
+            m_unitChosen = true;
+    });
+}
+
+DxfUnit DxfLayerDialog::unit() const
+{
+    const int at = m_unitBox->currentIndex();
+    return at >= 0 && at < static_cast<int>(m_units.size()) ? m_units[static_cast<std::size_t>(at)]
+                                                            : DxfUnit::Metres;
 }
 
 void DxfLayerDialog::ToggleWall(int layer)
@@ -94,6 +121,7 @@ void DxfLayerDialog::ToggleWall(int layer)
     m_marks[static_cast<std::size_t>(layer)] =
         ToggleWallMark(m_marks[static_cast<std::size_t>(layer)]);
     ShowMarks();
+    ShowProposal();
 }
 
 void DxfLayerDialog::ToggleOpening(int layer)
@@ -115,6 +143,22 @@ void DxfLayerDialog::ShowMarks()
                                                                          : Qt::Unchecked);
     }
     m_showing = false;
+}
+
+// The proposal for the walls ticked so far: its line always, its unit
+// until the user has chosen one.
+void DxfLayerDialog::ShowProposal()
+{
+    const DxfUnitProposal proposal = ProposeDxfUnit(m_drawing, m_marks);
+    m_unitNote->setText(QString::fromStdString(DxfUnitNote(m_drawing, proposal, m_language)));
+    if (m_unitChosen)
+        return;
+    const auto at = std::find(m_units.begin(), m_units.end(), proposal.Unit);
+    if (at == m_units.end())
+        return;
+    m_proposing = true;
+    m_unitBox->setCurrentIndex(static_cast<int>(at - m_units.begin()));
+    m_proposing = false;
 }
 
 } // namespace dxf

@@ -3,6 +3,7 @@
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "dxf/DxfImport.h"
 #include "dxf/DxfReader.h"
+#include "dxf/DxfUnits.h"
 #include "dxf/gui/DxfLayerDialog.h"
 #include "project/ClearModel.h"
 #include "project/ProjectCommands.h"
@@ -29,19 +30,26 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
         return false;
 
     const dxf::DxfReadResult read = dxf::ReadDxfFile(path);
-    const std::string message = dxf::DxfReadMessage(read, s.Session.UiLanguage);
-    if (!message.empty())
-        dialogs.Message("Veltora", message,
-                        read.Ok ? model::MsgIcon::Warning : model::MsgIcon::Critical,
-                        model::MsgButtons::Ok);
-    if (!read.Ok)
+    if (!read.Ok) {
+        dialogs.Message("Veltora", dxf::DxfReadMessage(read, s.Session.UiLanguage),
+                        model::MsgIcon::Critical, model::MsgButtons::Ok);
         return false;
+    }
 
-    dxf::DxfLayerDialog layers(read.Drawing.LayerNames,
-                               dxf::DxfUnitsNote(read.Drawing, s.Session.UiLanguage), parent);
+    dxf::DxfLayerDialog layers(read.Drawing, s.Session.UiLanguage, parent);
     if (layers.exec() != QDialog::Accepted)
         return false;
-    const dxf::DxfSelection selection = dxf::SelectLayerPolylines(read.Drawing, layers.marks());
+    // Which polylines are too large depends on the unit chosen: those are
+    // told now, with those the reader passed over.
+    const dxf::DxfReadResult drawing = dxf::DrawingInMetres(read, layers.unit());
+    if (const std::string message = dxf::DxfReadMessage(drawing, s.Session.UiLanguage);
+        !message.empty())
+        dialogs.Message("Veltora", message,
+                        drawing.Ok ? model::MsgIcon::Warning : model::MsgIcon::Critical,
+                        model::MsgButtons::Ok);
+    if (!drawing.Ok)
+        return false;
+    const dxf::DxfSelection selection = dxf::SelectLayerPolylines(drawing.Drawing, layers.marks());
     if (selection.Walls.empty()) {
         dialogs.Message("Veltora",
                         s.Session.UiLanguage == "ENG"

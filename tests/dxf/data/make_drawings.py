@@ -20,6 +20,13 @@ The facade (all lengths in metres, X along the wall, Y upwards):
   and what the import passes over: a dimension layer with lines and text, a
   furniture layer with a polyline carrying bulges and widths, a circle, and a
   block whose definition holds a rectangle on MURI, inserted once.
+  facade_R12.dxf draws it with the old-style POLYLINE entity (R12 has no
+  LWPOLYLINE) and adds on MURI a 3-D polyline, which is no storey.
+
+Old-style polylines:
+  old_polyline.dxf     one storey drawn as a 2-D POLYLINE in an R2000 file
+  polylines_3d.dxf     only a 3-D polyline, a polyface mesh and a polygon
+                       mesh on MURI, none of them a 2-D polyline
 
 Drawings made to break the import:
   layer_case.dxf       a layer table listing both "muri" and "MURI" (CAD
@@ -37,6 +44,15 @@ Drawings made to break the import:
     placed_grid_mm.dxf the same place in millimetres ($INSUNITS 4), DXF 2018
     placed_far.dxf     at Y 3e38 m, where no 64-bit number keeps a storey's
                        height: the file itself holds every storey 0 high
+  units_*.dxf          the same small facade at the origin, its header
+                       naming a unit ($INSUNITS) that may not be the one it
+                       is drawn in, as metric CAD templates leave it:
+    units_m_0.dxf      drawn in metres, no unit named (0)
+    units_m_4.dxf      drawn in metres, millimetres named (4)
+    units_m_5.dxf      drawn in metres, centimetres named (5)
+    units_m_6.dxf      drawn in metres, metres named (6)
+    units_mm_4.dxf     drawn in millimetres, millimetres named (4)
+    units_mm_0.dxf     drawn in millimetres, no unit named (0)
   layer_names_R2000.dxf and layer_names_R2018.dxf (Windows-1252 and UTF-8):
                        layers that CAD programs hold as one, whatever the case
                        of their letters: "Muratura" and "MURATURA", "Facciàta"
@@ -73,25 +89,38 @@ OPENINGS = [
 
 def facade(version, name):
     doc = ezdxf.new(version, units=6)
+    r12 = version == "R12"
+
+    def polyline(layout, points, close, dxfattribs, format=None):
+        if r12:
+            return layout.add_polyline2d(points, format=format, close=close,
+                                         dxfattribs=dxfattribs)
+        return layout.add_lwpolyline(points, format=format or "xyseb", close=close,
+                                     dxfattribs=dxfattribs)
+
     doc.layers.add("MURI", color=1)
     doc.layers.add("APERTURE", color=5)
     doc.layers.add("QUOTE", color=3)
     doc.layers.add("ARREDI", color=8)
     block = doc.blocks.new(name="CORNICE")
-    block.add_lwpolyline([(0, 0), (2, 0), (2, 1), (0, 1)], close=True,
-                         dxfattribs={"layer": "MURI"})
+    polyline(block, [(0, 0), (2, 0), (2, 1), (0, 1)], True, {"layer": "MURI"})
     msp = doc.modelspace()
     for points in STOREYS:
         closed = points[0] != points[-1]
-        msp.add_lwpolyline(points, close=closed, dxfattribs={"layer": "MURI"})
+        polyline(msp, points, closed, {"layer": "MURI"})
     for layer, points in OPENINGS:
-        msp.add_lwpolyline(points, close=True, dxfattribs={"layer": layer})
+        polyline(msp, points, True, {"layer": layer})
     msp.add_line((0.5, 9.5), (8.5, 9.5), dxfattribs={"layer": "QUOTE"})
     msp.add_text("8.00", dxfattribs={"layer": "QUOTE", "height": 0.2}).set_placement((4.3, 9.2))
     msp.add_circle((12.0, 12.0), 0.5, dxfattribs={"layer": "ARREDI"})
-    msp.add_lwpolyline([(10.0, 10.0, 0.05, 0.05, 0.5), (11.0, 10.0, 0.0, 0.0, 0.0),
-                        (11.0, 11.0)], format="xyseb",
-                       dxfattribs={"layer": "ARREDI", "const_width": 0.0, "elevation": 0.0})
+    furniture = [(10.0, 10.0, 0.05, 0.05, 0.5), (11.0, 10.0, 0.0, 0.0, 0.0), (11.0, 11.0)]
+    if r12:
+        polyline(msp, furniture, False, {"layer": "ARREDI"}, format="xyseb")
+        msp.add_polyline3d([(0.5, 10.0, 0.0), (8.5, 10.0, 0.0), (8.5, 30.0, 5.0)],
+                           dxfattribs={"layer": "MURI"})
+    else:
+        msp.add_lwpolyline(furniture, format="xyseb",
+                           dxfattribs={"layer": "ARREDI", "const_width": 0.0, "elevation": 0.0})
     msp.add_blockref("CORNICE", (20.0, 30.0), dxfattribs={"layer": "QUOTE"})
     doc.saveas(name)
 
@@ -103,6 +132,22 @@ def old_style(name):
     msp = doc.modelspace()
     msp.add_polyline2d([(0, 0), (5, 0), (5, 3), (0, 3)], close=True,
                        dxfattribs={"layer": "MURI"})
+    doc.saveas(name)
+
+
+def polylines_3d(name):
+    """Walls drawn as 3-D polylines and meshes only."""
+    doc = ezdxf.new("R12")
+    doc.layers.add("MURI")
+    msp = doc.modelspace()
+    msp.add_polyline3d([(0, 0, 0), (5, 0, 0), (5, 3, 0), (0, 3, 0)], close=True,
+                       dxfattribs={"layer": "MURI"})
+    face = msp.add_polyface(dxfattribs={"layer": "MURI"})
+    face.append_face([(0, 3, 0), (5, 3, 0), (5, 6, 0), (0, 6, 0)])
+    mesh = msp.add_polymesh((2, 2), dxfattribs={"layer": "MURI"})
+    for m, n, point in ((0, 0, (0, 6, 0)), (0, 1, (5, 6, 0)), (1, 0, (0, 9, 0)),
+                        (1, 1, (5, 9, 0))):
+        mesh.set_mesh_vertex((m, n), point)
     doc.saveas(name)
 
 
@@ -187,10 +232,13 @@ PLACED_OPENINGS = [
 ]
 
 
-def placed_facade(name, version, east, north, unit):
+def placed_facade(name, version, east, north, unit, header=None):
     """The small facade with its lowest corner at (east, north) metres,
-    written in metres (unit 1) or millimetres (unit 1000)."""
-    doc = ezdxf.new(version, units=6 if unit == 1 else 4)
+    written in metres (unit 1) or millimetres (unit 1000), under the header
+    unit given ($INSUNITS; by default the one it is drawn in)."""
+    if header is None:
+        header = 6 if unit == 1 else 4
+    doc = ezdxf.new(version, units=header)
     doc.layers.add("MURATURA")
     doc.layers.add("APERTURE")
     msp = doc.modelspace()
@@ -225,7 +273,9 @@ def layer_names(version, name):
 
 DRAWINGS = {
     "facades": lambda: [facade(v, "facade_%s.dxf" % v) for v in ("R2000", "R2010", "R2018")],
+    "facade_R12": lambda: facade("R12", "facade_R12.dxf"),
     "old_polyline": lambda: old_style("old_polyline.dxf"),
+    "polylines_3d": lambda: polylines_3d("polylines_3d.dxf"),
     "binary": lambda: binary("binary.dxf"),
     "layer_case": lambda: layer_case("layer_case.dxf"),
     "huge_coordinates": lambda: huge_coordinates("huge_coordinates.dxf"),
@@ -235,6 +285,11 @@ DRAWINGS = {
         placed_facade("placed_grid_m.dxf", "R2000", 2400000.0, 4600000.0, 1),
         placed_facade("placed_grid_mm.dxf", "R2018", 2400000.0, 4600000.0, 1000),
         placed_facade("placed_far.dxf", "R2000", 0.0, 3e38, 1),
+    ],
+    "units": lambda: [
+        placed_facade("units_%s_%d.dxf" % (drawn, header), "R2000", 0.0, 0.0, unit, header)
+        for drawn, unit, header in (("m", 1, 0), ("m", 1, 4), ("m", 1, 5), ("m", 1, 6),
+                                    ("mm", 1000, 4), ("mm", 1000, 0))
     ],
     "layer_names": lambda: [layer_names(v, "layer_names_%s.dxf" % v) for v in ("R2000", "R2018")],
 }

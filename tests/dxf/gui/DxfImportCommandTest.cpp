@@ -12,6 +12,7 @@
 #include "model/Format.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -114,7 +115,7 @@ TEST_F(DxfImportCommand, FacadeImportsAnalysesAndSaves)
         dialogs.Answers = {model::MsgAnswer::No, model::MsgAnswer::Yes};
         dialogs.Messages.clear();
         const bool shown = Import(form, [&](dxf::DxfLayerDialog &d) {
-            EXPECT_EQ(d.unitsLabel(), nullptr); // drawn in metres
+            EXPECT_EQ(d.unit(), dxf::DxfUnit::Metres); // drawn in metres and says so
             MarkFacade(d);
             QApplication::processEvents();
             EXPECT_FALSE(QFontInfo(d.wallList()->font()).family().isEmpty());
@@ -160,7 +161,7 @@ TEST_F(DxfImportCommand, NothingChangesWhenTheImportStopsShort)
     };
 
     // A refused file: told why, no layer dialog.
-    for (const char *file : {"binary.dxf", "old_polyline.dxf"}) {
+    for (const char *file : {"binary.dxf", "polylines_3d.dxf"}) {
         dialogs.Messages.clear();
         dialogs.FileAnswers = {Drawing(file)};
         EXPECT_FALSE(Import(form, nullptr)) << file;
@@ -257,7 +258,8 @@ TEST_F(DxfImportCommand, DrawingsNoProjectCanHoldAreRefusedWithTheirMessage)
         const char *MessagePart;
     } cases[] = {
         {unpacked + "/long_polyline.dxf", false, "with 40002 vertices, more than 32767"},
-        {Drawing("huge_coordinates.dxf"), false, "with X = -3e+38 m"},
+        // Too large in any unit: refused once the unit is chosen.
+        {Drawing("huge_coordinates.dxf"), true, "with X = -3e+38 m"},
         {unpacked + "/many_walls.dxf", true,
          "The layers marked as walls hold 40000 polylines; a project holds at most 500 walls"},
     };
@@ -354,18 +356,21 @@ TEST_F(DxfImportCommand, EveryLayerOfAPolylineIsListedOnceWhateverItsCase)
 }
 
 // The facade surveyed at X 2,400,000 and Y 4,600,000 m, drawn in
-// millimetres: the layer window says the lengths are converted, in the
-// user's language, and the storeys keep their heights.
+// millimetres and saying so: the layer window takes it in millimetres and
+// says where that comes from, in the user's language, and the storeys keep
+// their heights.
 TEST_F(DxfImportCommand, ADrawingInMillimetresSaysSoAndImportsInMetres)
 {
     for (const char *language : {"ITA", "ENG"}) {
         ui::MainForm form(Options(language));
         form.show();
         ASSERT_TRUE(ImportNew(form, "placed_grid_mm.dxf", [&](dxf::DxfLayerDialog &d) {
-            ASSERT_NE(d.unitsLabel(), nullptr);
-            EXPECT_TRUE(d.unitsLabel()->text().contains(
-                std::string(language) == "ENG" ? "in millimetres" : "in millimetri"))
-                << d.unitsLabel()->text().toStdString();
+            EXPECT_EQ(d.unit(), dxf::DxfUnit::Millimetres);
+            EXPECT_EQ(d.unitBox()->currentText(), "mm");
+            EXPECT_TRUE(d.unitNote()->text().contains(std::string(language) == "ENG"
+                                                          ? "names millimetres ($INSUNITS 4)"
+                                                          : "indica i millimetri ($INSUNITS 4)"))
+                << d.unitNote()->text().toStdString();
             TickWalls(d, {"MURATURA"});
             SavePicture(d, std::string("dxf-layers-mm-") + language + ".png");
             d.okButton()->click();
@@ -376,6 +381,88 @@ TEST_F(DxfImportCommand, ADrawingInMillimetresSaysSoAndImportsInMetres)
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(model::FormatDot3(wall.StoreyPanels[i].Height), heights[i]) << i;
     }
+}
+
+// The small facade drawn in metres under headers that name no unit (0),
+// millimetres (4), centimetres (5) and metres (6), and in millimetres under
+// 4 and 0. The window preselects the header's unit unless it makes the
+// storeys implausible and another unit does not, and then says why; each
+// drawing imports with storeys 3.2, 3.05 and 2.8 m high.
+TEST_F(DxfImportCommand, TheLayerWindowProposesTheUnitTheStoreysBearOut)
+{
+    const struct {
+        const char *File;
+        const char *Unit;              // preselected
+        const char *English, *Italian; // in the line below it
+    } cases[] = {
+        {"units_m_0.dxf", "m", "names no unit ($INSUNITS): the drawing is taken as drawn",
+         "non indica l'unita' di misura ($INSUNITS): il disegno e' preso come disegnato"},
+        {"units_m_4.dxf", "m", "but in millimetres the storeys would be 0.0028 to 0.0032 m high",
+         "ma in millimetri i piani sarebbero alti da 0.0028 a 0.0032 m"},
+        {"units_m_5.dxf", "m", "but in centimetres the storeys would be 0.028 to 0.032 m high",
+         "ma in centimetri i piani sarebbero alti da 0.028 a 0.032 m"},
+        {"units_m_6.dxf", "m", "names metres ($INSUNITS 6).", "indica i metri ($INSUNITS 6)."},
+        {"units_mm_4.dxf", "mm", "names millimetres ($INSUNITS 4).",
+         "indica i millimetri ($INSUNITS 4)."},
+        {"units_mm_0.dxf", "mm", "but in metres the storeys would be 2800 to 3200 m high",
+         "ma in metri i piani sarebbero alti da 2800 a 3200 m"},
+    };
+    for (const char *language : {"ITA", "ENG"}) {
+        const bool english = std::string(language) == "ENG";
+        ui::MainForm form(Options(language));
+        form.show();
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.File) + " " + language);
+            ASSERT_TRUE(ImportNew(form, c.File, [&](dxf::DxfLayerDialog &d) {
+                TickWalls(d, {"MURATURA"});
+                EXPECT_TRUE(d.unitBox()->currentText().startsWith(QString(c.Unit) + " ") ||
+                            d.unitBox()->currentText() == c.Unit)
+                    << d.unitBox()->currentText().toStdString();
+                EXPECT_TRUE(d.unitNote()->text().contains(
+                    QString::fromUtf8(english ? c.English : c.Italian)))
+                    << d.unitNote()->text().toStdString();
+                const std::string file = c.File;
+                if (file == "units_m_4.dxf" || file == "units_mm_0.dxf")
+                    SavePicture(d,
+                                "dxf-" + file.substr(0, file.size() - 4) + "-" + language + ".png");
+                d.okButton()->click();
+            }));
+            const model::WallModel &wall = form.state().Wall;
+            ASSERT_EQ(wall.PanelCount, 3);
+            const char *heights[] = {"3.200", "3.050", "2.800"};
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(model::FormatDot3(wall.StoreyPanels[i].Height), heights[i]) << i;
+        }
+    }
+}
+
+// The user's unit is the one applied: the facade in millimetres taken in
+// centimetres is ten times as high; taken as drawn, in metres, it is 8 km
+// wide, and refused with the polylines named.
+TEST_F(DxfImportCommand, TheUnitTheUserChoosesIsApplied)
+{
+    ui::MainForm form(Options("ENG"));
+    const auto choose = [](dxf::DxfLayerDialog &d, const QString &unit) {
+        TickWalls(d, {"MURATURA"});
+        d.unitBox()->setCurrentIndex(d.unitBox()->findText(unit, Qt::MatchStartsWith));
+        d.okButton()->click();
+    };
+    ASSERT_TRUE(ImportNew(form, "units_mm_4.dxf",
+                          [&](dxf::DxfLayerDialog &d) { choose(d, QStringLiteral("cm")); }));
+    ASSERT_EQ(form.state().Wall.PanelCount, 3);
+    EXPECT_EQ(model::FormatDot3(form.state().Wall.StoreyPanels[0].Height), "32.000");
+    EXPECT_EQ(model::FormatDot3(form.state().Wall.StoreyPanels[1].Height), "30.500");
+
+    const model::WallModel before = form.state().Wall;
+    dialogs.Messages.clear();
+    ASSERT_TRUE(ImportNew(form, "units_mm_4.dxf",
+                          [&](dxf::DxfLayerDialog &d) { choose(d, QStringLiteral("m (")); }));
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+    EXPECT_NE(dialogs.Messages[0].Text.find("\"MURATURA\" 8000 m wide"), std::string::npos)
+        << dialogs.Messages[0].Text;
+    EXPECT_EQ(model::FormatDot3(form.state().Wall.StoreyPanels[0].Height), "32.000");
+    EXPECT_EQ(form.state().Wall.PanelCount, before.PanelCount);
 }
 
 } // namespace

@@ -43,6 +43,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -270,10 +271,19 @@ TEST_F(TextFitFixture, InnerWindows)
         hazard::SiteDialog site(hazard::ProgramLibrary(), s.Seismic.NtcInputWork.Hazard, english,
                                 &form());
         checkShown(site, QStringLiteral("site"));
+        // Storeys drawn in metres under a header that says millimetres: the
+        // longest line below the unit, with the unit it proposes instead.
         dxf::DxfDrawing millimetres;
         millimetres.Units = 4;
-        dxf::DxfLayerDialog layers({"0", "PARETI", "APERTURE", "TIRANTI"},
-                                   dxf::DxfUnitsNote(millimetres, pass.Language), &form());
+        millimetres.LayerNames = {"0", "PARETI", "APERTURE", "TIRANTI"};
+        for (const auto &[y, height] : {std::pair{0.0, 3.25}, std::pair{3.25, 2.85}}) {
+            dxf::DxfPolyline storey;
+            storey.Layer = "PARETI";
+            storey.Vertices = {{0, y}, {8.5, y}, {8.5, y + height}, {0, y + height}};
+            storey.VertexCount = 4;
+            millimetres.Polylines.push_back(storey);
+        }
+        dxf::DxfLayerDialog layers(millimetres, pass.Language, &form());
         checkShown(layers, QStringLiteral("DXF layers"));
         ui::InfoForm splash({QStringLiteral("Build 1.0.0"), QStringLiteral("Versione 1.0.0"),
                              QStringLiteral("Modello 1")},
