@@ -111,6 +111,7 @@ TEST_F(SeismicCommands, ItalianCodeWindowFromItsCommand)
     ASSERT_TRUE(std::filesystem::exists(Path("sito.qvx")));
     ui::MainForm reopened(Options());
     dialogs.FileAnswers = {Path("sito.qvx")};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     reopened.ExecuteCommand(ui::CmdOpen);
     const seismic::SeismicState &r = reopened.state().Seismic;
     EXPECT_EQ(r.NtcActive, -1);
@@ -210,6 +211,7 @@ TEST_F(SeismicCommands, AutomaticPeriodOfANewHeightComesBackFromTheFile)
 
         ui::MainForm reopened(Options());
         dialogs.FileAnswers = {Path(ntc ? "ntc-t1.qvx" : "ec8-t1.qvx")};
+        dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
         reopened.ExecuteCommand(ui::CmdOpen);
         const seismic::SeismicState &r = reopened.state().Seismic;
         // The file keeps five decimals of the period.
@@ -257,6 +259,7 @@ TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
         w.SaveButton()->click();
     });
     dialogs.FileAnswers = {path};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     form.ExecuteCommand(ui::CmdOpen);
     EXPECT_TRUE(shown);
     EXPECT_EQ(s.Seismic.NtcActive, -1);
