@@ -618,11 +618,8 @@ TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopenin
     for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(t.Analysis.MechResults[i].Name, results[i].Name) << i;
         EXPECT_EQ(t.Analysis.MechResults[i].Alpha0, results[i].Alpha0) << i;
-        // The seismic input comes back from the file with the digits it
-        // stores, so the capacity acceleration agrees to 0.1 %.
-        EXPECT_NEAR(t.Analysis.MechResults[i].AgCapacityLinear, results[i].AgCapacityLinear,
-                    1e-3f * results[i].AgCapacityLinear)
-            << i;
+        // The first analysis ran on the inputs as the file holds them.
+        EXPECT_EQ(t.Analysis.MechResults[i].AgCapacityLinear, results[i].AgCapacityLinear) << i;
     }
     CloseProgress();
 }
