@@ -4,13 +4,13 @@
 // state.Dialogs; the window sets its title from the result.
 //
 // None of them ever loses the user's work: a save that fails keeps the file
-// that was there and says so; New does not empty a model whose save failed
-// or was cancelled; Open changes nothing (current path included) unless the
-// whole file could be read. Before Save or Save As writes anything (Save As
-// before its file dialog), names the file cannot hold as typed (characters
-// without a Windows-1252 byte) are listed with their archive, and the user is
-// asked whether to save them with "?" in place of those characters; No
-// cancels the save.
+// that was there and says so; New and Open ask first and do not replace a
+// model whose save failed or was cancelled; Open changes nothing (current
+// path included) unless the whole file could be read. Before Save or Save As
+// writes anything (Save As before its file dialog), names the file cannot
+// hold as typed (characters without a Windows-1252 byte) are listed with
+// their archive, and the user is asked whether to save them with "?" in place
+// of those characters; No cancels the save.
 
 #include "project/ProjectState.h"
 
