@@ -76,10 +76,7 @@ bool PreprocessModel(AnalysisContext &ctx)
                             model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
     }
-    if (seismic.NtcActive != 0)
-        seismic::CopyNtcParams(seismic);
-    if (seismic.Ec8Active != 0)
-        seismic::CopyEc8Params(seismic);
+    seismic::CopyConfirmedInput(seismic);
     if (seismic.Design.T1 == 0.0f) {
         ctx.Dialogs.Message(WarningTitle,
                             "Periodo proprio della struttura inserito nullo, settare il calcolo "

@@ -178,7 +178,16 @@ CommandResult OpenProject(ProjectState &state)
         state.Dialogs.OpenFileName(Caption(state.Texts.OpenCaption), ProjectFileFilter, "");
     if (name.empty() || name == "*.qvx")
         return Finish(state, CommandOutcome::Cancelled);
-    return OpenProjectPath(state, name);
+    return OpenProjectReplacing(state, name);
+}
+
+CommandResult OpenProjectReplacing(ProjectState &state, const std::string &path)
+{
+    // Asked only once a file is chosen: a cancelled dialog replaces nothing.
+    const CommandResult asked = SaveBeforeReplacing(state);
+    if (asked.Outcome != CommandOutcome::Done)
+        return asked;
+    return OpenProjectPath(state, path);
 }
 
 CommandResult SaveBeforeReplacing(ProjectState &state)

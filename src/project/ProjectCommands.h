@@ -4,13 +4,13 @@
 // state.Dialogs; the window sets its title from the result.
 //
 // None of them ever loses the user's work: a save that fails keeps the file
-// that was there and says so; New does not empty a model whose save failed
-// or was cancelled; Open changes nothing (current path included) unless the
-// whole file could be read. Before Save or Save As writes anything (Save As
-// before its file dialog), names the file cannot hold as typed (characters
-// without a Windows-1252 byte) are listed with their archive, and the user is
-// asked whether to save them with "?" in place of those characters; No
-// cancels the save.
+// that was there and says so; New and Open ask first and do not replace a
+// model whose save failed or was cancelled; Open changes nothing (current
+// path included) unless the whole file could be read. Before Save or Save As
+// writes anything (Save As before its file dialog), names the file cannot
+// hold as typed (characters without a Windows-1252 byte) are listed with
+// their archive, and the user is asked whether to save them with "?" in place
+// of those characters; No cancels the save.
 
 #include "project/ProjectState.h"
 
@@ -47,16 +47,22 @@ CommandResult SaveProjectAs(ProjectState &state);
 // saved (its time or size changed), asks first; No writes nothing.
 CommandResult SaveProject(ProjectState &state);
 
-// Asks for an existing project file and reads it; the recent-files list is
-// not touched.
+// Asks for an existing project file and reads it in place of the model
+// (OpenProjectReplacing); the recent-files list is not touched.
 CommandResult OpenProject(ProjectState &state);
 
-// Reads the project at `path` (start-up with a file on the command line, a
-// recent-file command): the current path becomes `path` only when the file
-// was read.
+// Reads the project at `path` in place of the model in memory (Open once its
+// file is chosen, a recent-file command): first, as New does, asks whether
+// to save a model that has storey panels (SaveBeforeReplacing); Cancel, or a
+// save that did not happen, reads nothing and changes nothing.
+CommandResult OpenProjectReplacing(ProjectState &state, const std::string &path);
+
+// Reads the project at `path` without a question (start-up with a file on
+// the command line): the current path becomes `path` only when the file was
+// read.
 CommandResult OpenProjectPath(ProjectState &state, const std::string &path);
 
-// Before the model is replaced (New, DXF import): when it has storey
+// Before the model is replaced (New, Open, DXF import): when it has storey
 // panels, asks whether to save it first (Yes, No, Cancel). Done to go on;
 // Cancelled, or the result of a save that did not happen, to change nothing.
 CommandResult SaveBeforeReplacing(ProjectState &state);

@@ -97,6 +97,14 @@ void CopyEc8Params(SeismicState &state)
     d.Gamma = e.Gamma;
 }
 
+void CopyConfirmedInput(SeismicState &state)
+{
+    if (state.NtcActive != 0)
+        CopyNtcParams(state);
+    if (state.Ec8Active != 0)
+        CopyEc8Params(state);
+}
+
 void RefreshNtcInputSets(SeismicState &state)
 {
     NtcSeismicBlock &n = state.NtcInput;

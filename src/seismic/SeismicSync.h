@@ -42,6 +42,11 @@ void CopyNtcParams(SeismicState &state);
 // and the damping values keep what an earlier copy left there.
 void CopyEc8Params(SeismicState &state);
 
+// The copy into the working set that every analysis run makes first:
+// CopyNtcParams while NtcActive is set, then CopyEc8Params while Ec8Active
+// is set.
+void CopyConfirmedInput(SeismicState &state);
+
 // After a project with NTC input was read: SlvSet and SldSet of NtcInput
 // take rows 2 and 1 of its Hazard record (S included), XiSld and XiSlv those
 // of the working set, VN the record's VN.

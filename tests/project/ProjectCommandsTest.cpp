@@ -167,6 +167,7 @@ TEST(ProjectCommands, OpenCancelledOrFailedChangesNothing)
     const std::string bad = ws.Path("bad.qvx");
     projecttest::WriteBytes(bad, "VERSIONE UTILIZZATA\r\n 56 \r\nNORMA UTILIZZATA\r\nNTC18\r\n");
     ws.P.Dialogs.FileAnswers.push_back(bad);
+    ws.P.Dialogs.Answers.push_back(MsgAnswer::No); // not saved first
     const CommandResult r = OpenProject(ws.P.State);
     EXPECT_EQ(r.Outcome, CommandOutcome::Failed);
     // The current path stays, so a later Save cannot write over the file
@@ -174,6 +175,109 @@ TEST(ProjectCommands, OpenCancelledOrFailedChangesNothing)
     EXPECT_EQ(ws.P.Session.CurrentProjectPath, ws.Path("current.qvx"));
     EXPECT_EQ(r.Title, "Veltora current.qvx");
     EXPECT_EQ(ws.P.Bytes(), before);
+}
+
+// Open replaces the model only after the question New asks, once a file is
+// chosen: Yes saves first, No goes on, Cancel (or a save that did not happen)
+// reads nothing and keeps the model, its path and its file as they were. A
+// model without storey panels, or an Open cancelled in its dialog, asks
+// nothing.
+TEST(ProjectCommands, OpenAsksFirstAndNeverDropsAnUnsavedModel)
+{
+    using A = MsgAnswer;
+    using O = CommandOutcome;
+    const struct {
+        const char *Name;
+        bool Panels;        // the model in memory has storey panels
+        bool Saved;         // it belongs to a file ("wall.qvx")
+        bool Chosen;        // a file is chosen in the Open dialog
+        A Answer;           // to the question, when it is asked
+        const char *SaveAs; // the name given to Save As, "" to cancel it
+        O Outcome;
+        bool Asked, WallWritten, OtherRead;
+    } cases[] = {
+        {"cancel", true, true, true, A::Cancel, "", O::Cancelled, true, false, false},
+        {"no", true, true, true, A::No, "", O::Done, true, false, true},
+        {"yes", true, true, true, A::Yes, "", O::Done, true, true, true},
+        {"yes, unsaved, Save As cancelled", true, false, true, A::Yes, "", O::Cancelled, true,
+         false, false},
+        {"yes, unsaved, saved as", true, false, true, A::Yes, "wall.qvx", O::Done, true, true,
+         true},
+        {"no storey panels", false, true, true, A::Cancel, "", O::Done, false, false, true},
+        {"dialog cancelled", true, true, false, A::Cancel, "", O::Cancelled, false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Workspace ws("open-asks");
+        TestProject other;
+        other.Wall.PanelCount = 1;
+        other.Wall.StoreyPanels.assign(2, StoreyPanel{});
+        other.Wall.StoreyPanels[0].Height = 7.25f;
+        other.Wall.StoreyPanels[0].Width = 4.0f;
+        other.Wall.StoreyPanels[0].Thickness = 0.5f;
+        const std::string otherPath = ws.Path("other.qvx");
+        projecttest::WriteBytes(otherPath, other.Bytes());
+        const std::string wallPath = ws.Path("wall.qvx");
+        if (!c.Panels) {
+            ws.P.Wall.PanelCount = 0;
+            ws.P.Wall.StoreyPanels.assign(1, StoreyPanel{});
+        }
+        if (c.Saved) {
+            projecttest::WriteBytes(wallPath, "the previous project");
+            ws.P.Session.CurrentProjectPath = wallPath;
+            ws.P.Session.CurrentProjectStamp = StampOfFile(wallPath);
+        }
+        const std::string model = ws.P.Bytes();
+        if (c.Chosen)
+            ws.P.Dialogs.FileAnswers.push_back(otherPath);
+        if (*c.SaveAs != '\0')
+            ws.P.Dialogs.FileAnswers.push_back(ws.Path(c.SaveAs));
+        ws.P.Dialogs.Answers = {c.Answer};
+
+        const CommandResult r = OpenProject(ws.P.State);
+        EXPECT_EQ(r.Outcome, c.Outcome);
+        const bool asked = !ws.P.Dialogs.Messages.empty() &&
+                           ws.P.Dialogs.Messages[0].Buttons == MsgButtons::YesNoCancel;
+        EXPECT_EQ(asked, c.Asked);
+        if (asked) {
+            EXPECT_EQ(ws.P.Dialogs.Messages[0].Title, "Exit from Veltora");
+            EXPECT_EQ(ws.P.Dialogs.Messages[0].Text, "Do you want to save before exiting?");
+        }
+        if (c.WallWritten)
+            EXPECT_TRUE(projecttest::ReadBytes(wallPath) == model);
+        else if (c.Saved)
+            EXPECT_EQ(projecttest::ReadBytes(wallPath), "the previous project");
+        else
+            EXPECT_FALSE(fs::exists(wallPath));
+        if (c.OtherRead) {
+            EXPECT_EQ(ws.P.Wall.PanelCount, 1);
+            EXPECT_EQ(ws.P.Wall.StoreyPanels[0].Height, 7.25f);
+            EXPECT_EQ(ws.P.Session.CurrentProjectPath, otherPath);
+            EXPECT_EQ(r.Title, "Veltora other.qvx");
+        } else {
+            EXPECT_TRUE(ws.P.Bytes() == model);
+            EXPECT_EQ(ws.P.Session.CurrentProjectPath, c.Saved ? wallPath : "");
+        }
+    }
+}
+
+// A recent file is read in place of the model after the same question.
+TEST(ProjectCommands, ARecentFileAsksFirstToo)
+{
+    Workspace ws("recent-asks");
+    const std::string path = ws.Path("other.qvx");
+    TestProject other;
+    projecttest::WriteBytes(path, other.Bytes());
+    const std::string model = ws.P.Bytes();
+    ws.P.Dialogs.Answers = {MsgAnswer::Cancel};
+    EXPECT_EQ(OpenProjectReplacing(ws.P.State, path).Outcome, CommandOutcome::Cancelled);
+    ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(ws.P.Dialogs.Messages[0].Buttons, MsgButtons::YesNoCancel);
+    EXPECT_TRUE(ws.P.Bytes() == model);
+    ws.P.Dialogs.Answers = {MsgAnswer::No};
+    EXPECT_EQ(OpenProjectReplacing(ws.P.State, path).Outcome, CommandOutcome::Done);
+    EXPECT_EQ(ws.P.Wall.PanelCount, 0);
+    EXPECT_EQ(ws.P.Session.CurrentProjectPath, path);
 }
 
 TEST(ProjectCommands, NewAsksFirstAndNeverDropsAnUnsavedModel)

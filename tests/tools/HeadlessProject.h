@@ -1,9 +1,9 @@
 #pragma once
-// The start-up, File > Open and analysis run shared by the headless drivers:
-// folders, archives beside the program, the default model and seismic data,
-// the texts of the language; then the project opened as File > Open opens it
-// and analysed as the analysis command analyses it. Messages go to standard
-// error and are answered with their first button.
+// The start-up and analysis run shared by the headless drivers: folders,
+// archives beside the program, the default model and seismic data, the texts
+// of the language; then the project opened as the program opens one named on
+// its command line and analysed as the analysis command analyses it.
+// Messages go to standard error and are answered with their first button.
 
 #include "analysis/AnalysisRun.h"
 #include "model/ArchiveFiles.h"
@@ -68,8 +68,7 @@ inline int OpenAndAnalyse(HeadlessProject &h, const std::string &projectPath,
     // The analysis a saved project records is run once, below, as the
     // analysis command runs it (no RerunAnalysis hook).
     project::ProjectState project = h.Project();
-    h.Dialogs.FileAnswers.push_back(projectPath);
-    if (project::OpenProject(project).Outcome != project::CommandOutcome::Done) {
+    if (project::OpenProjectPath(project, projectPath).Outcome != project::CommandOutcome::Done) {
         std::cerr << tool << ": cannot read " << projectPath << '\n';
         return CannotRead;
     }

@@ -1,8 +1,9 @@
 // veltora-batch PROJECT.qvx OUTDIR [--lang ITA|ENG]
 //
 // Headless run of one project, for the end-to-end tests: reads the project as
-// File > Open does, runs the pre-processing and the whole kinematic analysis
-// as the analysis command does, and writes into OUTDIR
+// the program reads one named on its command line, runs the pre-processing
+// and the whole kinematic analysis as the analysis command does, and writes
+// into OUTDIR
 //   mechanisms.csv  the mechanism results of every mechanism,
 //   curves.csv      the SLV demand and capacity curves of every mechanism,
 //   pga.csv         the activation PGA and return periods of every mechanism,

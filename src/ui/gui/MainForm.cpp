@@ -15,6 +15,7 @@
 #include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
+#include "project/RoundAsStored.h"
 #include "report/gui/RelazFrm.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
@@ -269,9 +270,10 @@ void MainForm::Startup()
 
     if (!m_options.CommandLine.isEmpty()) {
         const std::string path = StripQuotes(m_options.CommandLine.toStdString());
+        const std::string pathBefore = s.Session.CurrentProjectPath;
         project::ProjectState ps = MakeProjectState();
         const project::CommandResult r = project::OpenProjectPath(ps, path);
-        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title, pathBefore);
         // The caption names the file even when it could not be read.
         setWindowTitle(Q(MainWindowCaption(path)));
     }
@@ -471,12 +473,16 @@ void MainForm::AfterProjectRead()
     ViewReset();
 }
 
-void MainForm::ApplyOpenResult(int outcome, const std::string &title)
+void MainForm::ApplyOpenResult(int outcome, const std::string &title, const std::string &pathBefore)
 {
-    // A cancelled or failed open left the model, the path and the title as
-    // they were.
-    if (static_cast<project::CommandOutcome>(outcome) != project::CommandOutcome::Done)
+    // A cancelled or failed open left the model and the path as they were,
+    // and the title with them, unless the question before the read saved the
+    // model under a new name: the title then names that file.
+    if (static_cast<project::CommandOutcome>(outcome) != project::CommandOutcome::Done) {
+        if (m_state->Session.CurrentProjectPath != pathBefore)
+            setWindowTitle(Q(title));
         return;
+    }
     AfterProjectRead();
     setWindowTitle(Q(title));
 }
@@ -516,9 +522,10 @@ void MainForm::Dispatch(int id)
     }
     case CmdOpen:
     case CmdOpenTool: {
+        const std::string pathBefore = s.Session.CurrentProjectPath;
         project::ProjectState ps = MakeProjectState();
         const project::CommandResult r = project::OpenProject(ps);
-        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title, pathBefore);
         break;
     }
     case CmdSave:
@@ -695,9 +702,10 @@ void MainForm::OpenRecent(int index)
     const std::string path = s.Session.RecentFiles[static_cast<std::size_t>(index)];
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
+        const std::string pathBefore = s.Session.CurrentProjectPath;
         project::ProjectState ps = MakeProjectState();
-        const project::CommandResult r = project::OpenProjectPath(ps, path);
-        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title);
+        const project::CommandResult r = project::OpenProjectReplacing(ps, path);
+        ApplyOpenResult(static_cast<int>(r.Outcome), r.Title, pathBefore);
         return;
     }
     m_dialogs->Message("", "Il modello non e' stato trovato", model::MsgIcon::None,
@@ -710,9 +718,16 @@ void MainForm::OpenRecent(int index)
 void MainForm::RunAnalysisCommand()
 {
     AppState &s = *m_state;
+    // The analysis runs on the inputs as the project file holds them, so the
+    // results, the report and the exports are those the same project gives
+    // once saved and reopened.
+    project::ProjectState ps = MakeProjectState();
+    project::RoundAsStored(ps);
     analysis::AnalysisContext ctx{s.Wall,  s.Archives, s.Session,  s.Seismic, s.Options,
                                   s.Texts, s.Analysis, Progress(), *m_dialogs};
     analysis::RunKinematicAnalysis(ctx);
+    // A value may now show with another last decimal.
+    m_editor->Sync();
     RefreshView();
 }
 

@@ -138,7 +138,8 @@ class MainForm : public QMainWindow
     void SetCaptionFromPath();
     void ApplyCommandResult(int outcome, const std::string &title);
     void AfterProjectRead();
-    void ApplyOpenResult(int outcome, const std::string &title);
+    // pathBefore: the project path before the command.
+    void ApplyOpenResult(int outcome, const std::string &title, const std::string &pathBefore);
     void InstallHazardLibrary();
     project::ProjectState MakeProjectState();
     analysis::ProgressSink &Progress();

@@ -184,6 +184,7 @@ TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
     // The project keeps the archives it was saved with.
     ui::MainForm reopened(Options("ITA"));
     dialogs.FileAnswers = {project};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     reopened.ExecuteCommand(ui::CmdOpen);
     const model::ArchiveSet &a = reopened.state().Archives;
     ASSERT_GT(archives::ArchiveCount(a, c.Kind), added);

@@ -163,6 +163,7 @@ TEST_P(RecordNewFormTest, StartsFromAnotherRecordRefusesAndAppends)
     // The project keeps the archives it was saved with.
     ui::MainForm reopened(testsupport::HeadlessOptions(dir, dialogs, "ITA"));
     dialogs.FileAnswers = {project};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     reopened.ExecuteCommand(ui::CmdOpen);
     const model::ArchiveSet &a = reopened.state().Archives;
     ASSERT_GT(archives::ArchiveCount(a, c.Kind), added);

@@ -143,6 +143,7 @@ TEST_F(DxfImportCommand, FacadeImportsAnalysesAndSaves)
     }
     ui::MainForm reopened(Options());
     dialogs.FileAnswers = {project};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     reopened.ExecuteCommand(ui::CmdOpen);
     EXPECT_EQ(reopened.state().Wall.PanelCount, 3);
     EXPECT_EQ(reopened.state().Wall.StoreyPanels[1].Openings[0].Name, "Apertura n° 3");

@@ -273,6 +273,7 @@ TEST_F(MainFormFixture, SavedProjectsReopenFromTheFileMenu)
     ui::MainForm form(Options());
     EXPECT_EQ(FileMenu(form).mid(6), (QStringList{"&Esci", "-", "torre.qvx"}));
     form.state().Session.CurrentProjectPath.clear();
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     form.ExecuteCommand(ui::CmdRecentFirst);
     EXPECT_EQ(form.state().Session.CurrentProjectPath, path);
     EXPECT_EQ(form.windowTitle(), "Veltora torre.qvx");
@@ -319,6 +320,7 @@ TEST_F(MainFormFixture, OpenedProjectBringsItsCodeEdition)
     ui::MainForm form(Options());
     ASSERT_EQ(form.state().Session.CodeEdition, "NTC18");
     dialogs.FileAnswers = {path};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     form.ExecuteCommand(ui::CmdOpen);
     EXPECT_EQ(form.windowTitle(), "Veltora vecchia.qvx");
     EXPECT_EQ(form.state().Session.CodeEdition, "NTC08");

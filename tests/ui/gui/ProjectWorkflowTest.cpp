@@ -74,6 +74,19 @@ struct ProjectWorkflow : ::testing::Test {
 
     static void ConfirmSeismicInput(ui::AppState &s) { testsupport::ConfirmSeismicInput(s); }
 
+    // Runs an Open or recent-file command on a window whose wall is not to
+    // be saved: No to the question that comes before the read. The messages
+    // shown after the question are left in dialogs.Messages.
+    void OpenWithoutSaving(ui::MainForm &form, int command = ui::CmdOpen)
+    {
+        dialogs.Messages.clear();
+        dialogs.Answers = {model::MsgAnswer::No};
+        form.ExecuteCommand(command);
+        ASSERT_FALSE(dialogs.Messages.empty());
+        EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
+        dialogs.Messages.erase(dialogs.Messages.begin());
+    }
+
     static analysis::DialogProcess *VisibleProgress()
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -135,7 +148,7 @@ TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
     // selected before.
     form.SetLevelEntry(2);
     dialogs.FileAnswers = {path};
-    form.ExecuteCommand(ui::CmdOpen);
+    OpenWithoutSaving(form);
     EXPECT_EQ(form.LevelEntry(), 1);
     EXPECT_EQ(selector->currentIndex(), 0);
 
@@ -185,8 +198,7 @@ TEST_F(ProjectWorkflow, NewSaveAsOpenAnalyseSaveAndReopen)
     second.show();
     ui::AppState &t = second.state();
     ASSERT_EQ(t.HazardCurve.HazardCurveCount, -1);
-    dialogs.Messages.clear();
-    second.ExecuteCommand(ui::CmdRecentFirst);
+    OpenWithoutSaving(second, ui::CmdRecentFirst);
     for (const auto &m : dialogs.Messages)
         ADD_FAILURE() << m.Title << ": " << m.Text;
     EXPECT_EQ(second.windowTitle(), "Veltora casa rossa.qvx");
@@ -287,14 +299,13 @@ TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
         ui::MainForm form(Options());
         ui::AppState &s = form.state();
         form.SetLevelEntry(2);
-        dialogs.Messages.clear();
         dialogs.FileAnswers = {path};
         // An old-format file ends its read in the NTC 2008 input window.
         const bool old = std::string(name) == "old45.qvx";
         if (old)
             testsupport::WhenModal<seismic::NtcInputWindow>(
                 [](seismic::NtcInputWindow &w) { w.SaveButton()->click(); });
-        form.ExecuteCommand(ui::CmdOpen);
+        OpenWithoutSaving(form);
         for (const auto &m : dialogs.Messages)
             EXPECT_NE(m.Icon, model::MsgIcon::Critical) << m.Text;
         EXPECT_EQ(form.windowTitle().toStdString(), std::string("Veltora ") + name);
@@ -330,15 +341,81 @@ TEST_F(ProjectWorkflow, FailedOpenChangesNothing)
     s.Session.CurrentProjectPath = Path("casa.qvx");
     form.setWindowTitle("Veltora casa.qvx");
     form.SetLevelEntry(2);
-    dialogs.Messages.clear();
     dialogs.FileAnswers = {bad};
-    form.ExecuteCommand(ui::CmdOpen);
+    OpenWithoutSaving(form);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Critical);
     EXPECT_EQ(form.windowTitle(), "Veltora casa.qvx");
     EXPECT_EQ(s.Session.CurrentProjectPath, Path("casa.qvx"));
     EXPECT_EQ(s.Wall.PanelCount, 1);
     EXPECT_EQ(form.LevelEntry(), 2);
+}
+
+// File > Open and a recent file ask, as New does, before the file read
+// replaces a wall with storey panels: Cancel keeps everything, Yes saves
+// first (here under a new name, which the title keeps when the file chosen
+// then cannot be read), No reads without saving.
+TEST_F(ProjectWorkflow, OpenAsksBeforeItReplacesTheWall)
+{
+    const std::string other = Path("altra.qvx");
+    {
+        ui::MainForm form(Options());
+        dialogs.FileAnswers = {other};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(other));
+    }
+    const std::string bad = Path("rotto.qvx");
+    std::ofstream(bad, std::ios::binary) << "non e' un progetto\r\n";
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+    form.ExecuteCommand(ui::CmdAddWall);
+    ASSERT_EQ(s.Wall.PanelCount, 2);
+
+    // Cancel: nothing is read or written.
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {other};
+    dialogs.Answers = {model::MsgAnswer::Cancel};
+    form.ExecuteCommand(ui::CmdOpen);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Text, "Vuoi salvare prima di uscire?");
+    EXPECT_EQ(dialogs.Messages[0].Title, "Uscita da Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
+    EXPECT_EQ(s.Wall.PanelCount, 2);
+    EXPECT_EQ(s.Session.CurrentProjectPath, "");
+    EXPECT_EQ(form.windowTitle(), "Veltora ");
+
+    // Yes: the wall is saved as "casa.qvx"; the file chosen cannot be read,
+    // so the saved wall stays, under its new name.
+    const std::string saved = Path("casa.qvx");
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {bad, saved};
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    form.ExecuteCommand(ui::CmdOpen);
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(s.Wall.PanelCount, 2);
+    EXPECT_EQ(s.Session.CurrentProjectPath, saved);
+    EXPECT_EQ(form.windowTitle(), "Veltora casa.qvx");
+    ASSERT_EQ(dialogs.Messages.size(), 2u);
+    EXPECT_EQ(dialogs.Messages[1].Icon, model::MsgIcon::Critical);
+
+    // The saved wall heads the recent list: a recent file asks too.
+    s.Wall.StoreyPanels[0].Height = 4.5f;
+    dialogs.Answers = {model::MsgAnswer::Cancel};
+    form.ExecuteCommand(ui::CmdRecentFirst);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].Height, 4.5f);
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdRecentFirst);
+    EXPECT_NE(s.Wall.StoreyPanels[0].Height, 4.5f);
+    EXPECT_EQ(s.Wall.PanelCount, 2);
+
+    // No: the other project is read and nothing is written.
+    const auto written = std::filesystem::last_write_time(saved);
+    dialogs.FileAnswers = {other};
+    dialogs.Answers = {model::MsgAnswer::No};
+    form.ExecuteCommand(ui::CmdOpenTool);
+    EXPECT_EQ(s.Wall.PanelCount, 1);
+    EXPECT_EQ(form.windowTitle(), "Veltora altra.qvx");
+    EXPECT_EQ(std::filesystem::last_write_time(saved), written);
 }
 
 TEST_F(ProjectWorkflow, NewForgetsTheSiteHazardCurve)
@@ -522,9 +599,8 @@ TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopenin
     ui::MainForm second(Options());
     second.show();
     ui::AppState &t = second.state();
-    dialogs.Messages.clear();
     dialogs.FileAnswers = {path};
-    second.ExecuteCommand(ui::CmdOpen);
+    OpenWithoutSaving(second);
     for (const auto &m : dialogs.Messages)
         ADD_FAILURE() << m.Title << ": " << m.Text;
     ASSERT_EQ(t.Wall.PanelCount, 3);
@@ -542,11 +618,8 @@ TEST_F(ProjectWorkflow, AWallBuiltWithTheEditorAloneIsAnalysedAlikeAfterReopenin
     for (std::size_t i = 0; i < results.size(); ++i) {
         EXPECT_EQ(t.Analysis.MechResults[i].Name, results[i].Name) << i;
         EXPECT_EQ(t.Analysis.MechResults[i].Alpha0, results[i].Alpha0) << i;
-        // The seismic input comes back from the file with the digits it
-        // stores, so the capacity acceleration agrees to 0.1 %.
-        EXPECT_NEAR(t.Analysis.MechResults[i].AgCapacityLinear, results[i].AgCapacityLinear,
-                    1e-3f * results[i].AgCapacityLinear)
-            << i;
+        // The first analysis ran on the inputs as the file holds them.
+        EXPECT_EQ(t.Analysis.MechResults[i].AgCapacityLinear, results[i].AgCapacityLinear) << i;
     }
     CloseProgress();
 }
@@ -572,7 +645,7 @@ TEST_F(ProjectWorkflow, ScreenshotsOfAnOpenedProject)
         ui::MainForm form(Options(QString::fromLatin1(language)));
         form.show();
         dialogs.FileAnswers = {path};
-        form.ExecuteCommand(ui::CmdOpen);
+        OpenWithoutSaving(form);
         ASSERT_EQ(form.state().Analysis.AnalysisDone, -1);
         ASSERT_GT(form.state().Analysis.MechCount, 0);
         form.SetLevelEntry(2);

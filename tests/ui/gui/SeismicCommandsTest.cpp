@@ -4,9 +4,12 @@
 
 #include "ui/gui/MainForm.h"
 
+#include "analysis/AnalysisTestModel.h"
 #include "hazard/gui/SiteDialog.h"
+#include "model/ModelTotals.h"
 #include "seismic/gui/Ec8InputWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
+#include "support/AnalysisOutputs.h"
 #include "support/ModalWindows.h"
 #include "ui/gui/CommandBar.h"
 
@@ -111,6 +114,7 @@ TEST_F(SeismicCommands, ItalianCodeWindowFromItsCommand)
     ASSERT_TRUE(std::filesystem::exists(Path("sito.qvx")));
     ui::MainForm reopened(Options());
     dialogs.FileAnswers = {Path("sito.qvx")};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     reopened.ExecuteCommand(ui::CmdOpen);
     const seismic::SeismicState &r = reopened.state().Seismic;
     EXPECT_EQ(r.NtcActive, -1);
@@ -134,6 +138,58 @@ TEST_F(SeismicCommands, ItalianCodeWindowFromItsCommand)
     EXPECT_FLOAT_EQ(r.Design.TE, design.TE);
     EXPECT_FLOAT_EQ(r.Design.QSlv, design.QSlv);
     EXPECT_GT(reopened.state().HazardCurve.HazardCurveCount, 0);
+}
+
+testsupport::AnalysisOutputs OutputsOf(ui::AppState &s, model::UserDialogs &dialogs)
+{
+    return testsupport::OutputsOf(s.Wall, s.Session, s.Options, s.Seismic, s.Analysis, s.Texts,
+                                  dialogs);
+}
+
+// A site chosen through the Italian-code window comes from the site library
+// with more digits than the project file keeps. Analysed, saved, reopened
+// (the read analyses it again) and analysed once more, the wall with ties
+// gives the same mechanism table, curves, PGA table and report, byte for
+// byte.
+TEST_F(SeismicCommands, AChosenSiteAnalysesAlikeBeforeSavingAndAfterReopening)
+{
+    ui::MainForm form(Options());
+    ui::AppState &s = form.state();
+    analysis_test::Project wall;
+    analysis_test::FiveStoreyProject(wall);
+    analysis_test::LinkArchives(wall);
+    s.Wall = wall.Wall;
+    s.Archives = wall.Archives;
+    WhenModal<NtcInputWindow>([](NtcInputWindow &w) {
+        WhenModal<hazard::SiteDialog>(ChooseLAquila);
+        w.SiteButton()->click();
+        w.SoilOption(2)->click();
+        w.Box(5)->setText("2,5");
+        w.ValidateBox(5);
+        w.SaveButton()->click();
+    });
+    form.ExecuteCommand(ui::CmdSeismicNtc);
+    ASSERT_EQ(s.Seismic.NtcActive, -1);
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    ASSERT_EQ(s.Analysis.AnalysisDone, -1);
+    ASSERT_GT(s.Analysis.MechCount, 0);
+    ASSERT_GT(model::CountTies(s.Wall, 0, dialogs) + model::CountTies(s.Wall, 1, dialogs), 0);
+    const testsupport::AnalysisOutputs before = OutputsOf(s, dialogs);
+
+    dialogs.FileAnswers = {Path("sito.qvx")};
+    form.ExecuteCommand(ui::CmdSaveAs);
+    ui::MainForm reopened(Options());
+    ui::AppState &r = reopened.state();
+    dialogs.FileAnswers = {Path("sito.qvx")};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
+    reopened.ExecuteCommand(ui::CmdOpen);
+    ASSERT_EQ(r.Analysis.AnalysisDone, -1);
+    testsupport::ExpectSameOutputs(before, OutputsOf(r, dialogs));
+    reopened.ExecuteCommand(ui::CmdRunAnalysis);
+    testsupport::ExpectSameOutputs(before, OutputsOf(r, dialogs));
+    // The first analysis, run again, gives what it gave.
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    testsupport::ExpectSameOutputs(before, OutputsOf(s, dialogs));
 }
 
 TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
@@ -210,6 +266,7 @@ TEST_F(SeismicCommands, AutomaticPeriodOfANewHeightComesBackFromTheFile)
 
         ui::MainForm reopened(Options());
         dialogs.FileAnswers = {Path(ntc ? "ntc-t1.qvx" : "ec8-t1.qvx")};
+        dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
         reopened.ExecuteCommand(ui::CmdOpen);
         const seismic::SeismicState &r = reopened.state().Seismic;
         // The file keeps five decimals of the period.
@@ -257,6 +314,7 @@ TEST_F(SeismicCommands, OldProjectOpensTheNtc2008Window)
         w.SaveButton()->click();
     });
     dialogs.FileAnswers = {path};
+    dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
     form.ExecuteCommand(ui::CmdOpen);
     EXPECT_TRUE(shown);
     EXPECT_EQ(s.Seismic.NtcActive, -1);
