@@ -1,6 +1,7 @@
 #include "dxf/DxfReader.h"
 
 #include "model/Format.h"
+#include "model/RegularFile.h"
 #include "model/TextCodec.h"
 
 #include <algorithm>
@@ -480,11 +481,14 @@ DxfReadResult ReadDxfText(std::string_view bytes)
 
 DxfReadResult ReadDxfFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
     std::string bytes;
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in && !in.eof()) {
+    const model::FileRead read = model::ReadRegularFile(path, bytes);
+    if (read.Status == model::FileReadStatus::NotAFile) {
+        DxfReadResult r;
+        r.Fatal = {DxfFault::NotAFile, 0, path, static_cast<double>(read.Kind)};
+        return r;
+    }
+    if (read.Status != model::FileReadStatus::Read) {
         DxfReadResult r;
         r.Fatal = {DxfFault::CannotOpen, 0, path};
         return r;
@@ -541,6 +545,10 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
     switch (p.Fault) {
     case DxfFault::CannotOpen:
         return (en ? "The file cannot be read: " : "Impossibile leggere il file: ") + p.Item;
+    case DxfFault::NotAFile:
+        // The path whole, not cut as a text of the drawing is.
+        return model::NotAFileText(problem.Item, static_cast<model::PathKind>(p.Value), language) +
+               ".";
     case DxfFault::Binary:
         return en ? "The file is a binary DXF: save the drawing as a text (ASCII) DXF."
                   : "Il file e' un DXF binario: salvare il disegno come DXF di testo (ASCII).";

@@ -107,6 +107,9 @@ enum class DxfFault {
     // of Value from the lowest corner of the walls, beyond ±Limit: skipped.
     XOutOfRange,
     YOutOfRange,
+    // The path Item names no regular file (a folder, a named pipe, which is
+    // never opened); Value is its model::PathKind.
+    NotAFile,
 };
 
 struct DxfProblem {

@@ -4,11 +4,12 @@
 #include "model/CodeTables.h"
 #include "model/Format.h"
 #include "model/ModelLimits.h"
+#include "model/RegularFile.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 
 #include <cmath>
-#include <filesystem>
+#include <cstring>
 #include <limits>
 
 namespace model
@@ -194,40 +195,67 @@ std::vector<Field> MasonryLayout(const std::string &codeEdition)
     return layout;
 }
 
-bool FileExists(const std::string &path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
-
 const char *MissingArchiveText = "Archivio non e' stato trovato";
 
-// Reads one archive file. Returns false when it is missing (after its
-// message); otherwise the records and a warning for the skipped ones.
+// The first line of a message about one archive file.
+std::string ArchiveLead(const char *fileName, bool english)
+{
+    return std::string(english ? "Archive \"" : "Archivio \"") + fileName + "\"";
+}
+
+// Why an archive file that is there could not be read: what the path is
+// instead of a file, or the system's reason.
+std::string UnreadArchiveText(const char *fileName, const std::string &path, const FileRead &read,
+                              const std::string &language)
+{
+    const bool english = language == "ENG";
+    const std::string lead =
+        ArchiveLead(fileName, english) + (english ? " not read: " : " non letto: ");
+    if (read.Status == FileReadStatus::NotAFile)
+        return lead + NotAFileText(path, read.Kind, language);
+    return lead + path + ": " + std::strerror(read.Error);
+}
+
+// Reads one archive file. Returns false when it is missing or cannot be read
+// (after its message); otherwise the records and a warning for the skipped
+// ones, or for a file that holds no record at all. The archives are read
+// again by New, by every Open and by the DXF import: each message is shown
+// once in a run.
 template <typename Parse>
 bool ReadArchiveFile(const Session &session, const char *fileName, UserDialogs &dialogs,
                      Parse parse)
 {
     const std::string path = ArchiveFolder(session) + fileName;
-    std::string text;
-    if (!FileExists(path) || !ReadCp1252File(path, text)) {
-        dialogs.Message("Veltora", MissingArchiveText, MsgIcon::None, MsgButtons::Ok);
+    std::string bytes;
+    const FileRead read = ReadRegularFile(path, bytes);
+    if (read.Status == FileReadStatus::Missing) {
+        dialogs.MessageOnce(path, "Veltora", MissingArchiveText, MsgIcon::None, MsgButtons::Ok);
+        return false;
+    }
+    if (read.Status != FileReadStatus::Read) {
+        dialogs.MessageOnce(path, "Veltora",
+                            UnreadArchiveText(fileName, path, read, session.UiLanguage),
+                            MsgIcon::Warning, MsgButtons::Ok);
         return false;
     }
     std::vector<ArchiveProblem> problems;
-    parse(text, problems);
+    const std::size_t records = parse(Cp1252ToUtf8(bytes), problems);
+    const bool english = session.UiLanguage == "ENG";
     if (!problems.empty()) {
-        const bool english = session.UiLanguage == "ENG";
-        std::string message = english ? "Archive \"" : "Archivio \"";
-        message += fileName;
-        message += english ? "\": records skipped because not valid:"
-                           : "\": record ignorati perché non validi:";
+        std::string message = ArchiveLead(fileName, english);
+        message += english ? ": records skipped because not valid:"
+                           : ": record ignorati perché non validi:";
         const std::size_t shown = 12;
         for (std::size_t k = 0; k < problems.size() && k < shown; ++k)
             message += "\n" + ArchiveProblemText(problems[k], session.UiLanguage);
         if (problems.size() > shown)
             message += english ? "\n..." : "\n...";
-        dialogs.Message("Veltora", message, MsgIcon::Warning, MsgButtons::Ok);
+        dialogs.MessageOnce(path, "Veltora", message, MsgIcon::Warning, MsgButtons::Ok);
+    } else if (records == 0) {
+        dialogs.MessageOnce(path, "Veltora",
+                            ArchiveLead(fileName, english) +
+                                (english ? " holds no record." : " non contiene alcun record."),
+                            MsgIcon::Warning, MsgButtons::Ok);
     }
     return true;
 }
@@ -255,6 +283,7 @@ void LoadMasonry(ArchiveSet &archives, const Session &session, UserDialogs &dial
         ReadArchiveFile(session, MasonryArchiveFile(session.CodeEdition), dialogs,
                         [&](const std::string &text, std::vector<ArchiveProblem> &problems) {
                             records = ParseMasonryArchive(text, session.CodeEdition, problems);
+                            return records.size();
                         });
     if (found)
         Store(archives.MasonryArchive, archives.MasonryArchiveCount, std::move(records));
@@ -441,6 +470,7 @@ void LoadArchives(ArchiveSet &archives, const Session &session, UserDialogs &dia
     if (ReadArchiveFile(session, "recordslab", dialogs,
                         [&](const std::string &text, std::vector<ArchiveProblem> &problems) {
                             slabs = ParseSlabArchive(text, problems);
+                            return slabs.size();
                         }))
         Store(archives.SlabArchive, archives.SlabArchiveCount, std::move(slabs));
     else
@@ -450,6 +480,7 @@ void LoadArchives(ArchiveSet &archives, const Session &session, UserDialogs &dia
     if (ReadArchiveFile(session, "recordwdoor", dialogs,
                         [&](const std::string &text, std::vector<ArchiveProblem> &problems) {
                             openings = ParseOpeningArchive(text, problems);
+                            return openings.size();
                         })) {
         Store(archives.OpeningArchive, archives.OpeningArchiveCount, std::move(openings));
         // The spare holds the generic opening that AddOpening's new openings refer to.
@@ -464,6 +495,7 @@ void LoadArchives(ArchiveSet &archives, const Session &session, UserDialogs &dia
     if (ReadArchiveFile(session, "recordtrussb", dialogs,
                         [&](const std::string &text, std::vector<ArchiveProblem> &problems) {
                             ties = ParseTieArchive(text, problems);
+                            return ties.size();
                         }))
         Store(archives.TieArchive, archives.TieArchiveCount, std::move(ties));
     else

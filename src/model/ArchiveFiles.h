@@ -9,12 +9,17 @@
 // heading; then each record is its name followed by its numbers ("." as
 // decimal separator). Records take Id = their 1-based position.
 //
-// Bad input: a missing file shows "Archivio non e' stato trovato" once and
-// its archive holds the archive's default record alone. A record with too
-// few items, an item that is not a number, or a code out of its range
-// (use category, tie kind, typology, improvement flag, knowledge level,
-// material category, execution class) is skipped; the skipped records of a
-// file are listed in one warning, and reading goes on with the next line.
+// Bad input: a missing file shows "Archivio non e' stato trovato" and its
+// archive holds the archive's default record alone; so does a path that is
+// no regular file (a folder, a named pipe: never opened) or a file that
+// cannot be read, with a warning that says which. A record with too few
+// items, an item that is not a number, or a code out of its range (use
+// category, tie kind, typology, improvement flag, knowledge level, material
+// category, execution class) is skipped; the skipped records of a file are
+// listed in one warning, and reading goes on with the next line. A file
+// that holds no record is told too. The archives are read again by New, by
+// every Open and by the DXF import: each of these messages is shown once in
+// a run (UserDialogs::MessageOnce), not at every reading.
 
 #include "model/ModelState.h"
 #include "model/Session.h"

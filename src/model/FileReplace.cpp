@@ -1,5 +1,7 @@
 #include "model/FileReplace.h"
 
+#include "model/RegularFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -7,8 +9,8 @@
 #include <system_error>
 
 // The few steps the standard library cannot take (an exclusive create with a
-// given mode, flushing a file to the disk, a file's change time and
-// identity) are POSIX calls.
+// given mode, flushing a file to the disk, a file's change time, identity
+// and owner, what the user may write) are POSIX calls.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +73,57 @@ void FlushFolder(const fs::path &folder)
     ::close(fd);
 }
 
+const char *ReadOnlyText = "the file is read-only";
+
+bool HasNoWriteBit(mode_t mode)
+{
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// The new file belongs to whom the old one belonged: a project of another
+// user saved by root (sudo) stays his to write. A saver who is not root
+// cannot give a file away; he keeps at least the group when he is in it.
+void KeepOwner(int fd, const struct stat &old)
+{
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid())
+        return;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // Neither can be kept: the file is the saver's, as any file he makes.
+    }
+}
+
 } // namespace
+
+bool MayReplaceFile(const std::string &path, std::string &error)
+{
+    struct stat st {
+    };
+    // Nothing that can be looked at: nothing is replaced, and the write
+    // itself says what stands in its way.
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return true;
+    if (!S_ISREG(st.st_mode)) {
+        error = NotAFileText("the path", KindOfPath(path), "ENG");
+        return false;
+    }
+    // The system's own answer for this user, access control lists and
+    // read-only mounts included.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        const int why = errno;
+        error = why == EACCES || why == EPERM
+                    ? std::string(ReadOnlyText)
+                    : "cannot write the file: " + std::string(std::strerror(why));
+        return false;
+    }
+    // Root passes every permission check, so the mode alone says what the
+    // owner meant.
+    if (::geteuid() == 0 && HasNoWriteBit(st.st_mode)) {
+        error = ReadOnlyText;
+        return false;
+    }
+    return true;
+}
 
 bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error,
                            const WrittenFileCheck &check)
@@ -87,10 +139,8 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
     struct stat old {
     };
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) {
-        error = "not a file";
+    if (replacing && !MayReplaceFile(target.string(), error))
         return false;
-    }
     // A new file gets the usual mode less the user's mask; one replacing a
     // file is made readable by its owner only until it takes the old mode,
     // so its contents are never more open than the old file's were.
@@ -120,6 +170,9 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
     // lets its owner read it whatever the old file's mode.
     if (ok && check && !check(temp.string(), error))
         ok = false;
+    // The owner first: a change of owner may clear mode bits.
+    if (ok && replacing)
+        KeepOwner(fd, old);
     if (ok && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
         ok = false;
         error = SystemError("cannot give the file its permissions");

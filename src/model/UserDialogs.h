@@ -4,6 +4,7 @@
 // it with Qt; tests and the batch driver script the answers.
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,22 @@ class UserDialogs
     virtual std::string SaveFileName(const std::string &title, const std::string &filter,
                                      const std::string &initialPath,
                                      const std::string &defaultExtension) = 0;
+
+    // Shows the message only the first time this run that `key` comes with
+    // it: a warning about a file the program reads again and again (the
+    // archives, read at start-up, by New, by every Open) is told once, not
+    // at each reading. The same key with another text (the file has changed
+    // meanwhile) is told again. Returns Ok when nothing is shown.
+    MsgAnswer MessageOnce(const std::string &key, const std::string &title, const std::string &text,
+                          MsgIcon icon = MsgIcon::None, MsgButtons buttons = MsgButtons::Ok)
+    {
+        if (!m_told.insert(key + '\n' + text).second)
+            return MsgAnswer::Ok;
+        return Message(title, text, icon, buttons);
+    }
+
+  private:
+    std::set<std::string> m_told;
 };
 
 // Answers from queues and keeps every message shown, for tests and for the

@@ -98,11 +98,14 @@ bool MayStoreNames(ProjectState &state)
 // Another program (a second Veltora, a copy from a backup, a synchronised
 // folder) may have written the project file since it was read or last
 // saved: its work is not overwritten without the user's word. A file that
-// has gone away is simply written again.
+// has gone away is simply written again. A file the user made read-only
+// (which changes its stamp too) is not asked about: the save refuses it and
+// says why.
 bool MayOverwrite(ProjectState &state, const std::string &path)
 {
     const FileStamp now = StampOfFile(path);
-    if (!now.Exists || now == state.Session.CurrentProjectStamp)
+    std::string readOnly;
+    if (!now.Exists || now == state.Session.CurrentProjectStamp || !MayReplaceFile(path, readOnly))
         return true;
     const bool english = state.Session.UiLanguage == "ENG";
     const std::string question =

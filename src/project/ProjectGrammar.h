@@ -90,6 +90,7 @@ enum class ReadFault {
     BadCount,   // a count or an identifier leads outside the model
     CannotOpen, // the file cannot be opened or read
     TooLarge,   // the file is larger than MaxProjectFileSize
+    NotAFile,   // the path names a folder, a pipe, a device: what() says which
 };
 
 class ProjectReadError : public std::runtime_error

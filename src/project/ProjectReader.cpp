@@ -3,14 +3,13 @@
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveLinks.h"
 #include "model/PanelList.h"
+#include "model/RegularFile.h"
 #include "project/ClearModel.h"
 #include "project/OldProjectReader.h"
 #include "project/ProjectLinks.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/SeismicSync.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace project
@@ -42,6 +41,8 @@ std::string FaultText(ReadFault fault, bool english)
         return english
                    ? "the file is larger than a project file can be (32 MB)"
                    : "il file e' piu' grande di quanto possa essere un file di progetto (32 MB)";
+    case ReadFault::NotAFile:
+        return {}; // what() says it whole
     }
     return {};
 }
@@ -132,24 +133,24 @@ std::string VersionText(std::int16_t version)
     return "Versione Modello v." + std::to_string(version);
 }
 
-// The fault that stops the read, or nothing when the bytes were read.
-std::optional<ReadFault> ReadWholeFile(const std::string &path, std::string &bytes)
+// The fault that stops the read, or nothing when the bytes were read. Only a
+// regular file is read: a named pipe would keep the window waiting for ever.
+std::optional<ProjectReadError> ReadWholeFile(const std::string &path, const std::string &language,
+                                              std::string &bytes)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return ReadFault::CannotOpen;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return ReadFault::CannotOpen;
-    if (static_cast<std::uint64_t>(size) > MaxProjectFileSize)
-        return ReadFault::TooLarge;
-    in.seekg(0, std::ios::beg);
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(bytes.data(), size);
-    if (static_cast<bool>(in) || in.gcount() == size)
+    const FileRead read = ReadRegularFile(path, bytes, MaxProjectFileSize);
+    switch (read.Status) {
+    case FileReadStatus::Read:
         return std::nullopt;
-    return ReadFault::CannotOpen;
+    case FileReadStatus::NotAFile:
+        return ProjectReadError(ReadFault::NotAFile, 0, NotAFileText(path, read.Kind, language));
+    case FileReadStatus::TooLarge:
+        return ProjectReadError(ReadFault::TooLarge, 0, path);
+    case FileReadStatus::Missing:
+    case FileReadStatus::Failed:
+        break;
+    }
+    return ProjectReadError(ReadFault::CannotOpen, 0, path);
 }
 
 ReadResult Fail(ProjectState &state, const ProjectReadError &error, ReadResult result)
@@ -168,9 +169,10 @@ std::string ReadErrorText(const ProjectReadError &error, const std::string &lang
     std::string text = "Error file\n";
     if (error.Line > 0)
         text += (english ? "Line " : "Riga ") + std::to_string(error.Line) + ": ";
-    text += FaultText(error.Fault, english);
+    const std::string fault = FaultText(error.Fault, english);
+    text += fault;
     if (error.what() && *error.what())
-        text += std::string(" (") + error.what() + ")";
+        text += fault.empty() ? std::string(error.what()) : " (" + std::string(error.what()) + ")";
     return text + ".";
 }
 
@@ -269,9 +271,10 @@ std::string WhyOpenWouldRefuse(const std::string &path, const std::string &langu
 ReadResult ReadProjectFile(ProjectState &state, const std::string &path)
 {
     std::string bytes;
-    if (const std::optional<ReadFault> fault = ReadWholeFile(path, bytes)) {
+    if (const std::optional<ProjectReadError> error =
+            ReadWholeFile(path, state.Session.UiLanguage, bytes)) {
         ReadResult result;
-        return Fail(state, ProjectReadError(*fault, 0, path), result);
+        return Fail(state, *error, result);
     }
     return ReadProjectBytes(state, bytes);
 }

@@ -335,14 +335,17 @@ void WriteDesignAndResponse(ProjectLineWriter &w, const seismic::SeismicState &s
     spectrum(SectionRslSld, s.RslSldReady, s.RslSldPeriods, s.RslSldValues);
 }
 
+// `existed`: a file stood at the path before the save, and stays as it was;
+// otherwise the save leaves no file there.
 std::string SaveFailedText(const std::string &language, const std::string &path,
-                           const std::string &why)
+                           const std::string &why, bool existed)
 {
     if (language == "ENG")
-        return "The project could not be saved to\n" + path + "\n(" + why +
-               ").\nThe file that was there is unchanged.";
-    return "Impossibile salvare il progetto in\n" + path + "\n(" + why +
-           ").\nIl file esistente non e' stato modificato.";
+        return "The project could not be saved to\n" + path + "\n(" + why + ").\n" +
+               (existed ? "The file that was there is unchanged." : "No file was written.");
+    return "Impossibile salvare il progetto in\n" + path + "\n(" + why + ").\n" +
+           (existed ? "Il file esistente non e' stato modificato."
+                    : "Nessun file e' stato scritto.");
 }
 
 std::string NonFiniteText(const NonFiniteItem &v, const std::string &language)
@@ -451,15 +454,17 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
 {
     SaveResult result;
     std::string error;
+    const bool existed = StampOfFile(path).Exists;
     const std::string beyond = CountBeyondReadLimits(content);
     if (!beyond.empty()) {
-        result.Message = SaveFailedText(language, path, beyond);
+        result.Message = SaveFailedText(language, path, beyond, existed);
         return result;
     }
     NonFiniteItem nonFinite;
     const std::string bytes = ProjectFileBytes(content, &nonFinite);
     if (nonFinite.Found) {
-        result.Message = SaveFailedText(language, path, NonFiniteText(nonFinite, language));
+        result.Message =
+            SaveFailedText(language, path, NonFiniteText(nonFinite, language), existed);
         return result;
     }
     // The new file is read back as Open will read it before it replaces the
@@ -477,7 +482,7 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         return false;
     };
     if (!ReplaceFileAtomically(path, bytes, error, opensAgain)) {
-        result.Message = SaveFailedText(language, path, error);
+        result.Message = SaveFailedText(language, path, error, existed);
         return result;
     }
     result.Ok = true;

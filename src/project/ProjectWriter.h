@@ -53,7 +53,10 @@ struct UnstorableName {
 std::vector<UnstorableName> NamesTheFileCannotHold(const ProjectFileContent &content);
 
 // The outcome of a save. On failure `Message` says what went wrong, in the
-// language given, and the previous file at that path is untouched.
+// language given, and the previous file at that path is untouched; the
+// message says so when there was one, and that no file was written when
+// there was none. A file the user may not write (made read-only) is never
+// replaced: the save fails and says that the file is read-only.
 struct SaveResult {
     bool Ok = false;
     bool CompanionOk = true; // the ".dxa" site file, when one was due

@@ -98,9 +98,9 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
     return out;
 }
 
-bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last)
+bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last,
+                        std::string &error)
 {
-    std::string error;
     return WriteCsvFile(path, MechanismsCsvText(in, first, last), error);
 }
 

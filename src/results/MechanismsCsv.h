@@ -43,8 +43,10 @@ struct MechanismsCsvInput {
 std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last);
 
 // Writes the table to `path` whole (an older file is replaced only once the
-// new one is complete). False when the file cannot be written.
-bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last);
+// new one is complete). False when the file cannot be written, with `error`
+// saying why (the system's reason: "No space left on device", ...).
+bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last,
+                        std::string &error);
 
 // The export command: asks for the file on a save dialog (filter
 // "File (*.csv)|*.csv", default extension "csv", no initial name) and writes

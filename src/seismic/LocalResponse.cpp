@@ -1,5 +1,7 @@
 #include "seismic/LocalResponse.h"
 
+#include "model/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -95,10 +97,11 @@ ResponseFileResult ParseResponseSpectrum(std::string_view text)
 
 ResponseFileResult ReadResponseSpectrumFile(const std::string &path)
 {
-    std::ifstream f(std::filesystem::path(path), std::ios::binary);
-    if (!f)
+    // A named pipe chosen in the dialog is never opened: the window would
+    // wait for a writer for ever.
+    std::string bytes;
+    if (model::ReadRegularFile(path, bytes).Status != model::FileReadStatus::Read)
         return Fault(ResponseFileFault::CannotOpen, 0);
-    const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     return ParseResponseSpectrum(bytes);
 }
 

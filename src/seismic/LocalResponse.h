@@ -61,7 +61,8 @@ struct ResponseFileResult {
     std::vector<float> Periods, Values;
 };
 
-// Reads the file's bytes. On a fault the arrays are empty.
+// Reads the file's bytes. On a fault the arrays are empty. A path that is
+// no regular file (a folder, a named pipe, never opened) cannot be opened.
 ResponseFileResult ParseResponseSpectrum(std::string_view text);
 ResponseFileResult ReadResponseSpectrumFile(const std::string &path);
 

@@ -10,12 +10,17 @@
 
 #include "support/CaseNames.h"
 
+#include "support/ChildProcess.h"
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -335,6 +340,45 @@ INSTANTIATE_TEST_SUITE_P(
         FileFault{"Cp1252Text", "Quota \xB1 0.00\n", DxfFault::NotDxf, "\"Quota ± 0.00\""},
         FileFault{"Empty", "", DxfFault::NoPolyline, "holds no polyline"}),
     [](const ::testing::TestParamInfo<FileFault> &info) { return info.param.Name; });
+
+// The import reads only a regular file: a folder chosen as the drawing is
+// named as one, and a named pipe is never opened (it would keep the window
+// waiting for a writer for ever). Each read runs in a child that is killed
+// if it waits.
+TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
+{
+    const std::filesystem::path dir = testsupport::FreshTestFolder("veltora_dxf_");
+    std::filesystem::create_directory(dir / "folder.dxf");
+    ASSERT_EQ(::mkfifo((dir / "pipe.dxf").c_str(), 0644), 0);
+    const struct {
+        const char *Name;
+        const char *English, *Italian;
+    } cases[] = {
+        {"folder.dxf", " is a folder, not a file.", " e' una cartella, non un file."},
+        {"pipe.dxf", " is a named pipe (FIFO), not a file.",
+         " e' una pipe con nome (FIFO), non un file."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = (dir / c.Name).string();
+        const testsupport::ChildOutcome child = testsupport::RunInChild(
+            [&] {
+                const DxfReadResult r = dxf::ReadDxfFile(path);
+                // Each message without the path it begins with.
+                const auto said = [&](const std::string &language) {
+                    const std::string m = dxf::DxfReadMessage(r, language);
+                    return m.compare(0, path.size(), path) == 0 ? m.substr(path.size()) : m;
+                };
+                return std::string(!r.Ok && r.Fatal.Fault == DxfFault::NotAFile ? "refused"
+                                                                                : "read") +
+                       "|" + said("ENG") + "|" + said("ITA");
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(child.Finished) << "the import waited for ever";
+        EXPECT_EQ(child.Output, std::string("refused|") + c.English + "|" + c.Italian);
+    }
+    std::filesystem::remove_all(dir);
+}
 
 TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)
 {

@@ -14,11 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <sys/resource.h>
 
 namespace
 {
@@ -412,6 +416,58 @@ TEST_F(Batch, AFailedRunLeavesTheEarlierOutputsAsTheyWere)
     fs::remove_all(out / "project.dxa");
     ASSERT_EQ(Run(secondPath, out), 0) << m_err;
     EXPECT_NE(ReadAll(out / "mechanisms.csv"), earlier["mechanisms.csv"]);
+}
+
+// A write that fails (a full disk) stops the run with the system's reason,
+// as the project and report writers give it, not with the file's name
+// alone, and the folder stays as it was. No test can fill a disk: the tool
+// runs under a limit on the size of the files it may write, which fails
+// its writes as a full disk does ("File too large" in place of "No space
+// left on device").
+TEST_F(Batch, AFailedWriteSaysWhy)
+{
+    Project p;
+    analysis_test::FiveStoreyProject(p); // a table of several kilobytes
+    const fs::path project = Save(p, "five.qvx");
+    const fs::path out = m_dir / "out";
+    const fs::path errPath = m_dir / "stderr.txt";
+    const int status = testsupport::RunProgram(
+        {ToolPath().string(), project.string(), out.string()}, {}, errPath.string(), [] {
+            std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the program
+            const rlimit limit{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    const std::string err = ReadAll(errPath);
+    EXPECT_EQ(status, 4) << err;
+    const std::size_t file = err.find("mechanisms.csv: ");
+    ASSERT_NE(file, std::string::npos) << err;
+    EXPECT_NE(err.find(std::strerror(EFBIG), file), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(out));
+}
+
+// An output the user made read-only is not replaced: the run fails saying
+// so, and every output of the earlier run stays as it was.
+TEST_F(Batch, AReadOnlyOutputIsNotReplaced)
+{
+    Project first;
+    OneStoreyExample(first);
+    const fs::path out = m_dir / "out";
+    ASSERT_EQ(Run(Save(first, "first.qvx"), out), 0) << m_err;
+    fs::permissions(out / "pga.csv", fs::perms(0444), fs::perm_options::replace);
+    std::map<std::string, std::string> earlier;
+    for (const fs::directory_entry &e : fs::directory_iterator(out))
+        earlier[e.path().filename().string()] = ReadAll(e.path());
+
+    Project second;
+    OneStoreyExample(second);
+    second.Wall.StoreyPanels[0].Thickness = 0.7f; // other results
+    EXPECT_EQ(Run(Save(second, "second.qvx"), out), 4);
+    EXPECT_NE(m_err.find("pga.csv: the file is read-only"), std::string::npos) << m_err;
+    std::map<std::string, std::string> after;
+    for (const fs::directory_entry &e : fs::directory_iterator(out))
+        after[e.path().filename().string()] = ReadAll(e.path());
+    EXPECT_EQ(after, earlier);
+    EXPECT_EQ(fs::status(out / "pga.csv").permissions(), fs::perms(0444));
 }
 
 // A file far larger than any project is refused for its size, and the

@@ -1,13 +1,17 @@
 #include "model/ArchiveFiles.h"
 #include "model/ArchiveRecords.h"
 #include "model/ModelLimits.h"
+#include "model/StartupModel.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
+
+#include "support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -319,6 +323,87 @@ TEST_F(ArchiveFolderFixture, BadLinesAreListedInOneWarning)
     ASSERT_EQ(Archives.OpeningArchiveCount, 2);
     EXPECT_EQ(Archives.OpeningArchive[1].Name, "D");
     EXPECT_EQ(Archives.OpeningArchive[1].Id, 2);
+}
+
+// A path that stands where an archive file should but is no file (a folder,
+// a named pipe) is said to be one and never opened; its archive holds the
+// default record, as for a missing file, and the other archives load. The
+// loading runs in a child that is killed if it waits on the pipe.
+TEST_F(ArchiveFolderFixture, AnArchivePathThatIsNoFileIsNamedAndNeverOpened)
+{
+    CopyShipped();
+    const fs::path folder = Root / "Data" / "recordQVX";
+    fs::remove(folder / "recordslab");
+    fs::create_directory(folder / "recordslab");
+    fs::remove(folder / "recordtrussb");
+    ASSERT_EQ(::mkfifo((folder / "recordtrussb").c_str(), 0644), 0);
+    Session.UiLanguage = "ENG";
+    const testsupport::ChildOutcome child = testsupport::RunInChild(
+        [&] {
+            model::LoadArchives(Archives, Session, Dialogs);
+            std::string out = Archives.SlabArchive[0].Name + "|" + Archives.TieArchive[0].Name +
+                              "|" + std::to_string(Archives.MasonryArchiveCount) + " masonry";
+            for (const auto &m : Dialogs.Messages)
+                out += "\n" + m.Text;
+            return out;
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(child.Finished) << "the archives waited on the pipe";
+    const std::string &out = child.Output;
+    EXPECT_EQ(out.substr(0, out.find('\n')), "Solaio Generico|Tirante Generico|8 masonry") << out;
+    const std::size_t slab = out.find("\nArchive \"recordslab\" not read: ");
+    const std::size_t tie = out.find("\nArchive \"recordtrussb\" not read: ");
+    ASSERT_NE(slab, std::string::npos) << out;
+    ASSERT_NE(tie, std::string::npos) << out;
+    EXPECT_NE(out.find("recordslab is a folder, not a file", slab), std::string::npos) << out;
+    EXPECT_NE(out.find("recordtrussb is a named pipe (FIFO), not a file", tie), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Archivio non e' stato trovato"), std::string::npos) << out;
+}
+
+// A file that holds no record, its heading alone or nothing at all, is told.
+TEST_F(ArchiveFolderFixture, AnArchiveWithoutRecordsIsTold)
+{
+    CopyShipped();
+    Write("recordmas2018", "\"Murature\"\n");
+    Write("recordwdoor", "");
+    Session.UiLanguage = "ENG";
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 2u);
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Archive \"recordwdoor\" holds no record.");
+    EXPECT_EQ(Dialogs.Messages[1].Text, "Archive \"recordmas2018\" holds no record.");
+    EXPECT_EQ(Dialogs.Messages[1].Icon, model::MsgIcon::Warning);
+    EXPECT_EQ(Archives.MasonryArchiveCount, 0);
+
+    model::ScriptedDialogs italian;
+    Session.UiLanguage = "ITA";
+    model::LoadArchives(Archives, Session, italian);
+    ASSERT_EQ(italian.Messages.size(), 2u);
+    EXPECT_EQ(italian.Messages[1].Text, "Archivio \"recordmas2018\" non contiene alcun record.");
+}
+
+// The archives are read again and again in a run: at start-up, when a model
+// is built on an empty masonry archive, by New, by every Open, by a DXF
+// import that resets them. Each message is told once; a file changed
+// meanwhile is told its new message.
+TEST_F(ArchiveFolderFixture, EachArchiveMessageIsToldOnceInARun)
+{
+    CopyShipped();
+    Write("recordwdoor", "H\nA,0,1,1,0\nB,0,uno,1,0\n");
+    Write("recordmas2018", "\"Murature\"\n");
+    fs::remove(Root / "Data" / "recordQVX" / "recordtrussb");
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 3u);
+    model::WallModel wall;
+    model::NewModel(wall, Archives, Session, Dialogs);
+    model::LoadArchives(Archives, Session, Dialogs);
+    model::ReloadMasonryArchive(Archives, Session, Dialogs);
+    EXPECT_EQ(Dialogs.Messages.size(), 3u);
+
+    Write("recordwdoor", "H\nA,0,1,1,0\nB,0,1,due,0\n");
+    model::LoadArchives(Archives, Session, Dialogs);
+    ASSERT_EQ(Dialogs.Messages.size(), 4u);
+    EXPECT_NE(Dialogs.Messages[3].Text.find("\"due\""), std::string::npos);
 }
 
 } // namespace

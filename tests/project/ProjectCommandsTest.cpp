@@ -1,6 +1,7 @@
 // New, Open, Save and Save As around the project file, with scripted dialogs.
 
 #include "ProjectTestSupport.h"
+#include "support/ChildProcess.h"
 
 #include "pga/SiteHazardFile.h"
 #include "project/ProjectCommands.h"
@@ -491,4 +492,122 @@ TEST(ProjectCommands, NamesOfWindows1252CharactersAskNothing)
     ASSERT_EQ(ReadProjectFile(back.State, ws.Path("wall.qvx")).Outcome, ReadOutcome::Opened);
     EXPECT_EQ(back.Archives.OpeningArchive[1].Name, "Portafinestra è € °");
     EXPECT_EQ(back.Archives.SlabArchive[0].Name, "Solaio “storico” – 2° piano");
+}
+
+// A project the user made read-only, in a folder he may write, is never
+// replaced: Save and Save As say that the file is read-only and unchanged,
+// and leave it, its mode and the folder as they were. Save asks nothing
+// first, although making the file read-only changed its stamp: there is
+// nothing to overwrite.
+TEST(ProjectCommands, AReadOnlyProjectIsNeverReplaced)
+{
+    Workspace ws("read-only-project");
+    const std::string path = ws.Path("wall.qvx");
+    projecttest::WriteBytes(path, "the previous project");
+    ws.P.Session.CurrentProjectPath = path;
+    ws.P.Session.CurrentProjectStamp = StampOfFile(path);
+    fs::permissions(path, fs::perms(0444), fs::perm_options::replace);
+
+    const auto expectRefused = [&](const CommandResult &r, const char *command) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(r.Outcome, CommandOutcome::Failed);
+        ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);
+        const ScriptedDialogs::Shown &told = ws.P.Dialogs.Messages[0];
+        EXPECT_EQ(told.Icon, MsgIcon::Critical);
+        EXPECT_NE(told.Text.find("(the file is read-only)"), std::string::npos) << told.Text;
+        EXPECT_NE(told.Text.find("The file that was there is unchanged."), std::string::npos)
+            << told.Text;
+        EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(0444));
+        // Neither a temporary file nor the site file of a project not saved.
+        EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
+        EXPECT_EQ(ws.P.Session.RecentFiles[0], "");
+        ws.P.Dialogs.Messages.clear();
+    };
+    expectRefused(SaveProject(ws.P.State), "Save");
+    // Save As onto it: the dialog asked before an existing file is replaced,
+    // but the file is still not the user's to write.
+    ws.P.Dialogs.FileAnswers.push_back(path);
+    expectRefused(SaveProjectAs(ws.P.State), "Save As");
+}
+
+// A save that fails says what became of the file: unchanged when one was
+// there, and that no file was written when there was none. The saves run as
+// a normal user in a folder he may not write (root would write into it).
+TEST(ProjectCommands, AFailedSaveAsSaysWhetherAFileWasThere)
+{
+    Workspace ws("read-only-folder");
+    const fs::path folder = ws.Dir / "locked";
+    fs::create_directories(folder);
+    projecttest::WriteBytes((folder / "old.qvx").string(), "the previous project");
+    fs::permissions(folder, fs::perms(0555), fs::perm_options::replace);
+    const struct {
+        const char *Name;
+        const char *Ending;
+    } cases[] = {
+        {"new.qvx", "No file was written."},
+        {"old.qvx", "The file that was there is unchanged."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const testsupport::ChildOutcome child = testsupport::RunInChild(
+            [&] {
+                ws.P.Dialogs.FileAnswers.push_back((folder / c.Name).string());
+                const CommandResult r = SaveProjectAs(ws.P.State);
+                const std::string told =
+                    ws.P.Dialogs.Messages.empty() ? "" : ws.P.Dialogs.Messages.back().Text;
+                return std::string(r.Outcome == CommandOutcome::Failed ? "failed" : "saved") + "|" +
+                       told;
+            },
+            std::chrono::seconds(60), testsupport::ChildUser::Unprivileged);
+        ASSERT_TRUE(child.Finished);
+        EXPECT_EQ(child.Output.substr(0, 7), "failed|") << child.Output;
+        EXPECT_NE(child.Output.find("could not be saved"), std::string::npos) << child.Output;
+        const std::size_t ending = child.Output.rfind('\n');
+        ASSERT_NE(ending, std::string::npos) << child.Output;
+        EXPECT_EQ(child.Output.substr(ending + 1), c.Ending);
+    }
+    fs::permissions(folder, fs::perms(0755), fs::perm_options::replace);
+    EXPECT_EQ(projecttest::ReadBytes((folder / "old.qvx").string()), "the previous project");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
+}
+
+// Open reads only a regular file: a folder is named as a folder (not as a
+// file larger than a project can be), and a named pipe is never opened,
+// where it would keep the window waiting for a writer for ever. The open
+// runs in a child that is killed if it waits.
+TEST(ProjectCommands, OpenRefusesAFolderOrANamedPipeSayingWhatItIs)
+{
+    Workspace ws("open-not-a-file");
+    fs::create_directories(ws.Dir / "folder.qvx");
+    ASSERT_EQ(::mkfifo(ws.Path("pipe.qvx").c_str(), 0644), 0);
+    ws.P.Session.CurrentProjectPath = ws.Path("current.qvx");
+    const struct {
+        const char *Name;
+        const char *Said;
+    } cases[] = {
+        {"folder.qvx", " is a folder, not a file."},
+        {"pipe.qvx", " is a named pipe (FIFO), not a file."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const testsupport::ChildOutcome child = testsupport::RunInChild(
+            [&] {
+                ws.P.Dialogs.FileAnswers.push_back(ws.Path(c.Name));
+                const CommandResult r = OpenProject(ws.P.State);
+                const std::string told =
+                    ws.P.Dialogs.Messages.empty() ? "" : ws.P.Dialogs.Messages.back().Text;
+                const bool samePath = ws.P.Session.CurrentProjectPath == ws.Path("current.qvx");
+                return std::string(r.Outcome == CommandOutcome::Failed ? "failed" : "opened") +
+                       "|" + std::to_string(ws.P.Wall.PanelCount) + " panels|" +
+                       (samePath ? "same path" : "other path") + "|" + told;
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(child.Finished) << "Open waited for ever";
+        const std::string lead = "failed|2 panels|same path|Error file\n";
+        EXPECT_EQ(child.Output.substr(0, lead.size()), lead) << child.Output;
+        const std::string said = c.Said;
+        ASSERT_GE(child.Output.size(), said.size());
+        EXPECT_EQ(child.Output.substr(child.Output.size() - said.size()), said) << child.Output;
+    }
 }

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -191,7 +193,8 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     const auto dir = std::filesystem::temp_directory_path() / "veltora_csv_test";
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "mech.csv").string();
-    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 0, 0));
+    std::string error;
+    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 0, 0, error)) << error;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(bytes.find("Capacit\xE0 di spostamento"), std::string::npos);
@@ -199,10 +202,11 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     EXPECT_EQ(model::Cp1252ToUtf8(bytes), results::MechanismsCsvText(f.Input(0), 0, 0));
 
     // An empty range still creates (and empties) the file.
-    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 1, 0));
+    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 1, 0, error)) << error;
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
-    EXPECT_FALSE(
-        results::WriteMechanismsCsv((dir / "no" / "such" / "x.csv").string(), f.Input(0), 0, 0));
+    EXPECT_FALSE(results::WriteMechanismsCsv((dir / "no" / "such" / "x.csv").string(), f.Input(0),
+                                             0, 0, error));
+    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
     std::filesystem::remove_all(dir);
 }
 

@@ -1,11 +1,15 @@
 #include "seismic/LocalResponse.h"
 
 #include "seismic/ReferenceSite.h"
+#include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 
 using namespace seismic;
 
@@ -63,6 +67,28 @@ TEST(ResponseFile, ReadsPairsOrNamesTheFaultyLine)
     const ResponseFileResult ok = ParseResponseSpectrum("0 0.3\n0.1 0.55\n");
     EXPECT_EQ(ok.Periods, (std::vector<float>{0.0f, 0.1f}));
     EXPECT_EQ(ok.Values, (std::vector<float>{0.3f, 0.55f}));
+}
+
+// A named pipe chosen as the spectrum file is never opened (the window
+// would wait for a writer for ever), nor is a folder; the read runs in a
+// child that is killed if it waits.
+TEST(ResponseFile, AFolderOrANamedPipeCannotBeOpened)
+{
+    const std::filesystem::path dir = testsupport::FreshTestFolder("veltora_rsl_");
+    std::filesystem::create_directory(dir / "folder.txt");
+    ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
+    for (const char *name : {"folder.txt", "pipe.txt"}) {
+        SCOPED_TRACE(name);
+        const testsupport::ChildOutcome child = testsupport::RunInChild(
+            [&] {
+                const ResponseFileResult r = ReadResponseSpectrumFile((dir / name).string());
+                return ResponseFileMessage(r, true);
+            },
+            std::chrono::seconds(30));
+        ASSERT_TRUE(child.Finished) << "the read waited for ever";
+        EXPECT_EQ(child.Output, "The file cannot be opened.");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ResponseFile, MessageNamesTheLineInBothLanguages)

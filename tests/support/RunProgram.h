@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -18,9 +19,10 @@ namespace testsupport
 // it cannot be started, -1 when it did not exit normally.
 // stdoutPath and stderrPath, when not empty, receive what the program writes
 // on its standard output (pdfinfo, for one) and standard error (a driver's
-// refusals).
+// refusals). `inChild`, when given, runs in the child before the program
+// starts (to set a limit the program then runs under).
 inline int RunProgram(const std::vector<std::string> &args, const std::string &stdoutPath = {},
-                      const std::string &stderrPath = {})
+                      const std::string &stderrPath = {}, const std::function<void()> &inChild = {})
 {
     const pid_t pid = fork();
     if (pid < 0)
@@ -37,6 +39,8 @@ inline int RunProgram(const std::vector<std::string> &args, const std::string &s
         };
         redirect(stdoutPath, STDOUT_FILENO);
         redirect(stderrPath, STDERR_FILENO);
+        if (inChild)
+            inChild();
         std::vector<char *> argv;
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));

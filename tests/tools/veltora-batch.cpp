@@ -19,6 +19,7 @@
 // 3 the pre-processing refused the model, 4 an output file cannot be written.
 
 #include "HeadlessProject.h"
+#include "model/FileReplace.h"
 #include "project/ProjectWriter.h"
 #include "results/CsvFiles.h"
 #include "results/CurvesCsv.h"
@@ -70,6 +71,11 @@ std::string WriteAllOrNothing(const fs::path &out,
             if (fs::exists(there)) {
                 if (!fs::is_regular_file(there)) {
                     failure = "cannot write " + (out / name).string() + ": not a file";
+                    break;
+                }
+                // A move replaces a read-only file as easily as any other.
+                if (std::string why; !model::MayReplaceFile((out / name).string(), why)) {
+                    failure = "cannot replace " + (out / name).string() + ": " + why;
                     break;
                 }
                 fs::rename(out / name, earlier / name, ec);
@@ -135,8 +141,9 @@ int main(int argc, char **argv)
                                           h.Session.CodeEdition, h.Texts};
     const auto write = [&](const fs::path &folder) -> std::string {
         const std::string csvPath = (folder / "mechanisms.csv").string();
-        if (!results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1))
-            return "cannot write " + csvPath;
+        if (std::string error;
+            !results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1, error))
+            return "cannot write " + csvPath + ": " + error;
         const struct {
             const char *Name;
             std::string Text;

@@ -1,0 +1,144 @@
+#include "model/FileReplace.h"
+
+#include "support/ChildProcess.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::size_t EntriesIn(const fs::path &dir)
+{
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(dir), fs::directory_iterator{}));
+}
+
+class FileReplace : public ::testing::Test
+{
+  protected:
+    void SetUp() override { Dir = testsupport::FreshTestFolder("veltora_replace_"); }
+    void TearDown() override
+    {
+        fs::permissions(Dir, fs::perms::all);
+        fs::remove_all(Dir);
+    }
+
+    fs::path Existing(const std::string &name, fs::perms mode)
+    {
+        const fs::path path = Dir / name;
+        std::ofstream(path, std::ios::binary) << "the user's file";
+        fs::permissions(path, mode, fs::perm_options::replace);
+        return path;
+    }
+
+    fs::path Dir;
+};
+
+// A file the user made read-only, in a folder he may write, keeps its bytes
+// and its mode: the rename the save ends with would replace it without a
+// word. The test runs as whoever runs it: as root (CI), a file that nobody
+// may write is refused all the same.
+TEST_F(FileReplace, AReadOnlyFileIsNeverReplaced)
+{
+    const struct {
+        const char *Name;
+        fs::perms Mode;
+        bool ThroughLink;
+    } cases[] = {
+        {"read-only for all", fs::perms(0444), false},
+        {"read by its owner only", fs::perms(0400), false},
+        {"read-only, through a link", fs::perms(0444), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::path path = Existing("wall.qvx", c.Mode);
+        if (c.ThroughLink) {
+            fs::create_symlink("wall.qvx", Dir / "link.qvx");
+            path = Dir / "link.qvx";
+        }
+        std::string error;
+        EXPECT_FALSE(model::MayReplaceFile(path.string(), error));
+        EXPECT_EQ(error, "the file is read-only");
+        error.clear();
+        EXPECT_FALSE(model::ReplaceFileAtomically(path.string(), "the program's bytes", error));
+        EXPECT_EQ(error, "the file is read-only");
+        EXPECT_EQ(ReadAll(Dir / "wall.qvx"), "the user's file");
+        EXPECT_EQ(fs::status(Dir / "wall.qvx").permissions(), c.Mode);
+        EXPECT_EQ(EntriesIn(Dir), c.ThroughLink ? 2u : 1u); // no temporary file
+        fs::remove(Dir / "link.qvx");
+        fs::remove(Dir / "wall.qvx");
+    }
+
+    // A file its owner may write, and a file not there yet, are written.
+    const fs::path writable = Existing("open.qvx", fs::perms(0644));
+    std::string error;
+    EXPECT_TRUE(model::MayReplaceFile(writable.string(), error)) << error;
+    EXPECT_TRUE(model::MayReplaceFile((Dir / "new.qvx").string(), error)) << error;
+    EXPECT_TRUE(model::ReplaceFileAtomically(writable.string(), "new bytes", error)) << error;
+    EXPECT_EQ(ReadAll(writable), "new bytes");
+}
+
+// The check follows the user the program runs for, not its folder: a file
+// that only its owner (root here) may write, in a folder everyone may write,
+// is refused to another user, and a file everyone may write is his to
+// replace. Run as a normal user, the cases above already show this.
+TEST_F(FileReplace, AFileOfAnotherUserIsReplacedOnlyWhereHeMayWriteIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make files owned by another user";
+    fs::permissions(Dir, fs::perms(0777), fs::perm_options::replace);
+    const fs::path ownerOnly = Existing("owner-only.qvx", fs::perms(0644));
+    const fs::path shared = Existing("shared.qvx", fs::perms(0666));
+    const testsupport::ChildOutcome child = testsupport::RunInChild(
+        [&] {
+            std::string first, second;
+            const bool refused =
+                !model::ReplaceFileAtomically(ownerOnly.string(), "another user's bytes", first);
+            const bool written =
+                model::ReplaceFileAtomically(shared.string(), "another user's bytes", second);
+            return std::string(refused ? "refused" : "replaced") + "|" + first + "|" +
+                   (written ? "written" : "not written: " + second);
+        },
+        std::chrono::seconds(30), testsupport::ChildUser::Unprivileged);
+    ASSERT_TRUE(child.Finished);
+    EXPECT_EQ(child.Output, "refused|the file is read-only|written");
+    EXPECT_EQ(ReadAll(ownerOnly), "the user's file");
+    EXPECT_EQ(fs::status(ownerOnly).permissions(), fs::perms(0644));
+    EXPECT_EQ(ReadAll(shared), "another user's bytes");
+}
+
+// A file replaced by root (a program started with sudo) stays its owner's,
+// with its group and mode, so he can still write his own project.
+TEST_F(FileReplace, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    const fs::path path = Existing("wall.qvx", fs::perms(0640));
+    ASSERT_EQ(::chown(path.c_str(), testsupport::UnprivilegedId, testsupport::UnprivilegedId), 0);
+    std::string error;
+    ASSERT_TRUE(model::ReplaceFileAtomically(path.string(), "root's bytes", error)) << error;
+    struct stat st {
+    };
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, testsupport::UnprivilegedId);
+    EXPECT_EQ(st.st_gid, static_cast<gid_t>(testsupport::UnprivilegedId));
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadAll(path), "root's bytes");
+}
+
+} // namespace
