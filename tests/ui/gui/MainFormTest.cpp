@@ -187,6 +187,37 @@ TEST_F(MainFormFixture, CommandStatesFollowTheState)
     EXPECT_EQ(form.state().Texts.NtcFormTexts[23], "Fattori di Struttura");
 }
 
+// The commands that show what an analysis left are disabled, in the menus
+// and on the toolbar alike, until an analysis has run, and again once its
+// mechanisms are cancelled.
+TEST_F(MainFormFixture, CommandsThatShowAnAnalysisWaitForOne)
+{
+    ui::MainForm form(Options());
+    const int commands[] = {ui::CmdMechanismReport, ui::CmdReport, ui::CmdPgaHistograms,
+                            ui::CmdTieReport};
+    auto expectEnabled = [&](bool enabled, const char *when) {
+        for (const int id : commands) {
+            const QList<QAction *> controls = form.commandBar()->FindControls(id);
+            ASSERT_FALSE(controls.isEmpty()) << id;
+            for (const QAction *a : controls)
+                EXPECT_EQ(a->isEnabled(), enabled) << when << ": " << id;
+        }
+    };
+    // The calculation report stands in the Report menu and on the toolbar.
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdReport).size(), 2);
+    expectEnabled(false, "before any analysis");
+
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.AppendMechResult();
+    form.commandBar()->RefreshStates();
+    expectEnabled(true, "after an analysis");
+
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    form.ExecuteCommand(ui::CmdCancelMechanisms);
+    expectEnabled(false, "once the mechanisms are cancelled");
+}
+
 TEST_F(MainFormFixture, EveryToolbarButtonHasAnIconAndATooltip)
 {
     ui::MainForm form(Options());
