@@ -452,11 +452,23 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
     form.ExecuteCommand(ui::CmdNews);
     EXPECT_EQ(opened.size(), 2u);
 
-    // A saved report opens as a file URL, once.
+    // A report saved from its preview opens as a file URL, once. The
+    // analysis found no mechanism: the report says so.
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.NoMechanismFound = -1;
     const QString report = program.filePath("relazione.rtf");
-    std::ofstream(report.toStdString()) << "{\\rtf1}";
-    form.state().Shell.ReportFilePath = report.toStdString();
-    form.ExecuteCommand(ui::CmdReport);
+    auto saveReport = [&] {
+        dialogs.FileAnswers.push_back(report.toStdString());
+        bool shown = false;
+        testsupport::WhenModal<report::ReportPreview>([&](report::ReportPreview &preview) {
+            shown = true;
+            preview.Save();
+        });
+        form.ExecuteCommand(ui::CmdReport);
+        EXPECT_TRUE(shown);
+    };
+    saveReport();
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2], QUrl::fromLocalFile(report));
     EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
@@ -464,8 +476,7 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
 
     // No program of the system opens it: the user is told where it was saved.
     openerWorks = false;
-    form.state().Shell.ReportFilePath = report.toStdString();
-    form.ExecuteCommand(ui::CmdReport);
+    saveReport();
     ASSERT_EQ(dialogs.Messages.size(), 2u);
     EXPECT_NE(dialogs.Messages[1].Text.find("The report was saved in\n" + report.toStdString()),
               std::string::npos)
