@@ -69,6 +69,7 @@ inline CommandStateInputs StateInputsOf(const AppState &s)
     in.AnalysisDone = s.Analysis.AnalysisDone;
     in.ResultsToShow = s.Analysis.MechCount >= 1 ||
                        (s.Analysis.AnalysisDone != 0 && s.Analysis.NoMechanismFound != 0);
+    in.MechanismsFound = s.Analysis.MechCount > 0;
     return in;
 }
 

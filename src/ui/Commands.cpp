@@ -64,7 +64,11 @@ const std::vector<CommandInfo> kCommands = {
     {CmdSeismicMenu, TEXT(SeismicParamsCaption), "seismic", "", nullptr, nullptr},
     {CmdRunAnalysis, TEXT(RunAnalysisCaption), "analysis", "", nullptr, nullptr},
     {CmdCancelMechanisms, TEXT(CancelMechanismsCaption), "cancelcalc", "", nullptr, nullptr},
-    {CmdReport, TEXT(ReportCaption), "report", "", nullptr, nullptr},
+    // The calculation report, the PGA histograms and the tie-rod results wait
+    // for an analysis, as the results window does: the report for one that
+    // found mechanisms or found none, the histograms for its mechanisms.
+    {CmdReport, TEXT(ReportCaption), "report", "", nullptr,
+     STATE(s.AnalysisDone != 0 && s.ResultsToShow)},
     {CmdMultiWallReport, TEXT(MultiWallReportCaption), "multireport", "", nullptr, nullptr},
     // The DOCX export and its window are Italian only; the caption follows the language.
     {CmdDocxReport,
@@ -72,7 +76,7 @@ const std::vector<CommandInfo> kCommands = {
          return Fixed(t.Language == "ENG" ? "DOCX report" : "Relazione DOCX");
      },
      "report", "", nullptr, nullptr},
-    {CmdPgaHistograms, TEXT(PgaHistogramsCaption), "pga", "", nullptr, nullptr},
+    {CmdPgaHistograms, TEXT(PgaHistogramsCaption), "pga", "", nullptr, STATE(s.MechanismsFound)},
     {CmdSaveImage, TEXT(SaveImageCaption), "saveimage", "", nullptr, nullptr},
     {CmdPanelSelector, TEXT(SelectedWallCaption), "", "", nullptr, STATE(s.EditMode == -1)},
     // The edit-mode buttons show a tick while their mode is on.
@@ -84,7 +88,7 @@ const std::vector<CommandInfo> kCommands = {
     // The results window waits for an analysis: before one it has nothing to show.
     {CmdMechanismReport, TEXT(MechanismReportCaption), "mechreport", "", nullptr,
      STATE(s.ResultsToShow)},
-    {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr, nullptr},
+    {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr, STATE(s.AnalysisDone == -1)},
     {CmdCriteria, ENTRY(CriteriaTexts, 11), "", "", nullptr, nullptr},
     {CmdPreviousMechanism, ENTRY(ResultTexts, 55), "previous", "", nullptr, nullptr},
     {CmdNextMechanism, ENTRY(ResultTexts, 56), "next", "", nullptr, nullptr},

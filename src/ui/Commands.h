@@ -104,14 +104,18 @@ struct CommandStateInputs {
     std::int16_t AnalysisDone = 0;
     // An analysis left mechanisms to show, or found none and says so.
     bool ResultsToShow = false;
+    // The mechanism results hold at least one mechanism.
+    bool MechanismsFound = false;
 };
 
 using CaptionFn = std::string (*)(const texts::UiTexts &);
 using StateFn = bool (*)(const CommandStateInputs &);
 
 // One row of the command table. A null Checked means the command never shows
-// a tick; a null Enabled means it is always enabled (a command whose
-// precondition is not met is enabled and does nothing).
+// a tick; a null Enabled means it is always enabled. The commands that show
+// what an analysis left are disabled until one has run, so that none of them
+// is offered only to do nothing; a command whose other preconditions are not
+// met (a tie-rod report of a wall without tie-rods) does nothing.
 struct CommandInfo {
     int Id;
     CaptionFn Caption;    // the command's caption (menu or toolbar) in the loaded language

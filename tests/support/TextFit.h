@@ -8,6 +8,8 @@
 // pushed into the overflow menu).
 // Each fault names the window, the kind of widget and the text.
 
+#include "model/gui/FrameTitle.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -42,6 +44,11 @@ class TextFit
 {
   public:
     explicit TextFit(QString window) : m_window(std::move(window)) {}
+
+    // A toolbar wider than its window puts the buttons it has no room for
+    // into its overflow menu, as Qt does on a small screen; they are not
+    // counted as lost.
+    void AllowToolbarOverflow() { m_toolbarOverflow = true; }
 
     // Every shown widget of `root` (root included).
     void CheckWindow(QWidget *root)
@@ -199,6 +206,10 @@ class TextFit
     {
         if (g->title().isEmpty())
             return;
+        if (auto *wrapping = qobject_cast<model::WrappingTitleFrame *>(g)) {
+            CheckWrappingTitle(wrapping);
+            return;
+        }
         QStyleOptionGroupBox opt;
         opt.initFrom(g);
         opt.text = g->title();
@@ -215,6 +226,25 @@ class TextFit
         // Its letters, descenders included, stay clear of the frame's
         // contents.
         const QRect letters = label.intersected(QRect(QPoint(0, 0), g->size()));
+        for (QWidget *child : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child->isVisibleTo(g) && !child->isWindow() &&
+                child->geometry().intersects(letters)) {
+                Fault(QStringLiteral("frame title covered"), Plain(g->title()));
+                return;
+            }
+    }
+
+    // A title that goes on over more lines: each line inside the frame, and
+    // the frame's contents below the last.
+    void CheckWrappingTitle(model::WrappingTitleFrame *g)
+    {
+        const QStringList lines = g->TitleLines(g->width());
+        for (const QString &line : lines)
+            if (g->TitleLeft() + g->fontMetrics().horizontalAdvance(line) > g->width()) {
+                Fault(QStringLiteral("frame title"), Plain(g->title()));
+                return;
+            }
+        const QRect letters(0, 0, g->width(), model::BelowTitle(g));
         for (QWidget *child : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child->isVisibleTo(g) && !child->isWindow() &&
                 child->geometry().intersects(letters)) {
@@ -352,6 +382,8 @@ class TextFit
 
     void CheckToolbar(QToolBar *bar)
     {
+        if (m_toolbarOverflow)
+            return;
         for (QToolButton *b : bar->findChildren<QToolButton *>())
             if (b->objectName() == QStringLiteral("qt_toolbar_ext_button") && b->isVisible())
                 Fault(QStringLiteral("toolbar"), QStringLiteral("buttons in the overflow menu"));
@@ -395,6 +427,7 @@ class TextFit
 
     QString m_window;
     QStringList m_faults;
+    bool m_toolbarOverflow = false;
 };
 
 } // namespace testsupport

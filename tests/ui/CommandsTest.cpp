@@ -1,6 +1,7 @@
 #include "ui/Commands.h"
 
 #include "texts/UiTexts.h"
+#include "ui/AppState.h"
 
 #include <gtest/gtest.h>
 
@@ -204,12 +205,13 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
 
     // While an edit mode holds a panel, the commands that change the panel
     // list or the selected panel wait; no other command is ever disabled
-    // (but the two that wait for an analysis), and plain buttons carry no
+    // (but those that wait for an analysis), and plain buttons carry no
     // tick.
     const std::set<int> levels{1031, 1032, 1040, 1100, 1101, 3344};
+    const std::set<int> analysed{1036, 1038, 2630, 2631, 3342};
     in.AnalysisDone = 0;
     for (const ui::CommandInfo &c : ui::CommandTable()) {
-        if (c.Id != 3342 && c.Id != 2630)
+        if (analysed.count(c.Id) == 0)
             EXPECT_EQ(ui::QueryCommandState(c.Id, in).Enabled, levels.count(c.Id) == 0) << c.Id;
     }
     in.EditMode = -1;
@@ -217,6 +219,38 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
         EXPECT_TRUE(ui::QueryCommandState(id, in).Enabled) << id;
     EXPECT_FALSE(ui::QueryCommandState(1001, in).Checkable);
     EXPECT_TRUE(ui::QueryCommandState(1015, in).Checkable);
+}
+
+// The commands that show what an analysis left (results, calculation
+// report, PGA histograms, tie-rod results) and the optimised run are
+// disabled until an analysis has run, as the state of the program gives it.
+TEST(CommandStates, CommandsThatShowAnAnalysisWaitForOne)
+{
+    struct Case {
+        const char *What;
+        std::int16_t AnalysisDone, Mechanisms, NoMechanismFound;
+        // Results, report, PGA histograms, tie-rod results, optimised run.
+        bool Enabled[5];
+    };
+    const Case cases[] = {
+        {"before any analysis", 0, 0, 0, {false, false, false, false, false}},
+        {"after an analysis that found mechanisms", -1, 2, 0, {true, true, true, true, true}},
+        // The results window and the report say that none was found; the
+        // histograms have no bar to draw.
+        {"after an analysis that found none", -1, 0, -1, {true, true, false, true, true}},
+    };
+    const int ids[5] = {ui::CmdMechanismReport, ui::CmdReport, ui::CmdPgaHistograms,
+                        ui::CmdTieReport, ui::CmdRunOptimised};
+    for (const Case &c : cases) {
+        ui::AppState s;
+        s.Analysis.AnalysisDone = c.AnalysisDone;
+        s.Analysis.NoMechanismFound = c.NoMechanismFound;
+        for (int k = 0; k < c.Mechanisms; ++k)
+            s.Analysis.AppendMechResult();
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(ui::QueryCommandState(ids[k], ui::StateInputsOf(s)).Enabled, c.Enabled[k])
+                << c.What << ": " << ids[k];
+    }
 }
 
 TEST(CommandCaptions, AccessKeysStrippedForTooltips)

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -38,57 +39,28 @@ bool IsFitted(const QWidget *w)
     }
 }
 
-// The frame the desktop draws around `window`: its own once it has been
-// shown, else that of its parent's window, else that of any shown window;
-// none under a desktop without frames.
-QMargins FrameMargins(const QWidget *window)
+bool HasTitleBar(const QWidget *w)
 {
-    if (window->isVisible())
-        return FrameOf(window);
-    if (const QWidget *parent = window->parentWidget(); parent != nullptr)
-        if (parent->window()->isVisible())
-            return FrameOf(parent->window());
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != window && w->isVisible() && IsFitted(w) && !FrameOf(w).isNull())
-            return FrameOf(w);
-    return {};
+    return w->windowType() != Qt::SplashScreen &&
+           !w->windowFlags().testFlag(Qt::FramelessWindowHint);
 }
 
-class ScreenFitFilter : public QObject
+// A dialog that has no place of its own: Qt centres it on its parent while
+// it is being shown.
+bool CentredByQt(const QWidget *w)
 {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && IsFitted(w))
-                FitToScreen(w);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
-
-QRect FitInsideArea(QRect window, const QRect &area)
-{
-    window.setWidth(std::min(window.width(), area.width()));
-    window.setHeight(std::min(window.height(), area.height()));
-    window.moveLeft(std::clamp(window.left(), area.left(), area.right() + 1 - window.width()));
-    window.moveTop(std::clamp(window.top(), area.top(), area.bottom() + 1 - window.height()));
-    return window;
+    return qobject_cast<const QDialog *>(w) != nullptr && !w->testAttribute(Qt::WA_Moved);
 }
 
-void FitToScreen(QWidget *window)
+// Sizes `window` to the available area of its screen, frame included, and
+// with `place` moves it inside that area.
+void Fit(QWidget *window, bool place)
 {
     const QScreen *screen = window->screen();
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = FrameMargins(window);
+    const QMargins frame = WindowFrame(window);
     // A fixed size is the window's own choice, not a least size: only its
     // layout's least size holds it back.
     const bool fixed = window->minimumSize() == window->maximumSize();
@@ -104,15 +76,89 @@ void FitToScreen(QWidget *window)
         else
             window->resize(size);
     }
-    // A dialog about to open without a place of its own is centred on its
-    // parent by Qt, which keeps it inside the same area.
-    if (!window->isVisible() && qobject_cast<QDialog *>(window) != nullptr &&
-        !window->testAttribute(Qt::WA_Moved))
+    if (!place)
         return;
-    const QRect outer(window->pos(), size.grownBy(frame));
+    // The frame around the window's own rectangle, title bar included, as
+    // the desktop draws it or will draw it; the window is moved by where its
+    // own rectangle goes, which is what a move sets while the desktop has
+    // not framed it yet.
+    const QRect inner(window->geometry().topLeft(), size);
+    const QRect outer = inner.marginsAdded(frame);
     const QRect fitted = FitInsideArea(outer, area);
-    if (fitted.topLeft() != outer.topLeft())
-        window->move(fitted.topLeft());
+    if (fitted.topLeft() == outer.topLeft())
+        return;
+    const QPoint shift = fitted.topLeft() - outer.topLeft();
+    // Qt's centring leaves a dialog free to be centred again at its next
+    // showing; moving it back inside keeps that.
+    const bool centred = CentredByQt(window);
+    window->move(window->pos() + shift);
+    if (centred)
+        window->setAttribute(Qt::WA_Moved, false);
+}
+
+class ScreenFitFilter : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && IsFitted(w)) {
+                if (CentredByQt(w)) {
+                    // Qt centres it after this, keeping its own rectangle,
+                    // not its title bar, inside the screen: it is sized now
+                    // and brought inside once centred.
+                    Fit(w, false);
+                    QMetaObject::invokeMethod(
+                        w, [w] { Fit(w, w->isVisible()); }, Qt::QueuedConnection);
+                } else {
+                    FitToScreen(w);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+QMargins WindowFrame(const QWidget *window)
+{
+    if (!HasTitleBar(window))
+        return {};
+    if (const QMargins own = FrameOf(window); !own.isNull())
+        return own;
+    if (const QWidget *parent = window->parentWidget(); parent != nullptr)
+        if (const QWidget *top = parent->window(); top->isVisible() && !FrameOf(top).isNull())
+            return FrameOf(top);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && IsFitted(w) && HasTitleBar(w) && !FrameOf(w).isNull())
+            return FrameOf(w);
+    // No window shows a frame yet (the first window, or a desktop that does
+    // not say): room for a title bar of the style's height.
+    return {0, window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window), 0, 0};
+}
+
+QRect FitInsideArea(QRect window, const QRect &area)
+{
+    window.setWidth(std::min(window.width(), area.width()));
+    window.setHeight(std::min(window.height(), area.height()));
+    window.moveLeft(std::clamp(window.left(), area.left(), area.right() + 1 - window.width()));
+    window.moveTop(std::clamp(window.top(), area.top(), area.bottom() + 1 - window.height()));
+    return window;
+}
+
+void FitToScreen(QWidget *window)
+{
+    // A window that has no place of its own and is no dialog is placed by
+    // the window manager, frame included; a dialog not yet shown is centred
+    // by Qt when it is.
+    const bool placedByDesktop =
+        qobject_cast<const QDialog *>(window) == nullptr && !window->testAttribute(Qt::WA_Moved);
+    Fit(window, !placedByDesktop && !(CentredByQt(window) && !window->isVisible()));
 }
 
 void FitWindowsToScreen()

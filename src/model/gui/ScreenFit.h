@@ -4,9 +4,16 @@
 // may exceed the room the desktop leaves for windows (the screen's available
 // area, without panels and taskbars). Every top-level window is therefore
 // fitted when it is shown: made no larger than that area, as far as its
-// minimum size allows, and moved wholly inside it. A window whose contents
+// minimum size allows, and moved wholly inside it, the frame the desktop
+// draws around it, title bar included, inside too. A window whose contents
 // cannot shrink that far shows them in a scroll area (ScrollingContents).
+//
+// Qt centres a dialog on its parent and keeps the dialog's own rectangle
+// inside the screen, not its title bar: a tall dialog over a window at the
+// top of the screen would open with its title bar above the screen. Such a
+// dialog is brought inside once Qt has centred it.
 
+#include <QMargins>
 #include <QRect>
 
 class QScrollArea;
@@ -20,10 +27,19 @@ namespace model
 // is left as it is.
 QRect FitInsideArea(QRect window, const QRect &area);
 
+// The frame the desktop draws, or will draw, around a top-level window:
+// its own once the desktop has framed it, else that of its parent's window
+// or of any framed window, else (no window framed yet, or a desktop that
+// does not say) a title bar of the style's height. None for a splash or a
+// window without a frame.
+QMargins WindowFrame(const QWidget *window);
+
 // Fits a top-level widget to the available area of its screen now: shrinks
 // it (a fixed-size window too, never below its layout's minimum) and moves
-// it inside. Used on every show (FitWindowsToScreen) and by a window that
-// grows while shown.
+// it inside, frame included. A window that is no dialog and has no place of
+// its own is left where the window manager puts it, and a dialog not yet
+// shown where Qt will centre it. Used on every show (FitWindowsToScreen)
+// and by a window that grows while shown.
 void FitToScreen(QWidget *window);
 
 // Installs once, on the running application, the filter that fits every

@@ -129,6 +129,9 @@ RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
     auto *reset = new QPushButton(QStringLiteral("Reset"));
     m_ok = new QPushButton(QStringLiteral("Ok"));
     auto *cancel = new QPushButton(QStringLiteral("Annulla"));
+    // Enter makes the document: without a default of its own the dialog
+    // would give Enter to the first button, Reset, and clear every option.
+    m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addWidget(m_ok);

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -73,12 +74,28 @@ void UseLayoutFont(QWidget *w)
     w->setFont(f);
 }
 
+// A bordered value box. Its border is drawn a pixel inside the box: on a
+// screen scaled by a fraction (125 %) Qt may leave out the box's outermost
+// pixels at some places of the window, and a border drawn there loses a
+// side, so that the value reads as cut.
+class ValueBoxLabel : public QLabel
+{
+  public:
+    explicit ValueBoxLabel(QWidget *parent) : QLabel(parent) { setContentsMargins(3, 1, 3, 1); }
+
+  protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -2, -2));
+    }
+};
+
 QLabel *ValueBox(QWidget *parent)
 {
-    auto *l = new QLabel(parent);
-    l->setFrameShape(QFrame::Box);
-    l->setFrameShadow(QFrame::Plain);
-    return l;
+    return new ValueBoxLabel(parent);
 }
 
 } // namespace

@@ -56,10 +56,11 @@ QString Q(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// The frames' captions: bold, 9.75 points.
+// The frames' captions: bold, 9.75 points, on more lines when the frame is
+// too narrow for them (the mechanism's caption on a small screen).
 QGroupBox *Frame(QWidget *parent)
 {
-    auto *frame = new QGroupBox(parent);
+    auto *frame = new model::WrappingTitleFrame(parent);
     QFont f = frame->font();
     f.setPointSizeF(9.75);
     f.setBold(true);
@@ -197,21 +198,6 @@ void ResultQvx::SettingForm()
     m_bar->setGeometry(0, 0, width(), barBottom);
     ResultFormLayout f = LayOutResultForm(0, barBottom * TwipsPerPixel, width() * TwipsPerPixel,
                                           height() * TwipsPerPixel);
-    // What the frames hold starts below their bold titles.
-    const std::pair<const QGroupBox *, TwipsRect *> inside[] = {{m_frame1, &f.Grid1},
-                                                                {m_frame5, &f.Grid2},
-                                                                {m_frame6, &f.Picture1},
-                                                                {m_frame4, &f.Picture2}};
-    for (const auto &[frame, inner] : inside) {
-        const double below = model::BelowTitle(frame) * TwipsPerPixel - inner->Top;
-        if (below > 0) {
-            inner->Top += below;
-            inner->Height = std::max(0.0, inner->Height - below);
-        }
-    }
-    // The check grids show all their rows: when the layout's quarter of the
-    // height is too low for them, their frames grow down and the chart's
-    // frame below gives up the same height.
     // The two check-grid frames are each a quarter of the width; when their
     // titles or their grids' texts need more, they widen by as much and the
     // 3-D picture's frame gives it up.
@@ -236,6 +222,38 @@ void ResultQvx::SettingForm()
         f.CmdSlc.Left += widen;
         f.CmdSlc.Width += widen;
     }
+    // What the frames hold starts below their bold titles, which take more
+    // lines in a frame too narrow for them.
+    const std::pair<const QGroupBox *, std::pair<const TwipsRect *, TwipsRect *>> inside[] = {
+        {m_frame1, {&f.Frame1, &f.Grid1}},
+        {m_frame5, {&f.Frame5, &f.Grid2}},
+        {m_frame6, {&f.Frame6, &f.Picture1}},
+        {m_frame4, {&f.Frame4, &f.Picture2}}};
+    for (const auto &[frame, rects] : inside) {
+        const auto &[outer, inner] = rects;
+        const double below =
+            model::BelowTitle(frame, Twips(*outer).width()) * TwipsPerPixel - inner->Top;
+        if (below > 0) {
+            inner->Top += below;
+            inner->Height = std::max(0.0, inner->Height - below);
+        }
+    }
+    // The two limit-state buttons stand side by side under the chart; when
+    // their captions need more than half the frame each, they stand one
+    // under the other and the chart gives up a row.
+    const double buttonHeight =
+        std::max({f.CmdSlv.Height, m_cmdSlv->sizeHint().height() * TwipsPerPixel,
+                  m_cmdSlc->sizeHint().height() * TwipsPerPixel});
+    if (std::max(m_cmdSlv->sizeHint().width(), m_cmdSlc->sizeHint().width()) >
+        Twips(f.CmdSlv).width()) {
+        const double row = buttonHeight + 80;
+        f.Picture2.Height = std::max(0.0, f.Picture2.Height - row);
+        f.CmdSlv = {f.CmdSlv.Left, f.Picture2.Bottom() + 80, f.Frame4.Width - 240, buttonHeight};
+        f.CmdSlc = {f.CmdSlv.Left, f.CmdSlv.Bottom() + 80, f.CmdSlv.Width, buttonHeight};
+    }
+    // The check grids show all their rows: when the layout's quarter of the
+    // height is too low for them, their frames grow down and the chart's
+    // frame below gives up the same height.
     FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
     FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
     const double rows =

@@ -1,6 +1,7 @@
 #include "results/gui/TieResultsWindow.h"
 
 #include "model/gui/FrameTitle.h"
+#include "model/gui/ScreenFit.h"
 #include "results/TieGrids.h"
 #include "results/gui/ResultGrids.h"
 #include "view/gui/PainterCanvas.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -25,6 +28,10 @@ namespace
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr double M = 120.0; // margin between the parts and at the borders, twips
+// The least width and height of the front elevation, twips: room for its
+// rulers, its title and a wall that can be read. A window too small for it
+// and the grids scrolls.
+constexpr double PictureLeast = 4500.0;
 
 int Px(double twips)
 {
@@ -56,7 +63,10 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
     setWindowTitle(QStringLiteral("Risultati Tiranti"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    m_picture = new QLabel(this);
+    // The controls are laid out by hand on a page that fills the window, and
+    // that scrolls when the window is smaller than the least page.
+    m_page = new QWidget;
+    m_picture = new QLabel(m_page);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setAutoFillBackground(true);
     QPalette pal = m_picture->palette();
@@ -72,14 +82,18 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
     title.setPointSizeF(9.75);
     title.setBold(true);
     for (std::size_t k = 0; k < 4; ++k) {
-        m_frames[k] = new QGroupBox(QString::fromLatin1(captions[k]), this);
+        m_frames[k] = new QGroupBox(QString::fromLatin1(captions[k]), m_page);
         m_frames[k]->setFont(title);
         QTableWidget *grid = new QTableWidget(m_frames[k]);
         UseCompactRows(*grid);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grids[k] = grid;
     }
+    // The page is sized here, once for each size of the window, so that
+    // each resize refreshes the window once.
+    model::ScrollingContents(this, m_page)->setWidgetResizable(false);
     resize(Px(13545), Px(7995));
+    m_page->resize(size());
     Refresh();
     FitToContents();
 }
@@ -96,7 +110,7 @@ void TieResultsWindow::FitToContents()
     // cut a header or a value, or hide a row, opens larger, as far as the
     // screen allows. Sizes in pixels: the grid sits m from the frame's
     // sides, GridTop() below its top and m above its bottom.
-    const int m = Px(M);
+    const int m = Px(M), least = Px(PictureLeast);
     int fh = 0, f4 = 0;
     for (std::size_t k = 0; k < 4; ++k) {
         const int need = TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
@@ -106,26 +120,48 @@ void TieResultsWindow::FitToContents()
             f4 = need;
     }
     const QSize grids = GridWidths();
-    const int sideBySide = grids.width() + grids.height() + 4 * m + 3 * m + 2;
+    const int left = grids.width() + 2 * m + 1, right = grids.height() + 2 * m + 1;
+    const int sideBySide = std::max(left, least) + right + 3 * m;
     int w = std::max(width(), sideBySide);
     // Right column: three frames of height (H - 4m) / 3; lower left: the
-    // frame below the picture, of height (H - 3m) / 2 - m.
-    int h = std::max({height(), 3 * fh + 4 * m + 2, 2 * (f4 + m) + 3 * m + 2});
+    // picture and under it the frame of height (H - 3m) / 2 - m.
+    int h =
+        std::max({height(), 3 * fh + 4 * m + 2, 2 * (f4 + m) + 3 * m + 2, 2 * least + 3 * m + 1});
+    // Narrower than that, the picture takes the left at full height and the
+    // four frames are stacked on the right, each as high as its rows need:
+    // the least page, which scrolls in a window smaller still.
+    int stacked = 5 * m + 2;
+    for (std::size_t k = 0; k < 4; ++k)
+        stacked += TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
+    stacked = std::max(stacked, least + 2 * m);
+    m_page->setMinimumSize(least + std::max(left, right) + 3 * m, stacked);
     if (const QScreen *s = screen()) {
-        const QRect area = s->availableGeometry();
-        w = std::min(w, area.width());
-        // Narrower than the grids side by side: they are stacked, and the
-        // window is as high as the four need.
-        int stacked = 5 * m + 2;
-        for (std::size_t k = 0; k < 4; ++k)
-            stacked += TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
+        // The room the screen leaves the window inside its frame.
+        const QSize room = s->availableGeometry().size().shrunkBy(model::WindowFrame(this));
+        w = std::min(w, room.width());
         if (w < sideBySide)
             h = std::max(h, stacked);
-        h = std::min(h, area.height());
+        h = std::min(h, room.height());
     }
     if (w != width() || h != height())
         resize(w, h);
+    m_page->resize(PageSize(size()));
     Refresh();
+}
+
+QSize TieResultsWindow::PageSize(QSize window) const
+{
+    // The window less the scroll bars that a page of its least size needs
+    // in it, and no smaller than that least size.
+    const QSize least = m_page->minimumSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        across = window.width() - (down ? bar : 0) < least.width();
+        down = window.height() - (across ? bar : 0) < least.height();
+    }
+    return QSize(window.width() - (down ? bar : 0), window.height() - (across ? bar : 0))
+        .expandedTo(least);
 }
 
 QSize TieResultsWindow::GridWidths() const
@@ -148,6 +184,7 @@ void TieResultsWindow::Refresh()
 void TieResultsWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    m_page->resize(PageSize(size()));
     Refresh();
 }
 
@@ -168,30 +205,32 @@ void TieResultsWindow::DrawElevation()
     input.Title = m_in.DrawingTitle;
     input.DecimalSeparator = m_in.DecimalSeparator;
     input.Zoom = m_in.View2DZoom;
-    m_drawing = view::RenderView2D(0, input, m_picture->size());
+    m_drawing = view::RenderView2D(0, input, m_picture->size(), &m_drawingMade);
     m_picture->setPixmap(QPixmap::fromImage(m_drawing));
 }
 
 void TieResultsWindow::SetFlexGrid()
 {
-    const double W = width() * TwipsPerPixel, H = height() * TwipsPerPixel;
-    // Two equal halves of the width, unless the grids of one side need more
-    // than their half: that side then takes what they need, and the other
-    // the rest, as long as its own grid still fits.
+    const double W = m_page->width() * TwipsPerPixel, H = m_page->height() * TwipsPerPixel;
+    // Two equal halves of the width, unless one side needs more than its
+    // half (the grids, or on the left the picture's least width): that side
+    // then takes what it needs, and the other the rest, as long as it still
+    // has what it needs.
     double pw = (W - 3 * M) / 2, rw = pw;
     const QSize needs = GridWidths();
     const double needLeft = needs.width() * TwipsPerPixel + 2 * M + TwipsPerPixel;
     const double needRight = needs.height() * TwipsPerPixel + 2 * M + TwipsPerPixel;
-    if (rw < needRight && W - 3 * M - needRight >= std::min(pw, needLeft)) {
+    const double leftColumn = std::max(needLeft, PictureLeast);
+    if (rw < needRight && W - 3 * M - needRight >= std::min(pw, leftColumn)) {
         rw = needRight;
         pw = W - 3 * M - rw;
-    } else if (pw < needLeft && W - 3 * M - needLeft >= std::min(rw, needRight)) {
-        pw = needLeft;
+    } else if (pw < leftColumn && W - 3 * M - leftColumn >= std::min(rw, needRight)) {
+        pw = leftColumn;
         rw = W - 3 * M - pw;
     }
     const double ph = (H - 3 * M) / 2;
     FramePlace f1, f2, f3, f4;
-    if (pw + 1 >= needLeft && rw + 1 >= needRight) {
+    if (pw + 1 >= leftColumn && rw + 1 >= needRight && ph + 1 >= PictureLeast) {
         m_picture->setGeometry(Twips(M, M, pw, ph));
         const double right = M + M + pw, fh = (H - 4 * M) / 3;
         f1 = {right, M, rw, fh};

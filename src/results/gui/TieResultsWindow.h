@@ -12,7 +12,9 @@
 // controls out (so after a resize the drawing keeps the previous size until
 // the next refresh) and fill the grids again. The caption and the frame
 // titles are the same in both languages; only the grid headers follow it.
-// Sizes are laid out in twips, 15 to a pixel.
+// Sizes are laid out in twips, 15 to a pixel. The elevation never gets
+// smaller than a size at which the wall and its title can be read: on a
+// screen too small for it beside the grids, the window scrolls.
 
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
@@ -61,6 +63,8 @@ class TieResultsWindow : public QDialog
 
     QLabel *Picture() const { return m_picture; }
     const QImage &Drawing() const { return m_drawing; }
+    // The last refresh drew the wall (false: the picture was too small).
+    bool DrawingMade() const { return m_drawingMade; }
     // 0 verified ties, 1 designed ties, 2 ring beams, 3 anchor plates.
     QGroupBox *Frame(int k) const { return m_frames[static_cast<std::size_t>(k)]; }
     QTableWidget *Grid(int k) const { return m_grids[static_cast<std::size_t>(k)]; }
@@ -73,14 +77,18 @@ class TieResultsWindow : public QDialog
     void DrawElevation();
     void SetFlexGrid();
     void FitToContents();
+    // The page's size in a window of the given size.
+    QSize PageSize(QSize window) const;
     // Pixels from a frame's top to its grid.
     int GridTop() const;
     QSize GridWidths() const;
     void Fill(QTableWidget *grid, const TieGrid &data, double widthTwips);
 
     TieResultsInputs m_in;
+    QWidget *m_page = nullptr; // what the window shows, scrolled when it is larger
     QLabel *m_picture = nullptr;
     QImage m_drawing;
+    bool m_drawingMade = false;
     std::array<QGroupBox *, 4> m_frames{};
     std::array<QTableWidget *, 4> m_grids{};
 };

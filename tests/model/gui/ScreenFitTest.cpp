@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace
@@ -72,6 +73,35 @@ TEST(ScreenFit, EveryWindowShownInsideItsScreen)
         w->hide();
     }
     EXPECT_EQ(fixed.height(), 300);
+}
+
+// Qt centres a dialog on its parent keeping only the dialog's own rectangle
+// on the screen: a tall dialog over a window at the top of the screen would
+// open with its title bar above the screen. It opens with its frame, title
+// bar included, inside: the frame the desktop drew, or room for a title bar
+// of the style's height on a desktop that draws none.
+TEST(ScreenFit, CentredDialogKeepsItsTitleBarOnTheScreen)
+{
+    model::FitWindowsToScreen();
+    QWidget parent;
+    const QRect area = Area(parent);
+    parent.setGeometry(area.x(), area.y(), area.width(), area.height() / 2);
+    parent.show();
+    QApplication::processEvents();
+    for (const int height : {area.height() - 80, area.height() / 2}) {
+        QDialog dialog(&parent);
+        dialog.resize(300, height);
+        dialog.show();
+        QApplication::processEvents();
+        QRect outer = dialog.frameGeometry();
+        if (outer == dialog.geometry())
+            outer.setTop(outer.top() -
+                         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
+        EXPECT_TRUE(area.contains(outer)) << height << ": " << outer.x() << "," << outer.y() << " "
+                                          << outer.width() << "x" << outer.height();
+        EXPECT_EQ(dialog.height(), height);
+        dialog.hide();
+    }
 }
 
 // Contents larger than the screen scroll in a window that fits; contents

@@ -10,12 +10,14 @@
 #include "analysis/AnalysisTestModel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -160,6 +162,22 @@ TEST_F(RelazFrmFixture, GeometryLeadsItsGroupAndResetClearsEverything)
     EXPECT_EQ(model::SplitLines(Read(state.DirectivePath)).size(), 2u);
     ASSERT_EQ(launched.size(), 1u);
     EXPECT_EQ(launched[0], std::string(VELTORA_BIN_DIR) + "/veltora-docx " + state.DirectivePath);
+}
+
+// Enter, wherever the window opens its focus, makes the document; it never
+// clears the options the user chose.
+TEST_F(RelazFrmFixture, EnterMakesTheDocument)
+{
+    auto w = Open();
+    w->show();
+    QApplication::processEvents();
+    dialogs.FileAnswers.push_back((temp / "relazione.docx").string());
+    QWidget *focus = w->focusWidget() != nullptr ? w->focusWidget() : w.get();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    EXPECT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(w->Check2(0)->isChecked());
+    EXPECT_EQ(state.Options[3], 1);
 }
 
 TEST_F(RelazFrmFixture, CancelledOrRefusedNamesExportNothing)

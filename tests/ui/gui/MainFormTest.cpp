@@ -187,6 +187,37 @@ TEST_F(MainFormFixture, CommandStatesFollowTheState)
     EXPECT_EQ(form.state().Texts.NtcFormTexts[23], "Fattori di Struttura");
 }
 
+// The commands that show what an analysis left are disabled, in the menus
+// and on the toolbar alike, until an analysis has run, and again once its
+// mechanisms are cancelled.
+TEST_F(MainFormFixture, CommandsThatShowAnAnalysisWaitForOne)
+{
+    ui::MainForm form(Options());
+    const int commands[] = {ui::CmdMechanismReport, ui::CmdReport, ui::CmdPgaHistograms,
+                            ui::CmdTieReport};
+    auto expectEnabled = [&](bool enabled, const char *when) {
+        for (const int id : commands) {
+            const QList<QAction *> controls = form.commandBar()->FindControls(id);
+            ASSERT_FALSE(controls.isEmpty()) << id;
+            for (const QAction *a : controls)
+                EXPECT_EQ(a->isEnabled(), enabled) << when << ": " << id;
+        }
+    };
+    // The calculation report stands in the Report menu and on the toolbar.
+    EXPECT_EQ(form.commandBar()->FindControls(ui::CmdReport).size(), 2);
+    expectEnabled(false, "before any analysis");
+
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.AppendMechResult();
+    form.commandBar()->RefreshStates();
+    expectEnabled(true, "after an analysis");
+
+    dialogs.Answers = {model::MsgAnswer::Yes};
+    form.ExecuteCommand(ui::CmdCancelMechanisms);
+    expectEnabled(false, "once the mechanisms are cancelled");
+}
+
 TEST_F(MainFormFixture, EveryToolbarButtonHasAnIconAndATooltip)
 {
     ui::MainForm form(Options());
@@ -423,11 +454,23 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
     form.ExecuteCommand(ui::CmdNews);
     EXPECT_EQ(opened.size(), 2u);
 
-    // A saved report opens as a file URL, once.
+    // A report saved from its preview opens as a file URL, once. The
+    // analysis found no mechanism: the report says so.
+    analysis::AnalysisState &a = form.state().Analysis;
+    a.AnalysisDone = -1;
+    a.NoMechanismFound = -1;
     const QString report = program.filePath("relazione.rtf");
-    std::ofstream(report.toStdString()) << "{\\rtf1}";
-    form.state().Shell.ReportFilePath = report.toStdString();
-    form.ExecuteCommand(ui::CmdReport);
+    auto saveReport = [&] {
+        dialogs.FileAnswers.push_back(report.toStdString());
+        bool shown = false;
+        testsupport::WhenModal<report::ReportPreview>([&](report::ReportPreview &preview) {
+            shown = true;
+            preview.Save();
+        });
+        form.ExecuteCommand(ui::CmdReport);
+        EXPECT_TRUE(shown);
+    };
+    saveReport();
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2], QUrl::fromLocalFile(report));
     EXPECT_TRUE(form.state().Shell.ReportFilePath.empty());
@@ -435,8 +478,7 @@ TEST_F(MainFormFixture, DocumentsAndPagesGoOnlyThroughUrls)
 
     // No program of the system opens it: the user is told where it was saved.
     openerWorks = false;
-    form.state().Shell.ReportFilePath = report.toStdString();
-    form.ExecuteCommand(ui::CmdReport);
+    saveReport();
     ASSERT_EQ(dialogs.Messages.size(), 2u);
     EXPECT_NE(dialogs.Messages[1].Text.find("The report was saved in\n" + report.toStdString()),
               std::string::npos)

@@ -1,14 +1,17 @@
 // Where the program's windows stand on the screen. Every main window opens
-// inside the screen's available area, at the platform's font size and at a
-// desktop's 11 points, in both languages, and none is squeezed below what
-// its layout needs; CTest runs this on the usual screen, on a 1024 x 768
-// one and on a 1280 x 1024 one scaled by 125 %. In the main window the
-// three frames keep their places whatever wall is chosen, and the 3-D view
-// keeps its share of the width.
+// inside the screen's available area, title bar included, at the
+// platform's font size and at a desktop's 11 points, in both languages; none
+// is squeezed below what its layout needs, and every caption, frame title,
+// label and box shows its text whole; CTest runs this on the usual screen,
+// on a 1024 x 768 one and on a 1280 x 1024 one scaled by 125 %. The tie-rod
+// results keep their front elevation at a size where the wall and its title
+// can be read. In the main window the three frames keep their places
+// whatever wall is chosen, and the 3-D view keeps its share of the width.
 
 #include "results/gui/MechanismReportWindow.h"
 #include "results/gui/PgaWindows.h"
 #include "results/gui/ResultWindow.h"
+#include "results/gui/TieResultsWindow.h"
 #include "seismic/gui/LocalResponseWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "ui/Commands.h"
@@ -17,18 +20,23 @@
 #include "support/AnalysedMainForm.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
+#include "support/TextFit.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <array>
+#include <cstdlib>
 #include <functional>
 
 namespace
@@ -59,9 +67,13 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     }
 
     // Wholly inside the available area of its screen, and at least as large
-    // as its layout's minimum. At 11 points a picture of it goes to
-    // build/test-pictures/, named with the screen's size.
-    void ExpectOnScreen(QWidget &w, const char *window)
+    // as its layout's minimum, its texts whole. A window the program places
+    // (every one but the main window, which the window manager places) keeps
+    // its title bar inside too: the one the desktop drew, or, on a desktop
+    // that draws none, room for one of the style's height. At 11 points a
+    // picture of it goes to build/test-pictures/, named with the screen's
+    // size.
+    void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true)
     {
         QApplication::processEvents();
         const QRect area = w.screen()->availableGeometry();
@@ -73,16 +85,88 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
                                           QString::fromLatin1(m_pass.Language));
             w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
         }
-        const QRect outer = w.frameGeometry();
+        QRect outer = w.frameGeometry();
+        if (placedByProgram && outer == w.geometry())
+            outer.setTop(outer.top() -
+                         w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
         EXPECT_TRUE(area.contains(outer))
             << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
-            << outer.height() << " on " << area.width() << "x" << area.height();
+            << outer.height() << " with its title bar on " << area.width() << "x" << area.height();
         if (const QLayout *layout = w.layout(); layout != nullptr) {
             const QSize least = layout->totalMinimumSize();
             EXPECT_TRUE(w.width() >= least.width() && w.height() >= least.height())
                 << Name(window) << ": " << w.width() << "x" << w.height() << " below "
                 << least.width() << "x" << least.height();
         }
+        testsupport::TextFit fit(QString::fromStdString(Name(window)));
+        // The main window's toolbar keeps every button at the default
+        // width on the usual screen (the text-fit test); a smaller screen
+        // leaves some to its overflow menu.
+        fit.AllowToolbarOverflow();
+        fit.CheckWindow(&w);
+        for (const QString &f : fit.Faults())
+            ADD_FAILURE() << f.toStdString();
+    }
+
+    // The value boxes of a PGA window (the labels that show `values`) show
+    // their border on all four sides: on a screen scaled by 125 % a border
+    // drawn on a box's outermost pixels is left out at some places of the
+    // window, and the value reads as cut. A side's border is told from the
+    // background a few pixels beyond it.
+    void ExpectValueBoxesWhole(QWidget &w, const char *window, const QStringList &values)
+    {
+        QApplication::processEvents();
+        const QImage image = w.grab().toImage();
+        const qreal dpr = image.devicePixelRatio();
+        const auto gray = [&](qreal x, qreal y) {
+            return qGray(image.pixel(static_cast<int>(x * dpr), static_cast<int>(y * dpr)));
+        };
+        int boxes = 0;
+        for (const QLabel *box : w.findChildren<QLabel *>()) {
+            if (!box->isVisible() || !values.contains(box->text()))
+                continue;
+            ++boxes;
+            const QRectF r(box->mapTo(&w, QPoint(0, 0)), box->size());
+            const QPointF mid = r.center();
+            // Each side: its outermost two pixels, and the point beyond it.
+            struct Side {
+                const char *Name;
+                QPointF From, Step, Beyond;
+            };
+            const Side sides[] = {
+                {"right", {r.right() - 2, mid.y()}, {1, 0}, {r.right() + 3, mid.y()}},
+                {"left", {r.left() + 2, mid.y()}, {-1, 0}, {r.left() - 3, mid.y()}},
+                {"bottom", {mid.x(), r.bottom() - 2}, {0, 1}, {mid.x(), r.bottom() + 3}},
+                {"top", {mid.x(), r.top() + 2}, {0, -1}, {mid.x(), r.top() - 3}}};
+            for (const Side &side : sides) {
+                const int beyond = gray(side.Beyond.x(), side.Beyond.y());
+                bool border = false;
+                for (qreal t = 0; t < 2; t += 0.5 / dpr) {
+                    const QPointF p = side.From + t * side.Step;
+                    border = border || std::abs(gray(p.x(), p.y()) - beyond) > 24;
+                }
+                EXPECT_TRUE(border) << Name(window) << ": the box \"" << box->text().toStdString()
+                                    << "\" shows no " << side.Name << " border";
+            }
+        }
+        EXPECT_EQ(boxes, 3) << Name(window);
+    }
+
+    // The front elevation of the tie-rod results: drawn, at least 250
+    // pixels each way, and as wide as its title in the drawing's font.
+    void ExpectElevationSeen(results::TieResultsWindow &w)
+    {
+        const QLabel *picture = w.Picture();
+        EXPECT_TRUE(w.DrawingMade()) << Name("tie results");
+        EXPECT_EQ(w.Drawing().size(), picture->size()) << Name("tie results");
+        EXPECT_GE(picture->width(), 250) << Name("tie results");
+        EXPECT_GE(picture->height(), 250) << Name("tie results");
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(8);
+        const QString title =
+            QString::fromStdString(form().state().Texts.FrontViewCaption).remove(QLatin1Char('&'));
+        EXPECT_LT(QFontMetricsF(font, &w.Drawing()).horizontalAdvance(title), picture->width())
+            << Name("tie results");
     }
 
     // Opens a modal window with a main-window command, checks it, runs
@@ -127,7 +211,7 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         Use(pass);
         form().resize(form().DefaultSize());
         form().show();
-        ExpectOnScreen(form(), "main window");
+        ExpectOnScreen(form(), "main window", false);
 
         // The NTC input grows by its spectra when they are shown.
         ExpectModalOnScreen(ui::CmdSeismicNtc, "NTC input", [this](QDialog &w) {
@@ -146,14 +230,22 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
             ExpectInnerOnScreen<results::ReportVeltora>(
                 "mechanism table", [results] { results->Execute(ui::CmdViewMechanismResults); });
         });
-        ExpectModalOnScreen(ui::CmdTieReport, "tie results");
+        ExpectModalOnScreen(ui::CmdTieReport, "tie results", [this](QDialog &w) {
+            auto *ties = qobject_cast<results::TieResultsWindow *>(&w);
+            ASSERT_NE(ties, nullptr);
+            ExpectElevationSeen(*ties);
+        });
         ExpectModalOnScreen(ui::CmdPgaHistograms, "PGA histograms", [this](QDialog &w) {
             auto *histograms = qobject_cast<results::PgaHistogramWindow *>(&w);
             ASSERT_NE(histograms, nullptr);
+            ExpectValueBoxesWhole(
+                w, "PGA histograms",
+                {histograms->SitePgaText(), histograms->SmallestText(), histograms->LargestText()});
             ExpectInnerOnScreen<results::PgaTablesWindow>(
                 "PGA tables", [histograms] { histograms->OpenTables(); });
         });
         ExpectModalOnScreen(ui::CmdReport, "report");
+        ExpectModalOnScreen(ui::CmdDocxReport, "DOCX options");
 
         // The windows of an old project: the NTC 2008 input and the local
         // response it opens.
@@ -170,6 +262,15 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         local.show();
         ExpectOnScreen(local, "local response");
         local.hide();
+        // The PGA window that the Eurocode 8 input opens.
+        results::PgaWindow ec8({s.Analysis, s.Options, s.Seismic.Design, s.Texts,
+                                s.Session.DecimalSeparator, dialogs()},
+                               &form());
+        ec8.show();
+        ExpectOnScreen(ec8, "PGA EC8");
+        ExpectValueBoxesWhole(ec8, "PGA EC8",
+                              {ec8.SitePgaText(), ec8.SmallestText(), ec8.LargestText()});
+        ec8.hide();
         form().hide();
     }
 }
