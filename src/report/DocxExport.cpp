@@ -242,7 +242,8 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model, char separator,
                     model::UserDialogs &dialogs)
 {
-    const CsvHeaderTexts &h = state.CsvHeaders;
+    CsvHeaderTexts h;
+    SetCsvHeaders(h);
     const std::vector<std::string> tables[4] = {
         GeometryCsvLines(model, h), OpeningsCsvLines(model, h), TiesCsvLines(model, h, separator),
         SlabsCsvLines(model, h)};

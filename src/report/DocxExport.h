@@ -41,8 +41,7 @@ inline constexpr int OptionOpenings = 6;
 inline constexpr int OptionTies = 7;
 inline constexpr int OptionSlabs = 8;
 
-// Title and unit rows of the four tables; empty until SetCsvHeaders fills
-// them (only the Italian report sets them).
+// Title and unit rows of the four tables.
 struct CsvHeaderTexts {
     std::string GeometryTitles, GeometryUnits;
     std::string OpeningTitles, OpeningUnits;
@@ -51,12 +50,11 @@ struct CsvHeaderTexts {
 };
 
 // What one export works with: the work folder (no trailing separator), the
-// directive's path, the stored options and the table headers.
+// directive's path and the stored options.
 struct DocxExportState {
     std::string WorkFolder;    // `DocxWorkFolder`
     std::string DirectivePath; // `DocxDirectivePath`
     ReportOptionArray Options{};
-    CsvHeaderTexts CsvHeaders;
 };
 
 inline constexpr const char *DocxTemplateNames[3] = {"00_frontespizio_ita.docx", "01_dati_str.docx",
@@ -65,7 +63,8 @@ inline constexpr const char *DocxPictureNames[3] = {"imm3d.bmp", "imm001.bmp", "
 inline constexpr const char *DocxTableNames[4] = {"Tabella Geometria.csv", "Tabella Apertura.csv",
                                                   "Tabella Tiranti.csv", "Tabella Solai.csv"};
 
-// The Italian title and unit rows of the four tables.
+// The title and unit rows of the four tables. Every export writes them, in
+// either report language: the DOCX has one set of captions and templates.
 void SetCsvHeaders(CsvHeaderTexts &headers);
 
 // n times "0" joined by ";" ("0;0;0" for 3); empty for n <= 0.
@@ -106,8 +105,9 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
                         const std::string &reportName, const model::WallModel &model,
                         model::UserDialogs &dialogs);
 
-// Writes the four tables in order; each failure is shown with its own
-// message and the next table is still written. Returns how many were written.
+// Writes the four tables in order, each with its title and unit rows; each
+// failure is shown with its own message and the next table is still
+// written. Returns how many were written.
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model,
                     char decimalSeparator, model::UserDialogs &dialogs);
 

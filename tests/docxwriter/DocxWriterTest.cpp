@@ -197,7 +197,6 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     state.WorkFolder = w.string();
     for (std::size_t i = 1; i < state.Options.size(); ++i)
         state.Options[i] = 1;
-    report::SetCsvHeaders(state.CsvHeaders);
     model::ScriptedDialogs dialogs;
     const fs::path docx = w / "relazione.docx";
     ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));

@@ -114,7 +114,6 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
     report::DocxExportState state;
     state.WorkFolder = w.string();
     state.Options = AllOptions();
-    report::SetCsvHeaders(state.CsvHeaders);
     model::ScriptedDialogs dialogs;
     const std::string name = "/home/ing/relazione parete.docx";
     ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, name, p.Wall, dialogs));
