@@ -4,8 +4,8 @@
 // tables of the wall, all in one private work folder. The writer reads the
 // directive and builds the .docx; what it receives is fixed here.
 //
-// Directive lines (Windows-1252, CR LF, pieces joined without separators, W
-// the work folder):
+// Directive lines (UTF-8, CR LF, pieces joined without separators, W the
+// work folder):
 //   <Nomefile>     TAB report name                                  always
 //   <Frontespizio> TAB W/00_frontespizio_ita.docx                   always
 //   <ImmagineINS>  TAB W/01_dati_str.docx;W/imm3d.bmp; $imm3d$; Parete 3D;
@@ -16,7 +16,7 @@
 //   <TabellaAPP>   TAB W/Tabella Tiranti.csv  "Tirante/cordolo" and ties exist
 //   <TabellaAPP>   TAB W/Tabella Solai.csv      "Solai" and floor slabs exist
 //
-// Tables (Windows-1252, CR LF): title row, unit row, a row of zeros (one per
+// Tables (UTF-8, CR LF): title row, unit row, a row of zeros (one per
 // column), then one line per row with its fields joined by "; ". Reals as
 // FormatDot2 ("0.00", always "."), except the steel modulus and strength of
 // the ties table in scientific notation with the user's separator.
@@ -70,13 +70,13 @@ void SetCsvHeaders(CsvHeaderTexts &headers);
 // n times "0" joined by ";" ("0;0;0" for 3); empty for n <= 0.
 std::string CsvZeroRow(int n);
 
-// Whether a report name can go into the directive: not empty, one line (no
-// CR or LF) and written in Windows-1252 without loss. An empty text when it
-// can, otherwise the message to show.
+// Whether a report name can go into the directive: not empty and one line
+// (no CR or LF); any character may stand in it. An empty text when it can,
+// otherwise the message to show.
 std::string CheckDocxReportName(const std::string &reportName);
 
-// The directive's text (UTF-8; the writer converts it). The counts decide the
-// table lines as the header comment gives.
+// The directive's text. The counts decide the table lines as the header
+// comment gives.
 struct DirectiveCounts {
     int Openings = 0;
     int Ties = 0; // to verify plus to design
@@ -85,8 +85,8 @@ struct DirectiveCounts {
 std::string DocxDirectiveText(const std::string &workFolder, const std::string &reportName,
                               const ReportOptionArray &options, const DirectiveCounts &counts);
 
-// The four tables' texts (UTF-8), one line per vector element without its
-// line end. decimalSeparator is the user's, for the scientific columns.
+// The four tables' texts, one line per vector element without its line
+// end. decimalSeparator is the user's, for the scientific columns.
 std::vector<std::string> GeometryCsvLines(const model::WallModel &model,
                                           const CsvHeaderTexts &headers);
 std::vector<std::string> OpeningsCsvLines(const model::WallModel &model,
