@@ -407,6 +407,17 @@ const char *DocumentOpen =
 
 } // namespace
 
+bool ReadExportFile(const std::string &path, std::string &utf8Text)
+{
+    std::string bytes;
+    if (!ReadFile(path, bytes)) {
+        utf8Text.clear();
+        return false;
+    }
+    utf8Text = model::Utf8OrCp1252ToUtf8(bytes);
+    return true;
+}
+
 bool ParseDirective(const std::string &text, Directive &d, std::string &error)
 {
     d = Directive{};
@@ -654,12 +665,12 @@ bool BuildDocx(const Directive &d, std::string &error)
         sectPr = pages.Portrait;
         bool landscape = false;
         for (std::size_t i = 0; i < d.Tables.size(); ++i) {
-            std::string bytes;
-            if (!ReadFile(d.Tables[i], bytes)) {
+            std::string text;
+            if (!ReadExportFile(d.Tables[i], text)) {
                 error = "cannot read the table " + d.Tables[i];
                 return false;
             }
-            const auto rows = ReadExportTable(model::Cp1252ToUtf8(bytes));
+            const auto rows = ReadExportTable(text);
             const TableLayout layout = LayOutTable(rows, pages.PortraitWidth, pages.LandscapeWidth);
             if (layout.Landscape != landscape) {
                 body += "<w:p><w:pPr>" + (landscape ? pages.Landscape : pages.Portrait) +

@@ -1,7 +1,7 @@
 #pragma once
 // veltora-docx: builds the DOCX calculation report from the files the
 // program's DOCX export leaves in its work folder. It reads the directive
-// "dir.txt" (Windows-1252, one instruction per line):
+// "dir.txt" (one instruction per line):
 //   <Nomefile>     TAB the .docx to write
 //   <Frontespizio> TAB the front-page template; its package (styles, page
 //                      set-up) becomes the report's, its body the first page
@@ -17,6 +17,12 @@
 // template stands beside the front page. Each has its grid of column widths
 // fitted to its contents (TableLayout.h); one too wide for the front page's
 // portrait text width stands in a landscape section of its own.
+//
+// The export writes the directive and the tables in UTF-8, so names in any
+// script reach the report as typed. Older versions wrote them in
+// Windows-1252: each file is read as UTF-8 when its bytes are well-formed
+// UTF-8 and as Windows-1252 otherwise (model::Utf8OrCp1252ToUtf8), so the
+// work folder of an older export still gives its accented names whole.
 
 #include <string>
 #include <vector>
@@ -37,6 +43,10 @@ struct Directive {
     std::vector<DirectivePicture> Pictures;
     std::vector<std::string> Tables;
 };
+
+// Reads a file of the work folder, the directive or a table, as UTF-8 text
+// (see above). False when it cannot be read.
+bool ReadExportFile(const std::string &path, std::string &utf8Text);
 
 // Parses the directive (UTF-8 text). False with a message when a line is not
 // one of the four instructions, or the report or front page is missing.

@@ -4,8 +4,6 @@
 
 #include "docxwriter/DocxWriter.h"
 
-#include "model/TextCodec.h"
-
 #include <cstdio>
 #include <string>
 
@@ -16,7 +14,7 @@ int main(int argc, char **argv)
         return 2;
     }
     std::string text;
-    if (!model::ReadCp1252File(argv[1], text)) {
+    if (!docxwriter::ReadExportFile(argv[1], text)) {
         std::fprintf(stderr, "veltora-docx: cannot read %s\n", argv[1]);
         return 1;
     }

@@ -138,6 +138,34 @@ std::string CharactersWithoutCp1252Byte(std::string_view utf8)
     return found;
 }
 
+std::string WellFormedUtf8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        const std::size_t len = DecodeUtf8(text, i, cp);
+        if (len == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+            out += Cp1252ToUtf8(text.substr(i, 1));
+            ++i;
+        } else {
+            out += text.substr(i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
+std::string Utf8OrCp1252ToUtf8(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    if (WellFormedUtf8(bytes) == bytes)
+        return std::string(bytes);
+    return Cp1252ToUtf8(bytes);
+}
+
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;

@@ -1,7 +1,9 @@
 #pragma once
 // Windows-1252 text files: the archives, project files, reports and CSV
 // tables are single-byte Windows-1252 with CR LF line ends. Texts are UTF-8
-// in memory; these routines convert at the file boundary.
+// in memory; these routines convert at the file boundary. The files the DOCX
+// export hands to the program's own writer are UTF-8 (WellFormedUtf8,
+// Utf8OrCp1252ToUtf8).
 
 #include <string>
 #include <string_view>
@@ -28,6 +30,19 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t &cp);
 // as UTF-8; empty when the whole text can be stored. Malformed bytes are
 // not listed: they are stored as they stand.
 std::string CharactersWithoutCp1252Byte(std::string_view utf8);
+
+// A text as well-formed UTF-8: its valid sequences unchanged, every other
+// byte taken as a Windows-1252 byte (as Utf8ToCp1252 takes it). Encoded
+// surrogates and code points past U+10FFFF count as malformed.
+std::string WellFormedUtf8(std::string_view text);
+
+// The text of a file that is UTF-8 or, when written by an older version,
+// Windows-1252: read as UTF-8 when its bytes are well-formed UTF-8 (a
+// leading byte-order mark dropped), otherwise as Windows-1252. An older
+// file's accented letters and symbols are single bytes that hardly ever form
+// a UTF-8 sequence (that takes a letter such as È or è followed by symbols
+// such as ° or ©), and plain ASCII reads the same either way.
+std::string Utf8OrCp1252ToUtf8(std::string_view bytes);
 
 // Splits a text into lines at CR LF, LF or a lone CR, without the line
 // ends. A line end at the very end of the text does not make an empty last

@@ -57,6 +57,7 @@ template <class T> std::size_t ItemCount(std::int16_t count, const std::vector<T
     return std::min(static_cast<std::size_t>(std::max<std::int16_t>(count, 0)), items.size());
 }
 
+// The writer reads UTF-8, so every name reaches the DOCX as it was typed.
 std::string FileBytes(const std::vector<std::string> &lines)
 {
     std::string text;
@@ -64,7 +65,7 @@ std::string FileBytes(const std::vector<std::string> &lines)
         text += line;
         text += "\r\n";
     }
-    return model::Utf8ToCp1252(text);
+    return model::WellFormedUtf8(text);
 }
 
 bool WriteLines(const std::string &path, const std::vector<std::string> &lines)
@@ -126,8 +127,6 @@ std::string CheckDocxReportName(const std::string &reportName)
         return "Nome della relazione mancante";
     if (reportName.find_first_of("\r\n") != std::string::npos)
         return "Il nome della relazione non puo' contenere un ritorno a capo:\n" + reportName;
-    if (model::Cp1252ToUtf8(model::Utf8ToCp1252(reportName)) != reportName)
-        return "Il nome della relazione contiene caratteri non ammessi:\n" + reportName;
     return {};
 }
 
@@ -232,7 +231,7 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
     counts.FloorSlabs = model::CountFloorSlabs(model, dialogs);
     std::string error;
     const std::string text = DocxDirectiveText(w, reportName, state.Options, counts);
-    if (!model::ReplaceFileAtomically(state.DirectivePath, model::Utf8ToCp1252(text), error)) {
+    if (!model::ReplaceFileAtomically(state.DirectivePath, model::WellFormedUtf8(text), error)) {
         dialogs.Message(AppTitle, "Impossibile Creare Direttiva");
         return false;
     }
@@ -242,7 +241,8 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model, char separator,
                     model::UserDialogs &dialogs)
 {
-    const CsvHeaderTexts &h = state.CsvHeaders;
+    CsvHeaderTexts h;
+    SetCsvHeaders(h);
     const std::vector<std::string> tables[4] = {
         GeometryCsvLines(model, h), OpeningsCsvLines(model, h), TiesCsvLines(model, h, separator),
         SlabsCsvLines(model, h)};

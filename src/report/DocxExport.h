@@ -4,8 +4,8 @@
 // tables of the wall, all in one private work folder. The writer reads the
 // directive and builds the .docx; what it receives is fixed here.
 //
-// Directive lines (Windows-1252, CR LF, pieces joined without separators, W
-// the work folder):
+// Directive lines (UTF-8, CR LF, pieces joined without separators, W the
+// work folder):
 //   <Nomefile>     TAB report name                                  always
 //   <Frontespizio> TAB W/00_frontespizio_ita.docx                   always
 //   <ImmagineINS>  TAB W/01_dati_str.docx;W/imm3d.bmp; $imm3d$; Parete 3D;
@@ -16,7 +16,7 @@
 //   <TabellaAPP>   TAB W/Tabella Tiranti.csv  "Tirante/cordolo" and ties exist
 //   <TabellaAPP>   TAB W/Tabella Solai.csv      "Solai" and floor slabs exist
 //
-// Tables (Windows-1252, CR LF): title row, unit row, a row of zeros (one per
+// Tables (UTF-8, CR LF): title row, unit row, a row of zeros (one per
 // column), then one line per row with its fields joined by "; ". Reals as
 // FormatDot2 ("0.00", always "."), except the steel modulus and strength of
 // the ties table in scientific notation with the user's separator.
@@ -41,8 +41,7 @@ inline constexpr int OptionOpenings = 6;
 inline constexpr int OptionTies = 7;
 inline constexpr int OptionSlabs = 8;
 
-// Title and unit rows of the four tables; empty until SetCsvHeaders fills
-// them (only the Italian report sets them).
+// Title and unit rows of the four tables.
 struct CsvHeaderTexts {
     std::string GeometryTitles, GeometryUnits;
     std::string OpeningTitles, OpeningUnits;
@@ -51,12 +50,11 @@ struct CsvHeaderTexts {
 };
 
 // What one export works with: the work folder (no trailing separator), the
-// directive's path, the stored options and the table headers.
+// directive's path and the stored options.
 struct DocxExportState {
     std::string WorkFolder;    // `DocxWorkFolder`
     std::string DirectivePath; // `DocxDirectivePath`
     ReportOptionArray Options{};
-    CsvHeaderTexts CsvHeaders;
 };
 
 inline constexpr const char *DocxTemplateNames[3] = {"00_frontespizio_ita.docx", "01_dati_str.docx",
@@ -65,19 +63,20 @@ inline constexpr const char *DocxPictureNames[3] = {"imm3d.bmp", "imm001.bmp", "
 inline constexpr const char *DocxTableNames[4] = {"Tabella Geometria.csv", "Tabella Apertura.csv",
                                                   "Tabella Tiranti.csv", "Tabella Solai.csv"};
 
-// The Italian title and unit rows of the four tables.
+// The title and unit rows of the four tables. Every export writes them, in
+// either report language: the DOCX has one set of captions and templates.
 void SetCsvHeaders(CsvHeaderTexts &headers);
 
 // n times "0" joined by ";" ("0;0;0" for 3); empty for n <= 0.
 std::string CsvZeroRow(int n);
 
-// Whether a report name can go into the directive: not empty, one line (no
-// CR or LF) and written in Windows-1252 without loss. An empty text when it
-// can, otherwise the message to show.
+// Whether a report name can go into the directive: not empty and one line
+// (no CR or LF); any character may stand in it. An empty text when it can,
+// otherwise the message to show.
 std::string CheckDocxReportName(const std::string &reportName);
 
-// The directive's text (UTF-8; the writer converts it). The counts decide the
-// table lines as the header comment gives.
+// The directive's text. The counts decide the table lines as the header
+// comment gives.
 struct DirectiveCounts {
     int Openings = 0;
     int Ties = 0; // to verify plus to design
@@ -86,8 +85,8 @@ struct DirectiveCounts {
 std::string DocxDirectiveText(const std::string &workFolder, const std::string &reportName,
                               const ReportOptionArray &options, const DirectiveCounts &counts);
 
-// The four tables' texts (UTF-8), one line per vector element without its
-// line end. decimalSeparator is the user's, for the scientific columns.
+// The four tables' texts, one line per vector element without its line
+// end. decimalSeparator is the user's, for the scientific columns.
 std::vector<std::string> GeometryCsvLines(const model::WallModel &model,
                                           const CsvHeaderTexts &headers);
 std::vector<std::string> OpeningsCsvLines(const model::WallModel &model,
@@ -106,8 +105,9 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
                         const std::string &reportName, const model::WallModel &model,
                         model::UserDialogs &dialogs);
 
-// Writes the four tables in order; each failure is shown with its own
-// message and the next table is still written. Returns how many were written.
+// Writes the four tables in order, each with its title and unit rows; each
+// failure is shown with its own message and the next table is still
+// written. Returns how many were written.
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model,
                     char decimalSeparator, model::UserDialogs &dialogs);
 

@@ -64,8 +64,11 @@ void CopyNtcParams(SeismicState &state)
     SeismicDesignSet &d = state.Design;
     d.Slv = RowWithS(n.Hazard, StateSlv, n.SlvSet.S);
     d.Sld = RowWithS(n.Hazard, StateSld, n.SldSet.S);
-    // SLC takes the stored SLV soil factor, not the record's SLC row.
-    d.Slc = RowWithS(n.Hazard, StateSlc, n.SlvSet.S);
+    // SLC's spectrum has its own soil factor (NTC 2018 §3.2.3.2.1, Tab.
+    // 3.2.IV: SS follows the state's own F0·ag), the one its PGA search and
+    // the PGA table step with; a local response is fitted for SLV and SLD
+    // only, so the record's row is the SLC value in every case.
+    d.Slc = RowOf(n.Hazard, StateSlc);
     d.TE = n.TE;
     d.TF = n.TF;
     d.T1 = n.T1;

@@ -32,9 +32,9 @@ void SyncSeismicParams(SeismicState &state);
 // The confirmed Italian-code input into the working set: the site values of
 // SLV, SLD and SLC from the Hazard record of NtcInput, S of SLV and SLD from
 // its SlvSet / SldSet (so an S fitted from a local seismic response reaches
-// the checks) and S of SLC from SlvSet; TE, TF, T1, the behaviour factors,
-// the damping values and Gamma from the block. A Gamma of 0 is first set to
-// 1 in NtcInput itself.
+// the checks) and S of SLC from the record's own SLC row; TE, TF, T1, the
+// behaviour factors, the damping values and Gamma from the block. A Gamma of
+// 0 is first set to 1 in NtcInput itself.
 void CopyNtcParams(SeismicState &state);
 
 // The confirmed Eurocode 8 input into the working set (per-state values of

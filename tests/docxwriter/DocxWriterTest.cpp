@@ -180,6 +180,34 @@ std::string OneSpace(const std::string &text)
     return out;
 }
 
+// The work folder of an older export, whose directive and tables are
+// Windows-1252, in a folder whose name has an accented letter: the report
+// comes with every accented name whole.
+TEST(DocxWriter, AnOlderWorkFolderInWindows1252StillMakesItsReport)
+{
+    const fs::path w = fs::path(testing::TempDir()) /
+                       (std::string("veltora-docx-città-") + std::to_string(getpid()));
+    fs::remove_all(w);
+    fs::create_directories(w);
+    const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";
+    for (const char *name : report::DocxTemplateNames)
+        fs::copy_file(templates / name, w / name);
+    const std::string W = w.string();
+    std::string directive = "<Nomefile>\t" + W + "/perizia.docx\r\n";
+    directive += "<Frontespizio>\t" + W + "/00_frontespizio_ita.docx\r\n";
+    directive += "<TabellaAPP>\t" + W + "/Tabella Apertura.csv\r\n";
+    WriteFile(w / "dir.txt", model::Utf8ToCp1252(directive));
+    WriteFile(w / "Tabella Apertura.csv",
+              model::Utf8ToCp1252("id; parete aper.; descriz.\r\n[-];[-];[-]\r\n0;0;0\r\n"
+                                  "1; 1; Finestra più larga\r\n2; 1; Porta d'ingresso °\r\n"));
+    const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";
+    ASSERT_EQ(RunProgram({tool.string(), (w / "dir.txt").string()}), 0);
+    const std::string document = PackageEntry(w / "perizia.docx", "word/document.xml");
+    EXPECT_NE(document.find(">Finestra più larga<"), std::string::npos);
+    EXPECT_NE(document.find(">Porta d'ingresso °<"), std::string::npos);
+    fs::remove_all(w);
+}
+
 // The wall's report, made by the export and veltora-docx, read back by
 // LibreOffice: pictures, texts and tables. One conversion to PDF serves
 // every check: the PDF's text shows each table row whole on one line (so
@@ -197,7 +225,6 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     state.WorkFolder = w.string();
     for (std::size_t i = 1; i < state.Options.size(); ++i)
         state.Options[i] = 1;
-    report::SetCsvHeaders(state.CsvHeaders);
     model::ScriptedDialogs dialogs;
     const fs::path docx = w / "relazione.docx";
     ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));
@@ -265,7 +292,7 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
         return 0;
     };
     for (const char *name : report::DocxTableNames) {
-        const auto rows = docxwriter::ReadExportTable(model::Cp1252ToUtf8(ReadFile(w / name)));
+        const auto rows = docxwriter::ReadExportTable(ReadFile(w / name));
         ASSERT_GT(rows.size(), 2u) << name;
         for (std::size_t r = 1; r < rows.size(); ++r) {
             std::string joined = " ";
@@ -309,6 +336,51 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;
     EXPECT_EQ(images, 3u);
+    fs::remove_all(w);
+}
+
+// Names typed in any script, read back from the report by LibreOffice as
+// they were typed; the work folder's own name is in another script too.
+TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
+{
+    const fs::path w =
+        fs::path(testing::TempDir()) / (std::string("veltora-docx-Ж-") + std::to_string(getpid()));
+    fs::remove_all(w);
+    fs::create_directories(w);
+    analysis_test::Project p;
+    NamedFiveStoreyWall(p);
+    const char *names[] = {"Окно 中文", "Porta Ω", "Tirante 🔩 nord", "Solaio Ж", "Finestra città"};
+    std::vector<model::StoreyPanel> &storeys = p.Wall.StoreyPanels;
+    storeys[0].Openings[0].Name = names[0];
+    storeys[1].Openings[1].Name = names[1];
+    storeys[2].Ties[0].Name = names[2];
+    storeys[3].Slab.Name = names[3];
+    storeys[4].Openings[0].Name = names[4];
+    report::DocxExportState state;
+    state.WorkFolder = w.string();
+    for (std::size_t i = 1; i < state.Options.size(); ++i)
+        state.Options[i] = 1;
+    model::ScriptedDialogs dialogs;
+    const fs::path docx = w / "relazione Ω.docx";
+    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', dialogs), 4);
+    for (const char *picture : report::DocxPictureNames)
+        WriteFile(w / picture, Bitmap(40, 30));
+    const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";
+    ASSERT_EQ(RunProgram({tool.string(), state.DirectivePath}), 0);
+    ASSERT_TRUE(fs::exists(docx));
+
+    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+        GTEST_SKIP() << "LibreOffice is not installed";
+    const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
+    ASSERT_EQ(
+        RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless", "--convert-to",
+                    "txt:Text (encoded):UTF8", "--outdir", w.string(), docx.string()}),
+        0);
+    const std::string text = ReadFile(w / "relazione Ω.txt");
+    ASSERT_NE(text.find("Tabella Apertura"), std::string::npos);
+    for (const char *name : names)
+        EXPECT_NE(text.find(name), std::string::npos) << name;
     fs::remove_all(w);
 }
 

@@ -49,6 +49,39 @@ TEST(TextCodec, FindsTheCharactersWithoutAWindows1252Byte)
     EXPECT_EQ(model::CharactersWithoutCp1252Byte("\xE8 da un vecchio file"), "");
 }
 
+// Text handed on as UTF-8 is always well-formed: what is not UTF-8 is taken
+// as the Windows-1252 bytes of an older file.
+TEST(TextCodec, MakesWellFormedUtf8)
+{
+    const struct {
+        const char *Name, *Text, *Want;
+    } cases[] = {
+        {"UTF-8 kept", "Ω 中文 Ж 🧱 città", "Ω 中文 Ж 🧱 città"},
+        {"Windows-1252 byte", "\xE8 da un vecchio file \x80", "è da un vecchio file €"},
+        {"encoded surrogate", "a\xED\xA0\x80", "a\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        {"overlong slash", "\xC0\xAF", "À¯"},
+        {"cut sequence", "fine \xE4\xB8", "fine ä¸"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model::WellFormedUtf8(c.Text), c.Want) << c.Name;
+}
+
+// A file of this version (UTF-8) or of an older one (Windows-1252) reads as
+// it was written.
+TEST(TextCodec, ReadsUtf8OrAnOlderWindows1252File)
+{
+    const struct {
+        const char *Name, *Bytes, *Want;
+    } cases[] = {
+        {"UTF-8", "Finestra città; Окно 中文", "Finestra città; Окно 中文"},
+        {"Windows-1252", "Finestra citt\xE0 \xB0 \x80", "Finestra città ° €"},
+        {"byte-order mark", "\xEF\xBB\xBFSolaio \xCE\xA9", "Solaio Ω"},
+        {"ASCII", "livello; Larghezza", "livello; Larghezza"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model::Utf8OrCp1252ToUtf8(c.Bytes), c.Want) << c.Name;
+}
+
 TEST(TextCodec, SplitsLinesAtCrLfLfAndCr)
 {
     using V = std::vector<std::string>;

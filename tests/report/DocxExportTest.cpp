@@ -114,7 +114,6 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
     report::DocxExportState state;
     state.WorkFolder = w.string();
     state.Options = AllOptions();
-    report::SetCsvHeaders(state.CsvHeaders);
     model::ScriptedDialogs dialogs;
     const std::string name = "/home/ing/relazione parete.docx";
     ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, name, p.Wall, dialogs));
@@ -212,7 +211,44 @@ TEST(DocxExport, ReportNamesThatWouldBreakTheDirectiveAreRefused)
     EXPECT_NE(report::CheckDocxReportName(""), "");
     EXPECT_NE(report::CheckDocxReportName("/home/a\r\n<TabellaAPP>\t/etc/passwd"), "");
     EXPECT_NE(report::CheckDocxReportName("/home/a\nb.docx"), "");
-    EXPECT_NE(report::CheckDocxReportName("/home/ing/\xe6\x97\xa5.docx"), "");
+    // The directive is UTF-8: a name in any script reaches the writer whole.
+    EXPECT_EQ(report::CheckDocxReportName("/home/ing/\xe6\x97\xa5.docx"), "");
+}
+
+// Names outside Windows-1252 reach the writer as typed, in every table and
+// in the directive, and so does a work folder named in another script.
+TEST(DocxExport, NamesInAnyScriptAreWrittenAsTyped)
+{
+    Project p;
+    TwoStoreyWall(p);
+    model::StoreyPanel &s1 = p.Wall.StoreyPanels[0];
+    s1.Openings[0].Name = "Окно 中文";
+    s1.Openings[1].Name = "Finestra città";
+    s1.Ties[0].Name = "Tirante Ω 🔩";
+    s1.Slab.Name = "Solaio Ж";
+    const fs::path w = fs::path(testing::TempDir()) /
+                       (std::string("veltora-docx-名前-") + std::to_string(getpid()));
+    fs::remove_all(w);
+    fs::create_directories(w);
+    report::DocxExportState state;
+    state.WorkFolder = w.string();
+    state.Options = AllOptions();
+    model::ScriptedDialogs dialogs;
+    ASSERT_TRUE(
+        report::WriteDocxDirective(state, VELTORA_BIN_DIR, "/home/ing/Ω.docx", p.Wall, dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', dialogs), 4);
+
+    const std::string directive = ReadBytes(w / "dir.txt");
+    EXPECT_EQ(directive.rfind("<Nomefile>\t/home/ing/Ω.docx\r\n", 0), 0u);
+    EXPECT_NE(directive.find("<TabellaAPP>\t" + w.string() + "/Tabella Solai.csv\r\n"),
+              std::string::npos);
+    const auto lines = [&w](const char *table) { return model::SplitLines(ReadBytes(w / table)); };
+    EXPECT_EQ(lines("Tabella Apertura.csv").at(3), "1; 1; Окно 中文; 1.00; 1.20; 1.50; 0.90");
+    EXPECT_EQ(lines("Tabella Apertura.csv").at(4), "2; 1; Finestra città; 3.80; 1.20; 1.50; 0.90");
+    EXPECT_EQ(lines("Tabella Tiranti.csv").at(3).rfind("1; 1; Tirante Ω 🔩; 3.00;", 0), 0u);
+    EXPECT_EQ(lines("Tabella Solai.csv").at(3).rfind("1; 1; Solaio Ж; 1.20;", 0), 0u);
+    report::ClearDocxWorkFolder(w.string(), dialogs);
+    EXPECT_FALSE(fs::exists(w));
 }
 
 TEST(DocxExport, CleanUpTouchesOnlyTheExportsOwnFiles)

@@ -5,6 +5,7 @@
 #include "report/RtfRuns.h"
 
 #include "report/ReportTestSupport.h"
+#include "seismic/NtcInput.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,78 @@ TEST(SeismicAction, EnglishChapterWithTheUsersDecimalComma)
           Body("Soil coefficiento S: " + tab + "1,20 [-]\\par ")})
         EXPECT_NE(s.find(line), std::string::npos) << line;
     EXPECT_NE(s.find("Figura: 1 - Spettro di Risposta di Progetto"), std::string::npos);
+}
+
+// The values of the chapter's spectrum blocks, in order: for each block its
+// title, then the text between each tab and the unit of a value line.
+std::vector<std::vector<std::string>> SpectrumBlockValues(const std::string &chapter)
+{
+    const std::string blockTitle = "\\fs20\\cf0\\b0\\ul ";
+    std::vector<std::vector<std::string>> blocks;
+    for (std::size_t at = chapter.find(blockTitle); at != std::string::npos;) {
+        const std::size_t next = chapter.find(blockTitle, at + 1);
+        const std::string block = chapter.substr(at, next - at);
+        std::vector<std::string> values{block.substr(blockTitle.size(), 28)};
+        for (std::size_t tab = block.find(" \\tab "); tab != std::string::npos;
+             tab = block.find(" \\tab ", tab + 1)) {
+            const std::size_t start = tab + 6;
+            values.push_back(block.substr(start, block.find(" [", start) - start));
+        }
+        blocks.push_back(values);
+        at = next;
+    }
+    return blocks;
+}
+
+// Each limit state's block shows that state's own spectrum, as the confirmed
+// input hands it to the analysis: the site rows of SetNtcSite, whose S, like
+// every other value, differs between SLC, SLV and SLD. TB = Cc Tc* / 3, TC =
+// Cc Tc*, TD = 4 ag + 1.6.
+TEST(SeismicAction, EachSpectrumBlockShowsItsOwnStatesValues)
+{
+    struct Case {
+        const char *Language;
+        char Separator;
+        const char *Titles[3];
+    };
+    const Case cases[] = {
+        {"ITA",
+         '.',
+         {"Spettro di Risposta allo SLC", "Spettro di Risposta allo SLV",
+          "Spettro di Risposta allo SLD"}},
+        {"ENG", ',', {"SLC Response Spectrum", "SLV Response Spectrum", "SLD Response Spectrum"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Language);
+        analysis_test::Project p;
+        report_test::OneStorey(p, c.Language);
+        p.Session.DecimalSeparator = c.Separator;
+        p.Seismic.NtcInputWork = p.Seismic.NtcInput;
+        seismic::CopyHazardParams(p.Seismic);
+        seismic::ConfirmNtcInput(p.Seismic);
+        ReportContext ctx = ContextOf(p);
+        const auto blocks = SpectrumBlockValues(WriteSeismicAction(ctx));
+        const auto sep = [&c](std::string v) {
+            for (char &ch : v)
+                if (ch == '.')
+                    ch = c.Separator;
+            return v;
+        };
+        // TR, PVR, Tc*, ag, F0, TB, TC, TD, S.
+        const std::vector<std::vector<std::string>> want = {
+            {"975", "5", "0.370", "0.334", "2.41", "0.17", "0.50", "2.94", "1.08"},
+            {"475", "10", "0.350", "0.261", "2.36", "0.16", "0.48", "2.64", "1.14"},
+            {"50", "63", "0.280", "0.104", "2.33", "0.13", "0.40", "2.02", "1.20"}};
+        ASSERT_EQ(blocks.size(), 3u);
+        for (std::size_t b = 0; b < 3; ++b) {
+            EXPECT_EQ(blocks[b][0].rfind(c.Titles[b], 0), 0u) << blocks[b][0];
+            std::vector<std::string> values(blocks[b].begin() + 1, blocks[b].end());
+            std::vector<std::string> expected;
+            for (const std::string &v : want[b])
+                expected.push_back(sep(v));
+            EXPECT_EQ(values, expected) << c.Titles[b];
+        }
+    }
 }
 
 TEST(SeismicAction, Eurocode8InputByZone)

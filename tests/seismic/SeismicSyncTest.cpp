@@ -63,7 +63,8 @@ TEST(CopyNtcParams, SoilFactorsComeFromTheStoredSets)
     EXPECT_FLOAT_EQ(d.Sld.S, 1.35f);
     EXPECT_FLOAT_EQ(d.Slc.Ag, 0.20f);
     EXPECT_FLOAT_EQ(d.Slc.TR, 330.0f);
-    EXPECT_FLOAT_EQ(d.Slc.S, 1.45f); // the SLV value, not row 3's 1.4
+    // SLC keeps its own row's S: no local response is fitted for it.
+    EXPECT_FLOAT_EQ(d.Slc.S, 1.4f);
     EXPECT_EQ(d.TE, 5.0f);
     EXPECT_EQ(d.TF, 10.0f);
     EXPECT_EQ(d.T1, 0.25f);

@@ -208,10 +208,6 @@ void RelazFrm::OkClicked()
     if (m_writerRunning)
         return;
     StoreOptions();
-    // Only the Italian report has table headings; the English item keeps
-    // what an earlier export set.
-    if (m_comboLing->currentIndex() == 0)
-        SetCsvHeaders(m_state.CsvHeaders);
     const std::string name = m_dialogs.SaveFileName(
         "Relazione di Calcolo", "docx document (*.docx)|*.docx", "relazione", "docx");
     if (name.empty() || name == "*.docx")

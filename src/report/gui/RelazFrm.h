@@ -56,8 +56,8 @@ class RelazFrm : public QDialog
 {
     Q_OBJECT
   public:
-    // state keeps the options and table headers between openings, as the
-    // program's other settings of a run do.
+    // state keeps the options between openings, as the program's other
+    // settings of a run do.
     RelazFrm(const model::WallModel &wall, const model::Session &session,
              model::UserDialogs &dialogs, DocxExportState &state, DocxPictureRenderer pictures,
              QWidget *parent = nullptr);

@@ -1,5 +1,6 @@
 // The DOCX report of the five-storey wall, from the options window with the
-// main window's pictures to the file LibreOffice reads back.
+// main window's pictures to the file LibreOffice reads back, for each of the
+// window's report languages.
 
 #include "report/gui/RelazFrm.h"
 #include "ui/gui/MainForm.h"
@@ -9,6 +10,7 @@
 #include "support/TextPieces.h"
 
 #include "support/RunProgram.h"
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSettings>
@@ -16,9 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace
@@ -27,8 +32,24 @@ namespace
 namespace fs = std::filesystem;
 using testsupport::RunProgram;
 
-TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
+// The item of the window's language box and the name of its case.
+struct ReportLanguage {
+    int Item;
+    const char *Name;
+};
+
+void PrintTo(const ReportLanguage &language, std::ostream *out)
 {
+    *out << language.Name;
+}
+
+class DocxEndToEnd : public ::testing::TestWithParam<ReportLanguage>
+{
+};
+
+TEST_P(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
+{
+    const ReportLanguage language = GetParam();
     QTemporaryDir dir;
     model::ScriptedDialogs dialogs;
     ui::MainFormOptions o;
@@ -48,6 +69,7 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     s.Session.TempFolder = dir.path().toStdString();
 
     report::RelazFrm window(s.Wall, s.Session, dialogs, s.Docx, form.DocxPictures());
+    window.ComboLing()->setCurrentIndex(language.Item);
     const fs::path out = fs::path(dir.path().toStdString()) / "relazione cinque piani.docx";
     dialogs.FileAnswers.push_back(out.string());
     window.OkClicked();
@@ -75,10 +97,12 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
         0);
     const std::string text =
         testsupport::ReadFileBytes(fs::path(outDir) / "relazione cinque piani.txt");
+    // Every table has its column titles and units, whichever the language.
     for (const char *expected :
          {"RELAZIONE DI CALCOLO", "Figura 1: Parete 3D", "Figura 2: Prospetto Frontale",
           "Figura 3: Prospetto Laterale", "Tabella Geometria", "Tabella Apertura",
-          "Tabella Tiranti", "Tabella Solai", "num. aperture", "cop.",
+          "Tabella Tiranti", "Tabella Solai", "num. aperture", "altezza fascia inferiore",
+          "spess. nerv", "G1k", "[kN/m2]", "cop.",
           // The Greek column titles as every reader shows them: psi with its
           // index 2 (slabs), epsilon (ties).
           "\xCF\x88"
@@ -97,8 +121,54 @@ TEST(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;
     EXPECT_EQ(images, 3u);
-    fs::copy_file(pdf, testsupport::PicturePath("docx-five-storey.pdf"),
-                  fs::copy_options::overwrite_existing);
+    fs::copy_file(
+        pdf, testsupport::PicturePath(std::string("docx-five-storey-") + language.Name + ".pdf"),
+        fs::copy_options::overwrite_existing);
+
+    // The tie-rods' fifteen titled columns need a landscape page; the
+    // other tables stand on portrait pages.
+    const fs::path layout = fs::path(outDir) / "layout.txt";
+    ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}), 0);
+    std::vector<std::string> pages(1);
+    for (char c : testsupport::ReadFileBytes(layout)) {
+        if (c == '\f')
+            pages.emplace_back();
+        else
+            pages.back() += c;
+    }
+    const fs::path sizes = fs::path(outDir) / "sizes.txt";
+    ASSERT_EQ(RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages.size()), pdf.string()},
+                         sizes.string()),
+              0);
+    std::map<int, bool> landscape;
+    std::istringstream info(testsupport::ReadFileBytes(sizes));
+    for (std::string line; std::getline(info, line);) {
+        int page = 0;
+        double width = 0, height = 0;
+        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
+            landscape[page] = width > height;
+    }
+    for (const char *name : report::DocxTableNames) {
+        const std::string title = fs::path(name).stem().string();
+        int page = 0;
+        for (std::size_t i = 0; i < pages.size() && page == 0; ++i)
+            if (pages[i].find(title) != std::string::npos)
+                page = static_cast<int>(i) + 1;
+        ASSERT_GT(page, 0) << title;
+        EXPECT_EQ(landscape[page], title == "Tabella Tiranti") << title;
+        // For a person to look at.
+        RunProgram({"pdftoppm", "-r", "60", "-png", "-singlefile", "-f", std::to_string(page), "-l",
+                    std::to_string(page), pdf.string(),
+                    testsupport::PicturePath(std::string("docx-five-storey-") + language.Name +
+                                             "-" + title)});
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReportLanguages, DocxEndToEnd,
+                         ::testing::Values(ReportLanguage{0, "Italian"},
+                                           ReportLanguage{1, "English"}),
+                         [](const ::testing::TestParamInfo<ReportLanguage> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 } // namespace

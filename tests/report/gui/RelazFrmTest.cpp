@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -194,7 +195,37 @@ TEST_F(RelazFrmFixture, CancelledOrRefusedNamesExportNothing)
     EXPECT_NE(dialogs.Messages[0].Text.find("ritorno a capo"), std::string::npos);
     // The options were stored all the same.
     EXPECT_EQ(state.Options[3], 1);
-    EXPECT_EQ(state.CsvHeaders.GeometryUnits, "[-];[m];[m];[m];[-];[-]");
+}
+
+// Whichever report language is chosen, in a fresh session, every table
+// starts with its title and unit rows, one item for each of its columns.
+TEST_F(RelazFrmFixture, EveryExportWritesItsTablesTitlesInEitherLanguage)
+{
+    for (const int item : {1, 0}) {
+        const std::string language = item == 0 ? "Italian" : "English";
+        SCOPED_TRACE(language);
+        state = report::DocxExportState{};
+        auto w = Open();
+        w->ComboLing()->setCurrentIndex(item);
+        dialogs.FileAnswers.push_back((temp / (language + ".docx")).string());
+        w->OkClicked();
+        ASSERT_EQ(launched.size(), item == 0 ? 2u : 1u);
+        const fs::path folder(state.WorkFolder);
+        const auto lines = model::SplitLines(Read(folder / "Tabella Geometria.csv"));
+        ASSERT_GE(lines.size(), 3u);
+        EXPECT_EQ(lines[0], "livello; Larghezza; Spessore; Rientro; num. aperture; num. tiranti");
+        EXPECT_EQ(lines[1], "[-];[m];[m];[m];[-];[-]");
+        for (const char *table : report::DocxTableNames) {
+            const auto rows = model::SplitLines(Read(folder / table));
+            ASSERT_GE(rows.size(), 3u) << table;
+            const auto count = [](const std::string &row) {
+                return std::count(row.begin(), row.end(), ';');
+            };
+            // The ties' unit row ends with ";", one more than its columns need.
+            EXPECT_EQ(count(rows[0]), count(rows[2])) << table;
+            EXPECT_GE(count(rows[1]), count(rows[2])) << table;
+        }
+    }
 }
 
 TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)

@@ -457,6 +457,10 @@ std::vector<std::string> Values(const std::string &rtf)
 // 0.099 m. SLV displacement demand at Ts (TC < Ts < TD), SDe = Se g (Ts/2pi)^2:
 //   NTC 2008, Ts 1.243 s: Se = 0.261 x 1.14 x 2.36 x 0.476 / 1.243 = 0.2689 g,
 //   SDe = 0.103 m; NTC 2018 (Ts 1.956 s, eta(8 %) = 0.877) 0.142 m; EC8 0.160 m.
+// SLC under NTC 2018, with SLC's own S 1.08 and TC = 1.34 x 0.37 = 0.496 s
+// (TC < Ts 2.731 s < TD, eta(10 %) = 0.816): Se = 0.334 x 1.08 x 2.41 x
+// 0.816 x 0.496 / 2.731 = 0.1289 g, SDe = 0.239 m; du*(SLC) = 0.6 d0* =
+// 0.149 m, ratio 1.605.
 // The 2008 code computes no SLC demand: the SLC check is not computable.
 TEST(MechanismResults, OneStoreyWallUnderEachCode)
 {
@@ -502,7 +506,7 @@ TEST(MechanismResults, OneStoreyWallUnderEachCode)
         {"NTC18",
          join({quantities, ntcLinear, ntcSld,
                nonLinear("1.956 [sec]", "0.099 [m]", "0.142 [m]", "1.437 [-]", "NON VERIFICATO"),
-               nonLinear("2.731 [sec]", "0.149 [m]", "0.252 [m]", "1.694 [-]", "NON VERIFICATO")})},
+               nonLinear("2.731 [sec]", "0.149 [m]", "0.239 [m]", "1.605 [-]", "NON VERIFICATO")})},
         {"EC8",
          join({quantities, ec8Linear, ec8Sld,
                nonLinear("1.956 [sec]", "0.099 [m]", "0.160 [m]", "1.612 [-]", "NON VERIFICATO"),
