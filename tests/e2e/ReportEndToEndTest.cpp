@@ -327,8 +327,9 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
             LayoutLines(text.substr(pageStart, pageEnd - pageStart));
         const auto last = std::find_if(pageLines.rbegin(), pageLines.rend(),
                                        [](const std::string &l) { return !l.empty(); });
-        if (last != pageLines.rend())
+        if (last != pageLines.rend()) {
             EXPECT_FALSE(std::regex_match(*last, title)) << "page " << page << ": " << *last;
+        }
         pageStart = pageEnd + 1;
     }
     return lines;

@@ -209,8 +209,9 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
     const std::set<int> levels{1031, 1032, 1040, 1100, 1101, 3344};
     in.AnalysisDone = 0;
     for (const ui::CommandInfo &c : ui::CommandTable()) {
-        if (c.Id != 3342 && c.Id != 2630)
+        if (c.Id != 3342 && c.Id != 2630) {
             EXPECT_EQ(ui::QueryCommandState(c.Id, in).Enabled, levels.count(c.Id) == 0) << c.Id;
+        }
     }
     in.EditMode = -1;
     for (int id : levels)

@@ -73,8 +73,9 @@ TEST(ReportTextView, LeadersRunFromEachLabelToItsValueOnTheStop)
                     ValueStopTwips / TwipsPerPixel, 1.5);
         EXPECT_DOUBLE_EQ(b.blockFormat().rightMargin(),
                          (TextWidthTwips - ValueStopTwips) / TwipsPerPixel);
-        if (!want.Label.isEmpty())
+        if (!want.Label.isEmpty()) {
             EXPECT_NEAR(s.Left - x0, metrics.horizontalAdvance(want.Label), 1.5);
+        }
         EXPECT_GT(s.Right - s.Left, 20 * metrics.horizontalAdvance(QLatin1Char('.')));
     }
     EXPECT_EQ(lines, 2);
