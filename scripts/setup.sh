@@ -24,7 +24,11 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# VELTORA_WERROR=ON (as .ci/run sets it) makes every compiler warning an
+# error. It stays off otherwise: scripts/run and scripts/test share build/,
+# and the same flags for both keep a switch between them from rebuilding all.
 build() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DVELTORA_WERROR="${VELTORA_WERROR:-OFF}" "$@"
     cmake --build "$BUILD_DIR" --parallel "$(nproc)"
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace analysis
 {
@@ -34,8 +35,11 @@ void AreaAboveLine(float xa, float ya, float xb, float yb, float sill, float top
         return std::clamp(static_cast<double>(top) - std::max<double>(sill, lineAt(x)), 0.0,
                           static_cast<double>(top) - sill);
     };
-    std::array<double, 4> cuts{x0, x1, x0, x0};
-    int n = 2;
+    // The pieces run from x0 to x1 through the points strictly between them
+    // where the line crosses the sill or the top: none, one or two, put in
+    // order between the ends.
+    std::array<double, 4> cuts{x0, x1, x1, x1};
+    int n = 1;
     if (slope != 0.0) {
         for (double level : {static_cast<double>(sill), static_cast<double>(top)}) {
             const double x = xa + (level - ya) / slope;
@@ -43,7 +47,9 @@ void AreaAboveLine(float xa, float ya, float xb, float yb, float sill, float top
                 cuts[static_cast<std::size_t>(n++)] = x;
         }
     }
-    std::sort(cuts.begin(), cuts.begin() + n);
+    if (n == 3 && cuts[2] < cuts[1])
+        std::swap(cuts[1], cuts[2]);
+    cuts[static_cast<std::size_t>(n++)] = x1;
     double a = 0.0, m = 0.0;
     for (int i = 0; i + 1 < n; ++i) {
         const double l = cuts[static_cast<std::size_t>(i)],

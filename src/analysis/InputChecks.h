@@ -36,8 +36,8 @@ struct InputFault {
     InputFaultKind Kind = InputFaultKind::Geometry;
     const model::ValueRange *Range = nullptr;
     float Value = 0;
-    std::string Subject; // the item holding the value ("Apertura 2", "SLV"), may be empty
-    std::string Text;    // a fault of no single value (Range null): what is wrong
+    std::string Subject{}; // the item holding the value ("Apertura 2", "SLV"), may be empty
+    std::string Text{};    // a fault of no single value (Range null): what is wrong
 };
 
 // The fields of one panel the analysis reads, by its ShapeKind: a storey

@@ -31,8 +31,8 @@ struct DxfSelection {
 
 // On a drawing in metres (DrawingInMetres, DxfUnits.h): for each layer in
 // order (marks[i] belongs to drawing.LayerNames[i]), the polylines on it in
-// file order go to the walls or the openings. Layer
-// names are compared as SameLayerName does, as CAD programs treat them.
+// file order go to the walls or the openings. Layer names are compared folded
+// (FoldedLayerName), as CAD programs treat them.
 //
 // The drawing's own origin, the lowest corner of its walls (their lowest X
 // and lowest Y), is then taken off every vertex, so a drawing placed in

@@ -531,11 +531,6 @@ std::string QuotedDrawingText(std::string_view text)
     return out;
 }
 
-bool SameLayerName(std::string_view a, std::string_view b)
-{
-    return FoldedLayerName(a) == FoldedLayerName(b);
-}
-
 std::string DxfProblemText(const DxfProblem &problem, const std::string &language)
 {
     const bool en = language == "ENG";

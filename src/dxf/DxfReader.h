@@ -172,10 +172,8 @@ std::string QuotedDrawingText(std::string_view text);
 
 // A UTF-8 layer name as layer names are compared: the letters of ASCII and
 // of Windows-1252 in lower case (× and ÷ are no letters); a malformed UTF-8
-// byte stands for itself, apart from every character.
+// byte stands for itself, apart from every character. Two names are one
+// layer when their folded names are equal.
 std::u32string FoldedLayerName(std::string_view name);
-
-// Whether two layer names are the same layer (equal once folded).
-bool SameLayerName(std::string_view a, std::string_view b);
 
 } // namespace dxf

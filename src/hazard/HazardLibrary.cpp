@@ -3,7 +3,6 @@
 #include "hazard/SiteFields.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -213,7 +212,6 @@ std::string StatusMessage(HazardStatus status, bool english)
 
 HazardStatus HazardLibrary::Load(const std::string &folder)
 {
-    std::lock_guard<std::mutex> lock(cacheMutex_);
     for (auto &e : cache_)
         e.Used = false;
     cacheNext_ = 0;
@@ -235,7 +233,6 @@ HazardStatus HazardLibrary::Curve(const SiteLocation &site, SiteCurve &curve) co
     } else if (site.Kind != fields::KindGrid) {
         return HazardStatus::NoSite;
     }
-    std::lock_guard<std::mutex> lock(cacheMutex_);
     for (const auto &e : cache_) {
         if (e.Used && e.Site == site) {
             if (!e.Inside)
@@ -268,14 +265,11 @@ HazardStatus HazardLibrary::CurveWithStandard(const SiteLocation &site, double v
 {
     if (HazardStatus st = Curve(site, curve); st != HazardStatus::Ok)
         return st;
-    {
-        std::lock_guard<std::mutex> lock(cacheMutex_);
-        for (const auto &e : cache_)
-            if (e.Used && e.Site == site && e.Standard.Known && e.Standard.VR == vr) {
-                standard = e.Standard;
-                return HazardStatus::Ok;
-            }
-    }
+    for (const auto &e : cache_)
+        if (e.Used && e.Site == site && e.Standard.Known && e.Standard.VR == vr) {
+            standard = e.Standard;
+            return HazardStatus::Ok;
+        }
     // The same steps as the standard action of Update.
     standard = StandardAction{};
     standard.Known = true;
@@ -288,7 +282,6 @@ HazardStatus HazardLibrary::CurveWithStandard(const SiteLocation &site, double v
         standard.F0[ls] = p.F0;
         standard.TrOfAg[ls] = ReturnPeriodOfAg(curve, p.Ag);
     }
-    std::lock_guard<std::mutex> lock(cacheMutex_);
     for (auto &e : cache_)
         if (e.Used && e.Site == site)
             e.Standard = standard;
@@ -430,8 +423,10 @@ HazardLibrary &InstalledLibrary()
 
 namespace
 {
-std::atomic<bool> gInstallTried{false};
-std::once_flag gDefaultLoad;
+// Whether the process-wide library has been given its data, by
+// InstallHazardData or by the first ProgramLibrary, so that the default
+// folder is read at most once.
+bool gInstallTried = false;
 } // namespace
 
 HazardStatus InstallHazardData(const std::string &folder)
@@ -453,13 +448,10 @@ const HazardLibrary &ProgramLibrary()
 {
     HazardLibrary &library = InstalledLibrary();
     if (!gInstallTried) {
-        std::call_once(gDefaultLoad, [&library] {
-            if (gInstallTried.exchange(true))
-                return;
-            const std::string folder = DefaultHazardDataFolder();
-            if (!folder.empty())
-                library.Load(folder);
-        });
+        gInstallTried = true;
+        const std::string folder = DefaultHazardDataFolder();
+        if (!folder.empty())
+            library.Load(folder);
     }
     return library;
 }

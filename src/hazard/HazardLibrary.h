@@ -50,7 +50,6 @@
 
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 namespace hazard
@@ -86,8 +85,7 @@ class HazardLibrary
     HazardLibrary(const HazardLibrary &) = delete;
     HazardLibrary &operator=(const HazardLibrary &) = delete;
 
-    // Reads the data files from `folder`; clears the cache. Not to be called
-    // while another thread uses the library.
+    // Reads the data files from `folder`; clears the cache.
     HazardStatus Load(const std::string &folder);
     bool Installed() const { return data_.GridLoaded; }
     const HazardData &Data() const { return data_; }
@@ -165,7 +163,6 @@ class HazardLibrary
     HazardStatus CurveWithStandard(const SiteLocation &site, double vr, SiteCurve &curve,
                                    StandardAction &standard) const;
     static constexpr int kCacheSize = 16;
-    mutable std::mutex cacheMutex_;
     mutable std::array<CacheEntry, kCacheSize> cache_{};
     mutable int cacheNext_ = 0;
 };

@@ -49,10 +49,10 @@ struct ProjectState {
     analysis::AnalysisState &Analysis;
     const texts::UiTexts &Texts; // messages in the language in force
     model::UserDialogs &Dialogs;
-    ProjectHooks Hooks;
+    ProjectHooks Hooks{};
     // The per-user setting "NORM_USING" that old-format files consult for
     // their code edition; empty when it is absent (nothing writes it).
-    std::string NormUsingSetting;
+    std::string NormUsingSetting{};
     // The site hazard curve of the confirmed NTC input, rebuilt after a read;
     // none in tests that do not need it.
     pga::HazardCurveState *HazardCurve = nullptr;

@@ -7,9 +7,9 @@
 // Real values are held to the rows of the value-range table
 // (model/ValueRanges.h). Coded values (kinds, categories, classes, the
 // automatic-calculation flags) are held to the rows below. A value outside
-// its row refuses the whole file: ProjectReadError (OutOfRange or BadCount)
-// with the line of the item and a text naming the field, its value and the
-// values allowed, e.g. "EC8 automatic T1 5 outside -1..1".
+// its row refuses the whole file: ProjectReadError (OutOfRange) with the
+// line of the item and a text naming the field, its value and the values
+// allowed, e.g. "EC8 automatic T1 5 outside -1..1".
 
 #include "model/ValueRanges.h"
 #include "project/ProjectGrammar.h"

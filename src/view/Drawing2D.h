@@ -62,7 +62,7 @@ struct Drawing2DInput {
     int SelectedPanel = -1; // the panel selector's level: -1 none, k storey k
     int SelectedOpening = -1;
     int SelectedTie = -1;
-    std::string Title;
+    std::string Title{};
     char DecimalSeparator = '.'; // of the ruler values
     double Zoom = 1.0;
 };

@@ -263,8 +263,9 @@ TEST_P(SingleRecordEditor, OpensByIdentifierAndWrites)
     e.RecordIndex = static_cast<std::int16_t>(c.Index);
     archives::OpenSingleRecordEditor(e, a, model::ArchiveSlabs);
     EXPECT_EQ(e.RecordIndex, c.Opened);
-    if (c.Opened < a.SlabArchiveCount)
+    if (c.Opened < a.SlabArchiveCount) {
         EXPECT_EQ(e.SlabWorkingCopy.Name, "s" + std::to_string(c.Opened));
+    }
     e.SlabWorkingCopy.G2k = 7.25f;
     EXPECT_EQ(archives::StoreSingleRecord(e, a, model::ArchiveSlabs, "nuovo"), c.Written);
     EXPECT_EQ(Ids(a), c.After);

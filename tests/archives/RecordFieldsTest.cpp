@@ -402,9 +402,10 @@ TEST(PhysicalRange, NoRowAcceptsAValueOutsideItsField)
                     break;
                 }
                 ASSERT_NE(r.Change, FieldChange::Ignored) << row.Field;
-                if (r.Change == FieldChange::Accepted)
+                if (r.Change == FieldChange::Accepted) {
                     EXPECT_TRUE(range->Contains(row.Stored(x)))
                         << row.Field << " took " << typed << " as " << row.Stored(x);
+                }
             }
         }
     }

@@ -21,6 +21,7 @@
 #include <iterator>
 #include <string>
 #include <sys/stat.h>
+#include <string_view>
 
 namespace
 {
@@ -71,6 +72,13 @@ std::vector<const DxfPolyline *> OnLayer(const DxfReadResult &r, const std::stri
 DxfReadResult InMetres(const DxfReadResult &read)
 {
     return dxf::DrawingInMetres(read, dxf::HeaderUnit(read.Drawing));
+}
+
+// Whether two names are one layer, as the reader's layer list and the layer
+// selection compare them.
+bool SameLayer(std::string_view a, std::string_view b)
+{
+    return dxf::FoldedLayerName(a) == dxf::FoldedLayerName(b);
 }
 
 class FacadeFile : public ::testing::TestWithParam<const char *>
@@ -504,7 +512,7 @@ TEST(DxfReader, LayerNamesDifferingInCaseAreOneLayer)
     EXPECT_EQ(std::count(names.begin(), names.end(), "MURI"), 0);
     for (std::size_t i = 0; i < names.size(); ++i)
         for (std::size_t j = i + 1; j < names.size(); ++j)
-            EXPECT_FALSE(dxf::SameLayerName(names[i], names[j])) << names[i] << " " << names[j];
+            EXPECT_FALSE(SameLayer(names[i], names[j])) << names[i] << " " << names[j];
 
     const auto muri =
         static_cast<std::size_t>(std::find(names.begin(), names.end(), "muri") - names.begin());
@@ -542,8 +550,8 @@ TEST(DxfReader, LayerNamesFoldTheLettersOfTheCodePage)
         {"MURI", "MURI2", false},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(dxf::SameLayerName(c.A, c.B), c.Same) << c.A << " " << c.B;
-        EXPECT_EQ(dxf::SameLayerName(c.B, c.A), c.Same) << c.B << " " << c.A;
+        EXPECT_EQ(SameLayer(c.A, c.B), c.Same) << c.A << " " << c.B;
+        EXPECT_EQ(SameLayer(c.B, c.A), c.Same) << c.B << " " << c.A;
     }
 }
 
@@ -567,9 +575,7 @@ TEST_P(LayerNamesFile, OneEntryPerLayerWithAllItsPolylines)
         float Height; // of the lowest
     } layers[] = {{"Muratura", 3, 3}, {"Facciàta", 2, 3}, {"SOTTOTETTO", 1, 2}};
     for (const auto &layer : layers) {
-        const auto same = [&](const std::string &name) {
-            return dxf::SameLayerName(name, layer.Listed);
-        };
+        const auto same = [&](const std::string &name) { return SameLayer(name, layer.Listed); };
         ASSERT_EQ(std::count_if(names.begin(), names.end(), same), 1) << layer.Listed;
         const auto at = static_cast<std::size_t>(std::find_if(names.begin(), names.end(), same) -
                                                  names.begin());

@@ -544,8 +544,9 @@ TEST_F(Batch, ProjectFixturesOfEveryVersion)
         EXPECT_EQ(ReadAll(third / "mechanisms.csv"), ReadAll(second / "mechanisms.csv"));
         EXPECT_EQ(ReadAll(third / "project.qvx"), ReadAll(second / "project.qvx"));
         EXPECT_EQ(CsvLines(csv).front(), "Ribaltamento Timpano");
-        if (std::string(name) == "v56.qvx")
+        if (std::string(name) == "v56.qvx") {
             EXPECT_EQ(ReadAll(second / "mechanisms.csv"), csv);
+        }
     }
     EXPECT_EQ(Run(data / "old45.qvx", m_dir / "old"), 3);
     EXPECT_NE(m_err.find("Periodo proprio della struttura inserito nullo"), std::string::npos)

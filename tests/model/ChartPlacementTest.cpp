@@ -65,8 +65,9 @@ TEST(ChartPlacement, RowLabelsKeepClearInOrderAndInside)
                 EXPECT_FALSE(r.Overlaps(o, Gap - 1e-9)) << c.Name << ", label " << i;
             // The labels keep their marks' order and their distance.
             for (std::size_t j = 0; j < left->size(); ++j) {
-                if (c.Labels[j].Wanted > c.Labels[i].Wanted)
+                if (c.Labels[j].Wanted > c.Labels[i].Wanted) {
                     EXPECT_GE((*left)[j], r.Right + Gap - 1e-9) << c.Name << ", " << i << j;
+                }
             }
         }
     }

@@ -72,8 +72,9 @@ TEST(ReportComposer, ChaptersFollowTheStateOfModelAndAnalysis)
         ReportContext ctx = ContextOf(p);
         const std::string body = ComposeReportRtf(ctx, Markers());
         EXPECT_EQ(body.substr(0, RtfHeader().size()), RtfHeader()) << c.What;
-        if (c.Want.empty())
+        if (c.Want.empty()) {
             EXPECT_EQ(body.substr(body.size() - footer.size()), footer) << c.What;
+        }
         EXPECT_EQ(ResultsPart(body), c.Want) << c.What;
         EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.What;
     }
@@ -161,9 +162,10 @@ TEST(ReportComposer, MechanismNamesInTheReportsLanguageWhateverTheAnalysisRanIn)
             }
             for (std::size_t entry = 3; entry <= 12; ++entry) {
                 const std::string text = analysisTexts[entry];
-                if (text != p.Texts.MechanismTexts[entry])
+                if (text != p.Texts.MechanismTexts[entry]) {
                     EXPECT_EQ(body.find(model::Utf8ToCp1252(RtfEscape(text))), std::string::npos)
                         << text;
+                }
             }
             ReportContext nativeCtx = ContextOf(native);
             EXPECT_TRUE(body == ComposeReportRtf(nativeCtx));

@@ -69,9 +69,10 @@ TEST(ReportFiles, ShippedTemplatesLoadForEveryEdition)
             EXPECT_EQ(t.Validation.substr(0, 6), "{\\rtf1");
             // A4 pages, so that no reader takes its own default paper.
             for (const std::string *file : {&t.Front, &t.Validation})
-                if (!file->empty())
+                if (!file->empty()) {
                     EXPECT_NE(file->find("\\paperw11906\\paperh16838"), std::string::npos)
                         << edition << language;
+                }
         }
 }
 

@@ -59,8 +59,9 @@ TEST(RtfRuns, HeaderAndFooterMakeAWellFormedEmptyDocument)
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         depth += tokens[i].Type == RtfToken::Kind::GroupOpen ? 1 : 0;
         depth -= tokens[i].Type == RtfToken::Kind::GroupClose ? 1 : 0;
-        if (i + 1 < tokens.size())
+        if (i + 1 < tokens.size()) {
             EXPECT_GT(depth, 0) << i;
+        }
     }
     EXPECT_EQ(depth, 0);
 }

@@ -169,8 +169,9 @@ TEST_P(CsvKind, BlocksByAnalysisKind)
     const auto lines = Lines(results::MechanismsCsvText(f.Input(c.Kind), 0, 1));
     ASSERT_EQ(lines.size(), 2 * c.LinesPerMechanism);
     EXPECT_EQ(lines[0], c.FirstLine);
-    if (c.Kind != 2)
+    if (c.Kind != 2) {
         EXPECT_EQ(lines[c.LinesPerMechanism], "Second");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -37,8 +37,9 @@ TEST(ResultForm, GridsAndPictureAlongTheTopChartUnderTheGrids)
         EXPECT_NEAR(f.Grid1Column, f.Grid1.Width / 2.05, 0.5);
         EXPECT_EQ(f.CmdSlc.Top, f.CmdSlv.Top);
         EXPECT_EQ(f.CmdSlv.Top, f.Picture2.Bottom() + 80);
-        if (f.Frame4.Height > 720) // the buttons inside their frame
+        if (f.Frame4.Height > 720) { // the buttons inside their frame
             EXPECT_LE(f.CmdSlv.Bottom(), f.Frame4.Height);
+        }
     }
 }
 

@@ -47,12 +47,14 @@ inline QRectF ExpectLegendCoversNothing(const std::string &name, const model::Ch
     EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(picture)).contains(legend))
         << name << ": the legend leaves the picture";
     for (const model::ChartBoxItem &b : log.Boxes)
-        if (b.Role == model::ChartBoxRole::Bar)
+        if (b.Role == model::ChartBoxRole::Bar) {
             EXPECT_FALSE(legend.intersects(b.Rect)) << name << ": the legend covers a bar";
+        }
     for (const model::ChartTextItem &t : log.Items)
-        if (t.Role != model::ChartTextRole::Legend)
+        if (t.Role != model::ChartTextRole::Legend) {
             EXPECT_FALSE(legend.intersects(t.Rect))
                 << name << ": the legend covers \"" << t.Text.toStdString() << "\"";
+        }
     return legend;
 }
 

@@ -211,8 +211,9 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
     const std::set<int> analysed{1036, 1038, 2630, 2631, 3342};
     in.AnalysisDone = 0;
     for (const ui::CommandInfo &c : ui::CommandTable()) {
-        if (analysed.count(c.Id) == 0)
+        if (analysed.count(c.Id) == 0) {
             EXPECT_EQ(ui::QueryCommandState(c.Id, in).Enabled, levels.count(c.Id) == 0) << c.Id;
+        }
     }
     in.EditMode = -1;
     for (int id : levels)

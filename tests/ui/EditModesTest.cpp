@@ -354,8 +354,9 @@ TEST_F(ModelTree, NodesAndTheirSelectorEntries)
         for (int n = 1; n <= static_cast<int>(c.Entries.size()); ++n) {
             const int entry = c.Entries[static_cast<std::size_t>(n - 1)];
             EXPECT_EQ(ui::TreeNodeEntry(s.Wall, n), entry) << n;
-            if (entry != 0)
+            if (entry != 0) {
                 EXPECT_EQ(ui::TreeNodeOfEntry(s.Wall, entry), n);
+            }
         }
         EXPECT_EQ(ui::TreeNodeEntry(s.Wall, static_cast<int>(nodes.size()) + 1), 0);
         EXPECT_EQ(ui::TreeNodeOfEntry(s.Wall, 1), 0);

@@ -171,8 +171,9 @@ TEST_P(ClipStripTest, PiecesCornersAndMovingFlags)
         area += Area(got);
     }
     // The pieces cover the rectangle once.
-    if (!c.Pieces.empty())
+    if (!c.Pieces.empty()) {
         EXPECT_NEAR(area, (c.X1 - c.X0) * (c.Z1 - c.Z0), 1e-4f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClipStripTest, ::testing::ValuesIn(Cases), [](const auto &info) {

@@ -66,9 +66,9 @@ struct ResultWindowInputs {
     const model::Session &Session; // CodeEdition, UiLanguage, DecimalSeparator
     const texts::UiTexts &Texts;
     model::UserDialogs &Dialogs;
-    std::vector<ResultCommand> Commands; // the toolbar, in its order
-    QRect Placement;                     // in pixels; empty: the design size, centred
-    std::int16_t ShowAxes = 0;           // of the main window's view, 1 on
+    std::vector<ResultCommand> Commands{}; // the toolbar, in its order
+    QRect Placement{};                     // in pixels; empty: the design size, centred
+    std::int16_t ShowAxes = 0;             // of the main window's view, 1 on
     std::int16_t ShowZeroFloor = 1;
 };
 

@@ -97,8 +97,9 @@ TEST_P(RecordNewFormTest, StartsFromAnotherRecordRefusesAndAppends)
         s.ArchiveEditor.RecordMode = 0;
         RecordNewForm editor(Context(form), c.Kind, &form);
         editor.show();
-        if (italian)
+        if (italian) {
             EXPECT_EQ(editor.windowTitle().toStdString(), c.Title);
+        }
         PropertyGrid &grid = *editor.grid();
         // New-record mode starts from the record whose identifier is the count.
         EXPECT_EQ(s.ArchiveEditor.RecordIndex,
@@ -113,12 +114,13 @@ TEST_P(RecordNewFormTest, StartsFromAnotherRecordRefusesAndAppends)
         // The grid is built again: the reference row is a new one.
         reference = archives::FindRow(grid, c.Reference);
         ASSERT_NE(reference, nullptr);
-        if (c.Kind == model::ArchiveOpenings)
+        if (c.Kind == model::ArchiveOpenings) {
             EXPECT_EQ(PropertyGrid::ValueText(reference).toStdString(),
                       s.Archives.OpeningArchive[0].Name +
                           (s.Archives.OpeningArchive[0].Kind == 0
                                ? (italian ? ": Finestra" : ": Window")
                                : (italian ? ": Porta" : ": Door")));
+        }
         ASSERT_NE(NameRow(grid, c.Kind), nullptr);
         EXPECT_EQ(PropertyGrid::Value(NameRow(grid, c.Kind)).toStdString(),
                   archives::RecordName(s.Archives, c.Kind, 0));

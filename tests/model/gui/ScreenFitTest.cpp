@@ -121,8 +121,9 @@ TEST(ScreenFit, ContentsScrollOnlyWhenTheScreenIsTooSmall)
         EXPECT_TRUE(area.contains(window.frameGeometry())) << large;
         EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), large);
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), large);
-        if (!large)
+        if (!large) {
             EXPECT_EQ(window.size(), QSize(300, 200));
+        }
     }
 }
 

@@ -383,8 +383,9 @@ TEST_F(RelazFrmFixture, TextsFitInBothLanguages)
         EXPECT_GE(note->height(), note->heightForWidth(note->width()));
         const QRect inside = w->rect();
         for (QWidget *child : w->findChildren<QWidget *>())
-            if (child->isVisible() && child->parentWidget() == w.get())
+            if (child->isVisible() && child->parentWidget() == w.get()) {
                 EXPECT_TRUE(inside.contains(child->geometry())) << child->metaObject()->className();
+            }
         w->grab().save(QString::fromStdString(
             testsupport::PicturePath(std::string("docx-options-") + language + ".png")));
     }

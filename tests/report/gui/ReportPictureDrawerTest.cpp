@@ -146,13 +146,15 @@ double CheckTexts(const std::string &name, const std::vector<model::ChartTextIte
         if (a.Role == model::ChartTextRole::TickLabel)
             for (std::size_t j = i + 1; j < items.size(); ++j)
                 if (items[j].Role == a.Role && !items[j].Text.trimmed().isEmpty() &&
-                    !a.Text.trimmed().isEmpty())
+                    !a.Text.trimmed().isEmpty()) {
                     EXPECT_FALSE(a.Rect.intersects(items[j].Rect))
                         << name << ": \"" << a.Text.toStdString() << "\" and \""
                         << items[j].Text.toStdString() << "\" run together";
-        if (a.Role == model::ChartTextRole::Title || a.Role == model::ChartTextRole::AxisTitle)
+                }
+        if (a.Role == model::ChartTextRole::Title || a.Role == model::ChartTextRole::AxisTitle) {
             EXPECT_TRUE(picture.contains(a.Rect))
                 << name << ": \"" << a.Text.toStdString() << "\" is cut";
+        }
         if (placedTwips > 0) {
             // Twips a pixel where the picture is placed, 20 twips a point.
             const double points = a.PixelSize * placedTwips / image.width() / 20.0;

@@ -320,8 +320,9 @@ TEST(MechanismResults, OptionsAndSeismicInputChooseTheBlocks)
         EXPECT_NE(s.find("e*:  \\tab 1.000 [-] \\par \\par "), std::string::npos);
         // The picture pass looks for the same chart placeholders.
         for (const PictureSlot &slot : ReportPictureSlots(ctx))
-            if (slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc)
+            if (slot.Kind == PictureKind::CapacitySlv || slot.Kind == PictureKind::CapacitySlc) {
                 EXPECT_NE(s.find(slot.Placeholder), std::string::npos) << slot.Placeholder;
+            }
         std::size_t charts = 0;
         for (const std::string &b : c.Want)
             charts += b.rfind("chart", 0) == 0;

@@ -321,13 +321,15 @@ TEST_F(ProjectWorkflow, StoredProjectsOpenFromTheFileMenu)
         EXPECT_EQ(form.commandBar()->FindControl(ui::CmdSeismicNtc)->isChecked(),
                   s.Seismic.NtcActive == -1);
         // A file that records a completed analysis was analysed again.
-        if (FileText(path).find("Check Analisi\r\n1\r\n") != std::string::npos)
+        if (FileText(path).find("Check Analisi\r\n1\r\n") != std::string::npos) {
             EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+        }
         // The site hazard curve of a confirmed input is rebuilt on reading;
         // the old-format file's site is not on the grid: it gets its curve
         // once a site is chosen in its NTC 2008 window (SeismicCommandsTest).
-        if (s.Seismic.NtcActive == -1 && !old)
+        if (s.Seismic.NtcActive == -1 && !old) {
             EXPECT_GT(s.HazardCurve.HazardCurveCount, 0);
+        }
         CloseProgress();
     }
 }

@@ -159,8 +159,9 @@ TEST_F(WallEditorWindow, ArrowKeysStepTheLevelFromTheGridsAndTheTree)
         EXPECT_EQ(form.LevelEntry(), step.Entry);
         EXPECT_EQ(form.commandBar()->PanelSelector()->currentIndex(), step.Entry - 1);
         EXPECT_EQ(highlighted(), QString::fromLatin1(step.Node));
-        if (step.Grid != nullptr)
+        if (step.Grid != nullptr) {
             EXPECT_EQ(step.Grid->RowIndex(step.Grid->tree()->currentItem()), 1);
+        }
     }
     EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Elemento Parete n° 1");
     EXPECT_EQ(root->text(0), "Pareti:");
