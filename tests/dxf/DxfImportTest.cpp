@@ -8,6 +8,7 @@
 #include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "project/ClearModel.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -133,7 +134,8 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
                          ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                                           "facade_R2018.dxf"),
+                         testsupport::FileStemName());
 
 // The small facade of make_drawings.py (its lowest corner at 0, 0) drawn at
 // the origin, in national-grid coordinates (X 2,400,000, Y 4,600,000 m) and
@@ -217,7 +219,8 @@ TEST_P(PlacedFacade, ImportsTheSizesOfTheDrawingWhereverItStands)
 
 INSTANTIATE_TEST_SUITE_P(Placements, PlacedFacade,
                          ::testing::Values("placed_origin.dxf", "placed_grid_m.dxf",
-                                           "placed_grid_mm.dxf"));
+                                           "placed_grid_mm.dxf"),
+                         testsupport::FileStemName());
 
 TEST_F(DxfImport, OpeningsGoToThePanelThatHoldsThemWhole)
 {

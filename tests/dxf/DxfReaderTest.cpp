@@ -5,6 +5,7 @@
 
 #include "dxf/DxfReader.h"
 #include "dxf/DxfLayers.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ TEST_P(FacadeFile, GivesTheLayerTableAndTheModelSpacePolylinesOnly)
 
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeFile,
                          ::testing::Values("facade_R2000.dxf", "facade_R2010.dxf",
-                                           "facade_R2018.dxf"));
+                                           "facade_R2018.dxf"),
+                         testsupport::FileStemName());
 
 // The same drawing written with CR LF line ends, with blanks around codes
 // and after values, reads the same.
@@ -416,7 +418,8 @@ TEST_P(LayerNamesFile, OneEntryPerLayerWithAllItsPolylines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, LayerNamesFile,
-                         ::testing::Values("layer_names_R2000.dxf", "layer_names_R2018.dxf"));
+                         ::testing::Values("layer_names_R2000.dxf", "layer_names_R2018.dxf"),
+                         testsupport::FileStemName());
 
 TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
 {
