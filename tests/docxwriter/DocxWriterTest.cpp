@@ -6,6 +6,7 @@
 #include "analysis/AnalysisTestModel.h"
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
+#include "support/LibreOffice.h"
 #include "support/RunProgram.h"
 #include "support/TestPictures.h"
 
@@ -230,12 +231,12 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     }
     EXPECT_EQ(tables, 4u);
 
-    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+    if (!testsupport::LibreOfficeInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
-    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless",
-                          "--convert-to", "pdf", "--outdir", w.string(), docx.string()}),
-              0);
+    ASSERT_EQ(
+        testsupport::RunLibreOffice((w / "profile").string(),
+                                    {"--convert-to", "pdf", "--outdir", w.string(), docx.string()}),
+        0);
     const fs::path pdf = w / "relazione.pdf";
     ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), (w / "relazione.txt").string()}),
               0);
