@@ -21,19 +21,17 @@ template <class Reached> [[nodiscard]] bool WaitUntil(Reached reached, int limit
     return QTest::qWaitFor(reached, limitMs);
 }
 
-// Lets the windows settle after a show, a resize or a font change: the
-// posted events run (layouts take a few rounds), then a round trip to the X
-// server brings every event that Qt's requests so far have caused (the
-// geometry it gave a window, its exposure), and what those post runs too.
-// Counting rounds of the event loop instead would miss an answer the server
-// sends late.
+// Lets the windows settle after a show, a resize or a font change, before a
+// test measures them: a round trip to the X server brings every event that
+// Qt's requests so far have caused (a window's geometry, its exposure),
+// however late the server answers, and the rounds of posted events that
+// follow lay the windows out (a layout takes a few, as it sets its children's
+// sizes and they post their own).
 inline void Settle()
 {
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::sendPostedEvents();
     QGuiApplication::sync();
     for (int round = 0; round < 3; ++round)
-        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
 }
 
 } // namespace testsupport
