@@ -22,12 +22,12 @@
 namespace testsupport
 {
 
-// One run converts a few files in seconds on a quiet machine and well
-// within a minute on one busy with other builds; a run still going after
-// three minutes hangs (a profile it cannot lock, a dialog it waits on) and
+// One run converts a few files in seconds on a quiet machine and has taken
+// a minute and more on one busy with other builds; a run still going after
+// four minutes hangs (a profile it cannot lock, a dialog it waits on) and
 // fails its test instead of holding the suite. Three runs, the most one test
-// makes, stay inside the TIMEOUT of tests/CMakeLists.txt.
-constexpr int LibreOfficeKillSeconds = 180;
+// makes, stay inside the TIMEOUT of tests/CMakeLists.txt (900 s).
+constexpr int LibreOfficeKillSeconds = 240;
 
 // The option that gives a run its own profile folder. It takes a file URL:
 // a blank left as it is makes soffice wait for ever, so every byte but the
