@@ -9,6 +9,7 @@
 #include "texts/UiTexts.h"
 
 #include "seismic/ReferenceSite.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LinearCase{"NTC08", 3.0f, 1.17672, 1.17672, 1.1296512, 1.76508},
                       LinearCase{"NTC18", 3.0f, 1.17672, 1.17672, 1.196843988699014,
                                  1.182588964088537},
-                      LinearCase{"EC8", 3.0f, 1.17672, 1.17672, 1.17672, 1.76508}));
+                      LinearCase{"EC8", 3.0f, 1.17672, 1.17672, 1.17672, 1.76508}),
+    [](const auto &info) {
+        return info.param.Edition + std::string("_z") + testsupport::Spelled(info.param.Z);
+    });
 
 TEST(LinearDemands, LevelSuffixFollowsTheLanguage)
 {
@@ -199,7 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
         NonLinearCase{"EC8", 2.0f, 0.04023899636553435, 0.03156606579619212, -1, -1},
         NonLinearCase{"NTC18", 0.0f, 0.035291934451258306, 0.0, 0.05485568641093272, 0.0},
         NonLinearCase{"NTC18", 2.0f, 0.035291934451258306, 0.0472714042820191, 0.05485568641093272,
-                      0.055494658985245325}));
+                      0.055494658985245325}),
+    [](const auto &info) {
+        return info.param.Edition + std::string("_z") + testsupport::Spelled(info.param.Z);
+    });
 
 TEST(NonLinearDemands, ZeroDisplacementCapacityIsReportedNotDivided)
 {
@@ -261,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    0.3f, 0.6f, 0.05f, 0.1267183494251142},
                       CapacityCase{"other mode", 3, 2.0f, 0.0f, 2.0f, 1.2f, 0.3f, 0.6f, 0.05f, 0.0},
                       CapacityCase{"negative psi", 1, 2.0f, -0.5f, 2.0f, 1.2f, 0.3f, 0.6f, 0.05f,
-                                   0.0}));
+                                   0.0}),
+    [](const auto &info) { return testsupport::Identifier(info.param.What); });
 
 // Non-linear at height, Ts = 0.44 s, T1 = 0.3 s, psi 1, Gamma 1.2: the height
 // value governs and R = sqrt((1 - Ts/T1)^2 + 0.02 Ts / T1) forms 0.02 Ts

@@ -5,6 +5,7 @@
 #include "hazard/HazardLibrary.h"
 #include "hazard/SiteFields.h"
 #include "pga/ActivationPga.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TieBlock,
                                            BlockCase{7, 5, 3, false, 0, 0}, // lower above the top
                                            BlockCase{0, 1, 3, false, 0, 0},
                                            BlockCase{2, 0, 3, false, 0, 0},
-                                           BlockCase{2, 1, 0, false, 0, 0}));
+                                           BlockCase{2, 1, 0, false, 0, 0}),
+                         [](const auto &info) {
+                             return "upper" + testsupport::Spelled(info.param.Upper) + "_lower" +
+                                    testsupport::Spelled(info.param.Lower) + "_panels" +
+                                    testsupport::Spelled(info.param.Panels);
+                         });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "analysis/PanelProperties.h"
 
 #include "model/UserDialogs.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,12 @@ TEST_P(SlabSplit, FloorLoadBetweenPanelAndSideWalls)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SlabSplit,
                          ::testing::Values(SlabCase{0, 30, 35, 30}, SlabCase{1, 30, 15, 70},
-                                           SlabCase{0, 0, 50, 0}, SlabCase{1, 0, 0, 100}));
+                                           SlabCase{0, 0, 50, 0}, SlabCase{1, 0, 0, 100}),
+                         [](const auto &info) {
+                             return "direction" + testsupport::Spelled(info.param.Direction) +
+                                    "_bidirectionality" +
+                                    testsupport::Spelled(info.param.Bidirectionality);
+                         });
 
 TEST(PanelProperties, LineLoadCountsOnlyHorizontallyWhenAsked)
 {
@@ -241,8 +247,11 @@ TEST_P(SideWallPosition, OutsideThePanelOrWithoutAreaIsRefused)
 INSTANTIATE_TEST_SUITE_P(Cases, SideWallPosition,
                          ::testing::Values(WallPosCase{0, 1, true}, WallPosCase{6, 1, true},
                                            WallPosCase{6.0001f, 1, false},
-                                           WallPosCase{-0.01f, 1, false},
-                                           WallPosCase{3, 0, false}));
+                                           WallPosCase{-0.01f, 1, false}, WallPosCase{3, 0, false}),
+                         [](const auto &info) {
+                             return "X" + testsupport::Spelled(info.param.X) + "_upper_base" +
+                                    testsupport::Spelled(info.param.UpperBase);
+                         });
 
 TEST(PanelProperties, ZeroStrengthRefusesStoreyAndGableButNotPitchedRoof)
 {

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisTestModel.h"
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
+#include "support/LibreOffice.h"
 #include "support/RunProgram.h"
 #include "support/TestPictures.h"
 
@@ -257,12 +258,12 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     }
     EXPECT_EQ(tables, 4u);
 
-    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+    if (!testsupport::LibreOfficeInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
-    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless",
-                          "--convert-to", "pdf", "--outdir", w.string(), docx.string()}),
-              0);
+    ASSERT_EQ(
+        testsupport::RunLibreOffice((w / "profile").string(),
+                                    {"--convert-to", "pdf", "--outdir", w.string(), docx.string()}),
+        0);
     const fs::path pdf = w / "relazione.pdf";
     ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), (w / "relazione.txt").string()}),
               0);
@@ -370,13 +371,12 @@ TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
     ASSERT_EQ(RunProgram({tool.string(), state.DirectivePath}), 0);
     ASSERT_TRUE(fs::exists(docx));
 
-    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+    if (!testsupport::LibreOfficeInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = testsupport::LibreOfficeProfile((w / "profile").string());
-    ASSERT_EQ(
-        RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless", "--convert-to",
-                    "txt:Text (encoded):UTF8", "--outdir", w.string(), docx.string()}),
-        0);
+    ASSERT_EQ(testsupport::RunLibreOffice((w / "profile").string(),
+                                          {"--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                                           w.string(), docx.string()}),
+              0);
     const std::string text = ReadFile(w / "relazione Ω.txt");
     ASSERT_NE(text.find("Tabella Apertura"), std::string::npos);
     for (const char *name : names)

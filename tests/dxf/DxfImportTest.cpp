@@ -9,7 +9,6 @@
 #include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "project/ClearModel.h"
-
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -137,7 +136,7 @@ TEST_P(FacadeImport, BuildsTheHandWorkedFacade)
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeImport,
                          ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
                                            "facade_R2018.dxf"),
-                         testsupport::FileCaseName());
+                         testsupport::FileStemName());
 
 // The small facade of make_drawings.py (its lowest corner at 0, 0) drawn at
 // the origin, in national-grid coordinates (X 2,400,000, Y 4,600,000 m) and
@@ -230,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Placements, PlacedFacade,
                                            "placed_grid_mm.dxf", "units_m_0.dxf", "units_m_4.dxf",
                                            "units_m_5.dxf", "units_m_6.dxf", "units_mm_4.dxf",
                                            "units_mm_0.dxf"),
-                         testsupport::FileCaseName());
+                         testsupport::FileStemName());
 
 TEST_F(DxfImport, OpeningsGoToThePanelThatHoldsThemWhole)
 {

@@ -9,7 +9,6 @@
 #include "model/TextCodec.h"
 
 #include "support/CaseNames.h"
-
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
 
@@ -112,7 +111,7 @@ TEST_P(FacadeFile, GivesTheLayerTableAndTheModelSpacePolylinesOnly)
 INSTANTIATE_TEST_SUITE_P(Versions, FacadeFile,
                          ::testing::Values("facade_R12.dxf", "facade_R2000.dxf", "facade_R2010.dxf",
                                            "facade_R2018.dxf"),
-                         testsupport::FileCaseName());
+                         testsupport::FileStemName());
 
 // R12 has no LWPOLYLINE: the facade saved as R12 holds its storeys and
 // openings as POLYLINE entities with their VERTEX lists, and reads as the
@@ -590,7 +589,8 @@ TEST_P(LayerNamesFile, OneEntryPerLayerWithAllItsPolylines)
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, LayerNamesFile,
-                         ::testing::Values("layer_names_R2000.dxf", "layer_names_R2018.dxf"));
+                         ::testing::Values("layer_names_R2000.dxf", "layer_names_R2018.dxf"),
+                         testsupport::FileStemName());
 
 TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
 {

@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisTestModel.h"
 #include "e2e/FixtureProjects.h"
+#include "support/LibreOffice.h"
 #include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
@@ -97,11 +98,10 @@ class ReportEndToEnd : public ::testing::Test
         const fs::path profile = m_dir / ("lo-profile-" + file.stem().string());
         const fs::path out = m_dir / ("out-" + ext);
         fs::create_directories(out);
-        EXPECT_EQ(testsupport::RunProgram({"timeout", "-s", "KILL", "60", "soffice",
-                                           testsupport::LibreOfficeProfile(profile.string()),
-                                           "--headless", "--convert-to", format, "--outdir",
-                                           out.string(), file.string()},
-                                          "/dev/null", "/dev/null"),
+        EXPECT_EQ(testsupport::RunLibreOffice(
+                      profile.string(),
+                      {"--convert-to", format, "--outdir", out.string(), file.string()}, {},
+                      "/dev/null", "/dev/null"),
                   0)
             << file;
         return out / (file.stem().string() + "." + ext);
@@ -116,19 +116,17 @@ class ReportEndToEnd : public ::testing::Test
         const std::string ext = format.substr(0, format.find(':'));
         const fs::path out = m_dir / ("out-" + tag);
         fs::create_directories(out);
-        std::vector<std::string> args;
+        std::vector<std::string> environment;
         if (!fontConfig.empty())
-            args = {"env", "FONTCONFIG_FILE=" + fontConfig.string()};
+            environment = {"FONTCONFIG_FILE=" + fontConfig.string()};
         const fs::path profile = m_dir / ("lo-profile-" + tag);
-        args.insert(args.end(), {"timeout", "-s", "KILL", "120", "soffice",
-                                 testsupport::LibreOfficeProfile(profile.string()), "--headless",
-                                 "--convert-to", format, "--outdir", out.string()});
+        std::vector<std::string> args = {"--convert-to", format, "--outdir", out.string()};
         std::vector<fs::path> converted;
         for (const fs::path &file : files) {
             args.push_back(file.string());
             converted.push_back(out / (file.stem().string() + "." + ext));
         }
-        EXPECT_EQ(testsupport::RunProgram(args), 0);
+        EXPECT_EQ(testsupport::RunLibreOffice(profile.string(), args, environment), 0);
         return converted;
     }
 

@@ -4,6 +4,7 @@
 #include "hazard/SiteFields.h"
 #include "hazard/SiteSelection.h"
 #include "model/Format.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Sites, HazardScaling,
                                            ScalingCase{"Messina", "ME", 3, 0, 1.5},
                                            ScalingCase{"Milano", "MI", 4, 1, 0.7},
                                            ScalingCase{"Cagliari", "CA", 2, 2, 1.0},
-                                           ScalingCase{"Roma", "RM", 0, 0, 1.0}));
+                                           ScalingCase{"Roma", "RM", 0, 0, 1.0}),
+                         testsupport::PrintedName());
 
 // The library keeps each site's standard action for the scaled ones: asked
 // in turn for more sites than it keeps and for two reference periods, every
@@ -542,7 +544,11 @@ TEST_P(HazardCompleteRows, MatchTheRecomputation)
 
 INSTANTIATE_TEST_SUITE_P(SoilAndTopography, HazardCompleteRows,
                          ::testing::Values(std::pair{0, 0}, std::pair{1, 1}, std::pair{2, 2},
-                                           std::pair{3, 3}, std::pair{4, 0}));
+                                           std::pair{3, 3}, std::pair{4, 0}),
+                         [](const auto &info) {
+                             return "soil" + std::to_string(info.param.first) + "_topography" +
+                                    std::to_string(info.param.second);
+                         });
 
 TEST(HazardCompleteRowsOnly, LeavesRowsThatHaveValuesOrLackAg)
 {

@@ -4,6 +4,7 @@
 #include "model/StartupModel.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
+#include "support/CaseNames.h"
 
 #include "support/ChildProcess.h"
 
@@ -307,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CutShortByTheEnd", "H\nA,0,1,1,2,0.3\nB,1,1\n", {"A"}, {3}, {F::TooFewItems}},
         BadCase{"HeadingOnly", "\"Solai, coperture\"\r\n", {}, {}, {}},
         BadCase{"Empty", "", {}, {}, {}},
-        BadCase{"Overflow", "H\nA,0,1e39,1,2,0.3\n", {}, {2}, {F::NotANumber}}));
+        BadCase{"Overflow", "H\nA,0,1e39,1,2,0.3\n", {}, {2}, {F::NotANumber}}),
+    testsupport::CaseName());
 
 TEST_F(ArchiveFolderFixture, BadLinesAreListedInOneWarning)
 {

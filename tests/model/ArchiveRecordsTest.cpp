@@ -1,5 +1,6 @@
 #include "model/ArchiveRecords.h"
 #include "model/UserDialogs.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CheckCase{1, 3.4405f, 0.5f, 0, 3.4405f, 0.5f},
                       // Zero spacing: set to 0.5 after the numerator, so the weight is
                       // the topping-free numerator over 0.5 and the slab turns generic.
-                      CheckCase{1, 3.44f, 0.0f, 0, 3.44f, 0.5f}));
+                      CheckCase{1, 3.44f, 0.0f, 0, 3.44f, 0.5f}),
+    [](const auto &info) {
+        return "kind" + testsupport::Spelled(info.param.Kind) + "_G1k_" +
+               testsupport::Spelled(info.param.G1k) + "_spacing_" +
+               testsupport::Spelled(info.param.Spacing);
+    });
 
 TEST(CheckSlabWeight, AbsurdGeometryIsReported)
 {

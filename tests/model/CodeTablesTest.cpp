@@ -1,4 +1,5 @@
 #include "model/CodeTables.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Editions, MasonryFactorCases,
                              FactorCase{"NTC18", 1, {0, 0, 0, 1, 1, 1, 0}, 3.0f},
                              FactorCase{"NTC18", 5, {1, 0, 0, 0, 0, 0, 0}, 1.2f},
                              FactorCase{"NTC18", 8, {1, 1, 1, 1, 1, 1, 1}, 1.0f},
-                             FactorCase{"EC8", 0, {1, 0, 0, 0, 0, 0, 0}, 1.5f}));
+                             FactorCase{"EC8", 0, {1, 0, 0, 0, 0, 0, 0}, 1.5f}),
+                         [](const auto &info) {
+                             std::string flags;
+                             for (const std::int16_t f : info.param.Flags)
+                                 flags += std::to_string(f);
+                             return info.param.Edition + std::string("_typology") +
+                                    testsupport::Spelled(info.param.Typology) + "_flags" + flags;
+                         });
 
 TEST(CodeTables, GammaMAndConfidenceFactors)
 {

@@ -1,5 +1,6 @@
 #include "model/Format.h"
 #include "model/UserDialogs.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         DotCase{0.123456789, "0.00000", "0.12346"}, DotCase{0.1234565, "0.000000", "0.123457"},
         DotCase{1234567.891, "0.0", "1234567.9"}, DotCase{0.95, "0", "1"},
         DotCase{0.05, "0.0", "0.1"}, DotCase{1e20, "0", "100000000000000000000"},
-        DotCase{7.0, "00", "07"}));
+        DotCase{7.0, "00", "07"}),
+    [](const auto &info) {
+        return testsupport::Spelled(info.param.Value) + "_as_" +
+               testsupport::Spelled(info.param.Pattern);
+    });
 
 TEST(FormatDot, FloatUsesItsSevenSignificantDigits)
 {
@@ -105,7 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{0.0, ',', "0,00", "0,0000", "0,00E+00", "0.00"},
                       LocaleCase{9.995, '.', "10.00", "9.9950", "1.00E+01", "10.00"},
                       LocaleCase{99950.0, '.', "99950.00", "99950.0000", "1.00E+05", "99950.00"},
-                      LocaleCase{1.5, ';', "", "", "", ""}));
+                      LocaleCase{1.5, ';', "", "", "", ""}),
+    [](const auto &info) {
+        return testsupport::Spelled(info.param.Value) + "_with_" +
+               testsupport::SeparatorName(info.param.Separator);
+    });
 
 TEST(FormatFixed, FloatsAreReadAsTheyAreShown)
 {
@@ -151,7 +160,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, LocaleDecimalText,
                                            LocaleDecimalCase{"1,5", ',', "1,5"},
                                            LocaleDecimalCase{"1,5", '.', "1.5"},
                                            LocaleDecimalCase{"1.5", '.', "1.5"},
-                                           LocaleDecimalCase{"1.5", ' ', ""}));
+                                           LocaleDecimalCase{"1.5", ' ', ""}),
+                         [](const auto &info) {
+                             return testsupport::Spelled(info.param.Text) + "_with_" +
+                                    testsupport::SeparatorName(info.param.Separator);
+                         });
 
 TEST(NumberText, WritesNumbersAsTheGridsShowThem)
 {
@@ -192,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseDotText,
                                            ParseCase{"7.5 m", 7.5f}, ParseCase{".5", 0.5f},
                                            ParseCase{"abc", 0.0f}, ParseCase{"", 0.0f},
                                            ParseCase{"1,5,7", 1.5f}, ParseCase{"-", 0.0f},
-                                           ParseCase{"3e", 3.0f}));
+                                           ParseCase{"3e", 3.0f}),
+                         [](const auto &info) { return testsupport::Spelled(info.param.Text); });
 
 TEST(RoundDigits, RoundsUpOnlyFromPointFiveFiveFiveFiveFiveOne)
 {
@@ -255,7 +269,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"", '.', false, 2.5f, "2.5", "Valore non Valido"},
                       RangeCase{"1,2,3", ',', false, 2.5f, "2,5", "Valore non Valido"},
                       RangeCase{"1e400", '.', false, 2.5f, "2.5", "Posizione non Valida"},
-                      RangeCase{"-1e39", '.', false, 2.5f, "2.5", "Posizione non Valida"}));
+                      RangeCase{"-1e39", '.', false, 2.5f, "2.5", "Posizione non Valida"}),
+    [](const auto &info) {
+        return testsupport::Spelled(info.param.Typed) + "_with_" +
+               testsupport::SeparatorName(info.param.Separator);
+    });
 
 TEST(NarrowToFloat, BeyondTheFloatRangeGivesInfinity)
 {

@@ -2,6 +2,7 @@
 #include "model/SideWalls.h"
 
 #include "model/ModelFixture.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, RemovePanel,
                                            RemoveCase{"Middle", 3, {0.0f, 3.0f}, 5.6f, 0},
                                            RemoveCase{"Top", 4, {0.0f, 3.0f}, 5.8f, 0},
                                            RemoveCase{"GableEntry", 5, {0.0f, 3.0f, 5.8f}, 8.4f, 0},
-                                           RemoveCase{"NoWall", 1, {0.0f, 3.0f, 5.8f}, 8.4f, 1}));
+                                           RemoveCase{"NoWall", 1, {0.0f, 3.0f, 5.8f}, 8.4f, 1}),
+                         testsupport::CaseName());
 
 TEST_F(PanelListFixture, RemoveKeepsTheOtherPanelsContentAndWarnsInEnglish)
 {

@@ -2,6 +2,7 @@
 #include "model/ArchiveRecords.h"
 
 #include "model/ModelFixture.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{
                           "DoorAboveTheSlab",
                           {{4.0f, 1.0f, 0.0f, 2.9f}},
-                          {{0, 0, 4.0f, 2.75f}, {4.0f, 0, 5.0f, 0.0f}, {5.0f, 0, 6.0f, 2.75f}}}));
+                          {{0, 0, 4.0f, 2.75f}, {4.0f, 0, 5.0f, 0.0f}, {5.0f, 0, 6.0f, 2.75f}}}),
+    testsupport::CaseName());
 
 TEST(InitRoofDefaults, WithoutStoreyPanels)
 {

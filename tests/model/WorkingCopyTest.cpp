@@ -1,6 +1,7 @@
 #include "model/WorkingCopy.h"
 
 #include "model/ModelFixture.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{"GableRightSlopeAbove", 2, 0.0f, 0.5f, 0.6f, 3.5f, 1.51f, false},
                       FitCase{"GableLeftSlope", 2, 0.0f, 0.5f, 0.6f, 1.0f, 1.4f, true},
                       FitCase{"GableLeftSlopeAbove", 2, 0.0f, 0.5f, 0.6f, 1.0f, 1.6f, false},
-                      FitCase{"GableNegativeY", 2, 0.0f, 0.5f, 0.6f, 1.0f, -0.1f, false}));
+                      FitCase{"GableNegativeY", 2, 0.0f, 0.5f, 0.6f, 1.0f, -0.1f, false}),
+    testsupport::CaseName());
 
 TEST(CheckPanelOpenings, GableWithRidgeOverAnEndHasNoDivisionByZero)
 {

@@ -2,6 +2,7 @@
 #include "seismic/Spectra.h"
 
 #include "hazard/HazardTestSupport.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShapeCase{-0.1f, 0.0}, ShapeCase{0.0f, 1.2},   // S at T = 0
                       ShapeCase{0.075f, 2.1}, ShapeCase{0.15f, 3.0}, // plateau from TB
                       ShapeCase{0.9f, 1.5}, ShapeCase{2.4f, 3.0 * 0.45 / 2.4},
-                      ShapeCase{5.0f, 3.0 * 0.45 * 2.4 / 25.0},               // TE still 1/T^2
-                      ShapeCase{5.0001f, 0.0324}, ShapeCase{20.0f, 0.0324})); // 0.025 S TC TD
+                      ShapeCase{5.0f, 3.0 * 0.45 * 2.4 / 25.0},              // TE still 1/T^2
+                      ShapeCase{5.0001f, 0.0324}, ShapeCase{20.0f, 0.0324}), // 0.025 S TC TD
+    [](const auto &info) { return "T" + testsupport::Spelled(info.param.T); });
 
 TEST(SpectrumAt, ZeroDenominatorHasNoValue)
 {

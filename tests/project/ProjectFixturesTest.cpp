@@ -4,6 +4,7 @@
 #include "ProjectTestSupport.h"
 
 #include "project/ProjectReader.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ TEST_P(ProjectFixturesLegacySite, SpectralRowsAreDerived)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ProjectFixturesLegacySite,
-                         ::testing::Values("v48.qvx", "v46.qvx"));
+                         ::testing::Values("v48.qvx", "v46.qvx"), testsupport::FileStemName());
 
 TEST(ProjectFixtures, OldFormatVersion45)
 {

@@ -3,6 +3,7 @@
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
+#include "support/CaseNames.h"
 #include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,9 @@ struct KindCase {
     const char *FirstLine;
 };
 
+// The analysis kinds 0, 1 and 2, as case names read them.
+const char *const KindNames[] = {"LinearAndNonLinear", "Linear", "NonLinear"};
+
 class CsvKind : public ::testing::TestWithParam<KindCase>
 {
 };
@@ -178,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CsvKind,
     ::testing::Values(KindCase{0, 28, "Ribaltamento Singola Parete  a quota zero"},
                       KindCase{1, 17, "Ribaltamento Singola Parete  a quota zero"},
-                      KindCase{2, 11, "                                     "}));
+                      KindCase{2, 11, "                                     "}),
+    [](const auto &info) { return std::string(KindNames[info.param.Kind]); });
 
 TEST(MechanismsCsv, RangeOutsideTheRecords)
 {

@@ -1,5 +1,6 @@
 #include "seismic/BehaviourFactor.h"
 
+#include "support/CaseNames.h"
 #include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ constexpr auto Slv = BehaviourFactorBox::NtcSlv;
 constexpr auto Sld = BehaviourFactorBox::NtcSld;
 constexpr auto Sld08 = BehaviourFactorBox::NtcSldLegacy;
 constexpr auto Ec8 = BehaviourFactorBox::Ec8Slv;
+// The boxes in the order of BehaviourFactorBox, as case names read them.
+const char *const BoxNames[] = {"NtcSlv", "NtcSld", "NtcSldLegacy", "Ec8Slv"};
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, BehaviourFactorTest,
@@ -60,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Ec8, "0", 2.0f, false, 2.0f, "Valore non Valido"},
         Case{Ec8, "0.00001", 2.0f, false, 2.0f, "Valore non Valido"},
         Case{Ec8, "3.5", 2.0f, false, 2.0f, "Posizione non Valida"},
-        Case{Ec8, "x", 2.0f, false, 2.0f, "Valore non Valido"}));
+        Case{Ec8, "x", 2.0f, false, 2.0f, "Valore non Valido"}),
+    [](const auto &info) {
+        return BoxNames[static_cast<int>(info.param.Box)] + std::string("_") +
+               testsupport::Spelled(info.param.Text);
+    });
 
 TEST(BehaviourFactor, EnglishWarning)
 {

@@ -5,6 +5,7 @@
 #include "seismic/Spectra.h"
 
 #include "seismic/ReferenceSite.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         // EC8: the F0 argument is ignored, Slv.F0 = 2.5 stands.
         SeCase{"EC8", 3.0f, 0.3f, 0.3f, 0.6}, SeCase{"EC8", 3.0f, 0.075f, 0.3f, 0.24 * 1.75},
         SeCase{"EC8", 3.0f, 0.9f, 0.3f, 0.3},
-        SeCase{"EC8", 3.0f, 12.0f, 0.3f, 0.6 * 0.45 * 2.4 / 144.0}));
+        SeCase{"EC8", 3.0f, 12.0f, 0.3f, 0.6 * 0.45 * 2.4 / 144.0}),
+    [](const auto &info) {
+        return info.param.Edition + std::string("_T") + testsupport::Spelled(info.param.T) +
+               "_T1_" + testsupport::Spelled(info.param.T1);
+    });
 
 struct SdeCase {
     const char *Edition;
@@ -98,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         SdeCase{"NTC18", -1.0f, 5.0f, 0.0},
         // EC8: spectral branch up to TE, Annex A between TE and TF, constant beyond.
         SdeCase{"EC8", 4.0f, 8.0f, 0.1609559854621374},
-        SdeCase{"EC8", 7.0f, 5.0f, 0.12073147199999999}, SdeCase{"EC8", 12.0f, 5.0f, 0.06354288}));
+        SdeCase{"EC8", 7.0f, 5.0f, 0.12073147199999999}, SdeCase{"EC8", 12.0f, 5.0f, 0.06354288}),
+    [](const auto &info) {
+        return info.param.Edition + std::string("_T") + testsupport::Spelled(info.param.T) + "_xi" +
+               testsupport::Spelled(info.param.Xi);
+    });
 
 struct ShapeCase {
     const char *Edition;
@@ -129,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"NTC18", 6.0f, 1, 0.03553057802466922},
                       ShapeCase{"EC8", 6.0f, 1, 0.03553057802466922},
                       ShapeCase{"NTC18", 12.0f, 0, 0.0324}, ShapeCase{"NTC18", -1.0f, 0, 0.0},
-                      ShapeCase{"EC8", -1.0f, 0, 0.0324}));
+                      ShapeCase{"EC8", -1.0f, 0, 0.0324}),
+    [](const auto &info) {
+        return info.param.Edition + std::string("_T") + testsupport::Spelled(info.param.T) +
+               "_flag" + testsupport::Spelled(info.param.Flag);
+    });
 
 TEST(FloorSpectrumSD, SlvDemandAtHeightByEdition)
 {
@@ -193,7 +206,12 @@ INSTANTIATE_TEST_SUITE_P(Branches, FloorSDeDampedTest,
                                            DampedCase{0.6f, 5.0f, 1, 0.029251213519681903},
                                            DampedCase{0.3f, 8.0f, 1, 0.024382064941390023},
                                            DampedCase{0.3f, 5.0f, 0, 0.0},
-                                           DampedCase{0.3f, 5.0f, 3, 0.0}));
+                                           DampedCase{0.3f, 5.0f, 3, 0.0}),
+                         [](const auto &info) {
+                             return "T" + testsupport::Spelled(info.param.T) + "_xi" +
+                                    testsupport::Spelled(info.param.Xi) + "_state" +
+                                    testsupport::Spelled(info.param.State);
+                         });
 
 // The damping term sqrt(1 + 0.0004 xi^2) squares xi first: with xi = 28.5 on
 // the plateau at T = T1 = 0.3 (t = 1) the 32-bit result is 0.00569762895;

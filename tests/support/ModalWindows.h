@@ -3,7 +3,10 @@
 // once a modal window of the given type is shown, from the event loop that
 // exec() runs. Arm it before the call that opens the window.
 
+#include "support/Waits.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -14,22 +17,28 @@
 namespace testsupport
 {
 
-template <class Window> void WhenModal(std::function<void(Window &)> action, int timeoutMs = 10000)
+// Watches for the window until it shows; a window that has not shown within
+// the wait limit fails the test, and the modal window open then, if any, is
+// closed so that the command returns and the test goes on to report.
+template <class Window>
+void WhenModal(std::function<void(Window &)> action, int limitMs = StateWaitMs)
 {
     auto *timer = new QTimer;
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, action, clock, timeoutMs] {
+    QObject::connect(timer, &QTimer::timeout, [timer, action, clock, limitMs] {
         if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget())) {
             timer->stop();
             timer->deleteLater();
             action(*w);
             return;
         }
-        if (clock->elapsed() > timeoutMs) {
+        if (clock->elapsed() > limitMs) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "the modal window was not shown";
+            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                other->reject();
         }
     });
     timer->start(10);

@@ -3,11 +3,9 @@
 // LibreOffice, the PDF tools) with an argument list, never through a shell
 // string: a path may hold any character a folder name can.
 
-#include <cstdio>
 #include <fcntl.h>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -51,27 +49,6 @@ inline int RunProgram(const std::vector<std::string> &args, const std::string &s
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// LibreOffice's option that gives a run its own profile folder. It takes a
-// file URL: a blank left as it is makes soffice wait for ever, so every byte
-// but the unreserved ones and the slashes is percent-encoded.
-inline std::string LibreOfficeProfile(const std::string &folder)
-{
-    std::string url = "-env:UserInstallation=file://";
-    for (const unsigned char c : folder) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') ||
-                           std::string_view("/-_.~").find(c) != std::string_view::npos;
-        if (plain) {
-            url += static_cast<char>(c);
-        } else {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            url += escaped;
-        }
-    }
-    return url;
 }
 
 } // namespace testsupport

@@ -10,8 +10,10 @@ ready=$(mktemp)
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$ready" 2>/dev/null &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$ready"' EXIT
-for _ in $(seq 200); do
-    [ -s "$ready" ] && break
+# The server writes its display number once it takes clients; on a busy
+# machine that may take many seconds, so the wait ends on that or on the
+# server's exit, never on a count.
+while [ ! -s "$ready" ] && kill -0 "$server" 2>/dev/null; do
     sleep 0.05
 done
 display=$(head -n 1 "$ready")

@@ -1,5 +1,6 @@
 #include "ui/Commands.h"
 
+#include "support/CaseNames.h"
 #include "texts/UiTexts.h"
 #include "ui/AppState.h"
 
@@ -95,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         CaptionCase{3340, "Edita Pareti di Ammorsamento", "Edita Pareti di Ammorsamento"},
         CaptionCase{3315, "Aggiungi Elemento", "Add Element"},
         CaptionCase{3307, "Cinematismo Precedente", "Previous Cinematism "},
-        CaptionCase{1, "Nascondi/Visualizza Solai", "Hide / Show Slabs"}));
+        CaptionCase{1, "Nascondi/Visualizza Solai", "Hide / Show Slabs"}),
+    [](const auto &info) {
+        return testsupport::Identifier(info.param.Eng) + "_" + std::to_string(info.param.Id);
+    });
 
 TEST(MenuBar, OrderAndRecentEntries)
 {

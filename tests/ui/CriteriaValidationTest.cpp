@@ -1,4 +1,5 @@
 #include "ui/CriteriaValidation.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Items, CriteriaCheckTest,
                              CheckCase{ui::CritTieUpperWall, "4", 3, 1, '.', false, "1"},
                              CheckCase{ui::CritTieLowerWall, "1,6", 3, 0, ',', true, "2"},
                              CheckCase{ui::CritTieLowerWall, "-1", 3, 0, '.', false, "0"},
-                             CheckCase{ui::CritTieLowerWall, "2.5", 3, 0, '.', true, "3"}));
+                             CheckCase{ui::CritTieLowerWall, "2.5", 3, 0, '.', true, "3"}),
+                         [](const auto &info) {
+                             const CheckCase &c = info.param;
+                             return "item" + std::to_string(c.Id) + "_" +
+                                    testsupport::Spelled(c.Typed) + "_panels" +
+                                    std::to_string(c.PanelCount) + "_roof" +
+                                    std::to_string(c.RoofKind);
+                         });
 
 TEST(CriteriaCheck, ListItemsAreNotChecked)
 {

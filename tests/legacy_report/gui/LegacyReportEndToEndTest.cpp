@@ -5,7 +5,7 @@
 #include "legacy_report/gui/FormReport.h"
 
 #include "report/ReportTestSupport.h"
-#include "support/RunProgram.h"
+#include "support/LibreOffice.h"
 #include "support/TestPictures.h"
 #include "support/TextPieces.h"
 
@@ -22,8 +22,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-using testsupport::RunProgram;
-
 TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
 {
     analysis_test::Project p;
@@ -40,14 +38,13 @@ TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
     }
     ASSERT_TRUE(fs::exists(out));
 
-    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+    if (!testsupport::LibreOfficeInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = testsupport::LibreOfficeProfile(dir.filePath("profile").toStdString());
+    const std::string profile = dir.filePath("profile").toStdString();
     const std::string outDir = dir.path().toStdString();
-    ASSERT_EQ(
-        RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless", "--convert-to",
-                    "txt:Text (encoded):UTF8", "--outdir", outDir, out.string()}),
-        0);
+    ASSERT_EQ(testsupport::RunLibreOffice(profile, {"--convert-to", "txt:Text (encoded):UTF8",
+                                                    "--outdir", outDir, out.string()}),
+              0);
     const std::string text = testsupport::ReadFileBytes(fs::path(outDir) / "relazione legacy.txt");
     for (const char *expected :
          {"RELAZIONE DI CALCOLO", "Normativa di Riferimento", "Località: Foligno",
@@ -57,8 +54,8 @@ TEST(LegacyReportEndToEnd, SavedReportIsReadWithItsPicturesByLibreOffice)
           "VALIDAZIONE DEL CODICE DI CALCOLO"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
 
-    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "60", "soffice", env, "--headless",
-                          "--convert-to", "pdf", "--outdir", outDir, out.string()}),
+    ASSERT_EQ(testsupport::RunLibreOffice(
+                  profile, {"--convert-to", "pdf", "--outdir", outDir, out.string()}),
               0);
     const fs::path pdf = fs::path(outDir) / "relazione legacy.pdf";
     const std::string bytes = testsupport::ReadFileBytes(pdf);

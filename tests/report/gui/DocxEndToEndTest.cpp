@@ -6,13 +6,13 @@
 #include "ui/gui/MainForm.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/LibreOffice.h"
 #include "support/TestPictures.h"
 #include "support/TextPieces.h"
+#include "support/Waits.h"
 
 #include "support/RunProgram.h"
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -74,11 +74,7 @@ TEST_P(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     dialogs.FileAnswers.push_back(out.string());
     window.OkClicked();
     // The writer runs on its own; its end is told through the window's events.
-    QElapsedTimer clock;
-    clock.start();
-    while (window.WriterRunning() && clock.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_FALSE(window.WriterRunning());
+    ASSERT_TRUE(testsupport::WaitUntil([&window] { return !window.WriterRunning(); }));
     ASSERT_FALSE(dialogs.Messages.empty());
     ASSERT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u)
         << dialogs.Messages.back().Text;
@@ -87,14 +83,13 @@ TEST_P(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     for (const char *name : report::DocxPictureNames)
         EXPECT_GT(fs::file_size(folder / name), 10000u) << name;
 
-    if (RunProgram({"sh", "-c", "command -v soffice >/dev/null"}) != 0)
+    if (!testsupport::LibreOfficeInstalled())
         GTEST_SKIP() << "LibreOffice is not installed";
-    const std::string env = testsupport::LibreOfficeProfile(dir.filePath("profile").toStdString());
+    const std::string profile = dir.filePath("profile").toStdString();
     const std::string outDir = dir.path().toStdString();
-    ASSERT_EQ(
-        RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless", "--convert-to",
-                    "txt:Text (encoded):UTF8", "--outdir", outDir, out.string()}),
-        0);
+    ASSERT_EQ(testsupport::RunLibreOffice(profile, {"--convert-to", "txt:Text (encoded):UTF8",
+                                                    "--outdir", outDir, out.string()}),
+              0);
     const std::string text =
         testsupport::ReadFileBytes(fs::path(outDir) / "relazione cinque piani.txt");
     // Every table has its column titles and units, whichever the language.
@@ -112,8 +107,8 @@ TEST_P(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     EXPECT_EQ(text.find("psi2"), std::string::npos);
     EXPECT_EQ(text.find("immagine non disponibile"), std::string::npos);
 
-    ASSERT_EQ(RunProgram({"timeout", "-s", "KILL", "120", "soffice", env, "--headless",
-                          "--convert-to", "pdf", "--outdir", outDir, out.string()}),
+    ASSERT_EQ(testsupport::RunLibreOffice(
+                  profile, {"--convert-to", "pdf", "--outdir", outDir, out.string()}),
               0);
     const fs::path pdf = fs::path(outDir) / "relazione cinque piani.pdf";
     const std::string bytes = testsupport::ReadFileBytes(pdf);

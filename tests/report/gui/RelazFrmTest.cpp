@@ -6,6 +6,7 @@
 
 #include "model/TextCodec.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 
 #include "analysis/AnalysisTestModel.h"
 
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,14 +69,19 @@ struct RelazFrmFixture : ::testing::Test {
         return window;
     }
 
-    // Lets the window's events run until its writer has ended (at most 60 s).
+    // Lets the window's events run until its writer has ended.
     static bool WaitForWriter(const report::RelazFrm &w)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (w.WriterRunning() && clock.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        return !w.WriterRunning();
+        return testsupport::WaitUntil([&w] { return !w.WriterRunning(); });
+    }
+
+    // `path` as one word of a shell script, whatever characters it holds.
+    static std::string ShellWord(const std::string &path)
+    {
+        std::string word = "'";
+        for (const char c : path)
+            word += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return word + "'";
     }
 
     // A program folder holding the templates and, as its writer, `script`.
@@ -277,18 +283,21 @@ TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
 
 // The writer runs on its own: Ok returns at once and the window goes on
 // answering (its boxes, its timers) until the writer ends and the user is
-// told.
+// told. The writer ends only when the test lets it (a file appears), so
+// each check sees it running however slow the machine.
 TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
 {
-    project.Session.ProgramFolder = ProgramWithWriter("sleep 2\nexit 0\n").string();
+    const fs::path release = temp / "release";
+    project.Session.ProgramFolder =
+        ProgramWithWriter("while [ ! -e " + ShellWord(release.string()) +
+                          " ]; do sleep 0.05; done\nexit 0\n")
+            .string();
     auto w =
         std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state, nullptr);
     w->show();
     dialogs.FileAnswers.push_back((temp / "lenta.docx").string());
-    QElapsedTimer clock;
-    clock.start();
     w->OkClicked();
-    EXPECT_LT(clock.elapsed(), 1500);
+    // Back from Ok while the writer cannot have ended.
     EXPECT_TRUE(w->WriterRunning());
 
     int ticks = 0;
@@ -302,20 +311,29 @@ TEST_F(RelazFrmFixture, TheWindowAnswersWhileTheWriterRuns)
     EXPECT_FALSE(w->Check2(3)->isChecked()); // the group followed the click
     EXPECT_TRUE(w->WriterRunning());
     EXPECT_TRUE(dialogs.Messages.empty());
+    // The window's timer runs on while the writer does.
+    ASSERT_TRUE(testsupport::WaitUntil([&ticks] { return ticks > 10; }));
+    EXPECT_TRUE(w->WriterRunning());
+    EXPECT_TRUE(dialogs.Messages.empty());
 
+    std::ofstream(release) << "go\n";
     ASSERT_TRUE(WaitForWriter(*w));
-    EXPECT_GT(ticks, 10); // the timer ran all along
-    EXPECT_GE(clock.elapsed(), 1900);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Text.rfind("Relazione Generata", 0), 0u);
 }
 
 // Closing the window while the writer runs asks first, whichever way it is
 // closed: No keeps the window open with its writer; Yes stops the writer
-// before the work folder goes and tells the user that no DOCX was made.
+// before the work folder goes and tells the user that no DOCX was made. The
+// writer never ends by itself: it tells its process number (a file that
+// appears whole) and becomes a long sleep.
 TEST_F(RelazFrmFixture, ClosingWhileTheWriterRunsAsksFirst)
 {
-    project.Session.ProgramFolder = ProgramWithWriter("sleep 30\n").string();
+    const fs::path pidFile = temp / "writer.pid";
+    const std::string pid = ShellWord(pidFile.string());
+    project.Session.ProgramFolder = ProgramWithWriter("echo $$ > " + pid + ".new && mv " + pid +
+                                                      ".new " + pid + "\nexec sleep 600\n")
+                                        .string();
     for (const bool closeBox : {false, true}) {
         SCOPED_TRACE(closeBox ? "close box" : "Annulla");
         auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs, state,
@@ -342,11 +360,17 @@ TEST_F(RelazFrmFixture, ClosingWhileTheWriterRunsAsksFirst)
         EXPECT_TRUE(w->WriterRunning());
         EXPECT_TRUE(fs::exists(folder));
 
+        // The writer has started and told its process number.
+        pid_t writer = 0;
+        ASSERT_TRUE(testsupport::WaitUntil([&] {
+            std::ifstream(pidFile) >> writer;
+            return writer > 0;
+        }));
         dialogs.Answers = {model::MsgAnswer::Yes};
-        QElapsedTimer clock;
-        clock.start();
         close();
-        EXPECT_LT(clock.elapsed(), 5000);
+        // Stopped, not waited for: the process is gone.
+        EXPECT_TRUE(testsupport::WaitUntil([writer] { return kill(writer, 0) != 0; }));
+        fs::remove(pidFile);
         EXPECT_FALSE(w->isVisible());
         EXPECT_FALSE(w->WriterRunning());
         EXPECT_FALSE(fs::exists(folder));

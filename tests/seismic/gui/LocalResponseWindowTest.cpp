@@ -6,12 +6,12 @@
 
 #include "support/Keys.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "texts/UiTexts.h"
 #include "ui/gui/QtDialogs.h"
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -261,10 +260,9 @@ TEST_F(LocalResponseFixture, FileFilterIgnoresTheCase)
     dialog.show();
     auto *model = dialog.findChild<QFileSystemModel *>();
     ASSERT_NE(model, nullptr);
-    QEventLoop loop;
-    QObject::connect(model, &QFileSystemModel::directoryLoaded, &loop, &QEventLoop::quit);
-    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
-    loop.exec();
+    bool loaded = false;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, [&loaded] { loaded = true; });
+    ASSERT_TRUE(testsupport::WaitUntil([&loaded] { return loaded; }));
     auto *view = dialog.findChild<QAbstractItemView *>("listView");
     ASSERT_NE(view, nullptr);
     QStringList shown;

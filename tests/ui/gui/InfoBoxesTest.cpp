@@ -1,9 +1,9 @@
 #include "ui/gui/InfoBoxes.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,15 +16,10 @@ namespace
 
 const ui::InfoTexts kTexts{"Build 201.0.56", "(versione 1.0.0)", "Versione Modello v.56"};
 
-// Spins the event loop until the box has closed, for at most five seconds.
-bool ClosesWithin5s(QDialog &box)
+// Runs the event loop until the box has closed.
+bool Closes(QDialog &box)
 {
-    QEventLoop loop;
-    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    if (box.isVisible())
-        loop.exec();
-    return !box.isVisible();
+    return testsupport::WaitUntil([&box] { return !box.isVisible(); });
 }
 
 TEST(InfoBoxes, SplashClosesByItselfAfterItsDelay)
@@ -32,7 +27,7 @@ TEST(InfoBoxes, SplashClosesByItselfAfterItsDelay)
     ui::InfoForm splash(kTexts, 50);
     EXPECT_EQ(splash.timer()->interval(), 50);
     splash.show();
-    EXPECT_TRUE(ClosesWithin5s(splash));
+    EXPECT_TRUE(Closes(splash));
     EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
 

@@ -32,6 +32,7 @@
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "support/TextFit.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ class TextFitFixture : public testsupport::AnalysedFormSuite
         UseFontAndLanguage(pass.Font, pass.PointSize, pass.Language);
         ThirdStorey();
         m_pass = pass;
-        QApplication::processEvents();
+        testsupport::Settle();
     }
 
     // The third storey: openings, two ties and two side walls.
@@ -86,9 +87,7 @@ class TextFitFixture : public testsupport::AnalysedFormSuite
     // Checks the window as it is shown now and saves its picture.
     testsupport::TextFit Check(QWidget &w, const QString &window, bool picture = true)
     {
-        // Layouts settle in a few rounds of posted events.
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
+        testsupport::Settle();
         testsupport::TextFit fit(Name(window));
         fit.CheckWindow(&w);
         if (!picture)
@@ -191,7 +190,12 @@ TEST_F(TextFitFixture, InputWindows)
              {ui::CmdMasonryArchive, ui::CmdTieArchive, ui::CmdSlabArchive, ui::CmdOpeningArchive})
             CheckModal<archives::ArchiveEditorWindow>(archive,
                                                       QStringLiteral("archive %1").arg(archive));
+        // The about box closes itself after a while: here it stays until the
+        // check closes it, however slow the machine.
+        const int closeAfterMs = form().state().Shell.InfoTimerMs;
+        form().state().Shell.InfoTimerMs = 24 * 3600 * 1000;
         CheckModal<ui::InfoAsVeltora>(ui::CmdAbout, QStringLiteral("about"));
+        form().state().Shell.InfoTimerMs = closeAfterMs;
     }
 }
 
@@ -348,7 +352,7 @@ TEST_F(TextFitFixture, EveryToolbarButtonShowsAtTheDefaultWidth)
         Use(pass);
         form().resize(form().DefaultSize());
         form().show();
-        QApplication::processEvents();
+        testsupport::Settle();
         auto *bar = form().findChild<QToolBar *>(QStringLiteral("StandardToolbar"));
         ASSERT_NE(bar, nullptr);
         int shown = 0;
