@@ -7,6 +7,7 @@
 #include "archives/ArchiveEditor.h"
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
+#include "model/ModelTotals.h"
 #include "model/Session.h"
 #include "pga/HazardCurve.h"
 #include "report/DocxExport.h"
@@ -70,6 +71,11 @@ inline CommandStateInputs StateInputsOf(const AppState &s)
     in.ResultsToShow = s.Analysis.MechCount >= 1 ||
                        (s.Analysis.AnalysisDone != 0 && s.Analysis.NoMechanismFound != 0);
     in.MechanismsFound = s.Analysis.MechCount > 0;
+    // Counted quietly: the command's own run tells of a count that overflows.
+    model::ScriptedDialogs quiet;
+    in.TiesToReport = model::CountTies(s.Wall, 1, quiet) + model::CountTies(s.Wall, 0, quiet) +
+                          model::CountTies(s.Wall, 2, quiet) >
+                      0;
     return in;
 }
 

@@ -88,7 +88,9 @@ const std::vector<CommandInfo> kCommands = {
     // The results window waits for an analysis: before one it has nothing to show.
     {CmdMechanismReport, TEXT(MechanismReportCaption), "mechreport", "", nullptr,
      STATE(s.ResultsToShow)},
-    {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr, STATE(s.AnalysisDone == -1)},
+    // The tie-rod results wait for an analysis of a wall that has something to show.
+    {CmdTieReport, TEXT(TieReportCaption), "tiereport", "", nullptr,
+     STATE(s.AnalysisDone == -1 && s.TiesToReport)},
     {CmdCriteria, ENTRY(CriteriaTexts, 11), "", "", nullptr, nullptr},
     {CmdPreviousMechanism, ENTRY(ResultTexts, 55), "previous", "", nullptr, nullptr},
     {CmdNextMechanism, ENTRY(ResultTexts, 56), "next", "", nullptr, nullptr},

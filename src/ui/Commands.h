@@ -106,6 +106,8 @@ struct CommandStateInputs {
     bool ResultsToShow = false;
     // The mechanism results hold at least one mechanism.
     bool MechanismsFound = false;
+    // The wall has tie-rods to design or verify, or panels held at the top.
+    bool TiesToReport = false;
 };
 
 using CaptionFn = std::string (*)(const texts::UiTexts &);
@@ -114,8 +116,8 @@ using StateFn = bool (*)(const CommandStateInputs &);
 // One row of the command table. A null Checked means the command never shows
 // a tick; a null Enabled means it is always enabled. The commands that show
 // what an analysis left are disabled until one has run, so that none of them
-// is offered only to do nothing; a command whose other preconditions are not
-// met (a tie-rod report of a wall without tie-rods) does nothing.
+// is offered only to do nothing, nor is the tie-rod report of a wall without
+// tie-rods or ring beams.
 struct CommandInfo {
     int Id;
     CaptionFn Caption;    // the command's caption (menu or toolbar) in the loaded language

@@ -228,26 +228,45 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
 
 // The commands that show what an analysis left (results, calculation
 // report, PGA histograms, tie-rod results) and the optimised run are
-// disabled until an analysis has run, as the state of the program gives it.
+// disabled until an analysis has run, as the state of the program gives it;
+// the tie-rod results also wait for a wall with something to show.
 TEST(CommandStates, CommandsThatShowAnAnalysisWaitForOne)
 {
+    enum class Restraint { None, TieToVerify, TieToDesign, RingBeam };
     struct Case {
         const char *What;
         std::int16_t AnalysisDone, Mechanisms, NoMechanismFound;
+        Restraint Held;
         // Results, report, PGA histograms, tie-rod results, optimised run.
         bool Enabled[5];
     };
+    const Restraint tie = Restraint::TieToVerify;
     const Case cases[] = {
-        {"before any analysis", 0, 0, 0, {false, false, false, false, false}},
-        {"after an analysis that found mechanisms", -1, 2, 0, {true, true, true, true, true}},
+        {"before any analysis", 0, 0, 0, tie, {false, false, false, false, false}},
+        {"after an analysis that found mechanisms", -1, 2, 0, tie, {true, true, true, true, true}},
         // The results window and the report say that none was found; the
         // histograms have no bar to draw.
-        {"after an analysis that found none", -1, 0, -1, {true, true, false, true, true}},
+        {"after an analysis that found none", -1, 0, -1, tie, {true, true, false, true, true}},
+        {"a tie-rod to design", -1, 2, 0, Restraint::TieToDesign, {true, true, true, true, true}},
+        {"a ring beam alone", -1, 2, 0, Restraint::RingBeam, {true, true, true, true, true}},
+        // Nothing to show in the tie-rod results: offered only to do nothing.
+        {"no tie-rod, no ring beam", -1, 2, 0, Restraint::None, {true, true, true, false, true}},
     };
     const int ids[5] = {ui::CmdMechanismReport, ui::CmdReport, ui::CmdPgaHistograms,
                         ui::CmdTieReport, ui::CmdRunOptimised};
     for (const Case &c : cases) {
         ui::AppState s;
+        s.Wall.PanelCount = 1;
+        s.Wall.StoreyPanels.resize(2);
+        model::StoreyPanel &panel = s.Wall.StoreyPanels[0];
+        if (c.Held == Restraint::TieToVerify || c.Held == Restraint::TieToDesign) {
+            model::TieRecord tie;
+            tie.TieKind = c.Held == Restraint::TieToDesign ? 2 : 0;
+            panel.Ties = {tie};
+            panel.TieCount = 1;
+        }
+        if (c.Held == Restraint::RingBeam)
+            panel.RingBeam = model::True;
         s.Analysis.AnalysisDone = c.AnalysisDone;
         s.Analysis.NoMechanismFound = c.NoMechanismFound;
         for (int k = 0; k < c.Mechanisms; ++k)
