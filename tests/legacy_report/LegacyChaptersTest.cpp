@@ -534,20 +534,11 @@ TEST(LegacyMechanisms, NamesInTheReportsLanguageWhateverTheAnalysisRanIn)
 {
     using Fixture = void (*)(analysis_test::Project &);
     const Fixture walls[] = {analysis_test::FiveStoreyProject, e2e_test::BetweenSideWalls};
-    const auto analysed = [](Fixture wall, const char *language) {
-        analysis_test::Project p;
-        wall(p);
-        p.Session.UiLanguage = language;
-        texts::LoadUiTexts(p.Texts, language, p.Session.CodeEdition);
-        analysis::AnalysisContext run = p.Context();
-        EXPECT_TRUE(analysis::RunKinematicAnalysis(run)) << language;
-        return p;
-    };
     for (const Fixture wall : walls) {
         for (const auto &[analysis, report] : {std::pair{"ENG", "ITA"}, std::pair{"ITA", "ENG"}}) {
             SCOPED_TRACE(std::string(analysis) + " analysis, " + report + " report");
-            analysis_test::Project p = analysed(wall, analysis);
-            analysis_test::Project native = analysed(wall, report);
+            analysis_test::Project p = report_test::AnalysedIn(wall, analysis);
+            analysis_test::Project native = report_test::AnalysedIn(wall, report);
             ASSERT_EQ(p.State.MechCount, native.State.MechCount);
             ASSERT_GT(p.State.MechCount, 0);
             p.Session.UiLanguage = report;

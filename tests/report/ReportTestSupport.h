@@ -7,6 +7,8 @@
 #include "report/ReportContext.h"
 #include "seismic/SeismicSync.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace report_test
@@ -58,6 +60,20 @@ inline bool AnalysedOneStorey(analysis_test::Project &p, const char *language)
     p.Session.ProgramFolder = VELTORA_BIN_DIR;
     analysis::AnalysisContext run = p.Context();
     return analysis::RunKinematicAnalysis(run);
+}
+
+// A fixture wall (`wall` fills the project) analysed with its texts in
+// `language` ("ITA" or "ENG"); a failed analysis fails the calling test.
+inline analysis_test::Project AnalysedIn(void (*wall)(analysis_test::Project &),
+                                         const char *language)
+{
+    analysis_test::Project p;
+    wall(p);
+    p.Session.UiLanguage = language;
+    texts::LoadUiTexts(p.Texts, language, p.Session.CodeEdition);
+    analysis::AnalysisContext run = p.Context();
+    EXPECT_TRUE(analysis::RunKinematicAnalysis(run)) << language;
+    return p;
 }
 
 inline report::ReportContext ContextOf(analysis_test::Project &p)
