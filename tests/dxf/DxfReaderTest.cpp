@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 // if it waits.
 TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
 {
-    const std::filesystem::path dir = testsupport::FreshTestFolder("veltora_dxf_");
+    const testsupport::TestFolder dir("veltora_dxf_");
     std::filesystem::create_directory(dir / "folder.dxf");
     ASSERT_EQ(::mkfifo((dir / "pipe.dxf").c_str(), 0644), 0);
     const struct {
@@ -384,7 +384,6 @@ TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
         ASSERT_TRUE(child.Finished) << "the import waited for ever";
         EXPECT_EQ(child.Output, std::string("refused|") + c.English + "|" + c.Italian);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(DxfReader, SkipsUnusablePolylinesAndSaysWhichAndWhy)

@@ -117,7 +117,8 @@ TEST(HazardData, RealTablesReadAsTheStandardParserReadsThem)
 // as std::from_chars reads it, or the grid refused when it refuses it.
 TEST(HazardData, NumberTextsOfEveryForm)
 {
-    const fs::path dir = testsupport::FreshTestFolder("veltora_hazard_numbers_");
+    const testsupport::TestFolder folder("veltora_hazard_numbers_");
+    const fs::path &dir = folder.Path();
     fs::copy_file(fs::path(VELTORA_HAZARD_SOURCE_DIR) / "ntc08_islands.csv",
                   dir / "ntc08_islands.csv");
     const std::string values = ",0.0263,2.50,0.18,0.0340,2.51,0.21,0.0394,2.55,0.22,0.0469,2.49,"
@@ -177,7 +178,6 @@ TEST(HazardData, NumberTextsOfEveryForm)
         EXPECT_EQ(Bits(data.Nodes[0].Lon), Bits(want));
         EXPECT_EQ(Bits(data.Nodes[0].Values.Ag[0]), Bits(0.0263));
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

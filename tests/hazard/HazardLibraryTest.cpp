@@ -5,6 +5,7 @@
 #include "hazard/SiteSelection.h"
 #include "model/Format.h"
 #include "support/CaseNames.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -597,9 +598,8 @@ TEST(HazardData, MissingFilesLeaveTheGridNotInstalled)
 TEST(HazardData, GridWithoutMunicipalitiesStillTakesCoordinates)
 {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "veltora_hazard_nocomuni";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TestFolder folder("veltora_hazard_nocomuni_");
+    const fs::path &dir = folder.Path();
     fs::copy_file(fs::path(VELTORA_HAZARD_SOURCE_DIR) / "ntc08_grid.csv", dir / "ntc08_grid.csv");
     fs::copy_file(fs::path(VELTORA_HAZARD_SOURCE_DIR) / "ntc08_islands.csv",
                   dir / "ntc08_islands.csv");
@@ -617,7 +617,6 @@ TEST(HazardData, GridWithoutMunicipalitiesStillTakesCoordinates)
     }
     EXPECT_EQ(library.Load(dir.string()), HazardStatus::GridNotInstalled);
     EXPECT_FALSE(library.Installed());
-    fs::remove_all(dir);
 }
 
 } // namespace

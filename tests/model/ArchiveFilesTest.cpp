@@ -7,6 +7,7 @@
 #include "support/CaseNames.h"
 
 #include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ class ArchiveFolderFixture : public ::testing::Test
   protected:
     void SetUp() override
     {
-        Root = fs::temp_directory_path() /
-               ("veltora_archives_" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(Root);
+        Root = testsupport::FreshTestFolder("veltora_archives_");
         fs::create_directories(Root / "Data" / "recordQVX");
         Session.ProgramFolder = Root.string();
     }

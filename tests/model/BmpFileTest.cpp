@@ -1,5 +1,7 @@
 #include "model/BmpFile.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,14 +51,6 @@ std::string ReadAll(const std::filesystem::path &p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::filesystem::path FreshFolder(const std::string &name)
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("veltora-bmp-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
 }
 
 } // namespace
@@ -128,20 +122,20 @@ TEST(BmpFile, EmptyOrShortPictureGivesNoFile)
 
 TEST(BmpFile, WriteReplacesALargerFileWhole)
 {
-    const auto dir = FreshFolder("replace");
+    const testsupport::TestFolder dir("veltora-bmp-");
     const auto path = dir / "chart.bmp";
     std::ofstream(path, std::ios::binary) << std::string(10000, 'x');
     std::string error;
     ASSERT_TRUE(WriteBmpFile(path.string(), 5, 2, Gradient(5, 2), RowOrder::TopDown, error));
     EXPECT_EQ(ReadAll(path), BmpFileBytes(5, 2, Gradient(5, 2)));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
               1); // no temporary file left beside it
 }
 
 TEST(BmpFile, FailedWriteTellsWhyAndKeepsTheOldFile)
 {
-    const auto dir = FreshFolder("fail");
+    const testsupport::TestFolder dir("veltora-bmp-");
     std::string error;
     EXPECT_FALSE(WriteBmpFile((dir / "missing" / "chart.bmp").string(), 5, 2, Gradient(5, 2),
                               RowOrder::TopDown, error));

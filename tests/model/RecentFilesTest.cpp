@@ -1,5 +1,7 @@
 #include "model/RecentFiles.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,12 +18,7 @@ class RecentFilesTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        Dir =
-            fs::temp_directory_path() /
-            ("veltora-recent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(Dir);
-        fs::create_directories(Dir);
+        Dir = testsupport::FreshTestFolder("veltora-recent-");
         List = model::RecentListPath(Dir.string());
     }
     void TearDown() override { fs::remove_all(Dir); }

@@ -1,5 +1,7 @@
 #include "model/TextCodec.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -93,7 +95,8 @@ TEST(TextCodec, SplitsLinesAtCrLfLfAndCr)
 
 TEST(TextCodec, WritesCrLfAndReadsBack)
 {
-    const auto path = (std::filesystem::temp_directory_path() / "veltora_codec_test.txt").string();
+    const testsupport::TestFolder dir("veltora-codec-");
+    const auto path = (dir / "codec.txt").string();
     ASSERT_TRUE(model::WriteCp1252File(path, "perché\nriga 2\r\n"));
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

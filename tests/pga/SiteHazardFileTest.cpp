@@ -2,6 +2,8 @@
 
 #include "pga/SiteHazardFile.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,9 +52,7 @@ TEST(SiteHazardFile, BytesFollowTheLayout)
 
 TEST(SiteHazardFile, WrittenOnlyWhileNtcInputIsConfirmed)
 {
-    const fs::path dir = fs::temp_directory_path() / "veltora-dxa-test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TestFolder dir("veltora-dxa-");
     const std::string project = (dir / "wall.qvx").string();
     seismic::SeismicState s;
     s.Ec8Active = -1;
@@ -68,5 +68,4 @@ TEST(SiteHazardFile, WrittenOnlyWhileNtcInputIsConfirmed)
     r = pga::SaveSiteHazardFile(project, s);
     EXPECT_TRUE(r.Written);
     EXPECT_EQ(fs::file_size(dir / "wall.dxa"), 3796u);
-    fs::remove_all(dir);
 }

@@ -2,6 +2,7 @@
 
 #include "ProjectTestSupport.h"
 #include "support/ChildProcess.h"
+#include "support/TestFolder.h"
 
 #include "pga/SiteHazardFile.h"
 #include "project/ProjectCommands.h"
@@ -22,9 +23,11 @@ namespace
 {
 
 struct Workspace {
+    testsupport::TestFolder Folder;
     fs::path Dir;
     TestProject P;
-    explicit Workspace(const std::string &name) : Dir(projecttest::TempFolder(name))
+    explicit Workspace(const std::string &name)
+        : Folder("veltora-project-" + name + "-"), Dir(Folder.Path())
     {
         projecttest::BuildSample(P);
         P.Session.UserProfileFolder = Dir.string();

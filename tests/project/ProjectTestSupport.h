@@ -189,13 +189,4 @@ inline void WriteBytes(const std::filesystem::path &path, const std::string &byt
     out << bytes;
 }
 
-// A fresh folder under the system's temporary folder for one test.
-inline std::filesystem::path TempFolder(const std::string &name)
-{
-    auto dir = std::filesystem::temp_directory_path() / ("veltora-project-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 } // namespace projecttest

@@ -3,6 +3,7 @@
 
 #include "ProjectTestSupport.h"
 #include "support/RandomModel.h"
+#include "support/TestFolder.h"
 
 #include "project/ProjectGrammar.h"
 #include "project/ProjectReader.h"
@@ -272,7 +273,8 @@ TEST(ProjectWriter, ANonFiniteValueIsNamedAndNotSaved)
             pos = bytes.find("\r\n", pos) + 2;
         EXPECT_LT(bytes.rfind(std::string(c.Section) + "\r\n", pos), pos) << c.Name;
 
-        const std::string path = (projecttest::TempFolder("nonfinite") / "wall.qvx").string();
+        const testsupport::TestFolder folder("veltora-project-nonfinite-");
+        const std::string path = (folder / "wall.qvx").string();
         projecttest::WriteBytes(path, "the previous project");
         const SaveResult saved = WriteProjectFile(ContentOf(p.State), path, "ENG");
         EXPECT_FALSE(saved.Ok) << c.Name;
@@ -309,7 +311,7 @@ TEST(ProjectWriter, AFileItsReaderWouldRefuseIsNotSaved)
         TestProject p;
         projecttest::BuildSample(p);
         c.Spoil(p);
-        const auto folder = projecttest::TempFolder("refused");
+        const testsupport::TestFolder folder("veltora-project-refused-");
         const std::string path = (folder / "wall.qvx").string();
         projecttest::WriteBytes(path, "the previous project");
         const SaveResult saved = WriteProjectFile(ContentOf(p.State), path, "ENG");
@@ -323,7 +325,7 @@ TEST(ProjectWriter, AFileItsReaderWouldRefuseIsNotSaved)
             << saved.Message;
         EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
         // Nothing of the refused file stays behind.
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                                 std::filesystem::directory_iterator()),
                   1);
     }

@@ -5,6 +5,8 @@
 #include "report/RtfRuns.h"
 #include "report/RtfTokens.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,14 +28,7 @@ std::string ReadAll(const fs::path &path)
 class ReportFilesDir : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        m_dir = fs::temp_directory_path() /
-                ("veltora-reportfiles-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = testsupport::FreshTestFolder("veltora-reportfiles-"); }
     void TearDown() override { fs::remove_all(m_dir); }
     fs::path m_dir;
 };

@@ -7,6 +7,7 @@
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 
+#include "support/TestFolder.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -111,9 +112,7 @@ TEST(CurvesCsv, AllMechanismsNumberedWithTheirStoredSlvDemand)
 
 TEST(CurvesCsv, WrittenWindows1252AndAFailureIsTold)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "veltora-curves-csv";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const testsupport::TestFolder dir("veltora-curves-csv-");
     analysis::AnalysisState state;
     state.AppendMechResult().DCurve = {0.0f, 0.01f};
     state.MechResults[0].ACurve = {0.0f, 0.1f};

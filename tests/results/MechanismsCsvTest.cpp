@@ -4,6 +4,7 @@
 #include "model/UserDialogs.h"
 #include "seismic/SeismicRecords.h"
 #include "support/CaseNames.h"
+#include "support/TestFolder.h"
 #include "texts/UiTexts.h"
 
 #include <gtest/gtest.h>
@@ -196,8 +197,7 @@ TEST(MechanismsCsv, RangeOutsideTheRecords)
 TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
 {
     CsvFixture f;
-    const auto dir = std::filesystem::temp_directory_path() / "veltora_csv_test";
-    std::filesystem::create_directories(dir);
+    const testsupport::TestFolder dir("veltora_csv_");
     const std::string path = (dir / "mech.csv").string();
     std::string error;
     ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 0, 0, error)) << error;
@@ -213,14 +213,12 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     EXPECT_FALSE(results::WriteMechanismsCsv((dir / "no" / "such" / "x.csv").string(), f.Input(0),
                                              0, 0, error));
     EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
-    std::filesystem::remove_all(dir);
 }
 
 TEST(MechanismsCsv, ExportAsksForTheFileAndWritesNothingOnCancel)
 {
     CsvFixture f;
-    const auto dir = std::filesystem::temp_directory_path() / "veltora_csv_save_test";
-    std::filesystem::create_directories(dir);
+    const testsupport::TestFolder dir("veltora_csv_save_");
     const std::string path = (dir / "all.csv").string();
     model::ScriptedDialogs d;
     EXPECT_FALSE(results::SaveMechanismsCsv(d, f.Input(0), 0, 1)); // cancelled
@@ -232,7 +230,6 @@ TEST(MechanismsCsv, ExportAsksForTheFileAndWritesNothingOnCancel)
     EXPECT_EQ(std::filesystem::file_size(path),
               model::Utf8ToCp1252(results::MechanismsCsvText(f.Input(1), 0, 1)).size());
     EXPECT_TRUE(d.Messages.empty());
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "model/UserDialogs.h"
 #include "texts/UiTexts.h"
 
+#include "support/TestFolder.h"
 #include "support/TextLines.h"
 
 #include <gtest/gtest.h>
@@ -182,9 +183,7 @@ TEST(PgaTables, ExportWritesWindows1252AndTellsAFailure)
     const AnalysisState a = ThreeMechanisms();
     texts::UiTexts t;
     texts::LoadUiTexts(t, "ENG", "NTC18");
-    const auto dir = std::filesystem::temp_directory_path() / "veltora-pga-csv";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const testsupport::TestFolder dir("veltora-pga-csv-");
     const std::string path = (dir / "pga.csv").string();
 
     model::ScriptedDialogs d;

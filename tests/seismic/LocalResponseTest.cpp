@@ -74,7 +74,7 @@ TEST(ResponseFile, ReadsPairsOrNamesTheFaultyLine)
 // child that is killed if it waits.
 TEST(ResponseFile, AFolderOrANamedPipeCannotBeOpened)
 {
-    const std::filesystem::path dir = testsupport::FreshTestFolder("veltora_rsl_");
+    const testsupport::TestFolder dir("veltora_rsl_");
     std::filesystem::create_directory(dir / "folder.txt");
     ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
     for (const char *name : {"folder.txt", "pipe.txt"}) {
@@ -88,7 +88,6 @@ TEST(ResponseFile, AFolderOrANamedPipeCannotBeOpened)
         ASSERT_TRUE(child.Finished) << "the read waited for ever";
         EXPECT_EQ(child.Output, "The file cannot be opened.");
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ResponseFile, MessageNamesTheLineInBothLanguages)

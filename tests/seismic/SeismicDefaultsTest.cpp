@@ -2,6 +2,8 @@
 
 #include "model/ModelState.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,23 +59,15 @@ std::string SismFeText(const std::string &siteItem, bool complete = true)
 class ProgramFolder
 {
   public:
-    ProgramFolder()
-    {
-        path_ = std::filesystem::temp_directory_path() /
-                ("seismic-defaults-" +
-                 std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(path_ / "Data" / "recordQVX");
-    }
-    ~ProgramFolder() { std::filesystem::remove_all(path_); }
+    ProgramFolder() { std::filesystem::create_directories(folder_ / "Data" / "recordQVX"); }
     void WriteSismFE(const std::string &text)
     {
-        std::ofstream(path_ / "Data" / "recordQVX" / "sismFE", std::ios::binary) << text;
+        std::ofstream(folder_ / "Data" / "recordQVX" / "sismFE", std::ios::binary) << text;
     }
-    std::string Path() const { return path_.string(); }
+    std::string Path() const { return folder_.Path().string(); }
 
   private:
-    std::filesystem::path path_;
+    testsupport::TestFolder folder_{"veltora-seismic-defaults-"};
 };
 
 model::WallModel OneStorey(float base, float height)

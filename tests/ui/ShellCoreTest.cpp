@@ -3,6 +3,8 @@
 #include "model/ModelState.h"
 #include "model/UserDialogs.h"
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,23 +54,20 @@ TEST(ShellCore, GableIsOneMoreLevel)
 TEST(ShellCore, ManualIsLookedForInTheHelpFolder)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "veltora-manual-test";
-    fs::remove_all(dir);
+    const testsupport::TestFolder folder("veltora-manual-");
+    const fs::path &dir = folder.Path();
     fs::create_directories(dir / "Help");
     EXPECT_EQ(ui::FindManual(dir.string()), "");
     std::ofstream(dir / "Help" / "Veltora.pdf") << "x";
     EXPECT_EQ(ui::FindManual(dir.string()), (dir / "Help" / "Veltora.pdf").string());
     std::ofstream(dir / "Help" / "MANUALE_Veltora.pdf") << "x";
     EXPECT_EQ(ui::FindManual(dir.string()), (dir / "Help" / "MANUALE_Veltora.pdf").string());
-    fs::remove_all(dir);
 }
 
 TEST(ShellCore, CopyReplacesTheTargetOrWarns)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "veltora-copy-test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testsupport::TestFolder dir("veltora-copy-");
     std::ofstream(dir / "a.rtf") << "new";
     std::ofstream(dir / "b.rtf") << "old";
     model::ScriptedDialogs dialogs;
@@ -85,7 +84,6 @@ TEST(ShellCore, CopyReplacesTheTargetOrWarns)
     EXPECT_EQ(dialogs.Messages[0].Text, "Error copying file");
     EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
     EXPECT_TRUE(fs::exists(dir / "b.rtf"));
-    fs::remove_all(dir);
 }
 
 TEST(ShellCore, OnlyWebAddressesGoToTheBrowser)

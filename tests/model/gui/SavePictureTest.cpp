@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <filesystem>
 #include <fstream>
@@ -69,8 +70,11 @@ TEST(SavePicture, DialogCancelOrBarePatternWritesNothing)
 
 TEST(SavePicture, FailedSaveShowsTheFileAndTheReason)
 {
+    // A folder missing from a fresh one: no other run can have made it.
+    const QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     const std::string path =
-        (std::filesystem::temp_directory_path() / "veltora-no-such-folder" / "c.bmp").string();
+        (std::filesystem::path(dir.path().toStdString()) / "no-such-folder" / "c.bmp").string();
     ScriptedDialogs d;
     d.FileAnswers.push_back(path);
     const PictureSaveResult r =
