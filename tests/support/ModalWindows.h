@@ -17,7 +17,7 @@
 namespace testsupport
 {
 
-// Watches for the window until it shows; a window that has not shown within
+// Watches for the window until the window system shows it; a window that has not shown within
 // the wait limit fails the test, and the modal window open then, if any, is
 // closed so that the command returns and the test goes on to report.
 template <class Window>
@@ -27,7 +27,10 @@ void WhenModal(std::function<void(Window &)> action, int limitMs = StateWaitMs)
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, action, clock, limitMs] {
-        if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+        // Shown means mapped: until then the window may not yet hold its own
+        // size (see WaitShown).
+        if (auto *w = qobject_cast<Window *>(QApplication::activeModalWidget());
+            w != nullptr && w->windowHandle() != nullptr && w->windowHandle()->isExposed()) {
             timer->stop();
             timer->deleteLater();
             action(*w);

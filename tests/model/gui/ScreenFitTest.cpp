@@ -1,5 +1,7 @@
 #include "model/gui/ScreenFit.h"
 
+#include "support/Waits.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -7,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -65,7 +68,7 @@ TEST(ScreenFit, EveryWindowShownInsideItsScreen)
     fixed.move(area.x() + area.width() / 2, area.y() + 40);
     for (QWidget *w : {&plain, static_cast<QWidget *>(&fixed)}) {
         w->show();
-        QApplication::processEvents();
+        testsupport::Settle();
         EXPECT_TRUE(area.contains(w->frameGeometry()))
             << w->metaObject()->className() << " " << w->frameGeometry().x() << ","
             << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
@@ -87,12 +90,12 @@ TEST(ScreenFit, CentredDialogKeepsItsTitleBarOnTheScreen)
     const QRect area = Area(parent);
     parent.setGeometry(area.x(), area.y(), area.width(), area.height() / 2);
     parent.show();
-    QApplication::processEvents();
+    testsupport::Settle();
     for (const int height : {area.height() - 80, area.height() / 2}) {
         QDialog dialog(&parent);
         dialog.resize(300, height);
         dialog.show();
-        QApplication::processEvents();
+        testsupport::Settle();
         QRect outer = dialog.frameGeometry();
         if (outer == dialog.geometry())
             outer.setTop(outer.top() -
@@ -117,7 +120,7 @@ TEST(ScreenFit, ContentsScrollOnlyWhenTheScreenIsTooSmall)
         QScrollArea *scroll = model::ScrollingContents(&window, contents);
         model::FixToContents(&window, scroll);
         window.show();
-        QApplication::processEvents();
+        testsupport::Settle();
         EXPECT_TRUE(area.contains(window.frameGeometry())) << large;
         EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), large);
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), large);

@@ -3,6 +3,7 @@
 #include "model/BmpFile.h"
 #include "model/UserDialogs.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ struct Fixture {
 void SaveWindow(QWidget &w, const std::string &name)
 {
     w.show();
-    QApplication::processEvents();
+    testsupport::Settle();
     w.grab().save(QString::fromStdString(testsupport::PicturePath(name)));
 }
 
@@ -101,15 +102,16 @@ TEST(PgaWindows, HistogramWindowKeepsItsStateAndMinimumSizeOnResize)
     PgaHistogramWindow w(f.Inputs(','));
     const QSize design = w.size();
     w.show();
+    testsupport::Settle();
     w.Option(5)->click();
     EXPECT_EQ(w.SelectedState(), 5);
     EXPECT_EQ(w.SitePgaText(), "0.2800"); // SLC site value; "." whatever the locale
     w.resize(design.width() + 200, design.height() + 100);
-    QApplication::processEvents();
+    testsupport::Settle();
     EXPECT_EQ(w.SelectedState(), 5);
     EXPECT_EQ(w.Summary().PgaPicture.width(), w.Summary().TrPicture.width());
     w.resize(design.width() - 300, design.height() - 300);
-    QApplication::processEvents();
+    testsupport::Settle();
     EXPECT_GE(w.width(), design.width());
     EXPECT_GE(w.height(), design.height());
 }
@@ -156,9 +158,12 @@ TEST(PgaWindows, TablesWindowFillsTheComparedLimitStates)
     EXPECT_EQ(w.Table(4)->item(2, 3)->text(), "0,270"); // SLV site value repeated
     EXPECT_EQ(w.Table(5)->item(2, 4)->text(), "478,000");
     // Groups are SH/6 apart and fill the window.
+    // Shown first: a resize before the window is mapped may be undone by
+    // the window system's late report of the size it was shown at.
     w.show();
+    testsupport::Settle();
     w.resize(1200, 900);
-    QApplication::processEvents();
+    testsupport::Settle();
     EXPECT_NEAR(w.Group(5)->geometry().top() - w.Group(4)->geometry().top(), 150, 1);
     EXPECT_LE(w.Group(5)->geometry().bottom(), 900);
     SaveWindow(w, "pga-tables.png");

@@ -21,6 +21,7 @@
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "support/TextFit.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // size.
     void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true)
     {
-        QApplication::processEvents();
+        testsupport::Settle();
         const QRect area = w.screen()->availableGeometry();
         if (m_pass.PointSize == 11) {
             const QString file = QStringLiteral("on-screen-%1x%2-%3-%4.png")
@@ -115,7 +116,7 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // background a few pixels beyond it.
     void ExpectValueBoxesWhole(QWidget &w, const char *window, const QStringList &values)
     {
-        QApplication::processEvents();
+        testsupport::Settle();
         const QImage image = w.grab().toImage();
         const qreal dpr = image.devicePixelRatio();
         const auto gray = [&](qreal x, qreal y) {
@@ -284,7 +285,7 @@ TEST_F(WindowsOnScreen, MainWindowFramesStayWhereTheyAreWhateverWallIsChosen)
         Use(pass);
         form().resize(width, 800);
         form().show();
-        QApplication::processEvents();
+        testsupport::Settle();
         const QWidget *frames[3] = {form().modelTree()->parentWidget(),
                                     form().picture()->parentWidget(), form().editFrame()};
         auto places = [&frames] {
