@@ -7,20 +7,20 @@
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
 #include "support/LibreOffice.h"
+#include "support/PdfPages.h"
 #include "support/RunProgram.h"
+#include "support/TestFolder.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 namespace
 {
@@ -186,10 +186,8 @@ std::string OneSpace(const std::string &text)
 // comes with every accented name whole.
 TEST(DocxWriter, AnOlderWorkFolderInWindows1252StillMakesItsReport)
 {
-    const fs::path w = fs::path(testing::TempDir()) /
-                       (std::string("veltora-docx-città-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-città-");
+    const fs::path &w = folder.Path();
     const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";
     for (const char *name : report::DocxTemplateNames)
         fs::copy_file(templates / name, w / name);
@@ -206,7 +204,6 @@ TEST(DocxWriter, AnOlderWorkFolderInWindows1252StillMakesItsReport)
     const std::string document = PackageEntry(w / "perizia.docx", "word/document.xml");
     EXPECT_NE(document.find(">Finestra più larga<"), std::string::npos);
     EXPECT_NE(document.find(">Porta d'ingresso °<"), std::string::npos);
-    fs::remove_all(w);
 }
 
 // The wall's report, made by the export and veltora-docx, read back by
@@ -216,10 +213,8 @@ TEST(DocxWriter, AnOlderWorkFolderInWindows1252StillMakesItsReport)
 // columns stand on a landscape page, and the PDF holds the three pictures.
 TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
 {
-    const fs::path w = fs::path(testing::TempDir()) /
-                       (std::string("veltora-docx-writer-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-writer-");
+    const fs::path &w = folder.Path();
     analysis_test::Project p;
     NamedFiveStoreyWall(p);
     report::DocxExportState state;
@@ -276,22 +271,11 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     EXPECT_EQ(text.find("$imm3d$"), std::string::npos);
 
     // Every unit row and data row reads whole on one line of its page.
-    std::vector<std::string> pages(1), lines;
-    for (char c : text) {
-        if (c == '\f')
-            pages.emplace_back();
-        else
-            pages.back() += c;
-    }
+    const std::vector<std::string> pages = testsupport::SplitPages(text);
+    std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
         lines.push_back(" " + OneSpace(line) + " ");
-    auto pageOf = [&pages](const std::string &s) {
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            if (pages[i].find(s) != std::string::npos)
-                return static_cast<int>(i) + 1;
-        return 0;
-    };
     for (const char *name : report::DocxTableNames) {
         const auto rows = docxwriter::ReadExportTable(ReadFile(w / name));
         ASSERT_GT(rows.size(), 2u) << name;
@@ -309,21 +293,10 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     }
     // The fifteen columns of the tie-rods on a landscape page, the other
     // tables on portrait pages.
-    const fs::path sizes = w / "sizes.txt";
-    ASSERT_EQ(RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages.size()), pdf.string()},
-                         sizes.string()),
-              0);
-    std::map<int, bool> landscape;
-    std::istringstream info(ReadFile(sizes));
-    for (std::string line; std::getline(info, line);) {
-        int page = 0;
-        double width = 0, height = 0;
-        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
-            landscape[page] = width > height;
-    }
+    std::map<int, bool> landscape = testsupport::LandscapePages(pdf, pages.size(), w / "sizes.txt");
     for (const char *name : report::DocxTableNames) {
         const std::string title = fs::path(name).stem().string();
-        const int page = pageOf(title);
+        const int page = testsupport::PageHolding(pages, title);
         ASSERT_GT(page, 0) << title;
         EXPECT_EQ(landscape[page], title == "Tabella Tiranti") << title;
         // For a person to look at.
@@ -337,17 +310,14 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
     for (std::size_t at = 0; (at = bytes.find("/Subtype/Image", at)) != std::string::npos; ++at)
         ++images;
     EXPECT_EQ(images, 3u);
-    fs::remove_all(w);
 }
 
 // Names typed in any script, read back from the report by LibreOffice as
 // they were typed; the work folder's own name is in another script too.
 TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
 {
-    const fs::path w =
-        fs::path(testing::TempDir()) / (std::string("veltora-docx-Ж-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-Ж-");
+    const fs::path &w = folder.Path();
     analysis_test::Project p;
     NamedFiveStoreyWall(p);
     const char *names[] = {"Окно 中文", "Porta Ω", "Tirante 🔩 nord", "Solaio Ж", "Finestra città"};
@@ -381,7 +351,6 @@ TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
     ASSERT_NE(text.find("Tabella Apertura"), std::string::npos);
     for (const char *name : names)
         EXPECT_NE(text.find(name), std::string::npos) << name;
-    fs::remove_all(w);
 }
 
 } // namespace

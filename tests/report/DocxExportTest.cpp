@@ -6,13 +6,13 @@
 #include "model/TextCodec.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace
 {
@@ -107,10 +107,8 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
 {
     Project p;
     TwoStoreyWall(p);
-    const fs::path w = fs::path(testing::TempDir()) /
-                       (std::string("veltora-docx-export-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-export-");
+    const fs::path &w = folder.Path();
     report::DocxExportState state;
     state.WorkFolder = w.string();
     state.Options = AllOptions();
@@ -226,10 +224,8 @@ TEST(DocxExport, NamesInAnyScriptAreWrittenAsTyped)
     s1.Openings[1].Name = "Finestra città";
     s1.Ties[0].Name = "Tirante Ω 🔩";
     s1.Slab.Name = "Solaio Ж";
-    const fs::path w = fs::path(testing::TempDir()) /
-                       (std::string("veltora-docx-名前-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-名前-");
+    const fs::path &w = folder.Path();
     report::DocxExportState state;
     state.WorkFolder = w.string();
     state.Options = AllOptions();
@@ -253,10 +249,8 @@ TEST(DocxExport, NamesInAnyScriptAreWrittenAsTyped)
 
 TEST(DocxExport, CleanUpTouchesOnlyTheExportsOwnFiles)
 {
-    const fs::path w = fs::path(testing::TempDir()) /
-                       (std::string("veltora-docx-clean-") + std::to_string(getpid()));
-    fs::remove_all(w);
-    fs::create_directories(w);
+    const testsupport::TestFolder folder("veltora-docx-clean-");
+    const fs::path &w = folder.Path();
     std::ofstream(w / "dir.txt") << "x";
     std::ofstream(w / "imm3d.bmp") << "x";
     std::ofstream(w / "notes.txt") << "mine";
@@ -270,7 +264,6 @@ TEST(DocxExport, CleanUpTouchesOnlyTheExportsOwnFiles)
     report::ClearDocxWorkFolder("", dialogs);
     report::ClearDocxWorkFolder((w / "missing").string(), dialogs);
     EXPECT_TRUE(dialogs.Messages.empty());
-    fs::remove_all(w);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "analysis/AnalysisTestModel.h"
 #include "support/LibreOffice.h"
+#include "support/PdfPages.h"
 #include "support/TestPictures.h"
 #include "support/TextPieces.h"
 #include "support/Waits.h"
@@ -18,13 +19,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
-#include <unistd.h>
 
 namespace
 {
@@ -124,31 +122,13 @@ TEST_P(DocxEndToEnd, FiveStoreyWallReportHasItsFrontPagePicturesAndTables)
     // other tables stand on portrait pages.
     const fs::path layout = fs::path(outDir) / "layout.txt";
     ASSERT_EQ(RunProgram({"pdftotext", "-layout", pdf.string(), layout.string()}), 0);
-    std::vector<std::string> pages(1);
-    for (char c : testsupport::ReadFileBytes(layout)) {
-        if (c == '\f')
-            pages.emplace_back();
-        else
-            pages.back() += c;
-    }
-    const fs::path sizes = fs::path(outDir) / "sizes.txt";
-    ASSERT_EQ(RunProgram({"pdfinfo", "-f", "1", "-l", std::to_string(pages.size()), pdf.string()},
-                         sizes.string()),
-              0);
-    std::map<int, bool> landscape;
-    std::istringstream info(testsupport::ReadFileBytes(sizes));
-    for (std::string line; std::getline(info, line);) {
-        int page = 0;
-        double width = 0, height = 0;
-        if (std::sscanf(line.c_str(), "Page %d size: %lf x %lf", &page, &width, &height) == 3)
-            landscape[page] = width > height;
-    }
+    const std::vector<std::string> pages =
+        testsupport::SplitPages(testsupport::ReadFileBytes(layout));
+    std::map<int, bool> landscape =
+        testsupport::LandscapePages(pdf, pages.size(), fs::path(outDir) / "sizes.txt");
     for (const char *name : report::DocxTableNames) {
         const std::string title = fs::path(name).stem().string();
-        int page = 0;
-        for (std::size_t i = 0; i < pages.size() && page == 0; ++i)
-            if (pages[i].find(title) != std::string::npos)
-                page = static_cast<int>(i) + 1;
+        const int page = testsupport::PageHolding(pages, title);
         ASSERT_GT(page, 0) << title;
         EXPECT_EQ(landscape[page], title == "Tabella Tiranti") << title;
         // For a person to look at.
