@@ -40,7 +40,7 @@ const RecordShape kShapes[] = {
     {"CriteriaTexts", &UiTexts::CriteriaTexts, 51, 33},
     {"LoadCategoryTexts", &UiTexts::LoadCategoryTexts, 13, 13},
     {"PanelGridTexts", &UiTexts::PanelGridTexts, 201, 59},
-    {"ArchiveMenuTexts", &UiTexts::ArchiveMenuTexts, 21, 11},
+    {"ArchiveMenuTexts", &UiTexts::ArchiveMenuTexts, 21, 12},
     {"ArchiveFieldTexts", &UiTexts::ArchiveFieldTexts, 71, 69},
     {"MasonryFieldTexts", &UiTexts::MasonryFieldTexts, 26, 23},
     {"CorrectionFactorTexts", &UiTexts::CorrectionFactorTexts, 26, 9},
