@@ -53,7 +53,7 @@ const RecordShape kShapes[] = {
     {"RslFormTexts", &UiTexts::RslFormTexts, 51, 7},
     {"RoofGridTexts", &UiTexts::RoofGridTexts, 51, 10},
     {"MechanismTexts", &UiTexts::MechanismTexts, 51, 13},
-    {"MessageTexts", &UiTexts::MessageTexts, 51, 18},
+    {"MessageTexts", &UiTexts::MessageTexts, 51, 20},
     {"ResultTexts", &UiTexts::ResultTexts, 81, 33},
     {"ProgressTexts", &UiTexts::ProgressTexts, 51, 20},
     {"PgaTexts", &UiTexts::PgaTexts, 51, 26},
