@@ -1,3 +1,5 @@
+#include "support/SettingsFolder.h"
+
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <gtest/gtest.h>
@@ -6,6 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    // Before the application reads where the settings are: no test writes
+    // the user's settings.
+    const testsupport::ProcessSettingsFolder settings;
     // Test discovery runs this binary at build time, where no display exists.
     bool listOnly = false;
     for (int i = 1; i < argc; ++i)

@@ -187,7 +187,10 @@ CommandResult OpenProject(ProjectState &state)
 CommandResult OpenProjectReplacing(ProjectState &state, const std::string &path)
 {
     // Asked only once a file is chosen: a cancelled dialog replaces nothing.
-    const CommandResult asked = SaveBeforeReplacing(state);
+    // The question is Open's own: the user is opening a project, not
+    // leaving the program.
+    const CommandResult asked =
+        SaveBeforeReplacing(state, MessageText(state.Texts, 24), MessageText(state.Texts, 25));
     if (asked.Outcome != CommandOutcome::Done)
         return asked;
     return OpenProjectPath(state, path);

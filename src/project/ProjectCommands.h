@@ -53,8 +53,10 @@ CommandResult OpenProject(ProjectState &state);
 
 // Reads the project at `path` in place of the model in memory (Open once its
 // file is chosen, a recent-file command): first, as New does, asks whether
-// to save a model that has storey panels (SaveBeforeReplacing); Cancel, or a
-// save that did not happen, reads nothing and changes nothing.
+// to save a model that has storey panels (SaveBeforeReplacing), in Open's
+// own words ("Vuoi salvare il progetto prima di aprirne un altro?", title
+// "Apri progetto"); Cancel, or a save that did not happen, reads nothing and
+// changes nothing.
 CommandResult OpenProjectReplacing(ProjectState &state, const std::string &path);
 
 // Reads the project at `path` without a question (start-up with a file on
@@ -62,12 +64,13 @@ CommandResult OpenProjectReplacing(ProjectState &state, const std::string &path)
 // read.
 CommandResult OpenProjectPath(ProjectState &state, const std::string &path);
 
-// Before the model is replaced (New, Open, DXF import): when it has storey
-// panels, asks whether to save it first (Yes, No, Cancel). Done to go on;
-// Cancelled, or the result of a save that did not happen, to change nothing.
+// Before the model is replaced (New): when it has storey panels, asks
+// whether to save it first (Yes, No, Cancel), with the exit question's
+// words. Done to go on; Cancelled, or the result of a save that did not
+// happen, to change nothing.
 CommandResult SaveBeforeReplacing(ProjectState &state);
-// The same with the question and title given (the DXF import says that the
-// model will be replaced by the drawing).
+// The same with the question and title given (Open asks its own; the DXF
+// import says that the model will be replaced by the drawing).
 CommandResult SaveBeforeReplacing(ProjectState &state, const std::string &question,
                                   const std::string &title);
 

@@ -1,7 +1,5 @@
 #include "seismic/LocalResponse.h"
 
-#include "model/RegularFile.h"
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -100,7 +98,14 @@ ResponseFileResult ReadResponseSpectrumFile(const std::string &path)
     // A named pipe chosen in the dialog is never opened: the window would
     // wait for a writer for ever.
     std::string bytes;
-    if (model::ReadRegularFile(path, bytes).Status != model::FileReadStatus::Read)
+    const model::FileRead read = model::ReadRegularFile(path, bytes);
+    if (read.Status == model::FileReadStatus::NotAFile) {
+        ResponseFileResult r = Fault(ResponseFileFault::NotAFile, 0);
+        r.Path = path;
+        r.Kind = read.Kind;
+        return r;
+    }
+    if (read.Status != model::FileReadStatus::Read)
         return Fault(ResponseFileFault::CannotOpen, 0);
     return ParseResponseSpectrum(bytes);
 }
@@ -117,6 +122,8 @@ std::string ResponseFileMessage(const ResponseFileResult &result, bool english)
         return {};
     case ResponseFileFault::CannotOpen:
         return english ? "The file cannot be opened." : "Impossibile aprire il file.";
+    case ResponseFileFault::NotAFile:
+        return model::NotAFileText(result.Path, result.Kind, english ? "ENG" : "ITA") + "." + keep;
     case ResponseFileFault::NotANumber:
         return (english ? "The file holds a text that is not a number"
                         : "Il file contiene un testo che non è un numero") +

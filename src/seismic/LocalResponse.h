@@ -26,6 +26,7 @@
 // by bisection over the grid, and each test stops at the first failing
 // period. A 20,000-point spectrum costs some 15 passes over its grid.
 
+#include "model/RegularFile.h"
 #include "seismic/SeismicRecords.h"
 #include "seismic/Spectra.h"
 
@@ -47,6 +48,7 @@ inline constexpr int ResponseCurvePoints = 50;
 enum class ResponseFileFault {
     None,
     CannotOpen,
+    NotAFile,          // a folder, a named pipe, a device: Kind says which
     NotANumber,        // an item that is not a number
     Negative,          // a negative period or acceleration
     PeriodsOutOfOrder, // a period below the one before it
@@ -59,14 +61,18 @@ struct ResponseFileResult {
     ResponseFileFault Fault = ResponseFileFault::None;
     int Line = 0; // 1-based line of the faulty item; 0 when none
     std::vector<float> Periods, Values;
+    // NotAFile: the path chosen and what it names instead of a file.
+    std::string Path;
+    model::PathKind Kind = model::PathKind::None;
 };
 
 // Reads the file's bytes. On a fault the arrays are empty. A path that is
-// no regular file (a folder, a named pipe, never opened) cannot be opened.
+// no regular file (a folder, a named pipe) is never opened: NotAFile.
 ResponseFileResult ParseResponseSpectrum(std::string_view text);
 ResponseFileResult ReadResponseSpectrumFile(const std::string &path);
 
-// The message of a fault, naming the line ("" for None and Empty).
+// The message of a fault, naming the line ("" for None and Empty), or for
+// NotAFile the path and what it is.
 std::string ResponseFileMessage(const ResponseFileResult &result, bool english);
 
 // The name check of the open dialog's answer: the upper-cased name "*.TXT"

@@ -118,6 +118,10 @@ const RecordEntry kMessageTexts[] = {
      "These names hold characters that the project file cannot store: they will be saved as \"?\"."},
     {23, "Salvare comunque?",
      "Save anyway?"},
+    {24, "Vuoi salvare il progetto prima di aprirne un altro?",
+     "Do you want to save the project before opening another one?"},
+    {25, "Apri progetto",
+     "Open project"},
 };
 
 // clang-format on

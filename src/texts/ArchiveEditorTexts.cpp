@@ -32,6 +32,8 @@ const RecordEntry kArchiveMenuTexts[] = {
      "Archive Masonry"},
     {10, "Elimina",
      "Delete"},
+    {11, "Le modifiche al record non sono state applicate.\nApplicarle prima di chiudere?",
+     "The changes to the record have not been applied.\nApply them before closing?"},
 };
 
 const RecordEntry kArchiveFieldTexts[] = {

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <locale.h>
 #include <string>
 
@@ -55,6 +56,22 @@ TEST(FindFolders, TempFromTmpdirElseTmp)
     }
     EXPECT_FALSE(s.ProgramFolder.empty());
     EXPECT_NE(s.ProgramFolder.back(), '/');
+}
+
+// The test programs run with a configuration folder of their own
+// (support/SettingsFolder.h): what a test, or a program it starts, keeps as
+// settings lands there, never in the user's ~/.config.
+TEST(TestRun, ConfigurationFolderIsTheProcessesOwn)
+{
+    namespace fs = std::filesystem;
+    const char *config = std::getenv("XDG_CONFIG_HOME");
+    ASSERT_NE(config, nullptr);
+    const fs::path folder(config);
+    ASSERT_TRUE(fs::is_directory(folder));
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(folder.parent_path(), fs::temp_directory_path(), ec)) << config;
+    if (const char *home = std::getenv("HOME"))
+        EXPECT_FALSE(fs::equivalent(folder, fs::path(home) / ".config", ec)) << config;
 }
 
 bool HasLocale(const char *name)

@@ -243,9 +243,11 @@ TEST(ProjectCommands, OpenAsksFirstAndNeverDropsAnUnsavedModel)
         const bool asked = !ws.P.Dialogs.Messages.empty() &&
                            ws.P.Dialogs.Messages[0].Buttons == MsgButtons::YesNoCancel;
         EXPECT_EQ(asked, c.Asked);
+        // Open's own question: the user is not leaving the program.
         if (asked) {
-            EXPECT_EQ(ws.P.Dialogs.Messages[0].Title, "Exit from Veltora");
-            EXPECT_EQ(ws.P.Dialogs.Messages[0].Text, "Do you want to save before exiting?");
+            EXPECT_EQ(ws.P.Dialogs.Messages[0].Title, "Open project");
+            EXPECT_EQ(ws.P.Dialogs.Messages[0].Text,
+                      "Do you want to save the project before opening another one?");
         }
         if (c.WallWritten)
             EXPECT_TRUE(projecttest::ReadBytes(wallPath) == model);
@@ -265,7 +267,8 @@ TEST(ProjectCommands, OpenAsksFirstAndNeverDropsAnUnsavedModel)
     }
 }
 
-// A recent file is read in place of the model after the same question.
+// A recent file is read in place of the model after the same question, in
+// the user's language; New keeps the exit question's words.
 TEST(ProjectCommands, ARecentFileAsksFirstToo)
 {
     Workspace ws("recent-asks");
@@ -273,10 +276,19 @@ TEST(ProjectCommands, ARecentFileAsksFirstToo)
     TestProject other;
     projecttest::WriteBytes(path, other.Bytes());
     const std::string model = ws.P.Bytes();
+    ws.P.Session.UiLanguage = "ITA";
+    texts::LoadUiTexts(ws.P.Texts, "ITA", "NTC18");
     ws.P.Dialogs.Answers = {MsgAnswer::Cancel};
     EXPECT_EQ(OpenProjectReplacing(ws.P.State, path).Outcome, CommandOutcome::Cancelled);
     ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);
     EXPECT_EQ(ws.P.Dialogs.Messages[0].Buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(ws.P.Dialogs.Messages[0].Title, "Apri progetto");
+    EXPECT_EQ(ws.P.Dialogs.Messages[0].Text, "Vuoi salvare il progetto prima di aprirne un altro?");
+    ws.P.Dialogs.Answers = {MsgAnswer::Cancel};
+    EXPECT_EQ(NewProject(ws.P.State).Outcome, CommandOutcome::Cancelled);
+    ASSERT_EQ(ws.P.Dialogs.Messages.size(), 2u);
+    EXPECT_EQ(ws.P.Dialogs.Messages[1].Title, "Uscita da Veltora");
+    EXPECT_EQ(ws.P.Dialogs.Messages[1].Text, "Vuoi salvare prima di uscire?");
     EXPECT_TRUE(ws.P.Bytes() == model);
     ws.P.Dialogs.Answers = {MsgAnswer::No};
     EXPECT_EQ(OpenProjectReplacing(ws.P.State, path).Outcome, CommandOutcome::Done);

@@ -1,5 +1,6 @@
 #include "seismic/LocalResponse.h"
 
+#include "model/RegularFile.h"
 #include "seismic/ReferenceSite.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
@@ -71,22 +72,39 @@ TEST(ResponseFile, ReadsPairsOrNamesTheFaultyLine)
 
 // A named pipe chosen as the spectrum file is never opened (the window
 // would wait for a writer for ever), nor is a folder; the read runs in a
-// child that is killed if it waits.
-TEST(ResponseFile, AFolderOrANamedPipeCannotBeOpened)
+// child that is killed if it waits. The message says what the path is, in
+// the user's language, as Open, the archives and the DXF import say it.
+TEST(ResponseFile, AFolderOrANamedPipeIsNeverOpenedAndSaidWhatItIs)
 {
     const testsupport::TestFolder dir("veltora_rsl_");
     std::filesystem::create_directory(dir / "folder.txt");
     ASSERT_EQ(::mkfifo((dir / "pipe.txt").c_str(), 0644), 0);
-    for (const char *name : {"folder.txt", "pipe.txt"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char *Name;
+        model::PathKind Kind; // what the message says the path is
+    } cases[] = {
+        {"folder.txt", model::PathKind::Folder},
+        {"pipe.txt", model::PathKind::NamedPipe},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = (dir / c.Name).string();
         const testsupport::ChildOutcome child = testsupport::RunInChild(
             [&] {
-                const ResponseFileResult r = ReadResponseSpectrumFile((dir / name).string());
-                return ResponseFileMessage(r, true);
+                const ResponseFileResult r = ReadResponseSpectrumFile(path);
+                return ResponseFileMessage(r, true) + "\n" + ResponseFileMessage(r, false);
             },
             std::chrono::seconds(30));
         ASSERT_TRUE(child.Finished) << "the read waited for ever";
-        EXPECT_EQ(child.Output, "The file cannot be opened.");
+        const std::size_t lineEnd = child.Output.find('\n');
+        ASSERT_NE(lineEnd, std::string::npos) << child.Output;
+        const std::string english = child.Output.substr(0, lineEnd);
+        const std::string italian = child.Output.substr(lineEnd + 1);
+        // Worded by the helper that Open, the archives and the DXF import use.
+        EXPECT_EQ(english,
+                  model::NotAFileText(path, c.Kind, "ENG") + ". The spectrum was not loaded.");
+        EXPECT_EQ(italian,
+                  model::NotAFileText(path, c.Kind, "ITA") + ". Lo spettro non è stato caricato.");
     }
 }
 

@@ -178,6 +178,64 @@ void ArchiveEditorWindow::Rebuild()
     LoadRecord(m_context.Editor, m_context.Archives, m_kind);
     DefineNewElem();
     DefineTree();
+    NoteLoadedRecord();
+}
+
+namespace
+{
+
+// Every row of the grid, in order, as its id and value.
+void CollectRows(const QTreeWidgetItem *item, QStringList &rows)
+{
+    rows << QString::number(ui::PropertyGrid::Id(item)) + QLatin1Char(':') +
+                ui::PropertyGrid::Value(item);
+    for (int i = 0; i < item->childCount(); ++i)
+        CollectRows(item->child(i), rows);
+}
+
+QStringList GridRows(const ui::PropertyGrid &grid)
+{
+    QStringList rows;
+    const QTreeWidget *tree = grid.tree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        CollectRows(tree->topLevelItem(i), rows);
+    return rows;
+}
+
+} // namespace
+
+// The grid, rather than the working copy, is what the user typed into:
+// building it completes some records (a slab's joist geometry), so a working
+// copy that differs from its record is not yet an edit.
+void ArchiveEditorWindow::NoteLoadedRecord()
+{
+    m_loadedRows = GridRows(*m_grid);
+}
+
+bool ArchiveEditorWindow::HoldsUnappliedEdits()
+{
+    // A value still in its row's editor (the close button takes no focus)
+    // counts as typed.
+    m_grid->CommitOpenEditor();
+    // With the root or the closing node current, Apply writes nothing.
+    return DesignatesRecord(m_context.Archives, m_kind, m_context.Editor.RecordIndex) &&
+           GridRows(*m_grid) != m_loadedRows;
+}
+
+bool ArchiveEditorWindow::MayClose()
+{
+    if (!HoldsUnappliedEdits())
+        return true;
+    switch (m_context.Dialogs.Message("Veltora", m_context.Texts.ArchiveMenuTexts[11],
+                                      model::MsgIcon::Question, model::MsgButtons::YesNoCancel)) {
+    case model::MsgAnswer::Yes:
+        RunCommand(EditorCommand::Apply);
+        return true;
+    case model::MsgAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ArchiveEditorWindow::DefineNewElem()
@@ -269,6 +327,7 @@ void ArchiveEditorWindow::ChooseRecord(int position)
 {
     SelectRecord(m_context.Editor, m_context.Archives, m_kind, position);
     DefineNewElem();
+    NoteLoadedRecord();
     m_building = true;
     {
         const QSignalBlocker block(m_counter);
@@ -335,6 +394,8 @@ void ArchiveEditorWindow::ShowInfo()
 void ArchiveEditorWindow::done(int result)
 {
     if (!m_closed) {
+        if (!MayClose())
+            return;
         m_closed = true;
         CloseArchiveEditor(m_context.Editor, m_context.Wall, m_context.Archives, m_context.Session,
                            m_context.Dialogs);

@@ -4,6 +4,11 @@
 // the commands Add, Delete, Copy, Paste, Apply, Ok and Info and a record
 // counter. Every command rebuilds the tree and the grid from the archive
 // and the working copy; closing relinks the model to the archives.
+//
+// Closing (Ok, the title bar's close button, Escape) while the grid shows
+// values typed since the current record was loaded, and not applied, first
+// asks whether to apply them: Yes applies them (as Apply does) and closes,
+// No closes without them, Cancel keeps the window open.
 
 #include "archives/ArchiveEditor.h"
 #include "archives/RecordFields.h"
@@ -11,6 +16,7 @@
 #include "texts/UiTexts.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 
@@ -76,6 +82,11 @@ class ArchiveEditorWindow : public QDialog
     void HighlightCurrentNode();
     void ShowPicture(int picture);
     void ShowInfo();
+    // The grid's rows as the current record was loaded into it.
+    void NoteLoadedRecord();
+    bool HoldsUnappliedEdits();
+    // The question of unapplied edits; false to keep the window open.
+    bool MayClose();
 
     ArchiveEditorContext m_context;
     ArchiveKind m_kind;
@@ -86,6 +97,7 @@ class ArchiveEditorWindow : public QDialog
     QSpinBox *m_counter = nullptr;
     bool m_building = false;
     bool m_closed = false;
+    QStringList m_loadedRows; // NoteLoadedRecord
 };
 
 } // namespace archives

@@ -1,7 +1,8 @@
 // The archive editor driven from the main window's archive commands, as
 // the user drives it: Add, a bad value refused with its message, a good one
 // accepted, Apply, Ok; the project saved and opened again holds the record.
-// Each editor is saved to a picture in both languages.
+// Each editor is saved to a picture in both languages. Closing the editor
+// with a typed name not applied asks first, whichever way it is closed.
 
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
@@ -10,11 +11,16 @@
 #include "archives/gui/RecordDescriptionWindow.h"
 #include "model/gui/PropertyGrid.h"
 #include "support/HeadlessMainForm.h"
+#include "support/Keys.h"
+#include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "ui/gui/MainForm.h"
+#include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -67,6 +73,24 @@ std::string StoredName(const model::ArchiveSet &a, model::ArchiveKind kind, int 
         return a.SlabArchive[position].Name;
     default:
         return a.OpeningArchive[position].Name;
+    }
+}
+
+void StoredNameReset(model::ArchiveSet &a, model::ArchiveKind kind, const std::string &name)
+{
+    switch (kind) {
+    case model::ArchiveMasonry:
+        a.MasonryArchive[0].Name = name;
+        break;
+    case model::ArchiveTies:
+        a.TieArchive[0].Name = name;
+        break;
+    case model::ArchiveSlabs:
+        a.SlabArchive[0].Name = name;
+        break;
+    default:
+        a.OpeningArchive[0].Name = name;
+        break;
     }
 }
 
@@ -204,6 +228,221 @@ INSTANTIATE_TEST_SUITE_P(
                       EditorCase{ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0",
                                  "1.234", 1.234f, "Definizione Aperture"}),
     [](const ::testing::TestParamInfo<EditorCase> &info) { return KindName(info.param); });
+
+// ---------------------------------------------------------------------------
+// Closing the editor while it shows a name typed and not applied.
+
+enum class CloseBy { OkButton, CloseButton, Escape };
+
+struct ClosingCase {
+    const char *Name;
+    model::ArchiveKind Kind;
+    CloseBy Way;
+    bool LeftInEditor; // the name is still in its row's open editor
+};
+
+void PrintTo(const ClosingCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+QTreeWidgetItem *NameRow(const ui::PropertyGrid &grid, model::ArchiveKind kind)
+{
+    if (kind == model::ArchiveTies)
+        return archives::FindRow(grid, archives::RowTieName);
+    return grid.CategoryCount() < 1
+               ? nullptr
+               : ui::PropertyGrid::Child(grid.Category(0), kind == model::ArchiveMasonry ? 10 : 1);
+}
+
+void CloseEditor(ArchiveEditorWindow &editor, CloseBy way)
+{
+    switch (way) {
+    case CloseBy::OkButton:
+        editor.button(EditorCommand::Ok)->click();
+        break;
+    case CloseBy::CloseButton:
+        editor.close();
+        break;
+    case CloseBy::Escape:
+        testsupport::PressKey(&editor, Qt::Key_Escape);
+        break;
+    }
+}
+
+const char *const kUnappliedQuestion =
+    "Le modifiche al record non sono state applicate.\nApplicarle prima di chiudere?";
+
+class ArchiveEditorClosing : public ::testing::TestWithParam<ClosingCase>
+{
+};
+
+// Under each answer: Yes applies the typed name and closes, No closes
+// without it, Cancel keeps the window open with the name still in its row
+// (and closing again asks again).
+TEST_P(ArchiveEditorClosing, AsksBeforeATypedNameIsLost)
+{
+    const ClosingCase &c = GetParam();
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    form.show();
+    ui::AppState &s = form.state();
+    const std::string before = StoredName(s.Archives, c.Kind, 0);
+    const QString typed = QStringLiteral("Nome nuovo");
+    archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                           s.Session,       s.Texts,    dialogs};
+    for (model::MsgAnswer answer :
+         {model::MsgAnswer::Yes, model::MsgAnswer::No, model::MsgAnswer::Cancel}) {
+        const char *answerName = answer == model::MsgAnswer::Yes  ? "Yes"
+                                 : answer == model::MsgAnswer::No ? "No"
+                                                                  : "Cancel";
+        SCOPED_TRACE(answerName);
+        StoredNameReset(s.Archives, c.Kind, before);
+        ArchiveEditorWindow editor(context, c.Kind, &form);
+        editor.show();
+        ui::PropertyGrid &grid = *editor.grid();
+        QTreeWidgetItem *name = NameRow(grid, c.Kind);
+        ASSERT_NE(name, nullptr);
+        if (c.LeftInEditor) {
+            grid.tree()->setCurrentItem(name, 1);
+            grid.tree()->editItem(name, 1);
+            auto *line = grid.tree()->viewport()->findChild<QLineEdit *>();
+            ASSERT_NE(line, nullptr);
+            line->setText(typed);
+        } else {
+            grid.CommitUserValue(name, typed);
+        }
+        dialogs.Messages.clear();
+        dialogs.Answers = {answer};
+        CloseEditor(editor, c.Way);
+        ASSERT_EQ(dialogs.Messages.size(), 1u);
+        EXPECT_EQ(dialogs.Messages[0].Text, kUnappliedQuestion);
+        EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
+        EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Question);
+        EXPECT_EQ(editor.isVisible(), answer == model::MsgAnswer::Cancel);
+        EXPECT_EQ(StoredName(s.Archives, c.Kind, 0),
+                  answer == model::MsgAnswer::Yes ? typed.toStdString() : before);
+        if (answer == model::MsgAnswer::Cancel) {
+            QTreeWidgetItem *kept = NameRow(grid, c.Kind);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(ui::PropertyGrid::Value(kept), typed);
+            dialogs.Answers = {model::MsgAnswer::No};
+            CloseEditor(editor, c.Way);
+            EXPECT_EQ(dialogs.Messages.size(), 2u);
+            EXPECT_FALSE(editor.isVisible());
+            EXPECT_EQ(StoredName(s.Archives, c.Kind, 0), before);
+        }
+        // Closed: the model relinked and the first record current again.
+        EXPECT_EQ(s.ArchiveEditor.RecordIndex, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, ArchiveEditorClosing,
+    ::testing::Values(ClosingCase{"MasonryOk", model::ArchiveMasonry, CloseBy::OkButton, false},
+                      ClosingCase{"TiesOk", model::ArchiveTies, CloseBy::OkButton, false},
+                      ClosingCase{"SlabsOk", model::ArchiveSlabs, CloseBy::OkButton, false},
+                      ClosingCase{"OpeningsOk", model::ArchiveOpenings, CloseBy::OkButton, false},
+                      ClosingCase{"MasonryCloseButtonNameInItsEditor", model::ArchiveMasonry,
+                                  CloseBy::CloseButton, true},
+                      ClosingCase{"SlabsEscape", model::ArchiveSlabs, CloseBy::Escape, false}),
+    [](const ::testing::TestParamInfo<ClosingCase> &info) { return info.param.Name; });
+
+// Nothing to lose, nothing asked: an editor closed untouched (slabs are
+// completed for their grid without being edited), after Apply, or after a
+// refused value, which leaves the record as it was.
+TEST(ArchiveEditorClosingQuietly, NothingTypedAppliedOrRefusedAsksNothing)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    ui::AppState &s = form.state();
+    archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                           s.Session,       s.Texts,    dialogs};
+    const struct {
+        model::ArchiveKind Kind;
+        int Row;
+        const char *Bad;
+    } kinds[] = {{model::ArchiveMasonry, RowFMax, "-5"},
+                 {model::ArchiveTies, RowDiameter, "0"},
+                 {model::ArchiveSlabs, RowG2k, "-1"},
+                 {model::ArchiveOpenings, RowWidth, "0"}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(testsupport::ArchiveKindName(k.Kind));
+        dialogs.Messages.clear();
+        {
+            ArchiveEditorWindow editor(context, k.Kind, &form);
+            editor.show();
+            CloseEditor(editor, CloseBy::OkButton);
+            EXPECT_FALSE(editor.isVisible());
+        }
+        {
+            ArchiveEditorWindow editor(context, k.Kind, &form);
+            editor.show();
+            editor.grid()->CommitUserValue(NameRow(*editor.grid(), k.Kind),
+                                           QStringLiteral("Applicato"));
+            editor.RunCommand(EditorCommand::Apply);
+            CloseEditor(editor, CloseBy::Escape);
+            EXPECT_FALSE(editor.isVisible());
+        }
+        EXPECT_EQ(StoredName(s.Archives, k.Kind, 0), "Applicato");
+        EXPECT_TRUE(dialogs.Messages.empty());
+        {
+            ArchiveEditorWindow editor(context, k.Kind, &form);
+            editor.show();
+            editor.grid()->CommitUserValue(archives::FindRow(*editor.grid(), k.Row),
+                                           QString::fromLatin1(k.Bad));
+            ASSERT_EQ(dialogs.Messages.size(), 1u); // the refusal's warning
+            CloseEditor(editor, CloseBy::CloseButton);
+            EXPECT_FALSE(editor.isVisible());
+            EXPECT_EQ(dialogs.Messages.size(), 1u);
+        }
+    }
+}
+
+// The question in the program's own message box, in both languages: it
+// keeps its text on a 1024 x 768 screen.
+TEST(ArchiveEditorClosingQuietly, QuestionBoxInBothLanguages)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs scripted;
+    const struct {
+        const char *Language, *Text;
+    } cases[] = {
+        {"ITA", kUnappliedQuestion},
+        {"ENG", "The changes to the record have not been applied.\nApply them before closing?"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Language);
+        ui::MainForm form(testsupport::HeadlessOptions(dir, scripted, c.Language));
+        form.show();
+        ui::AppState &s = form.state();
+        ui::QtDialogs boxes(&form);
+        archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                               s.Session,       s.Texts,    boxes};
+        ArchiveEditorWindow editor(context, model::ArchiveMasonry, &form);
+        editor.show();
+        editor.grid()->CommitUserValue(NameRow(*editor.grid(), model::ArchiveMasonry),
+                                       QStringLiteral("Nome nuovo"));
+        bool asked = false;
+        testsupport::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            asked = true;
+            EXPECT_EQ(box.text().toStdString(), c.Text);
+            EXPECT_EQ(box.windowTitle().toStdString(), "Veltora");
+            EXPECT_LE(box.width(), 1024);
+            EXPECT_LE(box.height(), 768);
+            box.grab().save(QString::fromStdString(testsupport::PicturePath(
+                std::string("archive-editor-unapplied-question-") + c.Language + ".png")));
+            box.button(QMessageBox::Cancel)->click();
+        });
+        CloseEditor(editor, CloseBy::OkButton);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(editor.isVisible());
+        editor.grab().save(QString::fromStdString(testsupport::PicturePath(
+            std::string("archive-editor-kept-open-") + c.Language + ".png")));
+    }
+}
 
 // The variants of the grids and pictures: a circular anchor plate and a
 // timber slab, whose captions and read-only rows follow the record.

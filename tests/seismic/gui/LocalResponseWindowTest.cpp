@@ -4,6 +4,7 @@
 
 #include "seismic/gui/LocalResponseWindow.h"
 
+#include "model/RegularFile.h"
 #include "support/Keys.h"
 #include "support/TestPictures.h"
 #include "support/Waits.h"
@@ -157,6 +158,18 @@ TEST_F(LocalResponseFixture, BadFilesAreRefusedAndChangeNothing)
     EXPECT_EQ(dialogs.Messages[0].Text,
               "Tipo di file non supportato.\nCaricamento dati annullato.");
     EXPECT_EQ(dialogs.Messages[0].Title, "VELTORA");
+
+    // A folder chosen as the file: the message says what the path is.
+    const std::string folder = dir.filePath("cartella.txt").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    dialogs.Messages.clear();
+    dialogs.FileAnswers = {folder};
+    w.ReadButton(0)->click();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_TRUE(dialogs.Messages[0].Text.starts_with(
+        model::NotAFileText(folder, model::PathKind::Folder, "ITA")))
+        << dialogs.Messages[0].Text;
+    EXPECT_EQ(seismic.RslSlvPeriods, std::vector<float>{0.0f});
 }
 
 TEST_F(LocalResponseFixture, SiteWithoutActionIsToldAndKeepsTheValues)

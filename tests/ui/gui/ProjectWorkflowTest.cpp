@@ -379,8 +379,8 @@ TEST_F(ProjectWorkflow, OpenAsksBeforeItReplacesTheWall)
     dialogs.Answers = {model::MsgAnswer::Cancel};
     form.ExecuteCommand(ui::CmdOpen);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
-    EXPECT_EQ(dialogs.Messages[0].Text, "Vuoi salvare prima di uscire?");
-    EXPECT_EQ(dialogs.Messages[0].Title, "Uscita da Veltora");
+    EXPECT_EQ(dialogs.Messages[0].Text, "Vuoi salvare il progetto prima di aprirne un altro?");
+    EXPECT_EQ(dialogs.Messages[0].Title, "Apri progetto");
     EXPECT_EQ(dialogs.Messages[0].Buttons, model::MsgButtons::YesNoCancel);
     EXPECT_EQ(s.Wall.PanelCount, 2);
     EXPECT_EQ(s.Session.CurrentProjectPath, "");
@@ -402,9 +402,12 @@ TEST_F(ProjectWorkflow, OpenAsksBeforeItReplacesTheWall)
 
     // The saved wall heads the recent list: a recent file asks too.
     s.Wall.StoreyPanels[0].Height = 4.5f;
+    dialogs.Messages.clear();
     dialogs.Answers = {model::MsgAnswer::Cancel};
     form.ExecuteCommand(ui::CmdRecentFirst);
     EXPECT_EQ(s.Wall.StoreyPanels[0].Height, 4.5f);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Title, "Apri progetto");
     dialogs.Answers = {model::MsgAnswer::No};
     form.ExecuteCommand(ui::CmdRecentFirst);
     EXPECT_NE(s.Wall.StoreyPanels[0].Height, 4.5f);
@@ -418,6 +421,53 @@ TEST_F(ProjectWorkflow, OpenAsksBeforeItReplacesTheWall)
     EXPECT_EQ(s.Wall.PanelCount, 1);
     EXPECT_EQ(form.windowTitle(), "Veltora altra.qvx");
     EXPECT_EQ(std::filesystem::last_write_time(saved), written);
+}
+
+// A recent file asks Open's own question in the program's message box, in
+// both languages: the box keeps its text on a 1024 x 768 screen, and Cancel
+// reads nothing.
+TEST_F(ProjectWorkflow, OpenAsksItsOwnQuestionInBothLanguages)
+{
+    const std::string other = Path("altra.qvx");
+    {
+        ui::MainForm form(Options());
+        dialogs.FileAnswers = {other};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(other));
+    }
+    std::vector<std::string> recent;
+    model::AddRecentFile(model::RecentListPath(dir.filePath("config").toStdString()), other,
+                         recent);
+    const struct {
+        const char *Language, *Title, *Text;
+    } cases[] = {
+        {"ITA", "Apri progetto", "Vuoi salvare il progetto prima di aprirne un altro?"},
+        {"ENG", "Open project", "Do you want to save the project before opening another one?"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Language);
+        ui::MainFormOptions o = Options(QString::fromLatin1(c.Language));
+        o.Dialogs = nullptr; // the program's own Qt message boxes
+        ui::MainForm form(o);
+        form.show();
+        ui::AppState &s = form.state();
+        s.Wall.StoreyPanels[0].Height = 4.5f;
+        bool asked = false;
+        testsupport::WhenModal<QMessageBox>([&](QMessageBox &box) {
+            asked = true;
+            EXPECT_EQ(box.windowTitle().toStdString(), c.Title);
+            EXPECT_EQ(box.text().toStdString(), c.Text);
+            EXPECT_LE(box.width(), 1024);
+            EXPECT_LE(box.height(), 768);
+            box.grab().save(QString::fromStdString(testsupport::PicturePath(
+                std::string("veltora-open-question-") + c.Language + ".png")));
+            box.button(QMessageBox::Cancel)->click();
+        });
+        form.ExecuteCommand(ui::CmdRecentFirst);
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(s.Wall.StoreyPanels[0].Height, 4.5f);
+        EXPECT_EQ(s.Session.CurrentProjectPath, "");
+    }
 }
 
 TEST_F(ProjectWorkflow, NewForgetsTheSiteHazardCurve)

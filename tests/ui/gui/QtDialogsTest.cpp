@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -150,6 +151,47 @@ TEST_F(DialogFoldersTest, SaveAndOpenDialogsStartThereAndRemember)
     });
     EXPECT_EQ(dialogs.OpenFileName("Importa", "File DXF (*.DXF)|*.DXF", "*.DXF"), "");
     EXPECT_EQ(shownFolder, dir.filePath("relazioni"));
+}
+
+// A test run leaves the user's settings alone: a file dialog run through
+// the program records its folder in Qt's QtProject.conf and in the
+// program's own settings (their default place, as the program keeps them),
+// and both are the test process's own, not those in the home folder's
+// ~/.config that the user's runs of the program read. The folder picked
+// has a name no other run uses, so it can be looked for there.
+TEST(TestRunSettings, AFileDialogWritesNothingIntoTheUsersConfiguration)
+{
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QTemporaryDir dir;
+    const QString picked = dir.filePath("scelto.qvx");
+    std::ofstream(picked.toStdString()) << "x";
+    {
+        ui::AppSettings settings{QString()};
+        ui::QtDialogs dialogs;
+        dialogs.SetFolders(
+            std::make_shared<ui::DialogFolders>(&settings, [] { return std::string(); }));
+        WhenModal<QFileDialog>([&](QFileDialog &d) {
+            if (QWidget *focused = d.focusWidget())
+                focused->clearFocus();
+            d.selectFile(picked);
+            QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog did not take the file";
+                d.reject();
+            }
+        });
+        ASSERT_EQ(dialogs.OpenFileName("Apri", "File (*.qvx)|*.qvx", ""), picked.toStdString());
+    }
+    const auto holds = [&](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains(dir.path().toUtf8());
+    };
+    const QString user = QDir::homePath() + QStringLiteral("/.config");
+    EXPECT_FALSE(holds(user + QStringLiteral("/QtProject.conf")));
+    EXPECT_FALSE(holds(user + QStringLiteral("/VELTORA/VELTORA.conf")));
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    EXPECT_TRUE(holds(own + QStringLiteral("/QtProject.conf"))) << own.toStdString();
+    EXPECT_TRUE(holds(own + QStringLiteral("/VELTORA/VELTORA.conf"))) << own.toStdString();
 }
 
 } // namespace
