@@ -100,11 +100,11 @@ struct Fixture {
 
 // a0 = 0.1 g; du* 0.03 m at Ts = 0.2π s, so (Ts/2π)² = 0.01 and, on the
 // TC..TD branch, Se = 1.2·2.5·0.5/0.6283185·ag = 2.387324·ag; DuSlc 0.045 m
-// at TsSlc = 0.3π s, (TsSlc/2π)² = 0.0225 and Se = 1.591549·ag. Above
+// at TsSlc = 0.25π s, (TsSlc/2π)² = 0.015625 and Se = 1.909859·ag. Above
 // ground every check reports a verdict at height.
 PgaMechanism Mechanism(float psiZ)
 {
-    PgaMechanism m{0.9806f, 0.03f, 0.62831853f, 0.94247780f, psiZ};
+    PgaMechanism m{0.9806f, 0.03f, 0.62831853f, 0.78539816f, psiZ};
     m.DuSlc = 0.045f;
     m.SldAtHeight = m.SlvAtHeight = m.NlSlvAtHeight = m.NlSlcAtHeight = psiZ != 0.0f;
     return m;
@@ -146,14 +146,14 @@ TEST(ActivationPga, GroundMechanismStopsAtTheFirstPercentThatReachesEachTarget)
     // Non-linear, NTC 2018 (η = √(10/(5 + ξ))):
     //   SLV 0.01·2.387324·0.0015 p·9.806·√(10/13) = 3.079802e-4 p >= du* 0.03
     //       -> p 98: 0.1764 g, 475·0.98² = 456.19 years
-    //   SLC 0.0225·1.591549·0.002 p·9.806·√(10/15) = 5.734278e-4 p >= DuSlc
-    //       0.045 -> p 79: 0.1896 g, 975·0.79² = 608.4975
+    //   SLC 0.015625·1.909859·0.002 p·9.806·√(10/15) = 4.778570e-4 p >= DuSlc
+    //       0.045 -> p 95: 0.228 g, 975·0.95² = 879.9375
     ExpectClose(out.NlPgaCapacity[0], 0.1764);
     ExpectClose(out.NlTrCapacity[0], 456.19);
-    ExpectClose(out.NlPgaCapacity[1], 0.1896);
-    ExpectClose(out.NlTrCapacity[1], 608.4975);
+    ExpectClose(out.NlPgaCapacity[1], 0.228);
+    ExpectClose(out.NlTrCapacity[1], 879.9375);
     ExpectClose(out.NlPgaRatio[0], 0.1764 / 0.18);
-    ExpectClose(out.NlTrRatio[1], 608.4975 / 975);
+    ExpectClose(out.NlTrRatio[1], 879.9375 / 975);
     EXPECT_TRUE(f.Dialogs.Messages.empty());
     // The working copy ends as the input, recomputed at 100 % with the
     // standard probabilities.
