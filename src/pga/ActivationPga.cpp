@@ -395,8 +395,8 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, flo
 {
     const seismic::SpectrumContext &spectra = ctx.Spectra;
     const seismic::SeismicDesignSet &set = *spectra.Design;
-    // Only NTC 2018 checks SLC (du = 0.6·d0*, Circolare 2019 §C8.7.1.2); the
-    // other editions' one ultimate check is the SLV one.
+    // Only NTC 2018 checks SLC (capacity 0.6·d0*, Circolare 2019 §C8.7.1);
+    // the other editions' one ultimate check is the SLV one.
     const bool slc = limitState == 2 && spectra.IsNtc18();
     const float period = slc ? mech.TsSlc : mech.Ts;
     const float damping = slc ? spectra.DampingSlc : spectra.DampingSlv;
@@ -459,9 +459,9 @@ bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, flo
         }
         if (fault || !std::isfinite(demand))
             return false;
-        // The first step whose demand reaches the capacity: the check fails
-        // from there on (a window around the capacity, as narrow as 0.5 % of
-        // it, is stepped over when the capacity ag is below 0.05 g).
+        // The first step whose demand reaches the capacity, where the check
+        // starts to fail. (A stop within 0.5 % of the capacity would step
+        // over that window below 0.05 g, where 0.0005 g is more than 1 %.)
         if (demand >= target || count >= MaxSteps)
             break;
     }
@@ -512,8 +512,8 @@ namespace
 {
 
 // PgaCapacity and TrCapacity of the linear check of SLD (ls 1) or SLV (2),
-// as analysis::LinearDemands forms its demands (Circolare 2019 §C8.7.1.2;
-// NTC 2018 damping terms of the floor spectrum).
+// as analysis::LinearDemands forms its demands (Circolare 2009 §C8A.4.2.2;
+// the NTC 2018 damping terms after Circolare 2019 §C8.7.1).
 void LinearCheckPga(PgaContext &ctx, const PgaMechanism &mech, std::size_t ls, PgaResults &out)
 {
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;

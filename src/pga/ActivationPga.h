@@ -206,7 +206,7 @@ struct PgaResults {
 // as well, and its ratio to the SLV ag. Otherwise the site PGA and return
 // period of each limit state and:
 //  - SLD and SLV, linear: the PGA at which the linear check's demand reaches
-//    a0* (Circolare 2019 §C8.7.1.2 as analysis::LinearDemands forms it):
+//    a0* (as analysis::LinearDemands forms it):
 //    at ground ag·S ≥ a0 (SLD) or ag·S ≥ qSLV·a0 (SLV), a0 = a0*/g; at height
 //    Se(T1) ≥ qSLD·a0/(ψ·Γ), divided by √(1 + 0.0004·ξSLD²) under NTC 2018
 //    (SLD), or Se(T1) ≥ qSLV·a0/(ψ·Γ), times qSLD/√(1 + 0.0004·5²) under
