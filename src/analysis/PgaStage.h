@@ -20,7 +20,10 @@ namespace analysis
 using MechanismPgaStage = std::function<void(MechResult &)>;
 
 // Activation PGA and return period of `mech` (pga::MechanismPga) on the
-// context's seismic state, with the library's rows kept in `steps`.
+// context's seismic state, with the library's rows kept in `steps`. Runs
+// after the linear and non-linear demands and their ratios: a check whose
+// ratio at height is above 0 reports a verdict there, and its search then
+// reads the height demand too.
 void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mech);
 
 // RunMechanismPga bound to the context and the rows.

@@ -58,9 +58,15 @@ hazard::SiteHazardRecord AtPercent(const hazard::SiteHazardRecord &site, int per
 // target in the demand's unit. demandOf(row, demand) gives the demand of one
 // step against the target, false when it has none (a template, so that the
 // thousands of steps of an analysis call it directly).
+// The period and form of a linear search, whose demands PgaSteps keeps.
+struct LinearKey {
+    float Period = 0;
+    LinearForm Form = LinearForm::Shape;
+};
+
 template <class StepDemand>
 bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
-            const float *linearPeriod, float &pga, float &returnPeriod)
+            const LinearKey *linear, float &pga, float &returnPeriod)
 {
     const seismic::NtcSeismicBlock &input = ctx.Seismic.NtcInput;
     seismic::NtcSeismicBlock &work = ctx.Seismic.NtcInputWork;
@@ -76,9 +82,10 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
     };
     ctx.Steps.Begin(input);
     PgaSteps::DemandSeries *kept = nullptr;
-    if (linearPeriod != nullptr) {
+    if (linear != nullptr) {
         const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-        kept = ctx.Steps.LinearDemands(row, *linearPeriod, set.TE, set.TF);
+        kept = ctx.Steps.LinearDemands(row, linear->Period, set.TE, set.TF,
+                                       static_cast<int>(linear->Form));
     }
     bool stopped = false;
     if (kept != nullptr && !kept->Demands.empty()) {
@@ -247,17 +254,18 @@ bool PgaSteps::StepRecord(const seismic::NtcSeismicBlock &input, int percent,
     return Call(record, input) == hazard::HazardStatus::Ok;
 }
 
-PgaSteps::DemandSeries *PgaSteps::LinearDemands(int row, float period, float te, float tf)
+PgaSteps::DemandSeries *PgaSteps::LinearDemands(int row, float period, float te, float tf, int form)
 {
     if (!reuse_)
         return nullptr;
     const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
     for (LinearSeries &series : linear_)
-        if (series.Row == row && series.Period == bits(period) && series.TE == bits(te) &&
-            series.TF == bits(tf))
+        if (series.Row == row && series.Form == form && series.Period == bits(period) &&
+            series.TE == bits(te) && series.TF == bits(tf))
             return &series.Series;
     LinearSeries &added = linear_.emplace_back();
     added.Row = row;
+    added.Form = form;
     added.Period = bits(period);
     added.TE = bits(te);
     added.TF = bits(tf);
@@ -356,41 +364,72 @@ const HazardCurveState &PgaSteps::Curve(const seismic::NtcSeismicBlock &input)
 }
 
 bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, float &pga,
-               float &returnPeriod)
+               float &returnPeriod, LinearForm form)
 {
-    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const auto se = [&set, period](const StepRow &r, float &demand) {
+    const seismic::SpectrumContext &spectra = ctx.Spectra;
+    const seismic::SeismicDesignSet &set = *spectra.Design;
+    const auto shape = [&set, period](const StepRow &r, float &demand) {
         demand = seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
         return true;
     };
-    return Search(ctx, limitState - 1, target, se, &period, pga, returnPeriod);
+    // The linear checks' spectrum: SpectrumSe takes a period of 0 for T1, so
+    // the PGA is formed here, as the ground demand ag·S is.
+    const auto check = [&spectra, &set, period](const StepRow &r, float &demand) {
+        bool fault = false;
+        demand = period == 0.0f ? r.S * r.Ag
+                                : seismic::SpectrumSe(spectra, r.Ag, r.F0, r.S, r.TB, r.TC, r.TD,
+                                                      set.TE, set.TF, period, &fault);
+        return !fault;
+    };
+    const LinearKey key{period, form};
+    // SpectrumSe under Eurocode 8 reads the working set's F0 as well, which
+    // the kept demands are not keyed by.
+    const LinearKey *kept = form == LinearForm::Check && !spectra.IsNtc() ? nullptr : &key;
+    if (form == LinearForm::Check)
+        return Search(ctx, limitState - 1, target, check, kept, pga, returnPeriod);
+    return Search(ctx, limitState - 1, target, shape, kept, pga, returnPeriod);
 }
 
-bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
-                  float &pga, float &returnPeriod)
+bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
+                  float &returnPeriod)
 {
-    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
-    const bool atHeight = mech.PsiZ != 0.0f && ctx.Spectra.IsNtc18();
+    const seismic::SpectrumContext &spectra = ctx.Spectra;
+    const seismic::SeismicDesignSet &set = *spectra.Design;
+    // Only NTC 2018 checks SLC (capacity 0.6·d0*, Circolare 2019 §C8.7.1);
+    // the other editions' one ultimate check is the SLV one.
+    const bool slc = limitState == 2 && spectra.IsNtc18();
+    const float period = slc ? mech.TsSlc : mech.Ts;
+    const float damping = slc ? spectra.DampingSlc : spectra.DampingSlv;
+    const float target = slc ? mech.DuSlc : mech.DuStar;
+    const bool atHeight = (slc ? mech.NlSlcAtHeight : mech.NlSlvAtHeight) && mech.PsiZ != 0.0f;
+    const bool damped = atHeight && spectra.IsNtc18();
     // Every step of the search has the same periods and dampings.
     const seismic::FloorDispTerms floorTerms =
-        atHeight ? seismic::FloorDispTermsOf(ctx.Spectra, mech.Ts, mech.TsSlc,
-                                             static_cast<std::int16_t>(limitState))
-                 : seismic::FloorDispTerms{};
+        damped ? seismic::FloorDispTermsOf(spectra, mech.Ts, mech.TsSlc,
+                                           static_cast<std::int16_t>(slc ? 2 : 1))
+               : seismic::FloorDispTerms{};
     const auto displacement = [&](const StepRow &r, float &demand) {
-        const float se =
-            seismic::SpectrumAt(r.S, r.F0, r.TB, r.TC, r.TD, set.TE, set.TF, period) * r.Ag;
-        const float ratio = period / seismic::TwoPi;
-        demand = ratio * ratio * se * G;
+        bool fault = false;
+        demand = seismic::SpectrumSDe(spectra, r.F0, period, r.S, r.TB, r.TC, r.TD, set.TE, set.TF,
+                                      r.Ag, damping, &fault);
         if (atHeight) {
-            bool fault = false;
-            const float floor = seismic::FloorDispDemand(ctx.Spectra, floorTerms, mech.PsiZ, r.Ag,
-                                                         r.F0, r.S, r.TB, r.TC, r.TD, &fault);
-            if (fault)
-                return false;
-            demand = std::min(demand, floor);
+            float height;
+            if (damped) {
+                height = seismic::FloorDispDemand(spectra, floorTerms, mech.PsiZ, r.Ag, r.F0, r.S,
+                                                  r.TB, r.TC, r.TD, &fault);
+            } else {
+                seismic::LimitStateParams step;
+                step.Ag = r.Ag;
+                step.F0 = r.F0;
+                step.S = r.S;
+                step.TB = r.TB;
+                step.TC = r.TC;
+                step.TD = r.TD;
+                height = seismic::FloorSpectrumSD(spectra, step, mech.Ts, mech.PsiZ, &fault);
+            }
+            demand = std::min(demand, height);
         }
-        return true;
+        return !fault;
     };
     const int row = limitState == 1 ? 2 : 3;
     return Search(ctx, row, target, displacement, nullptr, pga, returnPeriod);
@@ -402,19 +441,28 @@ bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, flo
     if (target == 0.0f)
         return false;
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const seismic::LimitStateParams &state = limitState == 1 ? set.Slv : set.Slc;
-    const float period = limitState == 1 ? mech.Ts : mech.TsSlc;
+    const bool slv = limitState == 1;
+    seismic::LimitStateParams state = slv ? set.Slv : set.Slc;
+    const float period = slv ? mech.Ts : mech.TsSlc;
+    const bool atHeight = (slv ? mech.NlSlvAtHeight : mech.NlSlcAtHeight) && mech.PsiZ != 0.0f;
     constexpr int MaxSteps = 10001;
     float a = 0.0f;
     for (int count = 1;; ++count) {
         a += 0.0005f;
         bool fault = false;
-        const float demand =
-            seismic::SpectrumSDe(ctx.Spectra, state.F0, period, state.S, state.TB, state.TC,
-                                 state.TD, set.TE, set.TF, a, damping, &fault);
+        float demand = seismic::SpectrumSDe(ctx.Spectra, state.F0, period, state.S, state.TB,
+                                            state.TC, state.TD, set.TE, set.TF, a, damping, &fault);
+        if (atHeight) {
+            state.Ag = a;
+            demand = std::min(
+                demand, seismic::FloorSpectrumSD(ctx.Spectra, state, period, mech.PsiZ, &fault));
+        }
         if (fault || !std::isfinite(demand))
             return false;
-        if (std::fabs(target - demand) / target <= 0.005f || count >= MaxSteps)
+        // The first step whose demand reaches the capacity, where the check
+        // starts to fail. (A stop within 0.5 % of the capacity would step
+        // over that window below 0.05 g, where 0.0005 g is more than 1 %.)
+        if (demand >= target || count >= MaxSteps)
             break;
     }
     ag = a;
@@ -460,6 +508,43 @@ float ReturnPeriodOfPga(const HazardCurveState &curve, float ag, model::UserDial
     return static_cast<float>(tr);
 }
 
+namespace
+{
+
+// PgaCapacity and TrCapacity of the linear check of SLD (ls 1) or SLV (2),
+// as analysis::LinearDemands forms its demands (Circolare 2009 §C8A.4.2.2;
+// the NTC 2018 damping terms after Circolare 2019 §C8.7.1).
+void LinearCheckPga(PgaContext &ctx, const PgaMechanism &mech, std::size_t ls, PgaResults &out)
+{
+    const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
+    const float a0 = mech.A0Star / G;
+    const bool slv = ls == 2;
+    const int state = static_cast<int>(ls) + 1;
+    // At ground ag·S·g (SLD) or ag·S·g/qSLV (SLV) against a0*.
+    const float groundTarget = slv ? set.QSlv * a0 : a0;
+    const bool atHeight = (slv ? mech.SlvAtHeight : mech.SldAtHeight) && mech.PsiZ != 0.0f;
+    if (!atHeight) {
+        PgaLinear(ctx, groundTarget, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls],
+                  LinearForm::Check);
+        return;
+    }
+    // At height Se(T1)·g·ψ·Γ/q against a0*; under NTC 2018 the SLD demand is
+    // times √(1 + 0.0004·ξSLD²), the SLV one over qSLD and times
+    // √(1 + 0.0004·5²).
+    float heightTarget = (slv ? set.QSlv : set.QSld) * a0 / (mech.PsiZ * set.Gamma);
+    if (ctx.Spectra.IsNtc18())
+        heightTarget = slv ? heightTarget * set.QSld / std::sqrt(1.0f + 0.0004f * (5.0f * 5.0f))
+                           : heightTarget / std::sqrt(1.0f + 0.0004f * (set.XiSld * set.XiSld));
+    float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
+    PgaLinear(ctx, groundTarget, 0.0f, state, pg, tg, LinearForm::Check);
+    PgaLinear(ctx, heightTarget, set.T1, state, ph, th, LinearForm::Check);
+    // Both inequalities must hold: the mechanism activates at the smaller PGA.
+    out.PgaCapacity[ls] = pg <= ph ? pg : ph;
+    out.TrCapacity[ls] = pg <= ph ? tg : th;
+}
+
+} // namespace
+
 void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
 {
     const seismic::SeismicState &s = ctx.Seismic;
@@ -467,23 +552,25 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
     const float a0 = mech.A0Star / G;
     const float f18 = std::sqrt(1.0f + 0.0004f * set.XiSld * set.XiSld);
     const bool ntc = s.NtcActive != 0;
-    const float qSlv = ntc ? s.NtcInput.QSlv : s.Ec8Input.QSlv;
-    const float qSld = ntc ? s.NtcInput.QSld : 1.0f;
     const float gamma = ntc ? s.NtcInput.Gamma : s.Ec8Input.Gamma;
     const float t1 = ntc ? s.NtcInput.T1 : s.Ec8Input.T1;
     const bool ground = mech.PsiZ == 0.0f;
     const auto fail = [&ctx] { ReportFailure(ctx.Dialogs, PgaFailureText); };
 
     if (s.Ec8Active != 0) {
-        // Eurocode 8: capacity ground accelerations ag, without S.
+        // Eurocode 8: capacity ground accelerations ag, without S, from the
+        // check's demands ag·S·g/qSLV and Se(T1)·g·ψ·Γ/qSLV, both linear in ag.
         const float soil = set.Slv.S;
         if (soil == 0.0f)
             return fail();
         float linear = a0 * set.QSlv / soil;
-        if (!ground) {
+        if (mech.SlvAtHeight && !ground) {
             bool fault = false;
-            const float shape = seismic::SpectrumShape(ctx.Spectra, t1, 0, &fault);
-            const float denominator = shape * mech.PsiZ * gamma;
+            // Se(T1) per g of ag (T = 0 selects T1).
+            const float shape =
+                seismic::SpectrumSe(ctx.Spectra, 1.0f, set.Slv.F0, set.Slv.S, set.Slv.TB,
+                                    set.Slv.TC, set.Slv.TD, set.TE, set.TF, 0.0f, &fault);
+            const float denominator = shape * mech.PsiZ * set.Gamma;
             if (fault || denominator == 0.0f || !std::isfinite(denominator))
                 return fail();
             linear = std::min(linear, a0 * set.QSlv / denominator);
@@ -510,18 +597,19 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
         out.PgaDemand[static_cast<std::size_t>(ls)] = static_cast<float>(site.Ag(ls) * site.S(ls));
         out.TrDemand[static_cast<std::size_t>(ls)] = static_cast<float>(site.TR(ls));
     }
-    const float q[4] = {1.0f, qSld, qSlv, 1.0f};
     for (std::size_t ls = 0; ls < 4; ++ls) {
         const int state = static_cast<int>(ls) + 1;
-        const float groundTarget = q[ls] * a0;
-        if (ground) {
-            PgaLinear(ctx, groundTarget, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls]);
+        if (ls == 1 || ls == 2) {
+            LinearCheckPga(ctx, mech, ls, out);
+        } else if (ground) {
+            // SLO and SLC have no linear check: the behaviour factor 1.
+            PgaLinear(ctx, a0, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls]);
         } else {
-            float heightTarget = q[ls] * a0 / (mech.PsiZ * gamma);
+            float heightTarget = a0 / (mech.PsiZ * gamma);
             if (ctx.Spectra.IsNtc18())
                 heightTarget /= f18;
             float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
-            PgaLinear(ctx, groundTarget, 0.0f, state, pg, tg);
+            PgaLinear(ctx, a0, 0.0f, state, pg, tg);
             PgaLinear(ctx, heightTarget, t1, state, ph, th);
             out.PgaCapacity[ls] = pg <= ph ? pg : ph;
             out.TrCapacity[ls] = pg <= ph ? tg : th;
@@ -533,7 +621,7 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
     }
     for (std::size_t nl = 0; nl < 2; ++nl) {
         const std::size_t ls = nl == 0 ? 2 : 3;
-        PgaNonLinear(ctx, mech, mech.DuStar, static_cast<int>(nl) + 1, out.NlPgaCapacity[nl],
+        PgaNonLinear(ctx, mech, static_cast<int>(nl) + 1, out.NlPgaCapacity[nl],
                      out.NlTrCapacity[nl]);
         out.NlPgaRatio[nl] = out.NlPgaCapacity[nl] / out.PgaDemand[ls];
         out.NlTrRatio[nl] = out.NlTrCapacity[nl] / out.TrDemand[ls];

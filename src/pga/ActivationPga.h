@@ -5,7 +5,18 @@
 // limit state. The Italian-code searches scale the site's action through the
 // hazard library in steps of 1 % (up to 1000 %, or up to a return period of
 // 2475 years) until the demand reaches the capacity; the Eurocode 8 branch
-// inverts the spectrum directly.
+// inverts the spectrum directly (linear) or steps ag by 0.0005 g.
+//
+// Each search of a limit state that has a check answers that check's
+// inequality: the same demand (spectrum, period, damping, behaviour factors
+// as analysis::LinearDemands and analysis::NonLinearDemands form them) against
+// the same capacity, so that at the site's own action (100 %) a search has
+// stopped exactly when the check fails: a mechanism at ground level passes
+// its check when its PGA ratio is at least 1, within one step. Above ground
+// the check at height counts only where the check reports a verdict there
+// (PgaMechanism's flags): the linear check needs both the ground and the
+// height inequality (the smaller PGA is kept), the non-linear one is met by
+// either (the smaller of the two displacement demands is compared).
 //
 // Reuse: every search of an analysis starts from the same confirmed site
 // record, soil and topography, so the library's rows at p % are the same for
@@ -75,7 +86,8 @@ class PgaSteps
     // fails at that step; valid until the next call.
     const StepRow *RowAt(const seismic::NtcSeismicBlock &input, int percent, int row);
     // The demands a linear search met at steps 1, 2, 3 ... for one row, one
-    // period and the spectrum's TE and TF, step p at p - 1: they depend on
+    // period, the spectrum's TE and TF and one way of forming the spectral
+    // acceleration (`form`, a LinearForm), step p at p - 1: they depend on
     // nothing else, so every mechanism's search at that row and period walks
     // the same ones and takes them from here after the first. Only finite
     // demands are kept.
@@ -89,7 +101,7 @@ class PgaSteps
     };
     // Null with reuse off (every step is then evaluated, as plain stepping
     // does). Valid until the next call of Begin.
-    DemandSeries *LinearDemands(int row, float period, float te, float tf);
+    DemandSeries *LinearDemands(int row, float period, float te, float tf, int form);
     // Index of the first of the first `within` kept steps of row `row` whose
     // return period is at least `cap` (`within` when none is).
     std::size_t FirstReturnPeriodReaching(int row, float cap, std::size_t within) const;
@@ -144,7 +156,7 @@ class PgaSteps
     hazard::SiteHazardRecord scratch_;
     StepRow scratchRow_;
     struct LinearSeries {
-        int Row = 0;
+        int Row = 0, Form = 0;
         std::uint32_t Period = 0, TE = 0, TF = 0; // the floats' bits
         DemandSeries Series;
     };
@@ -163,10 +175,17 @@ struct PgaContext {
 // The mechanism quantities the searches read.
 struct PgaMechanism {
     float A0Star = 0; // m/s²
-    float DuStar = 0; // m
+    float DuStar = 0; // m, SLV displacement capacity
     float Ts = 0;     // s, SLV secant period
     float TsSlc = 0;  // s, SLC secant period
     float PsiZ = 0;   // 0 at ground level
+    float DuSlc = 0;  // m, SLC displacement capacity (0.6·d0* under NTC 2018)
+    // The checks that report a verdict at the height of the mechanism (their
+    // ratio at height is above 0): the linear SLD and SLV checks, the
+    // non-linear SLV and SLC checks. A search whose check has none reads the
+    // ground inequality alone, whatever PsiZ is.
+    bool SldAtHeight = false, SlvAtHeight = false;
+    bool NlSlvAtHeight = false, NlSlcAtHeight = false;
 };
 
 // The PGA block of a mechanism record; ls 0 SLO, 1 SLD, 2 SLV, 3 SLC; nl 0
@@ -178,37 +197,70 @@ struct PgaResults {
 };
 
 // Fills `out` for one mechanism (every limit state, whatever the options).
-// Eurocode 8 input confirmed: the SLV capacity ag of the linear check (a0*·q/S,
-// at height the smaller of that and a0*·q/(shape(T1)·ψ·γ)), the SLV ag of the
-// non-linear check, its return period when the Italian-code site is confirmed
+// Behaviour factors, Γ, T1, ξSLD, TE and TF are the working set's, as the
+// checks read them.
+// Eurocode 8 input confirmed: the SLV capacity ag of the linear check
+// (a0*·qSLV/S; with a verdict at height the smaller of that and
+// a0*·qSLV/(Se(T1)/ag·ψ·Γ)), the SLV ag of the non-linear check
+// (Ec8NonLinearAg), its return period when the Italian-code site is confirmed
 // as well, and its ratio to the SLV ag. Otherwise the site PGA and return
-// period of each limit state, the linear capacities (ground target q·a0, at
-// height also q·a0/(ψ·γ), divided by √(1 + 0.0004·ξ²) under NTC 2018, the
-// smaller PGA kept) and the non-linear SLV and SLC capacities, with their
-// ratios. A failed search shows PgaFailureText and leaves its fields as they
-// were; a ratio over a zero site value or a failed Eurocode 8 step shows it
-// and ends the stage, the fields written so far kept.
+// period of each limit state and:
+//  - SLD and SLV, linear: the PGA at which the linear check's demand reaches
+//    a0* (as analysis::LinearDemands forms it):
+//    at ground ag·S ≥ a0 (SLD) or ag·S ≥ qSLV·a0 (SLV), a0 = a0*/g; at height
+//    Se(T1) ≥ qSLD·a0/(ψ·Γ), divided by √(1 + 0.0004·ξSLD²) under NTC 2018
+//    (SLD), or Se(T1) ≥ qSLV·a0/(ψ·Γ), times qSLD/√(1 + 0.0004·5²) under
+//    NTC 2018 (SLV); the smaller of the ground and height PGA;
+//  - SLO and SLC, linear (no check of their own): ground target a0, above
+//    ground (PsiZ not 0) also a0/(ψ·γ) with γ and T1 of NtcInput, divided by
+//    √(1 + 0.0004·ξSLD²) under NTC 2018, on the 5 % shape; the smaller PGA;
+//  - SLV and SLC, non-linear: PgaNonLinear.
+// A failed search shows PgaFailureText and leaves its fields as they were; a
+// ratio over a zero site value or a failed Eurocode 8 step shows it and ends
+// the stage, the fields written so far kept.
 void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out);
 
+// How a linear search forms the spectral acceleration [g] of a step at a
+// period: Shape, SpectrumAt·ag (0: the PGA S·ag), the 5 % shape the SLO and
+// SLC searches read; Check, as the linear checks form it: S·ag at period 0,
+// otherwise seismic::SpectrumSe of the step's row (the edition's own
+// branches, also beyond TE).
+enum class LinearForm { Shape = 0, Check = 1 };
+
 // First step p = 1, 2, ... whose spectral acceleration of limit state
-// limitState (1 SLO .. 4 SLC) at `period` (0: the PGA) reaches target [g], or
-// the step at 1000 % or at a return period of 2475 years: its site PGA S·ag
-// and return period. NtcInputWork ends as NtcInput with the restored site
-// record. False (outputs untouched, message shown, NtcInputWork left with
-// the failing step's percentage) when the library or the spectrum fails.
+// limitState (1 SLO .. 4 SLC) at `period`, formed as `form` says, reaches
+// target [g], or the step at 1000 % or at a return period of 2475 years: its
+// site PGA S·ag and return period. NtcInputWork ends as NtcInput with the
+// restored site record. False (outputs untouched, message shown,
+// NtcInputWork left with the failing step's percentage) when the library or
+// the spectrum fails.
 bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, float &pga,
-               float &returnPeriod);
+               float &returnPeriod, LinearForm form = LinearForm::Shape);
 
-// As PgaLinear, with the displacement demand (T/2π)²·Se·g at T = Ts (limit
-// state 1, SLV row) or TsSlc (2, SLC row) against du* [m]; above ground
-// under NTC 2018 the smaller of that and the floor displacement demand.
-bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
-                  float &pga, float &returnPeriod);
+// As PgaLinear, with the displacement demand of the non-linear check of
+// limit state 1 (SLV row) or 2 (SLC row) as analysis::NonLinearDemands forms
+// it, against its displacement capacity [m]:
+//  - SLV: seismic::SpectrumSDe at Ts with DampingSlv against du*; with a
+//    verdict at height the smaller of that and the demand at height
+//    (seismic::FloorDispDemand of state 1 under NTC 2018, the floor spectrum
+//    seismic::FloorSpectrumSD under the other editions);
+//  - SLC under NTC 2018: SpectrumSDe at TsSlc with DampingSlc against
+//    DuSlc; with a verdict at height the smaller of that and FloorDispDemand
+//    of state 2;
+//  - SLC under the other editions, which have no SLC check: the SLV
+//    inequality above (du*, Ts, the edition's one ultimate check), stepped
+//    on the SLC row, so that its ratio sets that capacity against the SLC
+//    action.
+bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
+                  float &returnPeriod);
 
-// Ground ag [g] at which the elastic displacement demand at Ts (limit state
-// 1, SLV set) or TsSlc (2, SLC set) with damping [%] comes within 0.5 % of
-// du*: steps of 0.0005 g, at most 10001. False when du* is 0 or the spectrum
-// has no value.
+// Ground ag [g] of the Eurocode 8 non-linear check of limit state 1 (SLV set,
+// Ts) or 2 (SLC set, TsSlc): the first step of 0.0005 g (at most 10001,
+// added in single precision) at which the elastic displacement demand
+// SpectrumSDe with damping [%] reaches target [m]; with a verdict at height
+// (NlSlvAtHeight, NlSlcAtHeight) the smaller of that and the floor spectrum
+// FloorSpectrumSD at that ag. False when target is 0 or the spectrum has no
+// value.
 bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, float damping,
                     int limitState, float &ag);
 

@@ -163,8 +163,13 @@ float SpectrumSDe(const SpectrumContext &ctx, float F0, float T, float S, float 
 
 float FloorSpectrumSD(const SpectrumContext &ctx, float Ts, float psi, bool *fault)
 {
+    return FloorSpectrumSD(ctx, ctx.Design->Slv, Ts, psi, fault);
+}
+
+float FloorSpectrumSD(const SpectrumContext &ctx, const LimitStateParams &v, float Ts, float psi,
+                      bool *fault)
+{
     const SeismicDesignSet &d = *ctx.Design;
-    const LimitStateParams &v = d.Slv;
     const float eta = Eta(ctx.DampingSlv);
     if (!std::isfinite(eta) || d.T1 == 0.0f)
         return Checked(Undefined, fault);

@@ -67,6 +67,11 @@ float SpectrumSDe(const SpectrumContext &ctx, float F0, float T, float S, float 
 // psi = Z/H of the building, from the displacement spectrum of the working
 // SLV set at T1 (Circolare 2009 §C8A.4.2.3).
 float FloorSpectrumSD(const SpectrumContext &ctx, float Ts, float psi, bool *fault = nullptr);
+// The same with the ag, F0, S, TB, TC and TD of `params` in place of the
+// working SLV set's (TE, TF, T1 and Gamma still the working set's): the
+// demand a PGA search forms at each scaled action.
+float FloorSpectrumSD(const SpectrumContext &ctx, const LimitStateParams &params, float Ts,
+                      float psi, bool *fault = nullptr);
 
 // Se(T)/ag of the working SLV set, S included. Beyond TE the shape is the
 // constant K = 0.025 S TC TD, divided by (T / 2 pi)^2 when flag is 1.

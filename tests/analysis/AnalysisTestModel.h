@@ -9,6 +9,7 @@
 #include "model/ModelState.h"
 #include "model/Session.h"
 #include "model/UserDialogs.h"
+#include "seismic/NtcInput.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 
@@ -126,6 +127,27 @@ inline void SetNtcSite(Project &p)
     n.TE = 5;
     n.TF = 10;
     p.Seismic.NtcActive = -1;
+}
+
+// The site of the Italian input recomputed by the program's hazard library
+// for its subsoil and topographic categories (VN 50, class II, the standard
+// probabilities), as the NTC 2018 window confirms it: the rows are then
+// those of the PGA searches' step at 100 %. TE follows the subsoil. False
+// when the library cannot place the site.
+inline bool RecomputeNtcSite(Project &p)
+{
+    seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    for (int ls = 0; ls < 4; ++ls)
+        n.Hazard.SetPVR(ls, hazard::StandardPVR[static_cast<std::size_t>(ls)]);
+    n.Hazard.SetPercentMode(0);
+    n.Hazard.SetActionPercent(100);
+    if (hazard::ProgramLibrary().Update(n.Hazard, n.SoilCategory - 1, n.TopoCategory - 1) !=
+        hazard::HazardStatus::Ok)
+        return false;
+    n.SlvSet.S = static_cast<float>(n.Hazard.S(seismic::StateSlv));
+    n.SldSet.S = static_cast<float>(n.Hazard.S(seismic::StateSld));
+    n.TE = seismic::NtcSoilTE(n.SoilCategory - 1);
+    return true;
 }
 
 // A Eurocode 8 input (ground type B, importance class II, agR 0.25 g) whose

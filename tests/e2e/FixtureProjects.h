@@ -37,4 +37,20 @@ inline void BetweenSideWalls(analysis_test::Project &p)
     s.ComputeThrust = 1.0f;
 }
 
+// Two storeys at L'Aquila on subsoil C under NTC 2018, the first floor held
+// by a ring beam: the overturning of the upper storey, then the vertical
+// bending of the ground storey, whose SLV and SLC checks pass with a margin
+// (ratios about 0.52 and 0.65).
+inline void TwoStoreySoilC(analysis_test::Project &p)
+{
+    analysis_test::BasicProject(p, 3.0f, 6.0f, 0.55f);
+    model::StoreyPanel &ground = p.Wall.StoreyPanels[0];
+    analysis_test::SetFloor(ground, 8.0f);
+    ground.RingBeam = -1;
+    analysis_test::SetFloor(analysis_test::AddStorey(p, 3.0f, 6.0f, 0.5f), 2.0f);
+    p.Seismic.NtcInput.SoilCategory = 3;
+    analysis_test::RecomputeNtcSite(p);
+    analysis_test::SetBuildingFromWall(p);
+}
+
 } // namespace e2e_test

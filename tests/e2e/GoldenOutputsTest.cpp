@@ -84,6 +84,7 @@ const Model Models[] = {
     {"five-storey-ring-beam", FiveStoreyRingBeam},
     {"between-side-walls", e2e_test::BetweenSideWalls},
     {"eurocode8", Eurocode8},
+    {"two-storey-soil-c", e2e_test::TwoStoreySoilC},
 };
 
 // A project: "name" is a model above (projects/name.qvx), "data/name" a file
@@ -103,6 +104,7 @@ const BatchRun BatchRuns[] = {
     {"five-storey-ring-beam", "ITA", false},
     {"between-side-walls", "ITA", false},
     {"eurocode8", "ITA", true},
+    {"two-storey-soil-c", "ITA", false},
     {"data/v56", "ITA", true},
     {"data/v55", "ITA", true},
     {"data/v48", "ITA", true},
@@ -121,6 +123,7 @@ const ReportRun ReportRuns[] = {
     {"five-storey-ring-beam", "ITA", "--no-front"},
     {"five-storey-ring-beam", "ENG", "--no-front"},
     {"eurocode8", "ITA", "--no-front"},
+    {"two-storey-soil-c", "ITA", "--no-front"},
 };
 
 std::string Slug(const std::string &project)

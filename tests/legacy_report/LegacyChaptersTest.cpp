@@ -474,7 +474,9 @@ namespace
 
 // The analysed one-storey wall (3 x 5 x 0.5 m): one overturning at ground
 // level, alpha0 = M_st / M_rib = 31.016 / 202.5 = 0.153, e* = 1 for a single
-// block, a0* = alpha0 g / (e* FC) = 0.113 g.
+// block, a0* = alpha0 g / (e* FC) = 0.113 g. Its capacity ground
+// accelerations are the SLV activation PGAs over S = 1.14: linear 0.2004 g,
+// non-linear 0.2128 / 1.14 = 0.1866 g (the SLV check fails, 1.563).
 TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
 {
     struct Case {
@@ -489,7 +491,7 @@ TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
     const Case cases[] = {
         {"ITA",
          {"Quota: 0.00[m]", "analisi cinematica lineare: 0.2004 [g]",
-          "analisi cinematica non lineare: 0.1674 [g]",
+          "analisi cinematica non lineare: 0.1866 [g]",
           "Momento Ribaltante " + mrib + "202.500[kN*m]",
           "Momento Stabilizzante " + mst + "31.016[kN*m]",
           "Moltiplicatore di collasso dei carichi orizzontali " + alpha + "0.153",
@@ -504,7 +506,7 @@ TEST(LegacyMechanisms, AnalysedOneStoreyWallInBothLanguages)
           "Fattore di verifica non lineare allo SLV a quota zero: fs = 1.563 [-]"}},
         {"ENG",
          {"Quote: 0.00[m]", "PGA of kinematism for linear kinematic analysis: 0.2004 [g]",
-          "PGA of kinematism for non linear kinematic analysis: 0.1674 [g]",
+          "PGA of kinematism for non linear kinematic analysis: 0.1866 [g]",
           "Tipping Moment " + mrib + "202.500[kN*m]", "Stabilizing moment " + mst + "31.016[kN*m]",
           "Collaps multiplier of horizontal loads " + alpha + "0.153",
           "involve the kinematism " + a0 + "0.113 [g]",

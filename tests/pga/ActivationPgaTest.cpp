@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 namespace
@@ -81,6 +82,9 @@ struct Fixture {
         d.TF = 10.0f;
         d.XiSld = 50.0f; // √(1 + 0.0004·50²) = √2
         d.QSlv = 2.0f;
+        d.QSld = 1.5f;
+        d.Gamma = 1.25f;
+        d.T1 = 0.3f;
         d.Slv = {10, 475, 0.3f, 0.15f, 2.5f, 0.15f, 0.5f, 2.0f, 1.2f};
         d.Slc = {5, 975, 0.3f, 0.20f, 2.5f, 0.15f, 0.5f, 2.0f, 1.2f};
     }
@@ -94,11 +98,16 @@ struct Fixture {
     }
 };
 
-// a0 = 0.1 g; Ts = TsSlc = 0.2π s, so (T/2π)² = 0.01 and, on the TC..TD
-// branch, Se = 1.2·2.5·0.5/0.6283185·ag = 2.387324·ag.
+// a0 = 0.1 g; du* 0.03 m at Ts = 0.2π s, so (Ts/2π)² = 0.01 and, on the
+// TC..TD branch, Se = 1.2·2.5·0.5/0.6283185·ag = 2.387324·ag; DuSlc 0.045 m
+// at TsSlc = 0.25π s, (TsSlc/2π)² = 0.015625 and Se = 1.909859·ag. Above
+// ground every check reports a verdict at height.
 PgaMechanism Mechanism(float psiZ)
 {
-    return {0.9806f, 0.03f, 0.62831853f, 0.62831853f, psiZ};
+    PgaMechanism m{0.9806f, 0.03f, 0.62831853f, 0.78539816f, psiZ};
+    m.DuSlc = 0.045f;
+    m.SldAtHeight = m.SlvAtHeight = m.NlSlvAtHeight = m.NlSlcAtHeight = psiZ != 0.0f;
+    return m;
 }
 
 void ExpectClose(float actual, double expected)
@@ -116,13 +125,15 @@ TEST(ActivationPga, GroundMechanismStopsAtTheFirstPercentThatReachesEachTarget)
     // Site PGA S·ag and return period of each limit state.
     const double demand[4] = {0.06, 0.072, 0.18, 0.24};
     const double trDemand[4] = {30, 50, 475, 975};
-    // Linear targets q·a0 = 0.1, 0.15, 0.2, 0.1 g against S·ag = 1.2·ag_std·p/100:
+    // Linear targets against S·ag = 1.2·ag_std·p/100: a0 = 0.1 g (the SLD
+    // check's ag·S·g ≤ a0* has no behaviour factor; SLO and SLC have none),
+    // qSLV·a0 = 0.2 g for SLV:
     //   SLO 0.0006 p >= 0.1  -> p 167: 0.1002 g, 30·1.67² = 83.667 years
-    //   SLD 0.00072 p >= 0.15 -> p 209: 0.15048 g, 50·2.09² = 218.405
+    //   SLD 0.00072 p >= 0.1 -> p 139: 0.10008 g, 50·1.39² = 96.605
     //   SLV 0.0018 p >= 0.2  -> p 112: 0.2016 g, 475·1.12² = 595.84
     //   SLC 0.0024 p >= 0.1  -> p 42: 0.1008 g, 975·0.42² = 171.99
-    const double pga[4] = {0.1002, 0.15048, 0.2016, 0.1008};
-    const double tr[4] = {83.667, 218.405, 595.84, 171.99};
+    const double pga[4] = {0.1002, 0.10008, 0.2016, 0.1008};
+    const double tr[4] = {83.667, 96.605, 595.84, 171.99};
     for (int ls = 0; ls < 4; ++ls) {
         SCOPED_TRACE(ls);
         ExpectClose(out.PgaDemand[ls], demand[ls]);
@@ -132,15 +143,17 @@ TEST(ActivationPga, GroundMechanismStopsAtTheFirstPercentThatReachesEachTarget)
         ExpectClose(out.PgaRatio[ls], pga[ls] / demand[ls]);
         ExpectClose(out.TrRatio[ls], tr[ls] / trDemand[ls]);
     }
-    // Non-linear, displacement 0.01·2.387324·ag·9.806 against du* 0.03 m:
-    //   SLV ag 0.0015 p: 3.51163e-4 p -> p 86: 0.1548 g, 475·0.86² = 351.31
-    //   SLC ag 0.002 p: 4.68217e-4 p -> p 65: 0.156 g, 975·0.65² = 411.9375
-    ExpectClose(out.NlPgaCapacity[0], 0.1548);
-    ExpectClose(out.NlTrCapacity[0], 351.31);
-    ExpectClose(out.NlPgaCapacity[1], 0.156);
-    ExpectClose(out.NlTrCapacity[1], 411.9375);
-    ExpectClose(out.NlPgaRatio[0], 0.1548 / 0.18);
-    ExpectClose(out.NlTrRatio[1], 411.9375 / 975);
+    // Non-linear, NTC 2018 (η = √(10/(5 + ξ))):
+    //   SLV 0.01·2.387324·0.0015 p·9.806·√(10/13) = 3.079802e-4 p >= du* 0.03
+    //       -> p 98: 0.1764 g, 475·0.98² = 456.19 years
+    //   SLC 0.015625·1.909859·0.002 p·9.806·√(10/15) = 4.778570e-4 p >= DuSlc
+    //       0.045 -> p 95: 0.228 g, 975·0.95² = 879.9375
+    ExpectClose(out.NlPgaCapacity[0], 0.1764);
+    ExpectClose(out.NlTrCapacity[0], 456.19);
+    ExpectClose(out.NlPgaCapacity[1], 0.228);
+    ExpectClose(out.NlTrCapacity[1], 879.9375);
+    ExpectClose(out.NlPgaRatio[0], 0.1764 / 0.18);
+    ExpectClose(out.NlTrRatio[1], 879.9375 / 975);
     EXPECT_TRUE(f.Dialogs.Messages.empty());
     // The working copy ends as the input, recomputed at 100 % with the
     // standard probabilities.
@@ -151,34 +164,96 @@ TEST(ActivationPga, GroundMechanismStopsAtTheFirstPercentThatReachesEachTarget)
     EXPECT_EQ(work.Ag(2), 0.15);
 }
 
+// One search of MechanismPga against the check it belongs to, worked by hand
+// on the fixture's library (S 1.2, F0 2.5, TB 0.15, TC 0.5, TD 2, T1 0.3,
+// Γ 1.25, qSLV 2, qSLD 1.5, ξSLD 50 %).
+struct CheckCase {
+    const char *Name;
+    const char *Edition;
+    float PsiZ;
+    bool AtHeight;  // every check reports a verdict at height
+    bool NonLinear; // NlPgaCapacity[Index], else PgaCapacity[Index]
+    int Index;      // ls 0..3 or nl 0..1
+    double Pga, Tr; // g, years
+};
+
+void PrintTo(const CheckCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class ActivationPgaCheck : public ::testing::TestWithParam<CheckCase>
+{
+};
+
+TEST_P(ActivationPgaCheck, AnswersTheInequalityOfItsCheck)
+{
+    const CheckCase &c = GetParam();
+    Fixture f;
+    f.Edition = c.Edition;
+    PgaContext ctx = f.Context();
+    PgaMechanism mech = Mechanism(c.PsiZ);
+    mech.SldAtHeight = mech.SlvAtHeight = mech.NlSlvAtHeight = mech.NlSlcAtHeight = c.AtHeight;
+    PgaResults out;
+    MechanismPga(ctx, mech, out);
+    const auto i = static_cast<std::size_t>(c.Index);
+    ExpectClose(c.NonLinear ? out.NlPgaCapacity[i] : out.PgaCapacity[i], c.Pga);
+    ExpectClose(c.NonLinear ? out.NlTrCapacity[i] : out.TrCapacity[i], c.Tr);
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+}
+
+// Above ground, linear (a0 = 0.1 g, Se(T1) on the plateau 3·ag):
+//   SLD: Se ≥ qSLD·a0/(ψ·Γ)/√(1 + 0.0004·ξSLD²) = 0.15/0.625/√2 = 0.169706
+//        against 3·0.0006 p -> p 95: S·ag 0.0684 g, 50·0.95² = 45.125 years,
+//        below the ground search's 0.10008 g;
+//   SLV: Se ≥ qSLV·a0/(ψ·Γ)·qSLD/√(1 + 0.0004·5²) = 0.32·1.5/1.0049876 =
+//        0.477618 against 0.0045 p -> p 107: 0.1926 g, 475·1.07² = 543.8275,
+//        below the ground's 0.2016 g; under NTC 2008 Se ≥ 0.32 -> p 72:
+//        0.1296 g, 475·0.72² = 246.24.
+// Non-linear at height under NTC 2008 (Circolare 2009 floor spectrum, no
+// damping factor): SDe(T1) = 3·ag·(0.3/2π)²·9.806 = 0.06706518·ag, times
+// (Ts/T1)²·ψ·Γ/√((1 - Ts/T1)² + 0.02·Ts/T1) = 4.386491·0.625/1.113368:
+// 0.1651411·ag, below the ground demand 0.234101·ag:
+//   SLV ag 0.0015 p: 2.477116e-4 p >= 0.03 -> p 122: 0.2196 g, 475·1.22²
+//   SLC (no SLC check under NTC 2008: the SLV inequality, du* at Ts, on the
+//   SLC row) ag 0.002 p: ground 4.682034e-4 p >= 0.03 -> p 65: 0.156 g,
+//   975·0.65²; at height 3.302821e-4 p -> p 91: 0.2184 g, 975·0.91².
+// Without a verdict at height each search reads the ground alone.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ActivationPgaCheck,
+    ::testing::Values(
+        CheckCase{"ntc18_sld_height_damping_term", "NTC18", 0.5f, true, false, 1, 0.0684, 45.125},
+        CheckCase{"ntc18_slv_height_over_qsld_at_5_percent", "NTC18", 0.5f, true, false, 2, 0.1926,
+                  543.8275},
+        CheckCase{"ntc08_slv_height", "NTC08", 0.5f, true, false, 2, 0.1296, 246.24},
+        CheckCase{"sld_height_not_required_reads_ground", "NTC18", 0.5f, false, false, 1, 0.10008,
+                  96.605},
+        CheckCase{"slv_height_not_required_reads_ground", "NTC18", 0.5f, false, false, 2, 0.2016,
+                  595.84},
+        CheckCase{"ntc08_nonlinear_slv_undamped", "NTC08", 0.0f, false, true, 0, 0.1548, 351.31},
+        CheckCase{"ntc08_nonlinear_slc_reads_the_slv_check", "NTC08", 0.0f, false, true, 1, 0.156,
+                  411.9375},
+        CheckCase{"ntc08_nonlinear_slv_height_floor_spectrum", "NTC08", 0.5f, true, true, 0, 0.2196,
+                  475 * 1.22 * 1.22},
+        CheckCase{"ntc08_nonlinear_slc_height_floor_spectrum", "NTC08", 0.5f, true, true, 1, 0.2184,
+                  975 * 0.91 * 0.91},
+        CheckCase{"ntc08_nonlinear_height_not_required_reads_ground", "NTC08", 0.5f, false, true, 0,
+                  0.1548, 351.31}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST(ActivationPga, AboveGroundKeepsTheSmallerOfGroundAndHeightSearch)
 {
     Fixture f;
     PgaContext ctx = f.Context();
     PgaResults out;
     MechanismPga(ctx, Mechanism(0.5f), out);
-    // SLV height target 2·0.1 / (0.5·1.25) / √2 = 0.226274 g against the
-    // plateau Se(T1 = 0.3) = 1.2·2.5·0.0015 p = 0.0045 p: p 51, S·ag 0.0918 g,
-    // 475·0.51² = 123.5475 years, below the ground search's 0.2016 g.
-    ExpectClose(out.PgaCapacity[2], 0.0918);
-    ExpectClose(out.TrCapacity[2], 123.5475);
-    // SLO: height 0.1/0.625/√2 = 0.113137 against 0.0015 p: p 76, 0.0456 g.
+    // SLV: the height search's 0.1926 g (p 107) below the ground's 0.2016 g.
+    ExpectClose(out.PgaCapacity[2], 0.1926);
+    ExpectClose(out.TrCapacity[2], 543.8275);
+    // SLO keeps its rule: height a0/(ψ·γ)/√2 = 0.1/0.625/√2 = 0.113137
+    // against 0.0015 p: p 76, 0.0456 g.
     ExpectClose(out.PgaCapacity[0], 0.0456);
     ExpectClose(out.TrCapacity[0], 30 * 0.76 * 0.76);
-}
-
-TEST(ActivationPga, NonLinearAboveGroundUnderNtc2008UsesTheGroundDemand)
-{
-    Fixture f;
-    f.Edition = "NTC08";
-    PgaContext ctx = f.Context();
-    PgaResults out;
-    MechanismPga(ctx, Mechanism(0.5f), out);
-    ExpectClose(out.NlPgaCapacity[0], 0.1548);
-    ExpectClose(out.NlPgaCapacity[1], 0.156);
-    // Without the NTC 2018 damping divisor the SLV height target is 0.32 g:
-    // 0.0045 p >= 0.32 -> p 72, 0.1296 g.
-    ExpectClose(out.PgaCapacity[2], 0.1296);
 }
 
 TEST(ActivationPga, CapacityBeyondTheSiteStopsAtTheReturnPeriodCap)
@@ -354,16 +429,25 @@ TEST(ActivationPga, ZeroSiteValueEndsTheStageWithOneMessage)
     EXPECT_EQ(out.NlPgaCapacity[0], 0.0f); // the stage ended before the non-linear searches
 }
 
-TEST(ActivationPga, Eurocode8NonLinearSearchStepsHalfAThousandthOfG)
+TEST(ActivationPga, Eurocode8NonLinearSearchStopsAtTheFirstStepThatReachesTheCapacity)
 {
     Fixture f;
     f.Edition = "EC8";
     PgaContext ctx = f.Context();
     float ag = 0;
-    // SDe = ag·1.2·2.5·0.5/0.6283185·0.01·9.806 = 0.234101·ag [m]; within
-    // 0.5 % of 0.03 m first at 0.1280 g (0.1275 is 0.51 % short).
+    // SDe = ag·1.2·2.5·0.5/0.6283185·0.01·9.806 = 0.234101·ag [m] reaches
+    // 0.03 m at ag 0.128150: the first step at or above it is 0.1285 g.
     ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 5.0f, 1, ag));
-    EXPECT_NEAR(ag, 0.128f, 1e-5);
+    EXPECT_NEAR(ag, 0.1285f, 1e-5);
+    // 0.00474 m at ag 0.020248: the steps 0.0200 and 0.0205 are both more
+    // than 0.5 % away from it, yet 0.0205 is where the check starts to fail.
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.00474f, 5.0f, 1, ag));
+    EXPECT_NEAR(ag, 0.0205f, 1e-5);
+    // With a verdict at height the smaller demand, the floor spectrum
+    // 0.06706518·ag·4.386491·0.625/1.113368 = 0.1651411·ag: 0.03 m at
+    // 0.181663, step 0.182 g.
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.5f), 0.03f, 5.0f, 1, ag));
+    EXPECT_NEAR(ag, 0.182f, 1e-5);
     // Never within reach: 10001 single-precision additions of 0.0005.
     ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 5.0f, 1, ag));
     EXPECT_NEAR(ag, 5.0007f, 5e-5);
@@ -381,16 +465,24 @@ TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
     f.Seismic.Ec8Input.T1 = 0.3f;
     PgaContext ctx = f.Context();
     PgaResults out;
-    PgaMechanism mech = Mechanism(0.0f);
-    mech.DuStar = 0.03f;
-    MechanismPga(ctx, mech, out);
+    MechanismPga(ctx, Mechanism(0.0f), out);
     ExpectClose(out.PgaCapacity[2], 0.1 * 2 / 1.2); // a0·q/S
-    EXPECT_NEAR(out.NlPgaCapacity[0], 0.128f, 1e-5);
-    EXPECT_NEAR(out.NlPgaRatio[0], 0.128f / 0.15f, 1e-4);
+    EXPECT_NEAR(out.NlPgaCapacity[0], 0.1285f, 1e-5);
+    EXPECT_NEAR(out.NlPgaRatio[0], 0.1285f / 0.15f, 1e-4);
     EXPECT_EQ(out.PgaCapacity[0], 0.0f);
     EXPECT_EQ(out.PgaDemand[2], 0.0f);
     EXPECT_EQ(out.NlTrCapacity[0], 0.0f); // no Italian-code site confirmed
     EXPECT_EQ(f.Library.Calls, 0);
+
+    // At height the linear check's Se(T1)·g·ψ·Γ/q ≤ a0* with Se(0.3) = 3·ag:
+    // a0·q/(3·0.5·1.25) = 0.106667 g, below the ground's 0.166667 g; without
+    // a verdict at height the ground's.
+    PgaMechanism high = Mechanism(0.5f);
+    MechanismPga(ctx, high, out);
+    ExpectClose(out.PgaCapacity[2], 0.2 / 1.875);
+    high.SlvAtHeight = false;
+    MechanismPga(ctx, high, out);
+    ExpectClose(out.PgaCapacity[2], 0.1 * 2 / 1.2);
 }
 
 TEST(ActivationPga, ReturnPeriodOfPgaOnTheSiteCurve)

@@ -1,12 +1,14 @@
 #include "support/RandomModel.h"
 
 #include "model/ArchiveRecords.h"
+#include "model/CodeTables.h"
 #include "model/Format.h"
 #include "model/SideWalls.h"
 #include "model/TextCodec.h"
 #include "model/ValueRanges.h"
 #include "project/ReadRanges.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,10 +24,72 @@ using project::CodeRange;
 using project::CodeRangeOf;
 
 // The draws of one model, in a fixed order, from the generator of its seed.
+// The sizes of real facade walls (RandomModel::Sizes::Building), each
+// inside its field's range.
+struct BuildingSize {
+    ValueField Field;
+    double Lo, Hi;
+};
+constexpr BuildingSize BuildingSizes[] = {
+    {ValueField::PanelHeight, 2.5, 4.5},
+    {ValueField::PanelWidth, 3.0, 10.0},
+    {ValueField::PanelThickness, 0.25, 0.7},
+    {ValueField::PanelCoplanarOffset, 0.0, 0.5},
+    {ValueField::PanelOrthogonalOffset, 0.0, 0.05},
+    {ValueField::PanelHalfFloorLength, 1.5, 3.5},
+    {ValueField::PanelSlabEccentricity, 0.0, 0.1},
+    {ValueField::PanelBidirectionality, 0.0, 30.0},
+    {ValueField::PanelDistributedLoad, 0.0, 15.0},
+    {ValueField::PanelLoadEccentricity, 0.0, 0.1},
+    {ValueField::PanelRoofAngle, 15.0, 35.0},
+    {ValueField::PanelRoofThrust, 0.0, 10.0},
+    {ValueField::PanelRidgePosition, 1.0, 5.0},
+    {ValueField::PanelWedgeHeight, 0.5, 2.0},
+    {ValueField::SlabG2k, 0.5, 3.0},
+    {ValueField::SlabQk, 1.0, 4.0},
+    {ValueField::SlabPsi2, 0.2, 0.6},
+    {ValueField::MasonryFMin, 1000.0, 4000.0},
+    {ValueField::MasonryFMax, 2000.0, 6000.0},
+    {ValueField::MasonryTau0Min, 20.0, 80.0},
+    {ValueField::MasonryTau0Max, 40.0, 120.0},
+    {ValueField::MasonryGMin, 2.0e5, 6.0e5},
+    {ValueField::MasonryGMax, 4.0e5, 9.0e5},
+    {ValueField::MasonryEMin, 6.0e5, 1.8e6},
+    {ValueField::MasonryEMax, 1.2e6, 2.7e6},
+    {ValueField::MasonryUnitWeight, 14.0, 22.0},
+    {ValueField::MasonryCorrectionFactor, 1.0, 1.5},
+    {ValueField::MasonryGammaM, 2.0, 3.0},
+    {ValueField::OpeningWidth, 0.8, 1.4},
+    {ValueField::OpeningHeight, 1.2, 2.4},
+    {ValueField::OpeningSillHeight, 0.0, 1.0},
+    {ValueField::OpeningX, 0.3, 2.5},
+    {ValueField::TiePretension, 0.0, 10.0},
+    {ValueField::TieDiameter, 14.0, 30.0},
+    {ValueField::TieLength, 300.0, 1000.0},
+    {ValueField::TiePlateBase, 150.0, 300.0},
+    {ValueField::TiePlateHeight, 150.0, 300.0},
+    {ValueField::TiePlateThickness, 10.0, 25.0},
+    {ValueField::TieSteelStrength, 2.0e5, 3.5e5},
+    {ValueField::TieUltimateStrain, 0.03, 0.1},
+    {ValueField::TieSteelModulus, 2.0e8, 2.1e8},
+    {ValueField::TieRibHeight, 0.0, 40.0},
+    {ValueField::TieRibThickness, 0.0, 10.0},
+    {ValueField::TiePlateStrength, 2.0e5, 3.5e5},
+    {ValueField::TieX, 0.5, 5.0},
+    {ValueField::TieY, 1.0, 2.4},
+    {ValueField::SideWallX, 0.0, 10.0},
+    {ValueField::SideWallLowerBase, 0.5, 2.0},
+    {ValueField::SideWallAngle, 30.0, 60.0},
+    {ValueField::SideWallThickness, 0.3, 0.6},
+    {ValueField::SideWallThrust, 0.0, 20.0},
+    {ValueField::OptionDampingSlv, 5.0, 15.0},
+    {ValueField::OptionDampingSlc, 5.0, 15.0},
+};
+
 class Generator
 {
   public:
-    explicit Generator(std::mt19937 &rng) : Rng_(rng) {}
+    Generator(std::mt19937 &rng, bool building) : Rng_(rng), Building_(building) {}
 
     void Fill(ArchiveSet &archives, WallModel &wall, AnalysisOptions &options,
               seismic::SeismicState &seismic, std::string &codeEdition)
@@ -53,6 +117,10 @@ class Generator
     }
     float In(ValueField field, const char *pattern = "0.000")
     {
+        if (Building_)
+            for (const BuildingSize &b : BuildingSizes)
+                if (b.Field == field)
+                    return Between(b.Lo, b.Hi, pattern);
         const ValueRange &r = RangeOf(field);
         return Between(r.Minimum, r.Maximum, pattern);
     }
@@ -105,7 +173,7 @@ class Generator
             s.JoistWidth = Between(0.05, 0.2);
             // A generic slab of G1k 0 reads as 0.01 (a weight the file always
             // holds); the others weigh what their build-up gives.
-            s.G1k = Between(0.001, 1000);
+            s.G1k = Building_ ? Between(1, 4) : Between(0.001, 1000);
             if (s.SlabKind > 0)
                 SlabWeight(s);
         }
@@ -151,6 +219,9 @@ class Generator
             m.MaterialCategory = Code(CodeField::MasonryMaterialCategory);
             m.ExecutionClass = Code(CodeField::MasonryExecutionClass);
             m.GammaM = In(ValueField::MasonryGammaM);
+            if (Building_)
+                // As the project's links give it (the file keeps the level).
+                m.ConfidenceFactor = ConfidenceFactors[static_cast<std::size_t>(m.KnowledgeLevel)];
             m.Name = Name();
         }
     }
@@ -206,14 +277,29 @@ class Generator
             p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
             p.Bidirectionality = In(ValueField::PanelBidirectionality);
             p.OpeningCount = static_cast<std::int16_t>(Int(0, 3));
+            float along = 0.0f; // Building: the end of the last opening
             for (int k = 0; k < p.OpeningCount; ++k) {
                 OpeningRecord o;
                 static_cast<OpeningType &>(o) = Pick(a.OpeningArchive, a.OpeningArchiveCount);
                 o.X = In(ValueField::OpeningX);
+                if (Building_) {
+                    // Side by side, with masonry between them and to the ends.
+                    o.X = RoundAsShown(along + o.X, "0.000");
+                    along = o.X + o.Width;
+                    if (along + 0.3f > p.Width || o.SillHeight + o.Height + 0.3f > p.Height)
+                        break;
+                }
                 p.Openings.push_back(o);
             }
+            p.OpeningCount = static_cast<std::int16_t>(p.Openings.size());
             p.TieCount = static_cast<std::int16_t>(Int(0, 2));
             p.Ties = Ties(a, p.TieCount);
+            if (Building_)
+                // Inside the panel, under its top.
+                for (TieRecord &t : p.Ties) {
+                    t.X = std::min(t.X, RoundAsShown(p.Width - 0.2f, "0.000"));
+                    t.Y = std::min(t.Y, RoundAsShown(p.Height - 0.2f, "0.000"));
+                }
             p.SideWallCount = static_cast<std::int16_t>(Int(0, 2));
             if (p.SideWallCount == 0)
                 continue;
@@ -227,6 +313,9 @@ class Generator
                 s.Angle = In(ValueField::SideWallAngle);
                 s.Thickness = In(ValueField::SideWallThickness);
                 s.X = In(ValueField::SideWallX);
+                if (Building_)
+                    // At the ends of the panel, in ascending order.
+                    s.X = k == 0 && (p.SideWallCount == 2 || Chance(50)) ? 0.0f : p.Width;
                 s.Thrust = In(ValueField::SideWallThrust);
                 UpdateSideWall(s, 0, p, p);
                 p.SideWalls.push_back(s);
@@ -366,6 +455,7 @@ class Generator
     }
 
     std::mt19937 &Rng_;
+    bool Building_;
 };
 
 } // namespace
@@ -374,7 +464,7 @@ void RandomModel::Fill(model::ArchiveSet &archives, model::WallModel &wall,
                        model::AnalysisOptions &options, seismic::SeismicState &seismic,
                        std::string &codeEdition)
 {
-    Generator(Rng_).Fill(archives, wall, options, seismic, codeEdition);
+    Generator(Rng_, Sizes_ == Sizes::Building).Fill(archives, wall, options, seismic, codeEdition);
 }
 
 } // namespace testsupport

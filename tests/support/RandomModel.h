@@ -22,7 +22,21 @@ namespace testsupport
 class RandomModel
 {
   public:
-    explicit RandomModel(unsigned seed) : Rng_(seed) {}
+    // How large the values are drawn.
+    enum class Sizes {
+        // Anywhere in each value's range, as a file may hold them.
+        AnyInRange,
+        // The sizes of the facade walls an engineer analyses (storeys 2.5 to
+        // 4.5 m high and 0.25 to 0.7 m thick, openings of doors and windows,
+        // floors of 1 to 4 kN/m², masonry of 1 to 6 N/mm² with its confidence
+        // factor, tie-rods of 14 to 30 mm, non-linear damping of 5 to 15 %),
+        // so that most models pass the pre-processing and give mechanisms;
+        // the seismic input is drawn as AnyInRange draws it.
+        Building,
+    };
+    explicit RandomModel(unsigned seed, Sizes sizes = Sizes::AnyInRange) : Rng_(seed), Sizes_(sizes)
+    {
+    }
 
     // Fills what a project file carries: the four archives, the wall, the
     // analysis options, the seismic input and the code edition ("NTC08",
@@ -39,6 +53,7 @@ class RandomModel
 
   private:
     std::mt19937 Rng_;
+    Sizes Sizes_;
 };
 
 } // namespace testsupport
