@@ -13,9 +13,12 @@
 #include "results/gui/PgaWindows.h"
 #include "results/gui/ResultWindow.h"
 #include "results/gui/TieResultsWindow.h"
+#include "seismic/gui/Ec8InputWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "support/AnalysedMainForm.h"
+#include "support/MainFormPicture.h"
 #include "support/ModalWindows.h"
+#include "support/TestPictures.h"
 #include "ui/CriteriaValidation.h"
 #include "ui/EditorGrids.h"
 #include "ui/gui/CommandBar.h"
@@ -27,8 +30,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -296,6 +301,17 @@ TEST_F(AnalysisAfterEdits, AnEditOfWhatTheAnalysisReadEndsIt)
                  w.SaveButton()->click();
              });
          }},
+        {"Eurocode 8 input confirmed",
+         [](MainForm &f, model::ScriptedDialogs &) {
+             bool shown = false;
+             WhenModal<seismic::Ec8InputWindow>([&](seismic::Ec8InputWindow &w) {
+                 shown = true;
+                 w.ZoneButton(2)->click();
+                 w.SaveButton()->click();
+             });
+             f.ExecuteCommand(CmdSeismicEc8);
+             EXPECT_TRUE(shown);
+         }},
         {"criteria: damping",
          [](MainForm &f, model::ScriptedDialogs &) {
              WithCriteria(f, [](CriteriaDialog &d) {
@@ -338,6 +354,15 @@ TEST_F(AnalysisAfterEdits, AnEditOfWhatTheAnalysisReadEndsIt)
          }},
     };
     ExpectAfterEach(edits, false);
+
+    // The toolbar before and after an edit, for a person to look at.
+    BackToTheAnalysedWall();
+    EXPECT_TRUE(testsupport::MainFormPicture(form()).save(
+        QString::fromStdString(testsupport::PicturePath("analysis-standing.png"))));
+    Choose(form(), FirstStorey);
+    Type(form().panelGrid(), PanelRow::RingBeam, QStringLiteral("1"));
+    EXPECT_TRUE(testsupport::MainFormPicture(form()).save(
+        QString::fromStdString(testsupport::PicturePath("analysis-ended-by-an-edit.png"))));
 }
 
 TEST_F(AnalysisAfterEdits, AnActionThatChangesNoInputKeepsIt)
@@ -368,6 +393,18 @@ TEST_F(AnalysisAfterEdits, AnActionThatChangesNoInputKeepsIt)
              Choose(f, ThirdStorey);
              f.ExecuteCommand(CmdUpperWall);
              f.ExecuteCommand(CmdLowerWall);
+             // A click on the model tree's first storey node.
+             QTreeWidget *tree = f.modelTree();
+             QTreeWidgetItem *storey = tree->topLevelItem(0)->child(0);
+             const QPointF at(tree->visualItemRect(storey).center());
+             for (const QEvent::Type type :
+                  {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                 QMouseEvent click(type, at, tree->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier);
+                 QApplication::sendEvent(tree->viewport(), &click);
+             }
+             EXPECT_NE(f.LevelEntry(), ThirdStorey);
          }},
         {"opening mode entered and closed",
          [](MainForm &f, model::ScriptedDialogs &) {
