@@ -46,6 +46,8 @@ struct AppState {
     seismic::SeismicState Seismic;
     pga::HazardCurveState HazardCurve;
     analysis::AnalysisState Analysis;
+    // The analysis inputs as the last action left them (AnalysisInputs.h).
+    std::string AnalysisInputsSeen;
     texts::UiTexts Texts;
     ShellState Shell;
     view::ViewState View; // camera of the main window's 3-D view
@@ -68,9 +70,11 @@ inline CommandStateInputs StateInputsOf(const AppState &s)
     in.ViewMode = s.Session.ViewMode;
     in.EditMode = s.Session.EditMode;
     in.AnalysisDone = s.Analysis.AnalysisDone;
-    in.ResultsToShow = s.Analysis.MechCount >= 1 ||
-                       (s.Analysis.AnalysisDone != 0 && s.Analysis.NoMechanismFound != 0);
-    in.MechanismsFound = s.Analysis.MechCount > 0;
+    // Mechanisms of an analysis that no longer stands for the model stay in
+    // memory, but nothing shows them.
+    const bool stands = s.Analysis.AnalysisDone != 0;
+    in.ResultsToShow = stands && (s.Analysis.MechCount >= 1 || s.Analysis.NoMechanismFound != 0);
+    in.MechanismsFound = stands && s.Analysis.MechCount > 0;
     // Counted quietly: the command's own run tells of a count that overflows.
     model::ScriptedDialogs quiet;
     in.TiesToReport = model::CountTies(s.Wall, 1, quiet) + model::CountTies(s.Wall, 0, quiet) +

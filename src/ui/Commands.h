@@ -101,10 +101,12 @@ struct CommandStateInputs {
     std::int16_t NtcActive = 0;
     std::int16_t ViewMode = 0;  // 0 3-D, 1 front, 2 side section, 3 panel edit
     std::int16_t EditMode = -1; // -1 none, 0 openings, 1 ties, 2 side walls
+    // -1 while a complete run stands for the model as it is, 0 otherwise.
     std::int16_t AnalysisDone = 0;
-    // An analysis left mechanisms to show, or found none and says so.
+    // The analysis that stands left mechanisms to show, or found none and
+    // says so.
     bool ResultsToShow = false;
-    // The mechanism results hold at least one mechanism.
+    // The analysis that stands found at least one mechanism.
     bool MechanismsFound = false;
     // The wall has tie-rods to design or verify, or panels held at the top.
     bool TiesToReport = false;
@@ -115,9 +117,10 @@ using StateFn = bool (*)(const CommandStateInputs &);
 
 // One row of the command table. A null Checked means the command never shows
 // a tick; a null Enabled means it is always enabled. The commands that show
-// what an analysis left are disabled until one has run, so that none of them
-// is offered only to do nothing, nor is the tie-rod report of a wall without
-// tie-rods or ring beams.
+// what an analysis left are disabled until one has run, and again once the
+// model has changed since (ui/AnalysisInputs.h), so that none of them is
+// offered only to do nothing or to show results of another wall, nor is the
+// tie-rod report of a wall without tie-rods or ring beams.
 struct CommandInfo {
     int Id;
     CaptionFn Caption;    // the command's caption (menu or toolbar) in the loaded language

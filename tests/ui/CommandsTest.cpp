@@ -228,8 +228,9 @@ TEST(CommandStates, TicksAndTheOneEnabledTest)
 
 // The commands that show what an analysis left (results, calculation
 // report, PGA histograms, tie-rod results) and the optimised run are
-// disabled until an analysis has run, as the state of the program gives it;
-// the tie-rod results also wait for a wall with something to show.
+// disabled until an analysis has run, and again once an edit has ended it,
+// as the state of the program gives it; the tie-rod results also wait for a
+// wall with something to show.
 TEST(CommandStates, CommandsThatShowAnAnalysisWaitForOne)
 {
     enum class Restraint { None, TieToVerify, TieToDesign, RingBeam };
@@ -251,6 +252,9 @@ TEST(CommandStates, CommandsThatShowAnAnalysisWaitForOne)
         {"a ring beam alone", -1, 2, 0, Restraint::RingBeam, {true, true, true, true, true}},
         // Nothing to show in the tie-rod results: offered only to do nothing.
         {"no tie-rod, no ring beam", -1, 2, 0, Restraint::None, {true, true, true, false, true}},
+        // The wall changed since: its mechanisms are still in memory, but
+        // they are those of another wall.
+        {"after an edit", 0, 2, 0, tie, {false, false, false, false, false}},
     };
     const int ids[5] = {ui::CmdMechanismReport, ui::CmdReport, ui::CmdPgaHistograms,
                         ui::CmdTieReport, ui::CmdRunOptimised};

@@ -21,6 +21,7 @@
 #include "report/gui/ReportPreview.h"
 #include "seismic/SeismicDefaults.h"
 #include "seismic/gui/Ec8InputWindow.h"
+#include "ui/AnalysisInputs.h"
 #include "ui/CriteriaValidation.h"
 #include "ui/EditModes.h"
 #include "ui/ShellCore.h"
@@ -192,6 +193,8 @@ MainForm::MainForm(const MainFormOptions &options, QWidget *parent)
     Startup();
     resize(DefaultSize());
     qApp->installEventFilter(this);
+    // Every later action is compared with the start-up model.
+    NoteAnalysisInputs(*m_state);
 }
 
 MainForm::~MainForm() = default;
@@ -449,6 +452,9 @@ void MainForm::ExecuteCommand(int id)
         m_dialogs->Message("Veltora", "Errore imprevisto", model::MsgIcon::Critical,
                            model::MsgButtons::Ok);
     }
+    // A command that changed what the analysis read (a window confirmed,
+    // panels added, a drawing imported ...) ends the analysis.
+    EndAnalysisIfInputsChanged(*m_state);
     m_bars->RefreshStates();
 }
 
@@ -725,10 +731,13 @@ void MainForm::RunAnalysisCommand()
     project::RoundAsStored(ps);
     analysis::AnalysisContext ctx{s.Wall,  s.Archives, s.Session,  s.Seismic, s.Options,
                                   s.Texts, s.Analysis, Progress(), *m_dialogs};
-    analysis::RunKinematicAnalysis(ctx);
+    const bool ran = analysis::RunKinematicAnalysis(ctx);
     // A value may now show with another last decimal.
     m_editor->Sync();
     RefreshView();
+    // The results stand for the inputs as the run leaves them.
+    if (ran)
+        NoteAnalysisInputs(s);
 }
 
 void MainForm::CancelMechanisms()
@@ -870,6 +879,8 @@ void MainForm::EditorChanged()
 {
     SetLevelEntry(LevelEntry());
     RefreshView();
+    // A value committed in a grid, a panel written back: the analysis ends.
+    EndAnalysisIfInputsChanged(*m_state);
     m_bars->RefreshStates();
     FitTreeFrame();
 }

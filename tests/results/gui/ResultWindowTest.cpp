@@ -14,6 +14,7 @@
 #include "support/HeadlessMainForm.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
+#include "ui/AnalysisInputs.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
 #include "view/gui/ViewWidget.h"
@@ -97,7 +98,8 @@ struct ResultWindowTest : ::testing::Test {
         return dir.filePath(name.c_str()).toStdString();
     }
 
-    // Puts an analysed project into the main window's state.
+    // Puts an analysed project into the main window's state, its inputs
+    // noted as a completed run notes them.
     static void Install(ui::AppState &s, const model::WallModel &wall,
                         const seismic::SeismicState &seismic, const model::AnalysisOptions &options,
                         const analysis::AnalysisState &analysis, const std::string &edition)
@@ -110,6 +112,7 @@ struct ResultWindowTest : ::testing::Test {
         s.Session.CodeEdition = edition;
         s.Session.DecimalSeparator = ',';
         texts::LoadUiTexts(s.Texts, s.Session.UiLanguage, edition);
+        ui::NoteAnalysisInputs(s);
     }
 
     // Opens the window from its command, runs `walk` in it and closes it.

@@ -1,6 +1,7 @@
 #include "ui/gui/MainForm.h"
 
 #include "results/gui/PgaWindows.h"
+#include "ui/AnalysisInputs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,8 +28,10 @@ struct MainFormPga : ::testing::Test {
         return o;
     }
 
+    // Two mechanisms, as a run on the model as it stands leaves them.
     static void TwoMechanisms(ui::AppState &s)
     {
+        s.Analysis.ClearMechResults();
         for (int k = 0; k < 2; ++k) {
             analysis::MechResult &m = s.Analysis.AppendMechResult();
             m.AgCapacityLinear = 0.2f;
@@ -40,6 +43,7 @@ struct MainFormPga : ::testing::Test {
             m.NlPgaRatio(0) = 2.0f;
         }
         s.Analysis.AnalysisDone = -1;
+        ui::NoteAnalysisInputs(s);
     }
 
     // Runs a command and reports the class of the modal window it opened
@@ -66,19 +70,20 @@ TEST_F(MainFormPga, HistogramCommandOpensTheWindowOfTheCodeInForce)
     ui::MainForm form(Options());
     EXPECT_EQ(ModalOpenedBy(form, ui::CmdPgaHistograms), ""); // no mechanism, no window
 
-    TwoMechanisms(form.state());
     form.state().Seismic.NtcActive = -1;
+    TwoMechanisms(form.state());
     EXPECT_EQ(ModalOpenedBy(form, ui::CmdPgaHistograms), "results::PgaHistogramWindow");
     form.state().Seismic.NtcActive = 0;
     form.state().Seismic.Ec8Active = -1;
+    TwoMechanisms(form.state());
     EXPECT_EQ(ModalOpenedBy(form, ui::CmdPgaHistograms), "results::PgaWindow");
 }
 
 TEST_F(MainFormPga, OptimisedAnalysisNotNeededLeavesTheResults)
 {
     ui::MainForm form(Options());
-    TwoMechanisms(form.state());
     form.state().Seismic.NtcActive = -1;
+    TwoMechanisms(form.state());
     dialogs.Messages.clear();
     form.ExecuteCommand(ui::CmdRunOptimised);
     ASSERT_EQ(dialogs.Messages.size(), 1u);
