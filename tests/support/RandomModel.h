@@ -2,7 +2,11 @@
 // Random models that the program could hold, for tests that want many
 // different projects: every value within its range (the value-range rows,
 // the code rows of the project readers) and as the project file stores it
-// (RoundAsShown with the file's pattern), the records linked by identifier,
+// (RoundAsShown with the file's pattern), or with digits beyond it as the
+// site library, a drawing or a computation gives them (Digits::Extra: every
+// real the file stores with decimals, that value plus a part of its last
+// stored decimal, so that the file stores the same model either way), the
+// records linked by identifier,
 // the panels resting on each other, the side walls with the panel's height,
 // and each joist-and-block or timber slab with the weight its build-up
 // gives, as the slab editor keeps it. One seed gives one model (with one
@@ -22,7 +26,18 @@ namespace testsupport
 class RandomModel
 {
   public:
-    explicit RandomModel(unsigned seed) : Rng_(seed) {}
+    enum class Digits { AsStored, Extra };
+    // Any value within its range, or walls that stand and can be analysed
+    // (see FillBuildableWall): storeys a few metres high resting on each
+    // other, openings inside their storey, side walls at its ends, values
+    // of real masonry, floors and tie-rods.
+    enum class Walls { AnyInRange, Buildable };
+
+    explicit RandomModel(unsigned seed, Digits digits = Digits::AsStored,
+                         Walls walls = Walls::AnyInRange)
+        : Rng_(seed), Digits_(digits), Walls_(walls)
+    {
+    }
 
     // Fills what a project file carries: the four archives, the wall, the
     // analysis options, the seismic input and the code edition ("NTC08",
@@ -39,6 +54,8 @@ class RandomModel
 
   private:
     std::mt19937 Rng_;
+    Digits Digits_;
+    Walls Walls_;
 };
 
 } // namespace testsupport

@@ -15,7 +15,7 @@
 #include "pga/HazardCurve.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
-#include "project/RoundAsStored.h"
+#include "project/AnalyseAsStored.h"
 #include "report/gui/RelazFrm.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
@@ -717,15 +717,11 @@ void MainForm::OpenRecent(int index)
 
 void MainForm::RunAnalysisCommand()
 {
-    AppState &s = *m_state;
-    // The analysis runs on the inputs as the project file holds them, so the
-    // results, the report and the exports are those the same project gives
-    // once saved and reopened.
+    // The analysis runs on the project as its file holds it, so the results,
+    // the report and the exports are those the same project gives once saved
+    // and reopened.
     project::ProjectState ps = MakeProjectState();
-    project::RoundAsStored(ps);
-    analysis::AnalysisContext ctx{s.Wall,  s.Archives, s.Session,  s.Seismic, s.Options,
-                                  s.Texts, s.Analysis, Progress(), *m_dialogs};
-    analysis::RunKinematicAnalysis(ctx);
+    project::AnalyseAsStored(ps, Progress());
     // A value may now show with another last decimal.
     m_editor->Sync();
     RefreshView();
