@@ -102,7 +102,8 @@ void NameCopies(StoreyPanel &p, const ArchiveSet &a)
         s.Slab.Name = LinkSlab(a, s.Slab.Id).Name;
 }
 
-template <class T> void KeepNames(std::vector<T> &read, const std::vector<T> &live, std::int16_t count)
+template <class T>
+void KeepNames(std::vector<T> &read, const std::vector<T> &live, std::int16_t count)
 {
     for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
         read[i].Name = live[i].Name;
@@ -161,10 +162,8 @@ bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
     seismic::SeismicState seismic = std::move(synced);
     analysis::AnalysisState analysis;
     ScriptedDialogs silent;
-    pga::HazardCurveState curve;
     ProjectState read{wall,     archives,    session, options, seismic,
                       analysis, state.Texts, silent,  {},      state.NormUsingSetting};
-    read.HazardCurve = &curve;
     if (why.empty()) {
         const ReadResult result = ReadProjectBytes(read, bytes);
         if (result.Outcome != ReadOutcome::Opened)
@@ -172,8 +171,8 @@ bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
                                         language);
     }
     if (!why.empty()) {
-        state.Dialogs.Message(analysis::AppTitle, NotAnalysedText(why, language),
-                              MsgIcon::Warning, MsgButtons::Ok);
+        state.Dialogs.Message(analysis::AppTitle, NotAnalysedText(why, language), MsgIcon::Warning,
+                              MsgButtons::Ok);
         return false;
     }
 
@@ -181,7 +180,7 @@ bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
     analysis = state.Analysis;
     KeepLocalResponse(seismic, state.Seismic);
     NotedProgress noted(progress);
-    analysis::AnalysisContext ctx{wall,        archives, state.Session, seismic, options,
+    analysis::AnalysisContext ctx{wall,        archives, state.Session, seismic,      options,
                                   state.Texts, analysis, noted,         state.Dialogs};
     const bool ran = analysis::RunKinematicAnalysis(ctx);
     if (!noted.Started())

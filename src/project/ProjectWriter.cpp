@@ -399,15 +399,14 @@ std::string CountNotMatchingItsList(const ProjectFileContent &c, const std::stri
             return {};
         return text(english ? en : it, "records", "record", count, list.size());
     };
-    for (std::string why :
-         {archive(c.Archives.OpeningArchive, c.Archives.OpeningArchiveCount, "opening archive",
-                  "archivio aperture"),
-          archive(c.Archives.SlabArchive, c.Archives.SlabArchiveCount, "slab archive",
-                  "archivio solai"),
-          archive(c.Archives.TieArchive, c.Archives.TieArchiveCount, "tie-rod archive",
-                  "archivio catene"),
-          archive(c.Archives.MasonryArchive, c.Archives.MasonryArchiveCount, "masonry archive",
-                  "archivio murature")})
+    for (std::string why : {archive(c.Archives.OpeningArchive, c.Archives.OpeningArchiveCount,
+                                    "opening archive", "archivio aperture"),
+                            archive(c.Archives.SlabArchive, c.Archives.SlabArchiveCount,
+                                    "slab archive", "archivio solai"),
+                            archive(c.Archives.TieArchive, c.Archives.TieArchiveCount,
+                                    "tie-rod archive", "archivio catene"),
+                            archive(c.Archives.MasonryArchive, c.Archives.MasonryArchiveCount,
+                                    "masonry archive", "archivio murature")})
         if (!why.empty())
             return why;
     return {};

@@ -69,6 +69,14 @@ Analysed AnalyseAsItStands(TestProject &p)
     return OutcomeOf(p);
 }
 
+// The results differ in what the analysis computes (the drawings of a wall
+// with extra digits differ anyway).
+bool ResultsDiffer(const Analysed &a, const Analysed &b)
+{
+    return a.Outputs.Mechanisms != b.Outputs.Mechanisms || a.Outputs.Curves != b.Outputs.Curves ||
+           a.Outputs.Pga != b.Outputs.Pga || a.Outputs.Report != b.Outputs.Report;
+}
+
 void ExpectSame(const Analysed &before, const Analysed &after)
 {
     ExpectSameOutputs(before.Outputs, after.Outputs);
@@ -187,7 +195,7 @@ TEST_P(AnalyseAsStoredOfFixture, SavedAndReopenedTheProjectGivesTheSameOutputs)
         // analysis leaves it as the analysis straight on it does.
         EXPECT_EQ(testsupport::FirstDifferentLine(reopened.Bytes(), reopenedAsRead.Bytes()), "");
 
-        digitsMatter = digitsMatter || !(AnalyseAsItStands(unrounded) == before);
+        digitsMatter = digitsMatter || ResultsDiffer(AnalyseAsItStands(unrounded), before);
     }
     // Without the rounding the extra digits reach the outputs: the case
     // would otherwise prove nothing.
@@ -234,7 +242,7 @@ TEST_P(RandomWalls, AnalysedBeforeSavingAndAfterReopeningGiveTheSameOutputs)
     TestProject site;
     ReadWithExtraDigits(site, FixtureBytes(GetParam().Fixture), 7);
     const std::string edition = site.Session.CodeEdition;
-    int analysed = 0, refused = 0, digitsMatter = 0;
+    int analysed = 0, digitsMatter = 0;
     for (unsigned seed = 1; seed <= Walls; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const auto build = [&](TestProject &p) {
@@ -247,7 +255,8 @@ TEST_P(RandomWalls, AnalysedBeforeSavingAndAfterReopeningGiveTheSameOutputs)
             const WallModel &w = p.Wall;
             const float top = w.StoreyPanels[w.PanelCount].BaseZ +
                               (w.RoofKind == 2 ? w.GablePanel.Height : 0.0f) + 0.5004711f;
-            for (float *h : {&p.Seismic.NtcInput.BuildingHeight, &p.Seismic.Ec8Input.BuildingHeight})
+            for (float *h :
+                 {&p.Seismic.NtcInput.BuildingHeight, &p.Seismic.Ec8Input.BuildingHeight})
                 *h = std::max(*h, top);
         };
         TestProject live;
@@ -270,17 +279,19 @@ TEST_P(RandomWalls, AnalysedBeforeSavingAndAfterReopeningGiveTheSameOutputs)
             return;
 
         analysed += ran && live.Analysis.MechCount > 0 ? 1 : 0;
-        refused += ran ? 0 : 1;
         // Every fourth wall analysed straight on its values with their
         // extra digits, as no command does: the digits reach the outputs.
         if (seed % 4 == 0) {
             TestProject unrounded;
             build(unrounded);
-            digitsMatter += AnalyseAsItStands(unrounded) == before ? 0 : 1;
+            digitsMatter += ResultsDiffer(AnalyseAsItStands(unrounded), before) ? 1 : 0;
         }
     }
-    EXPECT_GE(analysed, static_cast<int>(Walls) / 2);
-    EXPECT_GT(digitsMatter, 0);
+    // Most walls stand and give mechanisms, and the extra digits of most of
+    // them reach their results: the comparison above has something to
+    // compare.
+    EXPECT_GE(analysed, static_cast<int>(2 * Walls / 3));
+    EXPECT_GE(digitsMatter, static_cast<int>(Walls / 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(AnalyseAsStored, RandomWalls,

@@ -62,7 +62,10 @@ class DrawingRecorder : public view::SceneSink, public view::Canvas2D
 
     float Width() const override { return 800; }
     float Height() const override { return 1000; }
-    float TextWidth(std::string_view text) override { return 6.0f * static_cast<float>(text.size()); }
+    float TextWidth(std::string_view text) override
+    {
+        return 6.0f * static_cast<float>(text.size());
+    }
     float TextHeight(std::string_view) override { return 12; }
     void Text(float x, float y, std::string_view text) override
     {
@@ -114,10 +117,14 @@ inline std::string DrawingsOf(const model::WallModel &wall, const analysis::Anal
     DrawingRecorder r;
     view::ViewState camera;
     camera.ViewScale = 10;
-    view::DrawSceneContent(r, camera, view::SceneInput{wall, analysis});
-    const std::size_t count = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max<std::int16_t>(wall.PanelCount, 0)),
-        wall.StoreyPanels.size());
+    // Without the joists and blocks of the floors and roofs: a spacing the
+    // file holds as 0.000 drawn from digits beyond it would take thousands.
+    view::SceneInput scene{wall, analysis};
+    scene.ShowSlabs = 0;
+    view::DrawSceneContent(r, camera, scene);
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max<std::int16_t>(wall.PanelCount, 0)),
+                              wall.StoreyPanels.size());
     const view::Drawing2DInput panels{
         wall, std::span<const model::StoreyPanel>(wall.StoreyPanels.data(), count)};
     for (int mode : {0, 1}) {

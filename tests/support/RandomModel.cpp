@@ -70,8 +70,8 @@ class Generator
             return stored;
         const char *point = std::strchr(pattern, '.');
         const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
-        const double part = std::uniform_real_distribution<double>(0.1, 0.4)(Rng_) *
-                            std::pow(10.0, -decimals);
+        const double part =
+            std::uniform_real_distribution<double>(0.1, 0.4)(Rng_) * std::pow(10.0, -decimals);
         const double up = static_cast<double>(stored) + part;
         return static_cast<float>(up <= hi ? up : std::max(lo, stored - part));
     }
