@@ -1,6 +1,7 @@
 // The analysis runs on the project as its file holds it: a project analysed
-// before it is saved gives, byte for byte, the results, tables and report of
-// the same project reopened; a model the file cannot hold is not analysed.
+// before it is saved gives, byte for byte, the results, tables, report and
+// drawings of the same project reopened; a model the file cannot hold is not
+// analysed.
 
 #include "ProjectTestSupport.h"
 
@@ -16,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
-#include <limits>
 #include <random>
 #include <regex>
 #include <set>
@@ -37,7 +38,6 @@ using testsupport::ExpectSameOutputs;
 struct Analysed {
     AnalysisOutputs Outputs;
     std::string Messages;
-    bool operator==(const Analysed &) const = default;
 };
 
 Analysed OutcomeOf(TestProject &p)
@@ -166,9 +166,9 @@ class AnalyseAsStoredOfFixture : public ::testing::TestWithParam<Fixture>
 
 // Every fixture project, its every stored real given digits beyond what the
 // file keeps: analysed as the program analyses it, then saved, reopened and
-// analysed again, it gives the same mechanism table, curves, PGA table and
-// report, byte for byte; and so does the project reopened and analysed
-// straight on what was read.
+// analysed again, it gives the same mechanism table, curves, PGA table,
+// report and drawings, byte for byte; and so does the project reopened and
+// analysed straight on what was read.
 TEST_P(AnalyseAsStoredOfFixture, SavedAndReopenedTheProjectGivesTheSameOutputs)
 {
     const std::string bytes = FixtureBytes(GetParam().Name);
@@ -235,7 +235,8 @@ class RandomWalls : public ::testing::TestWithParam<Edition>
 // beyond what the file keeps, on the seismic input of the code edition's
 // fixture with extra digits of its own: each analysed as the program
 // analyses it, then saved, reopened and analysed again, gives the same
-// mechanism table, curves, PGA table, report and messages, byte for byte.
+// mechanism table, curves, PGA table, report, drawings and messages, byte
+// for byte.
 TEST_P(RandomWalls, AnalysedBeforeSavingAndAfterReopeningGiveTheSameOutputs)
 {
     constexpr unsigned Walls = 300;
