@@ -358,6 +358,60 @@ std::string NonFiniteText(const NonFiniteItem &v, const std::string &language)
            ", sezione \"" + v.Section + "\", non e' un numero finito (" + value + ")";
 }
 
+// The first count of the content that disagrees with its list, named in the
+// language given; empty when every count the file writes matches its list.
+std::string CountNotMatchingItsList(const ProjectFileContent &c, const std::string &language)
+{
+    const bool english = language == "ENG";
+    const auto differs = [](std::size_t listed, int counted) {
+        return counted < 0 || listed != static_cast<std::size_t>(counted);
+    };
+    const auto text = [english](const std::string &owner, const char *en, const char *it,
+                                int counted, std::size_t listed) {
+        return owner + ", " + (english ? en : it) + (english ? ": count " : ": conteggio ") +
+               std::to_string(counted) + (english ? ", list " : ", elenco ") +
+               std::to_string(listed);
+    };
+    const WallModel &w = c.Wall;
+    // The element above the top storey is the program's, not the file's.
+    if (w.PanelCount < 0 || w.StoreyPanels.size() < static_cast<std::size_t>(w.PanelCount))
+        return text(english ? "wall" : "parete", "storey panels", "pannelli", w.PanelCount,
+                    w.StoreyPanels.size());
+    for (std::int16_t i = 0; i < w.PanelCount; ++i) {
+        const StoreyPanel &p = w.StoreyPanels[static_cast<std::size_t>(i)];
+        const std::string owner = (english ? "storey panel " : "parete ") + std::to_string(i + 1);
+        if (differs(p.Openings.size(), p.OpeningCount))
+            return text(owner, "openings", "aperture", p.OpeningCount, p.Openings.size());
+        if (differs(p.Ties.size(), p.TieCount))
+            return text(owner, "tie-rods", "catene", p.TieCount, p.Ties.size());
+        if (differs(p.SideWalls.size(), p.SideWallCount))
+            return text(owner, "side walls", "ammorsamenti", p.SideWallCount, p.SideWalls.size());
+    }
+    const StoreyPanel &g = w.GablePanel;
+    if (differs(g.Ties.size(), g.TieCount))
+        return text(english ? "roof panel" : "copertura", "tie-rods", "catene", g.TieCount,
+                    g.Ties.size());
+    // An archive holds its records and a spare behind them; the spare is
+    // the program's.
+    const auto archive = [&](const auto &list, std::int16_t count, const char *en,
+                             const char *it) -> std::string {
+        if (count >= 0 && list.size() >= static_cast<std::size_t>(count))
+            return {};
+        return text(english ? en : it, "records", "record", count, list.size());
+    };
+    for (std::string why : {archive(c.Archives.OpeningArchive, c.Archives.OpeningArchiveCount,
+                                    "opening archive", "archivio aperture"),
+                            archive(c.Archives.SlabArchive, c.Archives.SlabArchiveCount,
+                                    "slab archive", "archivio solai"),
+                            archive(c.Archives.TieArchive, c.Archives.TieArchiveCount,
+                                    "tie-rod archive", "archivio catene"),
+                            archive(c.Archives.MasonryArchive, c.Archives.MasonryArchiveCount,
+                                    "masonry archive", "archivio murature")})
+        if (!why.empty())
+            return why;
+    return {};
+}
+
 } // namespace
 
 ProjectFileContent ContentOf(const ProjectState &s)
@@ -449,24 +503,38 @@ std::string CountBeyondReadLimits(const ProjectFileContent &c)
     return why;
 }
 
+std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language)
+{
+    std::string why = CountBeyondReadLimits(content);
+    if (why.empty())
+        why = CountNotMatchingItsList(content, language);
+    if (!why.empty())
+        return why;
+    NonFiniteItem nonFinite;
+    (void)ProjectFileBytes(content, &nonFinite);
+    return nonFinite.Found ? NonFiniteText(nonFinite, language) : std::string();
+}
+
+std::string WouldNotOpenAgainText(std::string refusal, const std::string &language)
+{
+    if (!refusal.empty() && refusal.back() == '.')
+        refusal.pop_back();
+    return (language == "ENG" ? "the file written would not open again: "
+                              : "il file scritto non si potrebbe riaprire: ") +
+           refusal;
+}
+
 SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string &path,
                             const std::string &language)
 {
     SaveResult result;
     std::string error;
     const bool existed = StampOfFile(path).Exists;
-    const std::string beyond = CountBeyondReadLimits(content);
-    if (!beyond.empty()) {
-        result.Message = SaveFailedText(language, path, beyond, existed);
+    if (const std::string why = WhyTheFileCannotHold(content, language); !why.empty()) {
+        result.Message = SaveFailedText(language, path, why, existed);
         return result;
     }
-    NonFiniteItem nonFinite;
-    const std::string bytes = ProjectFileBytes(content, &nonFinite);
-    if (nonFinite.Found) {
-        result.Message =
-            SaveFailedText(language, path, NonFiniteText(nonFinite, language), existed);
-        return result;
-    }
+    const std::string bytes = ProjectFileBytes(content);
     // The new file is read back as Open will read it before it replaces the
     // old one: whatever the writer and the reader may disagree on, no save
     // leaves a file its own Open refuses.
@@ -474,11 +542,7 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         std::string refusal = WhyOpenWouldRefuse(written, language);
         if (refusal.empty())
             return true;
-        if (refusal.back() == '.')
-            refusal.pop_back();
-        why = (language == "ENG" ? "the file written would not open again: "
-                                 : "il file scritto non si potrebbe riaprire: ") +
-              refusal;
+        why = WouldNotOpenAgainText(std::move(refusal), language);
         return false;
     };
     if (!ReplaceFileAtomically(path, bytes, error, opensAgain)) {

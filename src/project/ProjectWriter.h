@@ -37,6 +37,20 @@ std::string ProjectFileBytes(const ProjectFileContent &content, NonFiniteItem *n
 // ever leaves a file that cannot be opened again.
 std::string CountBeyondReadLimits(const ProjectFileContent &content);
 
+// Why the file cannot hold the content as it stands, in the language given
+// ("ITA" or "ENG"); empty when it can: a count beyond what the reader accepts
+// (CountBeyondReadLimits), a count that disagrees with its list (the file
+// writes the items the list holds and a read counts them, so the project
+// would come back with another count), or a value that is not finite (it
+// would be written as 0; the text names it by its line, item and section).
+// A save refuses such a model, and the analysis does not run on it.
+std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language);
+
+// What the user is told of a file written that Open would refuse:
+// `refusal` (the reason Open gives, as WhyOpenWouldRefuse returns it) after
+// "the file written would not open again: ", in the language given.
+std::string WouldNotOpenAgainText(std::string refusal, const std::string &language);
+
 // A name of an archive record that the file cannot hold as typed: it is
 // written with '?' in place of each character that has no Windows-1252 byte
 // (Greek, Chinese, emoji, ...).

@@ -184,7 +184,9 @@ constexpr GridPoint Sites[] = {{42350000, 13400000}, {45460000, 9190000},  {4085
 // on a Eurocode 8 input; false when the model cannot be analysed.
 bool RandomProject(Project &p, unsigned seed, const std::string &edition)
 {
-    testsupport::RandomModel(seed, testsupport::RandomModel::Sizes::Building).Fill(p);
+    testsupport::RandomModel(seed, testsupport::RandomModel::Digits::AsStored,
+                             testsupport::RandomModel::Walls::Buildable)
+        .Fill(p);
     if (p.Wall.PanelCount < 1)
         return false;
     std::mt19937 rng(seed);

@@ -349,6 +349,31 @@ TEST_F(Batch, ImpossibleValuesAreRefusedNamingTheField)
     }
 }
 
+// A project the reader takes but whose file could not hold it again as it
+// stands is not analysed: a side wall at 60° on a storey 3e38 m high has an
+// upper base beyond any 32-bit real. The tool says why, as the program
+// would, and writes nothing.
+TEST_F(Batch, AModelItsFileCannotHoldIsNotAnalysed)
+{
+    Project p;
+    OneStoreyExample(p);
+    model::SideWallRecord side = analysis_test::SideWall(0.0f, 3.0f, 0.45f);
+    side.Angle = 60;
+    analysis_test::AddSideWall(Storey(p), side);
+    Storey(p).Height = 3e38f;
+    const fs::path out = m_dir / "out";
+    EXPECT_EQ(Run(Save(p, "overflow.qvx"), out), 3);
+    EXPECT_NE(m_err.find("Veltora: L'analisi non e' stata eseguita: il file di progetto non puo' "
+                         "contenere il modello cosi' com'e'\n(il valore 3 della riga "),
+              std::string::npos)
+        << m_err;
+    EXPECT_NE(m_err.find("sezione \"CARATTERISTICHE GEOMETRICHE AMMORSAMENTI\", non e' un numero "
+                         "finito (+inf)).\n"),
+              std::string::npos)
+        << m_err;
+    EXPECT_FALSE(fs::exists(out / "mechanisms.csv"));
+}
+
 // The outputs reach the folder all together or not at all: when the last
 // one cannot take its place, the ones already there are taken back and no
 // working folder is left behind.

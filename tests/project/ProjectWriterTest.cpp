@@ -286,6 +286,55 @@ TEST(ProjectWriter, ANonFiniteValueIsNamedAndNotSaved)
     }
 }
 
+// The file writes the items a list holds and a read counts them: a count
+// that disagrees with its list would come back as another model. Such a
+// model is refused, the message naming the list, and the file already there
+// stays as it was.
+TEST(ProjectWriter, ACountThatDisagreesWithItsListIsNamedAndNotSaved)
+{
+    const struct {
+        const char *Name;
+        std::function<void(TestProject &)> Spoil;
+        const char *English, *Italian;
+    } cases[] = {
+        {"openings", [](TestProject &p) { ++p.Wall.StoreyPanels[1].OpeningCount; },
+         "storey panel 2, openings: count 3, list 2", "parete 2, aperture: conteggio 3, elenco 2"},
+        {"ties", [](TestProject &p) { p.Wall.StoreyPanels[0].TieCount = -1; },
+         "storey panel 1, tie-rods: count -1, list 1", "parete 1, catene: conteggio -1, elenco 1"},
+        {"side walls", [](TestProject &p) { p.Wall.StoreyPanels[0].SideWalls.pop_back(); },
+         "storey panel 1, side walls: count 2, list 1",
+         "parete 1, ammorsamenti: conteggio 2, elenco 1"},
+        {"roof ties", [](TestProject &p) { p.Wall.GablePanel.TieCount = 3; },
+         "roof panel, tie-rods: count 3, list 2", "copertura, catene: conteggio 3, elenco 2"},
+        {"storey panels", [](TestProject &p) { p.Wall.PanelCount = 4; },
+         "wall, storey panels: count 4, list 3", "parete, pannelli: conteggio 4, elenco 3"},
+        {"archive records",
+         [](TestProject &p) {
+             p.Archives.SlabArchive.resize(1);
+             p.Archives.SlabArchiveCount = 2;
+         },
+         "slab archive, records: count 2, list 1", "archivio solai, record: conteggio 2, elenco 1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TestProject p;
+        projecttest::BuildSample(p);
+        ASSERT_EQ(WhyTheFileCannotHold(ContentOf(p.State), "ENG"), "");
+        c.Spoil(p);
+        EXPECT_EQ(WhyTheFileCannotHold(ContentOf(p.State), "ENG"), c.English);
+        EXPECT_EQ(WhyTheFileCannotHold(ContentOf(p.State), "ITA"), c.Italian);
+
+        const testsupport::TestFolder folder("veltora-project-count-");
+        const std::string path = (folder / "wall.qvx").string();
+        projecttest::WriteBytes(path, "the previous project");
+        const SaveResult saved = WriteProjectFile(ContentOf(p.State), path, "ENG");
+        EXPECT_FALSE(saved.Ok);
+        EXPECT_NE(saved.Message.find(std::string("(") + c.English + ")"), std::string::npos)
+            << saved.Message;
+        EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+    }
+}
+
 // The new file is read back as Open reads it before it replaces the old one:
 // a model holding a value the reader refuses is not saved, the message names
 // the field as Open would, and the file already there stays as it was.

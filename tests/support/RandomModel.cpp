@@ -9,7 +9,9 @@
 #include "project/ReadRanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace testsupport
@@ -24,78 +26,22 @@ using project::CodeRange;
 using project::CodeRangeOf;
 
 // The draws of one model, in a fixed order, from the generator of its seed.
-// The sizes of real facade walls (RandomModel::Sizes::Building), each
-// inside its field's range.
-struct BuildingSize {
-    ValueField Field;
-    double Lo, Hi;
-};
-constexpr BuildingSize BuildingSizes[] = {
-    {ValueField::PanelHeight, 2.5, 4.5},
-    {ValueField::PanelWidth, 3.0, 10.0},
-    {ValueField::PanelThickness, 0.25, 0.7},
-    {ValueField::PanelCoplanarOffset, 0.0, 0.5},
-    {ValueField::PanelOrthogonalOffset, 0.0, 0.05},
-    {ValueField::PanelHalfFloorLength, 1.5, 3.5},
-    {ValueField::PanelSlabEccentricity, 0.0, 0.1},
-    {ValueField::PanelBidirectionality, 0.0, 30.0},
-    {ValueField::PanelDistributedLoad, 0.0, 15.0},
-    {ValueField::PanelLoadEccentricity, 0.0, 0.1},
-    {ValueField::PanelRoofAngle, 15.0, 35.0},
-    {ValueField::PanelRoofThrust, 0.0, 10.0},
-    {ValueField::PanelRidgePosition, 1.0, 5.0},
-    {ValueField::PanelWedgeHeight, 0.5, 2.0},
-    {ValueField::SlabG2k, 0.5, 3.0},
-    {ValueField::SlabQk, 1.0, 4.0},
-    {ValueField::SlabPsi2, 0.2, 0.6},
-    {ValueField::MasonryFMin, 1000.0, 4000.0},
-    {ValueField::MasonryFMax, 2000.0, 6000.0},
-    {ValueField::MasonryTau0Min, 20.0, 80.0},
-    {ValueField::MasonryTau0Max, 40.0, 120.0},
-    {ValueField::MasonryGMin, 2.0e5, 6.0e5},
-    {ValueField::MasonryGMax, 4.0e5, 9.0e5},
-    {ValueField::MasonryEMin, 6.0e5, 1.8e6},
-    {ValueField::MasonryEMax, 1.2e6, 2.7e6},
-    {ValueField::MasonryUnitWeight, 14.0, 22.0},
-    {ValueField::MasonryCorrectionFactor, 1.0, 1.5},
-    {ValueField::MasonryGammaM, 2.0, 3.0},
-    {ValueField::OpeningWidth, 0.8, 1.4},
-    {ValueField::OpeningHeight, 1.2, 2.4},
-    {ValueField::OpeningSillHeight, 0.0, 1.0},
-    {ValueField::OpeningX, 0.3, 2.5},
-    {ValueField::TiePretension, 0.0, 10.0},
-    {ValueField::TieDiameter, 14.0, 30.0},
-    {ValueField::TieLength, 300.0, 1000.0},
-    {ValueField::TiePlateBase, 150.0, 300.0},
-    {ValueField::TiePlateHeight, 150.0, 300.0},
-    {ValueField::TiePlateThickness, 10.0, 25.0},
-    {ValueField::TieSteelStrength, 2.0e5, 3.5e5},
-    {ValueField::TieUltimateStrain, 0.03, 0.1},
-    {ValueField::TieSteelModulus, 2.0e8, 2.1e8},
-    {ValueField::TieRibHeight, 0.0, 40.0},
-    {ValueField::TieRibThickness, 0.0, 10.0},
-    {ValueField::TiePlateStrength, 2.0e5, 3.5e5},
-    {ValueField::TieX, 0.5, 5.0},
-    {ValueField::TieY, 1.0, 2.4},
-    {ValueField::SideWallX, 0.0, 10.0},
-    {ValueField::SideWallLowerBase, 0.5, 2.0},
-    {ValueField::SideWallAngle, 30.0, 60.0},
-    {ValueField::SideWallThickness, 0.3, 0.6},
-    {ValueField::SideWallThrust, 0.0, 20.0},
-    {ValueField::OptionDampingSlv, 5.0, 15.0},
-    {ValueField::OptionDampingSlc, 5.0, 15.0},
-};
-
 class Generator
 {
   public:
-    Generator(std::mt19937 &rng, bool building) : Rng_(rng), Building_(building) {}
+    Generator(std::mt19937 &rng, bool extraDigits, bool buildable)
+        : Rng_(rng), ExtraDigits_(extraDigits), Buildable_(buildable)
+    {
+    }
 
     void Fill(ArchiveSet &archives, WallModel &wall, AnalysisOptions &options,
               seismic::SeismicState &seismic, std::string &codeEdition)
     {
         FillArchives(archives);
-        FillWall(wall, archives);
+        if (Buildable_)
+            FillBuildableWall(wall, archives);
+        else
+            FillWall(wall, archives);
         FillOptions(options);
         FillSeismic(seismic);
         const char *editions[] = {"NTC08", "NTC18", "EC8"};
@@ -113,15 +59,30 @@ class Generator
         double v = std::uniform_real_distribution<double>(lo, hi)(Rng_);
         if (Chance(8))
             v = Chance(50) ? lo : hi;
-        return RoundAsShown(static_cast<float>(v), pattern);
+        return Digits(RoundAsShown(static_cast<float>(v), pattern), lo, hi, pattern);
+    }
+    // With extra digits, `stored` (a value as the file stores it with
+    // `pattern`, between lo and hi) plus a tenth to four tenths of its last
+    // stored decimal, towards the inside of lo..hi: the file stores it as
+    // `stored` again.
+    float Digits(float stored, double lo, double hi, const char *pattern)
+    {
+        if (!ExtraDigits_)
+            return stored;
+        const char *point = std::strchr(pattern, '.');
+        const int decimals = point ? static_cast<int>(std::strlen(point + 1)) : 0;
+        const double part =
+            std::uniform_real_distribution<double>(0.1, 0.4)(Rng_) * std::pow(10.0, -decimals);
+        const double up = static_cast<double>(stored) + part;
+        return static_cast<float>(up <= hi ? up : std::max(lo, stored - part));
     }
     float In(ValueField field, const char *pattern = "0.000")
     {
-        if (Building_)
-            for (const BuildingSize &b : BuildingSizes)
-                if (b.Field == field)
-                    return Between(b.Lo, b.Hi, pattern);
         const ValueRange &r = RangeOf(field);
+        if (Buildable_)
+            for (const BuildableRange &b : BuildableRanges)
+                if (b.Field == field)
+                    return Between(b.Minimum, b.Maximum, pattern);
         return Between(r.Minimum, r.Maximum, pattern);
     }
     std::int16_t Code(CodeField field)
@@ -130,7 +91,8 @@ class Generator
         return static_cast<std::int16_t>(Int(r.Minimum, r.Maximum));
     }
     // A name the file keeps as typed: Windows-1252 characters, commas
-    // included, no blank at its start.
+    // included, no blank or comma at its start (the file cannot tell those
+    // from the spaces and the comma before the name).
     std::string Name()
     {
         static const std::vector<std::string> pieces = {"Muro", " ", ",", "è",  "€", "°", "x",
@@ -138,7 +100,7 @@ class Generator
         std::string name = Chance(10) ? "" : "N";
         for (int i = Int(0, 12); i > 0; --i)
             name += pieces[static_cast<std::size_t>(Int(0, static_cast<int>(pieces.size()) - 1))];
-        return name;
+        return name.erase(0, name.find_first_not_of(" ,"));
     }
 
     // An archive of a few records, with the spare element behind them.
@@ -173,7 +135,7 @@ class Generator
             s.JoistWidth = Between(0.05, 0.2);
             // A generic slab of G1k 0 reads as 0.01 (a weight the file always
             // holds); the others weigh what their build-up gives.
-            s.G1k = Building_ ? Between(1, 4) : Between(0.001, 1000);
+            s.G1k = Buildable_ ? Between(1, 4) : Between(0.001, 1000);
             if (s.SlabKind > 0)
                 SlabWeight(s);
         }
@@ -219,7 +181,7 @@ class Generator
             m.MaterialCategory = Code(CodeField::MasonryMaterialCategory);
             m.ExecutionClass = Code(CodeField::MasonryExecutionClass);
             m.GammaM = In(ValueField::MasonryGammaM);
-            if (Building_)
+            if (Buildable_)
                 // As the project's links give it (the file keeps the level).
                 m.ConfidenceFactor = ConfidenceFactors[static_cast<std::size_t>(m.KnowledgeLevel)];
             m.Name = Name();
@@ -266,9 +228,13 @@ class Generator
             PanelFields(p, a);
             p.Width = In(ValueField::PanelWidth);
             // On the ground or on the panel below, now and then with a gap.
-            p.BaseZ = RoundAsShown(top + (Chance(30) ? Between(0, 2) : 0.0f), "0.000");
-            if (p.BaseZ < top)
-                p.BaseZ = RoundAsShown(top + 0.001f, "0.000");
+            if (ExtraDigits_) {
+                p.BaseZ = top + (Chance(30) ? Between(0, 2) : 0.0f);
+            } else {
+                p.BaseZ = RoundAsShown(top + (Chance(30) ? Between(0, 2) : 0.0f), "0.000");
+                if (p.BaseZ < top)
+                    p.BaseZ = RoundAsShown(top + 0.001f, "0.000");
+            }
             top = p.BaseZ + p.Height;
             p.CoplanarOffset = In(ValueField::PanelCoplanarOffset);
             p.SlabDepth = Between(0, 1);
@@ -277,29 +243,14 @@ class Generator
             p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
             p.Bidirectionality = In(ValueField::PanelBidirectionality);
             p.OpeningCount = static_cast<std::int16_t>(Int(0, 3));
-            float along = 0.0f; // Building: the end of the last opening
             for (int k = 0; k < p.OpeningCount; ++k) {
                 OpeningRecord o;
                 static_cast<OpeningType &>(o) = Pick(a.OpeningArchive, a.OpeningArchiveCount);
                 o.X = In(ValueField::OpeningX);
-                if (Building_) {
-                    // Side by side, with masonry between them and to the ends.
-                    o.X = RoundAsShown(along + o.X, "0.000");
-                    along = o.X + o.Width;
-                    if (along + 0.3f > p.Width || o.SillHeight + o.Height + 0.3f > p.Height)
-                        break;
-                }
                 p.Openings.push_back(o);
             }
-            p.OpeningCount = static_cast<std::int16_t>(p.Openings.size());
             p.TieCount = static_cast<std::int16_t>(Int(0, 2));
             p.Ties = Ties(a, p.TieCount);
-            if (Building_)
-                // Inside the panel, under its top.
-                for (TieRecord &t : p.Ties) {
-                    t.X = std::min(t.X, RoundAsShown(p.Width - 0.2f, "0.000"));
-                    t.Y = std::min(t.Y, RoundAsShown(p.Height - 0.2f, "0.000"));
-                }
             p.SideWallCount = static_cast<std::int16_t>(Int(0, 2));
             if (p.SideWallCount == 0)
                 continue;
@@ -313,9 +264,6 @@ class Generator
                 s.Angle = In(ValueField::SideWallAngle);
                 s.Thickness = In(ValueField::SideWallThickness);
                 s.X = In(ValueField::SideWallX);
-                if (Building_)
-                    // At the ends of the panel, in ascending order.
-                    s.X = k == 0 && (p.SideWallCount == 2 || Chance(50)) ? 0.0f : p.Width;
                 s.Thrust = In(ValueField::SideWallThrust);
                 UpdateSideWall(s, 0, p, p);
                 p.SideWalls.push_back(s);
@@ -340,6 +288,88 @@ class Generator
         g.Ties = Ties(a, g.TieCount);
     }
 
+    // A wall of one to four storeys resting on each other, each with its
+    // openings side by side inside it, its tie-rods under its top, its side
+    // walls at its ends (UpdateSideWall gives them its height), and a roof
+    // as wide as the wall with its ridge over it.
+    void FillBuildableWall(WallModel &w, const ArchiveSet &a)
+    {
+        w.PanelCount = static_cast<std::int16_t>(Int(1, 4));
+        w.StoreyPanels.assign(static_cast<std::size_t>(w.PanelCount) + 1, {});
+        const float width = In(ValueField::PanelWidth);
+        float top = 0.0f;
+        for (std::int16_t i = 0; i < w.PanelCount; ++i) {
+            StoreyPanel &p = w.StoreyPanels[i];
+            PanelFields(p, a);
+            p.Width = width;
+            p.BaseZ = ExtraDigits_ ? top : RoundAsShown(top, "0.000");
+            top = p.BaseZ + p.Height;
+            p.CoplanarOffset = In(ValueField::PanelCoplanarOffset);
+            p.SlabDepth = Between(0.2, 0.4);
+            p.DistributedLoad = In(ValueField::PanelDistributedLoad);
+            p.LoadEccentricity = In(ValueField::PanelLoadEccentricity);
+            p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
+            p.Bidirectionality = In(ValueField::PanelBidirectionality);
+            // One slot of the width each; an opening that does not fit its
+            // slot is left out.
+            const int slots = Int(0, 3);
+            for (int k = 0; k < slots; ++k) {
+                OpeningRecord o;
+                static_cast<OpeningType &>(o) = Pick(a.OpeningArchive, a.OpeningArchiveCount);
+                const float slot = width / static_cast<float>(slots);
+                const float room = slot - o.Width - 0.4f;
+                if (room < 0.0f || o.SillHeight + o.Height > p.Height - 0.3f)
+                    continue;
+                const float from = slot * static_cast<float>(k) + 0.2f;
+                o.X = Between(from, from + room);
+                p.Openings.push_back(o);
+            }
+            p.OpeningCount = static_cast<std::int16_t>(p.Openings.size());
+            p.TieCount = static_cast<std::int16_t>(Int(0, 2));
+            p.Ties = Ties(a, p.TieCount);
+            for (TieRecord &t : p.Ties) {
+                t.X = Between(0.3, width - 0.3);
+                t.Y = Between(p.Height - 0.6, p.Height - 0.2);
+            }
+            p.SideWallCount = static_cast<std::int16_t>(Int(0, 2));
+            if (p.SideWallCount == 0)
+                continue;
+            p.WedgeHeight = Between(0.5, std::min(2.0f, p.Height));
+            p.Confined = AFlag();
+            p.ComputeThrust = Chance(50) ? 1.0f : 0.0f;
+            const bool atEnd = Chance(50);
+            for (int k = 0; k < p.SideWallCount; ++k) {
+                SideWallRecord s;
+                s.LowerBase = In(ValueField::SideWallLowerBase);
+                s.Angle = In(ValueField::SideWallAngle);
+                s.Thickness = In(ValueField::SideWallThickness);
+                s.X = (p.SideWallCount == 2 ? k == 1 : atEnd) ? width : 0.0f;
+                s.Thrust = In(ValueField::SideWallThrust);
+                UpdateSideWall(s, 0, p, p);
+                p.SideWalls.push_back(s);
+            }
+        }
+        w.StoreyPanels[w.PanelCount].BaseZ = ExtraDigits_ ? top : RoundAsShown(top, "0.000");
+        w.RoofKind = Code(CodeField::RoofKind);
+        StoreyPanel &g = w.GablePanel;
+        PanelFields(g, a);
+        g.Height = Between(1, 3);
+        g.ShapeKind = w.RoofKind;
+        g.Masonry = w.StoreyPanels[w.PanelCount - 1].Masonry;
+        g.MasonryId = g.Masonry.Id;
+        g.Width = width;
+        g.BaseZ = w.StoreyPanels[w.PanelCount].BaseZ;
+        g.RidgePosition = Between(0.2 * width, 0.8 * width);
+        g.RoofAngle = In(ValueField::PanelRoofAngle);
+        g.RoofThrust = In(ValueField::PanelRoofThrust);
+        g.TieCount = static_cast<std::int16_t>(Int(0, 2));
+        g.Ties = Ties(a, g.TieCount);
+        for (TieRecord &t : g.Ties) {
+            t.X = Between(0.3, width - 0.3);
+            t.Y = Between(0.2, g.Height / 2);
+        }
+    }
+
     void FillOptions(AnalysisOptions &o)
     {
         for (Flag *f :
@@ -347,10 +377,11 @@ class Generator
               &o.FiniteStrengthHorizontalBending, &o.CheckAnchorPlates, &o.AdvancedNonLinearOnly})
             *f = AFlag();
         // Plate limits are kept in mm and stored in cm.
-        o.PlateBaseMin = static_cast<float>(Int(50, 400));
-        o.PlateHeightMin = static_cast<float>(Int(50, 400));
-        o.PlateBaseMax = static_cast<float>(Int(400, 1000));
-        o.PlateHeightMax = static_cast<float>(Int(400, 1000));
+        // mm, stored in cm with three decimals.
+        o.PlateBaseMin = Digits(static_cast<float>(Int(50, 400)), 50, 400, "0.00");
+        o.PlateHeightMin = Digits(static_cast<float>(Int(50, 400)), 50, 400, "0.00");
+        o.PlateBaseMax = Digits(static_cast<float>(Int(400, 1000)), 400, 1000, "0.00");
+        o.PlateHeightMax = Digits(static_cast<float>(Int(400, 1000)), 400, 1000, "0.00");
         o.TieDiameterMin = In(ValueField::TieDiameter);
         o.TieDiameterMax = In(ValueField::TieDiameter);
         o.DampingSlv = In(ValueField::OptionDampingSlv);
@@ -427,10 +458,10 @@ class Generator
         r.SetSiteName(Utf8ToCp1252(Name()));
         r.SetLibraryText(Utf8ToCp1252(Name()));
         for (int ls = 0; ls < 4; ++ls) {
-            r.SetPVR(ls, Int(1, 99));
-            r.SetTR(ls, Int(1, 2500));
-            r.SetAg(ls, Int(0, 100000) / 1e5);
-            r.SetF0(ls, Int(100000, 300000) / 1e5);
+            r.SetPVR(ls, Digits(static_cast<float>(Int(1, 99)), 1, 99, "0.00000"));
+            r.SetTR(ls, Digits(static_cast<float>(Int(1, 2500)), 1, 2500, "0.00000"));
+            r.SetAg(ls, Int(0, 100000) / 1e5 + SiteDigits());
+            r.SetF0(ls, Int(100000, 300000) / 1e5 + SiteDigits());
         }
         seismic::SeismicDesignSet &d = s.Design;
         Spectral(d.Slv, "0.00000");
@@ -454,8 +485,72 @@ class Generator
         s.RslSldValues = Points(sld);
     }
 
+    // The digits the site library gives beyond the five decimals the file
+    // keeps of a site value.
+    double SiteDigits()
+    {
+        return ExtraDigits_ ? std::uniform_real_distribution<double>(1e-6, 4e-6)(Rng_) : 0.0;
+    }
+
+    // The values of walls that stand: storeys a few metres high, masonry of
+    // the code's tables, floors of houses, steel tie-rods.
+    struct BuildableRange {
+        ValueField Field;
+        double Minimum, Maximum;
+    };
+    static constexpr BuildableRange BuildableRanges[] = {
+        {ValueField::PanelHeight, 2.6, 4.2},
+        {ValueField::PanelWidth, 4, 12},
+        {ValueField::PanelThickness, 0.3, 0.8},
+        {ValueField::PanelCoplanarOffset, 0, 0.3},
+        {ValueField::PanelOrthogonalOffset, 0, 0.1},
+        {ValueField::PanelHalfFloorLength, 1.5, 3.5},
+        {ValueField::PanelSlabEccentricity, 0, 0.2},
+        {ValueField::PanelBidirectionality, 0, 50},
+        {ValueField::PanelDistributedLoad, 0, 10},
+        {ValueField::PanelLoadEccentricity, 0, 0.1},
+        {ValueField::PanelRoofAngle, 15, 35},
+        {ValueField::PanelRoofThrust, 0, 15},
+        {ValueField::SlabG2k, 0.5, 2.5},
+        {ValueField::SlabQk, 1, 4},
+        {ValueField::SlabPsi2, 0.2, 0.6},
+        {ValueField::MasonryFMin, 1000, 3000},
+        {ValueField::MasonryFMax, 3000, 5000},
+        {ValueField::MasonryTau0Min, 20, 60},
+        {ValueField::MasonryTau0Max, 60, 100},
+        {ValueField::MasonryGMin, 300000, 600000},
+        {ValueField::MasonryGMax, 600000, 900000},
+        {ValueField::MasonryEMin, 900000, 1500000},
+        {ValueField::MasonryEMax, 1500000, 2500000},
+        {ValueField::MasonryUnitWeight, 15, 22},
+        {ValueField::MasonryCorrectionFactor, 1, 1.5},
+        {ValueField::MasonryGammaM, 2, 3},
+        {ValueField::OpeningWidth, 0.8, 1.4},
+        {ValueField::OpeningHeight, 1.2, 2.4},
+        {ValueField::OpeningSillHeight, 0, 1},
+        {ValueField::TiePretension, 0, 20},
+        {ValueField::TieDiameter, 16, 30},
+        {ValueField::TieLength, 300, 1000},
+        {ValueField::TiePlateHeight, 150, 300},
+        {ValueField::TiePlateBase, 150, 300},
+        {ValueField::TiePlateThickness, 10, 25},
+        {ValueField::TieSteelStrength, 200000, 350000},
+        {ValueField::TieSteelModulus, 200000000, 210000000},
+        {ValueField::TieUltimateStrain, 0.05, 0.25},
+        {ValueField::TieRibHeight, 0, 50},
+        {ValueField::TieRibThickness, 0, 10},
+        {ValueField::TiePlateStrength, 200000, 350000},
+        {ValueField::SideWallLowerBase, 0.5, 2},
+        {ValueField::SideWallAngle, 20, 45},
+        {ValueField::SideWallThickness, 0.3, 0.6},
+        {ValueField::SideWallThrust, 0, 20},
+        {ValueField::OptionDampingSlv, 5, 15},
+        {ValueField::OptionDampingSlc, 5, 15},
+    };
+
     std::mt19937 &Rng_;
-    bool Building_;
+    bool ExtraDigits_;
+    bool Buildable_;
 };
 
 } // namespace
@@ -464,7 +559,8 @@ void RandomModel::Fill(model::ArchiveSet &archives, model::WallModel &wall,
                        model::AnalysisOptions &options, seismic::SeismicState &seismic,
                        std::string &codeEdition)
 {
-    Generator(Rng_, Sizes_ == Sizes::Building).Fill(archives, wall, options, seismic, codeEdition);
+    Generator(Rng_, Digits_ == Digits::Extra, Walls_ == Walls::Buildable)
+        .Fill(archives, wall, options, seismic, codeEdition);
 }
 
 } // namespace testsupport

@@ -2,7 +2,11 @@
 // Random models that the program could hold, for tests that want many
 // different projects: every value within its range (the value-range rows,
 // the code rows of the project readers) and as the project file stores it
-// (RoundAsShown with the file's pattern), the records linked by identifier,
+// (RoundAsShown with the file's pattern), or with digits beyond it as the
+// site library, a drawing or a computation gives them (Digits::Extra: every
+// real the file stores with decimals, that value plus a part of its last
+// stored decimal, so that the file stores the same model either way), the
+// records linked by identifier,
 // the panels resting on each other, the side walls with the panel's height,
 // and each joist-and-block or timber slab with the weight its build-up
 // gives, as the slab editor keeps it. One seed gives one model (with one
@@ -22,19 +26,16 @@ namespace testsupport
 class RandomModel
 {
   public:
-    // How large the values are drawn.
-    enum class Sizes {
-        // Anywhere in each value's range, as a file may hold them.
-        AnyInRange,
-        // The sizes of the facade walls an engineer analyses (storeys 2.5 to
-        // 4.5 m high and 0.25 to 0.7 m thick, openings of doors and windows,
-        // floors of 1 to 4 kN/m², masonry of 1 to 6 N/mm² with its confidence
-        // factor, tie-rods of 14 to 30 mm, non-linear damping of 5 to 15 %),
-        // so that most models pass the pre-processing and give mechanisms;
-        // the seismic input is drawn as AnyInRange draws it.
-        Building,
-    };
-    explicit RandomModel(unsigned seed, Sizes sizes = Sizes::AnyInRange) : Rng_(seed), Sizes_(sizes)
+    enum class Digits { AsStored, Extra };
+    // Any value within its range, or walls that stand and can be analysed
+    // (see FillBuildableWall): storeys a few metres high resting on each
+    // other, openings inside their storey, side walls at its ends, values
+    // of real masonry, floors and tie-rods.
+    enum class Walls { AnyInRange, Buildable };
+
+    explicit RandomModel(unsigned seed, Digits digits = Digits::AsStored,
+                         Walls walls = Walls::AnyInRange)
+        : Rng_(seed), Digits_(digits), Walls_(walls)
     {
     }
 
@@ -53,7 +54,8 @@ class RandomModel
 
   private:
     std::mt19937 Rng_;
-    Sizes Sizes_;
+    Digits Digits_;
+    Walls Walls_;
 };
 
 } // namespace testsupport

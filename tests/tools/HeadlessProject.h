@@ -5,10 +5,10 @@
 // its command line and analysed as the analysis command analyses it.
 // Messages go to standard error and are answered with their first button.
 
-#include "analysis/AnalysisRun.h"
 #include "model/ArchiveFiles.h"
 #include "model/Folders.h"
 #include "model/StartupModel.h"
+#include "project/AnalyseAsStored.h"
 #include "project/ProjectCommands.h"
 #include "seismic/SeismicDefaults.h"
 #include "texts/UiTexts.h"
@@ -75,10 +75,8 @@ inline int OpenAndAnalyse(HeadlessProject &h, const std::string &projectPath,
     // The texts follow the code edition the project brought.
     texts::LoadUiTexts(h.Texts, language, h.Session.CodeEdition);
     analysis::NullProgress progress;
-    analysis::AnalysisContext ctx{h.Wall,  h.Archives, h.Session, h.Seismic, h.Options,
-                                  h.Texts, h.Analysis, progress,  h.Dialogs};
-    if (!analysis::RunKinematicAnalysis(ctx)) {
-        std::cerr << tool << ": the pre-processing refused the model\n";
+    if (!project::AnalyseAsStored(project, progress)) {
+        std::cerr << tool << ": the model was not analysed\n";
         return Refused;
     }
     return Opened;

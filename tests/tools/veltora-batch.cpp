@@ -16,7 +16,8 @@
 // OUTDIR exactly as it was.
 // What the program would show in a message box goes to standard error.
 // Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
-// 3 the pre-processing refused the model, 4 an output file cannot be written.
+// 3 the model was not analysed (the pre-processing refused it, or
+// the project file cannot hold it as it stands), 4 an output file cannot be written.
 
 #include "HeadlessProject.h"
 #include "model/FileReplace.h"

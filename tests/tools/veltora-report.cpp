@@ -7,7 +7,8 @@
 // with --validation). Runs under a display (xcb, Xvfb in the tests): the
 // pictures are drawn with the program's own painters.
 // Exit status: 0 done, 1 bad arguments, 2 the project cannot be read,
-// 3 the pre-processing refused the model, 4 the report cannot be written.
+// 3 the model was not analysed (the pre-processing refused it, or
+// the project file cannot hold it as it stands), 4 the report cannot be written.
 
 #include "HeadlessProject.h"
 #include "report/ReportComposer.h"

@@ -13,9 +13,9 @@
 #include "model/gui/SavePicture.h"
 #include "model/gui/ScreenFit.h"
 #include "pga/HazardCurve.h"
+#include "project/AnalyseAsStored.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectState.h"
-#include "project/RoundAsStored.h"
 #include "report/gui/RelazFrm.h"
 #include "report/gui/ReportPictureDrawer.h"
 #include "report/gui/ReportPreview.h"
@@ -723,21 +723,17 @@ void MainForm::OpenRecent(int index)
 
 void MainForm::RunAnalysisCommand()
 {
-    AppState &s = *m_state;
-    // The analysis runs on the inputs as the project file holds them, so the
-    // results, the report and the exports are those the same project gives
-    // once saved and reopened.
+    // The analysis runs on the project as its file holds it, so the results,
+    // the report and the exports are those the same project gives once saved
+    // and reopened.
     project::ProjectState ps = MakeProjectState();
-    project::RoundAsStored(ps);
-    analysis::AnalysisContext ctx{s.Wall,  s.Archives, s.Session,  s.Seismic, s.Options,
-                                  s.Texts, s.Analysis, Progress(), *m_dialogs};
-    const bool ran = analysis::RunKinematicAnalysis(ctx);
+    const bool ran = project::AnalyseAsStored(ps, Progress());
     // A value may now show with another last decimal.
     m_editor->Sync();
     RefreshView();
     // The results stand for the inputs as the run leaves them.
     if (ran)
-        NoteAnalysisInputs(s);
+        NoteAnalysisInputs(*m_state);
 }
 
 void MainForm::CancelMechanisms()

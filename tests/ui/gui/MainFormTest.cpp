@@ -665,6 +665,61 @@ TEST_F(MainFormFixture, AnalysisRunsWithItsProgressWindow)
         progress->close();
 }
 
+// A model its project file cannot hold as it stands (a storey whose opening
+// count disagrees with its list) is not analysed: the analysis command says
+// why, in the program's language, and opens no progress window. Sound again,
+// the model is analysed while a storey's openings are being edited: the
+// panel being edited, the selected level and the view stay as they were.
+TEST_F(MainFormFixture, AnalysisSaysWhyAModelItsFileCannotHoldIsNotAnalysed)
+{
+    ui::MainFormOptions o = Options();
+    o.ShowProgress = true;
+    ui::MainForm form(o);
+    ui::AppState &s = form.state();
+    testsupport::ConfirmSeismicInput(s);
+    const int openings = static_cast<int>(s.Wall.StoreyPanels[0].Openings.size());
+    s.Wall.StoreyPanels[0].OpeningCount = static_cast<std::int16_t>(openings + 1);
+    const auto progressShown = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("analysis::DialogProcess") && w->isVisible())
+                return w;
+        return static_cast<QWidget *>(nullptr);
+    };
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+    EXPECT_EQ(dialogs.Messages[0].Text,
+              "L'analisi non e' stata eseguita: il file di progetto non puo' contenere il modello "
+              "cosi' com'e'\n(parete 1, aperture: conteggio " +
+                  std::to_string(openings + 1) + ", elenco " + std::to_string(openings) + ").");
+    EXPECT_EQ(s.Analysis.AnalysisDone, 0);
+    EXPECT_EQ(progressShown(), nullptr);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].OpeningCount, openings + 1);
+
+    s.Wall.StoreyPanels[0].OpeningCount = static_cast<std::int16_t>(openings);
+    form.SetLevelEntry(2);
+    form.ExecuteCommand(ui::CmdEditOpenings);
+    form.ExecuteCommand(ui::CmdAddElement);
+    ASSERT_EQ(s.Session.EditMode, 0);
+    ASSERT_EQ(s.Wall.PanelWorkingCopy.size(), 1u);
+    ASSERT_EQ(s.Wall.PanelWorkingCopy[0].OpeningCount, openings + 1);
+    s.View.ViewAzimuth = 30;
+    dialogs.Messages.clear();
+    form.ExecuteCommand(ui::CmdRunAnalysis);
+    for (const auto &m : dialogs.Messages)
+        ADD_FAILURE() << m.Title << ": " << m.Text;
+    EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+    EXPECT_EQ(s.Session.EditMode, 0);
+    EXPECT_EQ(form.LevelEntry(), 2);
+    ASSERT_EQ(s.Wall.PanelWorkingCopy.size(), 1u);
+    EXPECT_EQ(s.Wall.PanelWorkingCopy[0].OpeningCount, openings + 1);
+    EXPECT_EQ(s.Wall.StoreyPanels[0].OpeningCount, openings);
+    EXPECT_EQ(s.View.ViewAzimuth, 30);
+    if (QWidget *progress = progressShown())
+        progress->close();
+}
+
 // Pictures of the window in both languages, for a person to look at.
 TEST_F(MainFormFixture, ScreenshotsInBothLanguages)
 {
