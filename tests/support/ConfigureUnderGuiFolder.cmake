@@ -6,8 +6,9 @@
 # Usage: cmake -DSOURCE=<checkout> -DWORK=<scratch folder> -DGENERATOR=<generator>
 #              -DCXX=<C++ compiler> -P ConfigureUnderGuiFolder.cmake
 # Copies the checkout's sources to WORK/gui/tools/docxwriter/veltora,
-# configures it (no build) and reads what each target holds from CMake's
-# file API. WORK is emptied first and removed at the end.
+# configures it (no build), runs the layers' check on it and reads what each
+# target holds from CMake's file API. WORK is emptied first and removed at
+# the end.
 cmake_minimum_required(VERSION 3.25)
 
 foreach(var SOURCE WORK GENERATOR CXX)
@@ -33,6 +34,15 @@ execute_process(
 if(NOT result EQUAL 0)
   file(REMOVE_RECURSE "${WORK}")
   message(FATAL_ERROR "A checkout under ${clone} does not configure:\n${output}")
+endif()
+
+# The layers' check reads the copy's sources as the layers.Source test does.
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" "-DSRC=${clone}/src" -P "${clone}/cmake/CheckLayers.cmake"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  file(REMOVE_RECURSE "${WORK}")
+  message(FATAL_ERROR "The layers' check fails on a checkout under ${clone}:\n${output}")
 endif()
 
 # The sources of every target, as paths inside the checkout.
