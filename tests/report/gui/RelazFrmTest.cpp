@@ -277,6 +277,10 @@ TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
     ASSERT_TRUE(WaitForWriter(*w));
     EXPECT_NE(dialogs.Messages.back().Text.find("impossibile avviare"), std::string::npos)
         << dialogs.Messages.back().Text;
+    // Why, in the user's language: Qt's own reason is English.
+    EXPECT_NE(dialogs.Messages.back().Text.find(texts::SystemErrorText(ENOENT, "ITA")),
+              std::string::npos)
+        << dialogs.Messages.back().Text;
 
     project.Session.ProgramFolder =
         ProgramWithWriter("echo 'modello non valido' >&2\nexit 3\n").string();
