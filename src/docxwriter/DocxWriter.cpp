@@ -2,17 +2,20 @@
 
 #include "docxwriter/TableLayout.h"
 
+#include "model/FileReplace.h"
+#include "model/RegularFile.h"
 #include "model/TextCodec.h"
+#include "texts/FileTexts.h"
 
 #include <zip.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <list>
 #include <map>
-#include <random>
 
 namespace docxwriter
 {
@@ -51,17 +54,39 @@ std::vector<std::string> Split(const std::string &s, char sep)
     return parts;
 }
 
+bool English(const std::string &language)
+{
+    return language == "ENG";
+}
+
 // The entries of a package, read whole.
 using Package = std::map<std::string, std::string>;
 
-bool ReadPackage(const std::string &path, Package &package, std::string &error)
+bool ReadPackage(const std::string &path, const std::string &language, Package &package,
+                 std::string &error)
 {
-    int code = 0;
-    zip_t *zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
-    if (!zip) {
-        error = "cannot open the template " + path;
+    const bool en = English(language);
+    std::string file;
+    const model::FileRead read = model::ReadRegularFile(path, file);
+    if (read.Status != model::FileReadStatus::Read) {
+        error = path + ": " + model::ReadFailureText(read, language);
         return false;
     }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *source = zip_source_buffer_create(file.data(), file.size(), 0, &zipError);
+    zip_t *zip = source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
+    zip_error_fini(&zipError);
+    if (!zip) {
+        if (source)
+            zip_source_free(source);
+        error = path +
+                (en ? " is not a word-processing document" : " non è un documento di testo (DOCX)");
+        return false;
+    }
+    const auto unreadable = [&](const std::string &name) {
+        return (en ? "cannot read " : "impossibile leggere ") + name + " in " + path;
+    };
     const zip_int64_t count = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -72,70 +97,91 @@ bool ReadPackage(const std::string &path, Package &package, std::string &error)
             continue;
         zip_file_t *file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
         if (!file) {
-            zip_close(zip);
-            error = "cannot read " + name + " in " + path;
+            zip_discard(zip);
+            error = unreadable(name);
             return false;
         }
         std::string bytes(static_cast<std::size_t>(st.size), '\0');
         const zip_int64_t got = zip_fread(file, bytes.data(), st.size);
         zip_fclose(file);
         if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) {
-            zip_close(zip);
-            error = "cannot read " + name + " in " + path;
+            zip_discard(zip);
+            error = unreadable(name);
             return false;
         }
         package[name] = std::move(bytes);
     }
     zip_discard(zip);
     if (!package.count(DocumentPath)) {
-        error = path + " is not a word-processing document";
+        error = path +
+                (en ? " is not a word-processing document" : " non è un documento di testo (DOCX)");
         return false;
     }
     return true;
 }
 
-bool WritePackage(const std::string &path, const Package &package, std::string &error)
+// The package as the bytes of a ZIP file, made in memory.
+bool PackageBytes(const Package &package, std::string &bytes)
 {
-    const fs::path target(path);
-    std::random_device rd;
-    const fs::path temp = target.parent_path() /
-                          (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u));
-    int code = 0;
-    zip_t *zip = zip_open(temp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t *archive = zip_source_buffer_create(nullptr, 0, 0, &zipError);
+    zip_t *zip = archive ? zip_open_from_source(archive, ZIP_TRUNCATE, &zipError) : nullptr;
+    zip_error_fini(&zipError);
     if (!zip) {
-        error = "cannot create " + path;
+        if (archive)
+            zip_source_free(archive);
         return false;
     }
+    // The archive's bytes are read after the package is closed.
+    zip_source_keep(archive);
     // The content types come first, as readers expect.
     std::vector<std::string> order{ContentTypesPath};
-    for (const auto &[name, bytes] : package)
+    for (const auto &[name, entry] : package)
         if (name != ContentTypesPath)
             order.push_back(name);
+    bool ok = true;
     for (const std::string &name : order) {
-        const std::string &bytes = package.at(name);
-        zip_source_t *src = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+        const std::string &entry = package.at(name);
+        zip_source_t *src = zip_source_buffer(zip, entry.data(), entry.size(), 0);
         if (!src || zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
             if (src)
                 zip_source_free(src);
-            zip_discard(zip);
-            std::error_code ec;
-            fs::remove(temp, ec);
-            error = "cannot write " + path;
-            return false;
+            ok = false;
+            break;
         }
     }
-    if (zip_close(zip) != 0) {
+    if (!ok || zip_close(zip) != 0) {
         zip_discard(zip);
-        std::error_code ec;
-        fs::remove(temp, ec);
-        error = "cannot write " + path;
+        zip_source_free(archive);
         return false;
     }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        error = "cannot write " + path;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    ok = zip_source_stat(archive, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0 &&
+         zip_source_open(archive) == 0;
+    if (ok) {
+        bytes.assign(static_cast<std::size_t>(st.size), '\0');
+        ok = zip_source_read(archive, bytes.data(), st.size) == static_cast<zip_int64_t>(st.size);
+        zip_source_close(archive);
+    }
+    zip_source_free(archive);
+    return ok;
+}
+
+// The report goes to the disk as every file of the program does: refused
+// when the user may not replace it, its mode and owner kept, through a link.
+bool WritePackage(const std::string &path, const Package &package, const std::string &language,
+                  std::string &error)
+{
+    std::string bytes;
+    if (!PackageBytes(package, bytes)) {
+        error = path + ": " + texts::SystemErrorText(ENOMEM, language);
+        return false;
+    }
+    std::string why;
+    if (!model::ReplaceFileAtomically(path, bytes, language, why)) {
+        error = path + ": " + why;
         return false;
     }
     return true;
@@ -290,17 +336,7 @@ std::string TableXml(const std::vector<std::vector<std::string>> &rows, const Ta
 
 bool ReadFile(const std::string &path, std::string &bytes)
 {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec)
-        return false;
-    FILE *f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return false;
-    bytes.assign(size, '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, size, f);
-    std::fclose(f);
-    return got == size;
+    return model::ReadRegularFile(path, bytes).Status == model::FileReadStatus::Read;
 }
 
 std::uint32_t Le32(const std::string &b, std::size_t at)
@@ -407,11 +443,14 @@ const char *DocumentOpen =
 
 } // namespace
 
-bool ReadExportFile(const std::string &path, std::string &utf8Text)
+bool ReadExportFile(const std::string &path, std::string &utf8Text, const std::string &language,
+                    std::string &error)
 {
     std::string bytes;
-    if (!ReadFile(path, bytes)) {
+    const model::FileRead read = model::ReadRegularFile(path, bytes);
+    if (read.Status != model::FileReadStatus::Read) {
         utf8Text.clear();
+        error = path + ": " + model::ReadFailureText(read, language);
         return false;
     }
     utf8Text = model::Utf8OrCp1252ToUtf8(bytes);
@@ -558,10 +597,10 @@ std::string XmlText(const std::string &text)
     return out;
 }
 
-bool BuildDocx(const Directive &d, std::string &error)
+bool BuildDocx(const Directive &d, const std::string &language, std::string &error)
 {
     Package package;
-    if (!ReadPackage(d.FrontPage, package, error))
+    if (!ReadPackage(d.FrontPage, language, package, error))
         return false;
     std::string body, sectPr;
     SplitBody(package[DocumentPath], body, sectPr);
@@ -577,7 +616,7 @@ bool BuildDocx(const Directive &d, std::string &error)
 
     if (!d.PictureTemplate.empty()) {
         Package pictures;
-        if (!ReadPackage(d.PictureTemplate, pictures, error))
+        if (!ReadPackage(d.PictureTemplate, language, pictures, error))
             return false;
         std::string part, unused;
         SplitBody(pictures[DocumentPath], part, unused);
@@ -653,7 +692,8 @@ bool BuildDocx(const Directive &d, std::string &error)
         const fs::path headingPath = fs::path(d.FrontPage).parent_path() / "02_dati_str.docx";
         Package headingPackage;
         std::string ignored;
-        if (fs::exists(headingPath) && ReadPackage(headingPath.string(), headingPackage, ignored)) {
+        if (fs::exists(headingPath) &&
+            ReadPackage(headingPath.string(), language, headingPackage, ignored)) {
             std::string unused;
             SplitBody(headingPackage[DocumentPath], heading, unused);
         }
@@ -666,10 +706,8 @@ bool BuildDocx(const Directive &d, std::string &error)
         bool landscape = false;
         for (std::size_t i = 0; i < d.Tables.size(); ++i) {
             std::string text;
-            if (!ReadExportFile(d.Tables[i], text)) {
-                error = "cannot read the table " + d.Tables[i];
+            if (!ReadExportFile(d.Tables[i], text, language, error))
                 return false;
-            }
             const auto rows = ReadExportTable(text);
             const TableLayout layout = LayOutTable(rows, pages.PortraitWidth, pages.LandscapeWidth);
             if (layout.Landscape != landscape) {
@@ -694,7 +732,7 @@ bool BuildDocx(const Directive &d, std::string &error)
     package[ContentTypesPath] = types;
     package[DocumentRelsPath] = rels;
     package[DocumentPath] = std::string(DocumentOpen) + body + sectPr + "</w:body></w:document>";
-    return WritePackage(d.ReportPath, package, error);
+    return WritePackage(d.ReportPath, package, language, error);
 }
 
 } // namespace docxwriter

@@ -23,6 +23,12 @@
 // Windows-1252: each file is read as UTF-8 when its bytes are well-formed
 // UTF-8 and as Windows-1252 otherwise (model::Utf8OrCp1252ToUtf8), so the
 // work folder of an older export still gives its accented names whole.
+//
+// The report is written as every file of the program is (model/FileReplace.h):
+// a report the user may not write is refused, one that is replaced keeps its
+// mode and owner, a link is written through, and a failure leaves the old
+// report whole. Its messages name the file that could not be read or written
+// and the system's reason, in the language given ("ITA" or "ENG").
 
 #include <string>
 #include <vector>
@@ -45,8 +51,10 @@ struct Directive {
 };
 
 // Reads a file of the work folder, the directive or a table, as UTF-8 text
-// (see above). False when it cannot be read.
-bool ReadExportFile(const std::string &path, std::string &utf8Text);
+// (see above). False when it cannot be read, with `error` saying why in
+// `language`.
+bool ReadExportFile(const std::string &path, std::string &utf8Text, const std::string &language,
+                    std::string &error);
 
 // Parses the directive (UTF-8 text). False with a message when a line is not
 // one of the four instructions, or the report or front page is missing.
@@ -64,8 +72,9 @@ bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height)
 std::string XmlText(const std::string &text);
 
 // Writes the report the directive names; a picture that cannot be read is
-// named in its place. False with a message when a template or table cannot be read or the report
-// cannot be written; no half-written report is left behind.
-bool BuildDocx(const Directive &directive, std::string &error);
+// named in its place. False with a message in `language` when a template or
+// table cannot be read or the report cannot be written; no half-written
+// report is left behind, and a report that may not be replaced is kept.
+bool BuildDocx(const Directive &directive, const std::string &language, std::string &error);
 
 } // namespace docxwriter

@@ -7,9 +7,9 @@
 #include "model/RegularFile.h"
 #include "model/TextCodec.h"
 #include "model/UserDialogs.h"
+#include "texts/FileTexts.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace model
@@ -213,7 +213,7 @@ std::string UnreadArchiveText(const char *fileName, const std::string &path, con
         ArchiveLead(fileName, english) + (english ? " not read: " : " non letto: ");
     if (read.Status == FileReadStatus::NotAFile)
         return lead + NotAFileText(path, read.Kind, language);
-    return lead + path + ": " + std::strerror(read.Error);
+    return lead + path + ": " + texts::SystemErrorText(read.Error, language);
 }
 
 // Reads one archive file. Returns false when it is missing or cannot be read

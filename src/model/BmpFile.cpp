@@ -72,14 +72,14 @@ std::string BmpFileBytes(int width, int height, std::span<const std::uint8_t> rg
 }
 
 bool WriteBmpFile(const std::string &path, int width, int height, std::span<const std::uint8_t> rgb,
-                  RowOrder order, std::string &error)
+                  RowOrder order, const std::string &language, std::string &error)
 {
     const std::string bytes = BmpFileBytes(width, height, rgb, order);
     if (bytes.empty()) {
-        error = "the picture is empty";
+        error = language == "ENG" ? "the picture is empty" : "l'immagine è vuota";
         return false;
     }
-    return ReplaceFileAtomically(path, bytes, error);
+    return ReplaceFileAtomically(path, bytes, language, error);
 }
 
 } // namespace model

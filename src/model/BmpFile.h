@@ -47,9 +47,9 @@ std::string BmpFileBytes(int width, int height, std::span<const std::uint8_t> rg
 // Writes the picture to `path`, replacing an existing file only once the new
 // one is complete (a temporary file in the same folder, then renamed), so a
 // failed write leaves no half-written picture. False with `error` set (in
-// English, for the message box) when the picture is empty or the file
-// cannot be created or written.
+// `language`, "ITA" or "ENG", for the message box) when the picture is
+// empty or the file cannot be created or written.
 bool WriteBmpFile(const std::string &path, int width, int height, std::span<const std::uint8_t> rgb,
-                  RowOrder order, std::string &error);
+                  RowOrder order, const std::string &language, std::string &error);
 
 } // namespace model

@@ -1,9 +1,10 @@
 #include "model/FileReplace.h"
 
 #include "model/RegularFile.h"
+#include "texts/FileTexts.h"
 
+#include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -22,15 +23,20 @@ namespace
 {
 
 namespace fs = std::filesystem;
+using texts::FileStep;
 
-std::string SystemError(const char *what)
+// The system error of the writes a test makes fail; 0 for none.
+std::atomic<int> g_writeFault{0};
+
+// The step that failed and the reason the system gave for it (errno).
+std::string Failure(FileStep step, const std::string &language)
 {
-    return std::string(what) + ": " + std::strerror(errno);
+    return texts::FileFailureText(step, errno, language);
 }
 
 // The file a path names once its symbolic links are followed; the path
 // itself when it is no link. A link to a file not yet there names that file.
-bool FollowLinks(fs::path &path, std::string &error)
+bool FollowLinks(fs::path &path, const std::string &language, std::string &error)
 {
     for (int hops = 0; hops < 40; ++hops) {
         std::error_code ec;
@@ -38,12 +44,12 @@ bool FollowLinks(fs::path &path, std::string &error)
             return true;
         const fs::path link = fs::read_symlink(path, ec);
         if (ec) {
-            error = "cannot follow the link: " + ec.message();
+            error = texts::FileFailureText(FileStep::FollowLink, ec.value(), language);
             return false;
         }
         path = link.is_absolute() ? link : path.parent_path() / link;
     }
-    error = "too many levels of symbolic links";
+    error = texts::FileFailureText(FileStep::FollowLink, ELOOP, language);
     return false;
 }
 
@@ -51,11 +57,20 @@ bool WriteAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
+        if (const int fault = g_writeFault.load(); fault != 0) {
+            errno = fault;
+            return false;
+        }
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
             return false;
+        // Nothing written and no error: the device takes no more.
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -72,8 +87,6 @@ void FlushFolder(const fs::path &folder)
     ::fsync(fd);
     ::close(fd);
 }
-
-const char *ReadOnlyText = "the file is read-only";
 
 bool HasNoWriteBit(mode_t mode)
 {
@@ -95,7 +108,17 @@ void KeepOwner(int fd, const struct stat &old)
 
 } // namespace
 
-bool MayReplaceFile(const std::string &path, std::string &error)
+WriteFaultForTests::WriteFaultForTests(int systemError)
+{
+    g_writeFault = systemError;
+}
+
+WriteFaultForTests::~WriteFaultForTests()
+{
+    g_writeFault = 0;
+}
+
+bool MayReplaceFile(const std::string &path, const std::string &language, std::string &error)
 {
     struct stat st {
     };
@@ -104,42 +127,43 @@ bool MayReplaceFile(const std::string &path, std::string &error)
     if (path.empty() || ::stat(path.c_str(), &st) != 0)
         return true;
     if (!S_ISREG(st.st_mode)) {
-        error = NotAFileText("the path", KindOfPath(path), "ENG");
+        error = NotAFileText(language == "ENG" ? "the path" : "il percorso", KindOfPath(path),
+                             language);
         return false;
     }
     // The system's own answer for this user, access control lists and
     // read-only mounts included.
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
-        const int why = errno;
-        error = why == EACCES || why == EPERM
-                    ? std::string(ReadOnlyText)
-                    : "cannot write the file: " + std::string(std::strerror(why));
+        error = errno == EACCES || errno == EPERM
+                    ? texts::FileStepText(FileStep::ReadOnly, language)
+                    : Failure(FileStep::Check, language);
         return false;
     }
     // Root passes every permission check, so the mode alone says what the
     // owner meant.
     if (::geteuid() == 0 && HasNoWriteBit(st.st_mode)) {
-        error = ReadOnlyText;
+        error = texts::FileStepText(FileStep::ReadOnly, language);
         return false;
     }
     return true;
 }
 
-bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error,
+bool ReplaceFileAtomically(const std::string &path, const std::string &bytes,
+                           const std::string &language, std::string &error,
                            const WrittenFileCheck &check)
 {
     fs::path target(path);
     if (target.filename().empty()) {
-        error = "no file name";
+        error = texts::FileStepText(FileStep::NoFileName, language);
         return false;
     }
-    if (!FollowLinks(target, error))
+    if (!FollowLinks(target, language, error))
         return false;
 
     struct stat old {
     };
     const bool replacing = ::stat(target.c_str(), &old) == 0;
-    if (replacing && !MayReplaceFile(target.string(), error))
+    if (replacing && !MayReplaceFile(target.string(), language, error))
         return false;
     // A new file gets the usual mode less the user's mask; one replacing a
     // file is made readable by its owner only until it takes the old mode,
@@ -154,18 +178,18 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
                (target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u));
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0 && errno != EEXIST) {
-            error = SystemError("cannot create the file");
+            error = Failure(FileStep::Create, language);
             return false;
         }
     }
     if (fd < 0) {
-        error = "cannot create the file: no free temporary name";
+        error = texts::FileStepText(FileStep::NoTemporaryName, language);
         return false;
     }
 
     bool ok = WriteAll(fd, bytes);
     if (!ok)
-        error = SystemError("cannot write the file");
+        error = Failure(FileStep::Write, language);
     // Read back while the file still has the mode it was created with, which
     // lets its owner read it whatever the old file's mode.
     if (ok && check && !check(temp.string(), error))
@@ -175,19 +199,19 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, st
         KeepOwner(fd, old);
     if (ok && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
         ok = false;
-        error = SystemError("cannot give the file its permissions");
+        error = Failure(FileStep::Permissions, language);
     }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
-        error = SystemError("cannot write the file to the disk");
+        error = Failure(FileStep::Flush, language);
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        error = SystemError("cannot write the file");
+        error = Failure(FileStep::Write, language);
     }
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
         ok = false;
-        error = SystemError("cannot replace the file");
+        error = Failure(FileStep::Replace, language);
     }
     if (!ok) {
         ::unlink(temp.c_str());

@@ -29,18 +29,35 @@ namespace model
 // once every byte is written and before it replaces the old one:
 // false from it (with `error` saying why) keeps the old file and removes the
 // new one.
+// `error` is in `language` ("ITA" or "ENG", texts/FileTexts.h): the step
+// that failed and the system's reason ("impossibile scrivere il file:
+// spazio esaurito sul disco").
 using WrittenFileCheck = std::function<bool(const std::string &writtenPath, std::string &error)>;
-bool ReplaceFileAtomically(const std::string &path, const std::string &bytes, std::string &error,
+bool ReplaceFileAtomically(const std::string &path, const std::string &bytes,
+                           const std::string &language, std::string &error,
                            const WrittenFileCheck &check = {});
 
 // Whether the user running the program may write the file at `path` (its
 // links followed) as the system would let him write into it; true when no
-// file is there. False, with `error` saying why, for a file without write
-// permission for him ("the file is read-only"), and for anything there
-// that is not a file. Root may write any file, but a file that nobody may
-// write (no write bit at all, mode 444) was made read-only on purpose: it
-// is refused to root too.
-bool MayReplaceFile(const std::string &path, std::string &error);
+// file is there. False, with `error` saying why in `language`, for a file
+// without write permission for him ("the file is read-only"), and for
+// anything there that is not a file. Root may write any file, but a file
+// that nobody may write (no write bit at all, mode 444) was made read-only
+// on purpose: it is refused to root too.
+bool MayReplaceFile(const std::string &path, const std::string &language, std::string &error);
+
+// For tests: while one lives, every write of a file's bytes through this
+// layer fails with the system error given (ENOSPC: the disk is full), as the
+// system fails it, so a full disk can be shown without filling one. Not for
+// two at once; the program itself never makes one.
+class WriteFaultForTests
+{
+  public:
+    explicit WriteFaultForTests(int systemError);
+    ~WriteFaultForTests();
+    WriteFaultForTests(const WriteFaultForTests &) = delete;
+    WriteFaultForTests &operator=(const WriteFaultForTests &) = delete;
+};
 
 // What the program last saw of a file, to tell whether another program has
 // touched it since. The modification time alone can be set back (a copy

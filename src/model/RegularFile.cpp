@@ -1,5 +1,7 @@
 #include "model/RegularFile.h"
 
+#include "texts/FileTexts.h"
+
 #include <cerrno>
 
 // The standard library cannot open a file without waiting on a pipe, nor
@@ -126,6 +128,21 @@ std::string NotAFileText(const std::string &path, PathKind kind, const std::stri
     if (what == nullptr)
         return path + (english ? " is not a regular file" : " non e' un file regolare");
     return path + (english ? " is " : " e' ") + what + (english ? ", not a file" : ", non un file");
+}
+
+std::string ReadFailureText(const FileRead &read, const std::string &language)
+{
+    switch (read.Status) {
+    case FileReadStatus::NotAFile:
+        return NotAFileText(language == "ENG" ? "the path" : "il percorso", read.Kind, language);
+    case FileReadStatus::TooLarge:
+        return texts::SystemErrorText(EFBIG, language);
+    case FileReadStatus::Read:
+    case FileReadStatus::Missing:
+    case FileReadStatus::Failed:
+        break;
+    }
+    return texts::FileFailureText(texts::FileStep::Read, read.Error, language);
 }
 
 } // namespace model

@@ -52,4 +52,9 @@ FileRead ReadRegularFile(const std::string &path, std::string &bytes,
 // other language; the same for a named pipe, a device, a socket.
 std::string NotAFileText(const std::string &path, PathKind kind, const std::string &language);
 
+// Why a read that did not give the file's bytes failed, in `language`, for a
+// message that names the file: "cannot read the file: permission denied",
+// "the path is a folder, not a file", "the file is too large".
+std::string ReadFailureText(const FileRead &read, const std::string &language);
+
 } // namespace model

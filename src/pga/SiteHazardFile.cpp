@@ -63,15 +63,14 @@ std::string SiteHazardFileBytes(const seismic::NtcSeismicBlock &n)
 }
 
 SiteFileResult SaveSiteHazardFile(const std::string &projectPath,
-                                  const seismic::SeismicState &seismic)
+                                  const seismic::SeismicState &seismic, const std::string &language)
 {
     SiteFileResult result;
     if (seismic.NtcActive != -1)
         return result;
     result.Path = SiteHazardFilePath(projectPath);
-    std::string error;
-    result.Ok =
-        model::ReplaceFileAtomically(result.Path, SiteHazardFileBytes(seismic.NtcInput), error);
+    result.Ok = model::ReplaceFileAtomically(result.Path, SiteHazardFileBytes(seismic.NtcInput),
+                                             language, result.Error);
     result.Written = result.Ok;
     return result;
 }

@@ -29,12 +29,15 @@ struct SiteFileResult {
     bool Ok = true;       // false when the file was due and could not be written
     bool Written = false; // false when NTC input is not confirmed (nothing due)
     std::string Path;
+    std::string Error; // why it could not be written, in the language given
 };
 
 // Writes the companion of `projectPath` when `seismic.NtcActive` is -1; an
 // existing file of that name is replaced whole (through a temporary file and
-// a rename, so a failed write keeps the old one).
+// a rename, so a failed write keeps the old one). `language` ("ITA" or
+// "ENG") is the one of the reason a failure gives.
 SiteFileResult SaveSiteHazardFile(const std::string &projectPath,
-                                  const seismic::SeismicState &seismic);
+                                  const seismic::SeismicState &seismic,
+                                  const std::string &language);
 
 } // namespace pga

@@ -105,7 +105,8 @@ bool MayOverwrite(ProjectState &state, const std::string &path)
 {
     const FileStamp now = StampOfFile(path);
     std::string readOnly;
-    if (!now.Exists || now == state.Session.CurrentProjectStamp || !MayReplaceFile(path, readOnly))
+    if (!now.Exists || now == state.Session.CurrentProjectStamp ||
+        !MayReplaceFile(path, state.Session.UiLanguage, readOnly))
         return true;
     const bool english = state.Session.UiLanguage == "ENG";
     const std::string question =

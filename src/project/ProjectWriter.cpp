@@ -545,21 +545,23 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
         why = WouldNotOpenAgainText(std::move(refusal), language);
         return false;
     };
-    if (!ReplaceFileAtomically(path, bytes, error, opensAgain)) {
+    if (!ReplaceFileAtomically(path, bytes, language, error, opensAgain)) {
         result.Message = SaveFailedText(language, path, error, existed);
         return result;
     }
     result.Ok = true;
     if (content.Seismic.NtcActive == True) {
-        pga::SiteFileResult site = pga::SaveSiteHazardFile(path, content.Seismic);
+        pga::SiteFileResult site = pga::SaveSiteHazardFile(path, content.Seismic, language);
         if (!site.Ok) {
             result.CompanionOk = false;
             result.Message =
-                language == "ENG"
-                    ? "The project was saved, but its site file could not be written:\n" + site.Path
-                    : "Il progetto e' stato salvato, ma non e' stato possibile "
-                      "scrivere il file del sito:\n" +
-                          site.Path;
+                (language == "ENG"
+                     ? "The project was saved, but its site file could not be written:\n" +
+                           site.Path
+                     : "Il progetto e' stato salvato, ma non e' stato possibile "
+                       "scrivere il file del sito:\n" +
+                           site.Path) +
+                "\n" + site.Error;
         }
     }
     return result;

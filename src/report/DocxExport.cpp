@@ -3,6 +3,7 @@
 #include "model/FileReplace.h"
 #include "model/Format.h"
 #include "model/ModelTotals.h"
+#include "model/RegularFile.h"
 #include "model/TextCodec.h"
 #include "results/CsvFiles.h"
 
@@ -68,10 +69,31 @@ std::string FileBytes(const std::vector<std::string> &lines)
     return model::WellFormedUtf8(text);
 }
 
-bool WriteLines(const std::string &path, const std::vector<std::string> &lines)
+// A failure's message: its fixed text, the file and the reason below it.
+std::string Failure(const std::string &text, const std::string &file, const std::string &why)
 {
+    return text + "\n" + file + "\n" + why;
+}
+
+// Copies a template into the work folder through the file layer, as every
+// file of the export is written. False with `failure` naming the file that
+// could not be read (the template) or written (its copy) and why.
+bool CopyTemplate(const fs::path &from, const fs::path &to, const std::string &language,
+                  std::string &failure)
+{
+    std::string bytes;
+    const model::FileRead read = model::ReadRegularFile(from.string(), bytes);
+    if (read.Status != model::FileReadStatus::Read) {
+        failure =
+            Failure("Error copying file", from.string(), model::ReadFailureText(read, language));
+        return false;
+    }
     std::string error;
-    return model::ReplaceFileAtomically(path, FileBytes(lines), error);
+    if (!model::ReplaceFileAtomically(to.string(), bytes, language, error)) {
+        failure = Failure("Error copying file", to.string(), error);
+        return false;
+    }
+    return true;
 }
 
 void TieRow(std::vector<std::string> &lines, int id, const std::string &storey,
@@ -211,19 +233,15 @@ std::vector<std::string> SlabsCsvLines(const model::WallModel &model, const CsvH
 
 bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder,
                         const std::string &reportName, const model::WallModel &model,
-                        model::UserDialogs &dialogs)
+                        const std::string &language, model::UserDialogs &dialogs)
 {
     const std::string &w = state.WorkFolder;
     state.DirectivePath = w + "/dir.txt";
     const fs::path templates = fs::path(programFolder) / "Data" / "recordQVX" / "ITA";
     for (const char *name : DocxTemplateNames) {
-        std::error_code ec;
-        fs::copy_file(templates / name, fs::path(w) / name, fs::copy_options::overwrite_existing,
-                      ec);
-        if (ec)
-            dialogs.Message(AppTitle,
-                            std::string("Error copying file\n") + (templates / name).string(),
-                            model::MsgIcon::Warning);
+        std::string failure;
+        if (!CopyTemplate(templates / name, fs::path(w) / name, language, failure))
+            dialogs.Message(AppTitle, failure, model::MsgIcon::Warning);
     }
     DirectiveCounts counts;
     counts.Openings = model::CountOpenings(model, dialogs);
@@ -231,15 +249,17 @@ bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder
     counts.FloorSlabs = model::CountFloorSlabs(model, dialogs);
     std::string error;
     const std::string text = DocxDirectiveText(w, reportName, state.Options, counts);
-    if (!model::ReplaceFileAtomically(state.DirectivePath, model::WellFormedUtf8(text), error)) {
-        dialogs.Message(AppTitle, "Impossibile Creare Direttiva");
+    if (!model::ReplaceFileAtomically(state.DirectivePath, model::WellFormedUtf8(text), language,
+                                      error)) {
+        dialogs.Message(AppTitle,
+                        Failure("Impossibile Creare Direttiva", state.DirectivePath, error));
         return false;
     }
     return true;
 }
 
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model, char separator,
-                    model::UserDialogs &dialogs)
+                    const std::string &language, model::UserDialogs &dialogs)
 {
     CsvHeaderTexts h;
     SetCsvHeaders(h);
@@ -251,10 +271,12 @@ int WriteDocxTables(const DocxExportState &state, const model::WallModel &model,
         "Impossibile Creare Tabella Tiranti", "Impossibile Ricerca Archivio in uso"};
     int written = 0;
     for (int t = 0; t < 4; ++t) {
-        if (WriteLines(state.WorkFolder + "/" + DocxTableNames[t], tables[t]))
+        const std::string path = state.WorkFolder + "/" + DocxTableNames[t];
+        std::string error;
+        if (model::ReplaceFileAtomically(path, FileBytes(tables[t]), language, error))
             ++written;
         else
-            dialogs.Message(AppTitle, failures[t]);
+            dialogs.Message(AppTitle, Failure(failures[t], path, error));
     }
     return written;
 }

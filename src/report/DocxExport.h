@@ -100,16 +100,20 @@ std::vector<std::string> SlabsCsvLines(const model::WallModel &model,
 // programFolder/Data/recordQVX/ITA into the work folder (a failed copy says
 // "Error copying file" and the export goes on) and writes "dir.txt". False,
 // with "Impossibile Creare Direttiva" shown, when the directive cannot be
-// written.
+// written. Each failure names the file that could not be read or written
+// and the system's reason, in `language` ("ITA" or "ENG"): on a full disk
+// the copy in the work folder, never the template it comes from.
 bool WriteDocxDirective(DocxExportState &state, const std::string &programFolder,
                         const std::string &reportName, const model::WallModel &model,
-                        model::UserDialogs &dialogs);
+                        const std::string &language, model::UserDialogs &dialogs);
 
 // Writes the four tables in order, each with its title and unit rows; each
-// failure is shown with its own message and the next table is still
-// written. Returns how many were written.
+// failure is shown with its own message, the file and the reason (in
+// `language`), and the next table is still written. Returns how many were
+// written.
 int WriteDocxTables(const DocxExportState &state, const model::WallModel &model,
-                    char decimalSeparator, model::UserDialogs &dialogs);
+                    char decimalSeparator, const std::string &language,
+                    model::UserDialogs &dialogs);
 
 // Every file name an export writes into the work folder, so that the
 // clean-up deletes those and nothing else.

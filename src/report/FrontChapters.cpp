@@ -15,22 +15,22 @@ constexpr const char *NormativeNtc08Ita =
     "L'analisi cinematica è stata condotta secondo la normativa vigente  costituita dalle \" "
     "Norme Tecniche per le Costruzioni  14/01/2008 \" nonché la Circolare del Ministero "
     "Infrastrutture e Trasporti del 2 Febbraio 2009, n. 617 “ Istruzioni per l’applicazione "
-    "delle nuove norme tecniche per le costruzioni \\”. ";
+    "delle nuove norme tecniche per le costruzioni ”. ";
 constexpr const char *NormativeNtc08Eng =
     "The kinematic analysis was carried out according to the current legislation established "
     "by the \" Norme Tecniche per le Costruzioni  14/01/2008 \"as well as the Circolare del "
     "Ministero Infrastrutture e Trasporti del 2 Febbraio 2009, n. 617 “ Istruzioni per "
-    "l’applicazione delle nuove norme tecniche per le costruzioni \\”. ";
+    "l’applicazione delle nuove norme tecniche per le costruzioni ”. ";
 constexpr const char *NormativeNtc18Ita =
     "L'analisi cinematica è stata condotta secondo la normativa vigente  costituita dalle \" "
     "Norme Tecniche per le Costruzioni  17/01/2018 \" nonché la Circolare del Ministero "
     "Infrastrutture e Trasporti del 21 Gennaio 2019, n. 7 “ Istruzioni per l’applicazione "
-    "delle nuove norme tecniche per le costruzioni \\”. ";
+    "delle nuove norme tecniche per le costruzioni ”. ";
 constexpr const char *NormativeNtc18Eng =
     "The kinematic analysis was carried out according to the current legislation established "
     "by the \" Norme Tecniche per le Costruzioni  17/01/2018 \"as well as the Circolare del "
     "Ministero Infrastrutture e Trasporti del 21 Gennaio 2019, n. 7 “ Istruzioni per "
-    "l’applicazione delle nuove norme tecniche per le costruzioni \\”. ";
+    "l’applicazione delle nuove norme tecniche per le costruzioni ”. ";
 constexpr const char *NormativeEc8 = "UNI EN 1998-1:2004 e Circolare 617 del 2009";
 
 std::string BodyLine(const std::string &text)

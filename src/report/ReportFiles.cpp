@@ -279,11 +279,11 @@ bool SaveReportFiles(const ReportSave &save, const std::string &path, const std:
     };
     const std::string report = save.IncludeFront ? JoinFrontPage(save.Front, save.Body) : save.Body;
     std::string error;
-    if (!model::ReplaceFileAtomically(path, report, error))
+    if (!model::ReplaceFileAtomically(path, report, language, error))
         return fail(path, error);
     if (save.IncludeValidation && !save.Validation.empty()) {
         const std::string validation = ValidationPathFor(path);
-        if (!model::ReplaceFileAtomically(validation, save.Validation, error))
+        if (!model::ReplaceFileAtomically(validation, save.Validation, language, error))
             return fail(validation, error);
     }
     return true;

@@ -57,9 +57,10 @@ std::string CsvSafeText(std::string_view text)
     return out;
 }
 
-bool WriteCsvFile(const std::string &path, const std::string &text, std::string &error)
+bool WriteCsvFile(const std::string &path, const std::string &text, const std::string &language,
+                  std::string &error)
 {
-    return model::ReplaceFileAtomically(path, model::Utf8ToCp1252(text), error);
+    return model::ReplaceFileAtomically(path, model::Utf8ToCp1252(text), language, error);
 }
 
 std::string AskCsvPath(model::UserDialogs &dialogs)
@@ -74,7 +75,7 @@ bool WriteCsvOrTell(const std::string &path, const std::string &text, const text
                     model::UserDialogs &dialogs)
 {
     std::string error;
-    if (WriteCsvFile(path, text, error))
+    if (WriteCsvFile(path, text, texts.Language, error))
         return true;
     const std::string lead = texts.PgaTexts.size() > 32 && !texts.PgaTexts[32].empty()
                                  ? texts.PgaTexts[32]

@@ -48,8 +48,10 @@ std::string CsvSafeText(std::string_view text);
 
 // Writes the UTF-8 `text` as Windows-1252 to `path` whole (a temporary file
 // in the same folder, then a rename): a failure leaves no half-written
-// table and keeps an older file of that name. False with `error` set.
-bool WriteCsvFile(const std::string &path, const std::string &text, std::string &error);
+// table and keeps an older file of that name. False with `error` set, in
+// `language` ("ITA" or "ENG").
+bool WriteCsvFile(const std::string &path, const std::string &text, const std::string &language,
+                  std::string &error);
 
 // The export commands' dialog: asks for the file (filter "File (*.csv)|*.csv",
 // no initial name, default extension "csv"); cancel, an empty name or
@@ -58,7 +60,8 @@ std::string AskCsvPath(model::UserDialogs &dialogs);
 
 // Writes `text` to `path`; a failure is told in a critical message box
 // ("Veltora") with the text "Impossibile salvare il file" / "The file can not
-// be saved", the file name and the reason. Returns whether it was written.
+// be saved", the file name and the reason (in the language of `texts`).
+// Returns whether it was written.
 bool WriteCsvOrTell(const std::string &path, const std::string &text, const texts::UiTexts &texts,
                     model::UserDialogs &dialogs);
 

@@ -62,15 +62,15 @@ std::string AllCurvesCsvText(const analysis::AnalysisState &state)
 
 bool WriteCurvesCsv(const std::string &path, std::span<const float> sde, std::span<const float> se,
                     const std::vector<float> &dCurve, const std::vector<float> &aCurve,
-                    std::string &error)
+                    const std::string &language, std::string &error)
 {
-    return WriteCsvFile(path, CurvesCsvText(sde, se, dCurve, aCurve), error);
+    return WriteCsvFile(path, CurvesCsvText(sde, se, dCurve, aCurve), language, error);
 }
 
 bool WriteAllCurvesCsv(const std::string &path, const analysis::AnalysisState &state,
-                       std::string &error)
+                       const std::string &language, std::string &error)
 {
-    return WriteCsvFile(path, AllCurvesCsvText(state), error);
+    return WriteCsvFile(path, AllCurvesCsvText(state), language, error);
 }
 
 bool ExportCurvesCsv(std::span<const float> sde, std::span<const float> se,

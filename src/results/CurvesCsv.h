@@ -43,12 +43,13 @@ std::string CurvesCsvText(std::span<const float> sde, std::span<const float> se,
 // capacity curve, numbered from 1. No mechanism gives an empty text.
 std::string AllCurvesCsvText(const analysis::AnalysisState &state);
 
-// Write the tables to `path` whole; false with `error` set on failure.
+// Write the tables to `path` whole; false with `error` set on failure, in
+// `language` ("ITA" or "ENG").
 bool WriteCurvesCsv(const std::string &path, std::span<const float> sde, std::span<const float> se,
                     const std::vector<float> &dCurve, const std::vector<float> &aCurve,
-                    std::string &error);
+                    const std::string &language, std::string &error);
 bool WriteAllCurvesCsv(const std::string &path, const analysis::AnalysisState &state,
-                       std::string &error);
+                       const std::string &language, std::string &error);
 
 // The results window's exports: ask for the file ("File (*.csv)|*.csv"),
 // write, tell a failure with the file name and the reason. Cancel, an empty

@@ -99,9 +99,9 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
 }
 
 bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last,
-                        std::string &error)
+                        const std::string &language, std::string &error)
 {
-    return WriteCsvFile(path, MechanismsCsvText(in, first, last), error);
+    return WriteCsvFile(path, MechanismsCsvText(in, first, last), language, error);
 }
 
 bool SaveMechanismsCsv(model::UserDialogs &dialogs, const MechanismsCsvInput &in, int first,

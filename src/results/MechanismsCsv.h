@@ -44,9 +44,10 @@ std::string MechanismsCsvText(const MechanismsCsvInput &in, int first, int last)
 
 // Writes the table to `path` whole (an older file is replaced only once the
 // new one is complete). False when the file cannot be written, with `error`
-// saying why (the system's reason: "No space left on device", ...).
+// saying why in `language` (the system's reason: "no space left on the
+// disk", ...).
 bool WriteMechanismsCsv(const std::string &path, const MechanismsCsvInput &in, int first, int last,
-                        std::string &error);
+                        const std::string &language, std::string &error);
 
 // The export command: asks for the file on a save dialog (filter
 // "File (*.csv)|*.csv", default extension "csv", no initial name) and writes

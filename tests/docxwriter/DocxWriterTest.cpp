@@ -4,8 +4,10 @@
 #include "docxwriter/DocxWriter.h"
 
 #include "analysis/AnalysisTestModel.h"
+#include "model/FileReplace.h"
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
+#include "support/ChildProcess.h"
 #include "support/LibreOffice.h"
 #include "support/PdfPages.h"
 #include "support/RunProgram.h"
@@ -16,11 +18,16 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -206,6 +213,93 @@ TEST(DocxWriter, AnOlderWorkFolderInWindows1252StillMakesItsReport)
     EXPECT_NE(document.find(">Porta d'ingresso °<"), std::string::npos);
 }
 
+// The report file is written as the project save writes its file: a report
+// the user may not write (mode 444, in a folder anyone may write) is refused
+// and kept, one that is replaced keeps its mode (600 stays 600) and owner,
+// a link stays a link and its target gets the report, and a full disk (its
+// writes failed as a full disk fails them) keeps the old report and names
+// the report and the system's reason, in the language asked for. As root,
+// the files belong to another user, as in the issue: root may write a 444
+// file, but one that nobody may write is refused to root too.
+TEST(DocxWriter, TheReportFileIsReplacedOnlyAsTheProjectSaveWouldReplaceIt)
+{
+    const struct {
+        const char *Name;
+        fs::perms Mode;
+        bool ThroughLink;
+        int Fault;
+        bool Written;
+        const char *ItaReason, *EngReason;
+    } cases[] = {
+        {"read-only", fs::perms(0444), false, 0, false, "il file è di sola lettura",
+         "the file is read-only"},
+        {"owner only", fs::perms(0600), false, 0, true, "", ""},
+        {"through a link", fs::perms(0640), true, 0, true, "", ""},
+        {"full disk", fs::perms(0644), false, ENOSPC, false,
+         "impossibile scrivere il file: spazio esaurito sul disco",
+         "cannot write the file: no space left on the disk"},
+    };
+    const bool root = ::geteuid() == 0;
+    const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";
+    for (const auto &c : cases) {
+        for (const char *language : {"ITA", "ENG"}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + language);
+            const testsupport::TestFolder folder("veltora-docx-rule-");
+            const fs::path &w = folder.Path();
+            fs::permissions(w, fs::perms::all, fs::perm_options::replace);
+            const fs::path report = w / "report.docx";
+            WriteFile(report, "the user's report");
+            fs::permissions(report, c.Mode, fs::perm_options::replace);
+            if (root) {
+                ASSERT_EQ(::chown(report.c_str(), testsupport::UnprivilegedId,
+                                  testsupport::UnprivilegedId),
+                          0);
+            }
+            fs::path named = report;
+            if (c.ThroughLink) {
+                named = w / "relazione.docx";
+                fs::create_symlink("report.docx", named);
+            }
+            struct stat before {
+            };
+            ASSERT_EQ(::stat(report.c_str(), &before), 0);
+
+            docxwriter::Directive d;
+            d.ReportPath = named.string();
+            d.FrontPage = (templates / "00_frontespizio_ita.docx").string();
+            std::string error;
+            bool built = false;
+            {
+                std::optional<model::WriteFaultForTests> fault;
+                if (c.Fault != 0)
+                    fault.emplace(c.Fault);
+                built = docxwriter::BuildDocx(d, language, error);
+            }
+            EXPECT_EQ(built, c.Written) << error;
+            struct stat after {
+            };
+            ASSERT_EQ(::stat(report.c_str(), &after), 0);
+            EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+            EXPECT_EQ(after.st_uid, before.st_uid);
+            EXPECT_EQ(after.st_gid, before.st_gid);
+            EXPECT_EQ(fs::is_symlink(named), c.ThroughLink);
+            if (c.Written) {
+                EXPECT_EQ(ReadFile(report).substr(0, 2), "PK");
+                EXPECT_FALSE(PackageEntry(report, "word/document.xml").empty());
+            } else {
+                EXPECT_TRUE(ReadFile(report) == "the user's report") << "the report was replaced";
+                EXPECT_NE(error.find(named.string()), std::string::npos) << error;
+                const char *reason =
+                    std::string_view(language) == "ITA" ? c.ItaReason : c.EngReason;
+                EXPECT_NE(error.find(reason), std::string::npos) << error;
+            }
+            // Nothing of the write is left beside the report.
+            EXPECT_EQ(std::distance(fs::directory_iterator(w), fs::directory_iterator{}),
+                      c.ThroughLink ? 2 : 1);
+        }
+    }
+}
+
 // The wall's report, made by the export and veltora-docx, read back by
 // LibreOffice: pictures, texts and tables. One conversion to PDF serves
 // every check: the PDF's text shows each table row whole on one line (so
@@ -223,8 +317,9 @@ TEST(DocxWriter, ReportOpensInLibreOfficeWithItsPicturesAndWholeTables)
         state.Options[i] = 1;
     model::ScriptedDialogs dialogs;
     const fs::path docx = w / "relazione.docx";
-    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));
-    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, ',', dialogs), 4);
+    ASSERT_TRUE(
+        report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, "ITA", dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, ',', "ITA", dialogs), 4);
     // Three different pictures, so that no reader may share one image among them.
     WriteFile(w / "imm3d.bmp", Bitmap(120, 90));
     WriteFile(w / "imm001.bmp", Bitmap(90, 120));
@@ -333,8 +428,9 @@ TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
         state.Options[i] = 1;
     model::ScriptedDialogs dialogs;
     const fs::path docx = w / "relazione Ω.docx";
-    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, dialogs));
-    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', dialogs), 4);
+    ASSERT_TRUE(
+        report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, "ITA", dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', "ITA", dialogs), 4);
     for (const char *picture : report::DocxPictureNames)
         WriteFile(w / picture, Bitmap(40, 30));
     const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";

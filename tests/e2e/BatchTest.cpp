@@ -6,6 +6,7 @@
 #include "project/ProjectWriter.h"
 #include "results/MechanismsCsv.h"
 #include "seismic/SeismicSync.h"
+#include "texts/FileTexts.h"
 
 #include "analysis/AnalysisTestModel.h"
 #include "e2e/FixtureProjects.h"
@@ -16,7 +17,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -447,8 +447,8 @@ TEST_F(Batch, AFailedRunLeavesTheEarlierOutputsAsTheyWere)
 // as the project and report writers give it, not with the file's name
 // alone, and the folder stays as it was. No test can fill a disk: the tool
 // runs under a limit on the size of the files it may write, which fails
-// its writes as a full disk does ("File too large" in place of "No space
-// left on device").
+// its writes as a full disk does ("the file is too large" in place of "no
+// space left on the disk").
 TEST_F(Batch, AFailedWriteSaysWhy)
 {
     Project p;
@@ -466,7 +466,7 @@ TEST_F(Batch, AFailedWriteSaysWhy)
     EXPECT_EQ(status, 4) << err;
     const std::size_t file = err.find("mechanisms.csv: ");
     ASSERT_NE(file, std::string::npos) << err;
-    EXPECT_NE(err.find(std::strerror(EFBIG), file), std::string::npos) << err;
+    EXPECT_NE(err.find(texts::SystemErrorText(EFBIG, "ENG"), file), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(out));
 }
 

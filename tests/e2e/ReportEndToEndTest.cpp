@@ -205,6 +205,9 @@ TEST_F(ReportEndToEnd, OneStoreyItalianReportReadsBackWithFrontPageAndValidation
           "Spettro di Risposta allo SLV",
           "Geometria delle pareti:", "Proprietà meccaniche e di resistenza della parete",
           "Altezza della parete n° 1", "Figura: 1 - Spettro di Risposta di Progetto",
+          // both quotes of the circular's title, the closing one written as
+          // the character and not dropped as markup
+          "n. 7 “ Istruzioni per l’applicazione delle nuove norme tecniche per le costruzioni ”.",
           // gamma, a Unicode letter of the body font
           "Peso specifico \xCE\xB3", "3.00 [m]", "0.114 [sec]", "Tipo B"})
         EXPECT_NE(text.find(want), std::string::npos) << want;
@@ -506,7 +509,8 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
           "- PGA comparison to SLV (NL)",
           "kinematic n° 1: ",
           "Peak Gound Acceleration PGA",
-          " [years]"},
+          " [years]",
+          "n. 7 “ Istruzioni per l’applicazione delle nuove norme tecniche per le costruzioni ”."},
          {"Modal participation coefficient \xCE\xB3:", "mechanical properties \xCE\xB3m2:",
           "Cable diameter of Tie rods \xCF\x86:",
           "\xCF\x88"

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -359,6 +360,39 @@ TEST_F(ArchiveFolderFixture, AnArchivePathThatIsNoFileIsNamedAndNeverOpened)
     EXPECT_NE(out.find("recordtrussb is a named pipe (FIFO), not a file", tie), std::string::npos)
         << out;
     EXPECT_EQ(out.find("Archivio non e' stato trovato"), std::string::npos) << out;
+}
+
+// An archive file the user may not read is told with the system's reason in
+// his language, never the system's own English. The loading runs as a
+// normal user (root reads every file).
+TEST_F(ArchiveFolderFixture, AnArchiveTheUserMayNotReadIsToldWhyInHisLanguage)
+{
+    CopyShipped();
+    const fs::path slab = Root / "Data" / "recordQVX" / "recordslab";
+    fs::permissions(slab, fs::perms::none, fs::perm_options::replace);
+    const struct {
+        const char *Language, *Told;
+    } cases[] = {
+        {"ITA", "Archivio \"recordslab\" non letto: "},
+        {"ENG", "Archive \"recordslab\" not read: "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Language);
+        Session.UiLanguage = c.Language;
+        const testsupport::ChildOutcome child = testsupport::RunInChild(
+            [&] {
+                model::LoadArchives(Archives, Session, Dialogs);
+                std::string out;
+                for (const auto &m : Dialogs.Messages)
+                    out += m.Text + "\n";
+                return out;
+            },
+            std::chrono::seconds(30), testsupport::ChildUser::Unprivileged);
+        ASSERT_TRUE(child.Finished);
+        const std::string reason =
+            std::string_view(c.Language) == "ITA" ? "permesso negato" : "permission denied";
+        EXPECT_EQ(child.Output, c.Told + slab.string() + ": " + reason + "\n");
+    }
 }
 
 // A file that holds no record, its heading alone or nothing at all, is told.

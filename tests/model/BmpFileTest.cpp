@@ -126,7 +126,7 @@ TEST(BmpFile, WriteReplacesALargerFileWhole)
     const auto path = dir / "chart.bmp";
     std::ofstream(path, std::ios::binary) << std::string(10000, 'x');
     std::string error;
-    ASSERT_TRUE(WriteBmpFile(path.string(), 5, 2, Gradient(5, 2), RowOrder::TopDown, error));
+    ASSERT_TRUE(WriteBmpFile(path.string(), 5, 2, Gradient(5, 2), RowOrder::TopDown, "ENG", error));
     EXPECT_EQ(ReadAll(path), BmpFileBytes(5, 2, Gradient(5, 2)));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
                             std::filesystem::directory_iterator()),
@@ -138,13 +138,13 @@ TEST(BmpFile, FailedWriteTellsWhyAndKeepsTheOldFile)
     const testsupport::TestFolder dir("veltora-bmp-");
     std::string error;
     EXPECT_FALSE(WriteBmpFile((dir / "missing" / "chart.bmp").string(), 5, 2, Gradient(5, 2),
-                              RowOrder::TopDown, error));
+                              RowOrder::TopDown, "ENG", error));
     EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
 
     const auto path = dir / "old.bmp";
     std::ofstream(path, std::ios::binary) << "old";
     error.clear();
-    EXPECT_FALSE(WriteBmpFile(path.string(), 0, 0, {}, RowOrder::TopDown, error));
+    EXPECT_FALSE(WriteBmpFile(path.string(), 0, 0, {}, RowOrder::TopDown, "ENG", error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadAll(path), "old");
 }

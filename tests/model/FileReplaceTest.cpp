@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,10 +76,11 @@ TEST_F(FileReplace, AReadOnlyFileIsNeverReplaced)
             path = Dir / "link.qvx";
         }
         std::string error;
-        EXPECT_FALSE(model::MayReplaceFile(path.string(), error));
+        EXPECT_FALSE(model::MayReplaceFile(path.string(), "ENG", error));
         EXPECT_EQ(error, "the file is read-only");
         error.clear();
-        EXPECT_FALSE(model::ReplaceFileAtomically(path.string(), "the program's bytes", error));
+        EXPECT_FALSE(
+            model::ReplaceFileAtomically(path.string(), "the program's bytes", "ENG", error));
         EXPECT_EQ(error, "the file is read-only");
         EXPECT_EQ(ReadAll(Dir / "wall.qvx"), "the user's file");
         EXPECT_EQ(fs::status(Dir / "wall.qvx").permissions(), c.Mode);
@@ -87,9 +92,10 @@ TEST_F(FileReplace, AReadOnlyFileIsNeverReplaced)
     // A file its owner may write, and a file not there yet, are written.
     const fs::path writable = Existing("open.qvx", fs::perms(0644));
     std::string error;
-    EXPECT_TRUE(model::MayReplaceFile(writable.string(), error)) << error;
-    EXPECT_TRUE(model::MayReplaceFile((Dir / "new.qvx").string(), error)) << error;
-    EXPECT_TRUE(model::ReplaceFileAtomically(writable.string(), "new bytes", error)) << error;
+    EXPECT_TRUE(model::MayReplaceFile(writable.string(), "ENG", error)) << error;
+    EXPECT_TRUE(model::MayReplaceFile((Dir / "new.qvx").string(), "ENG", error)) << error;
+    EXPECT_TRUE(model::ReplaceFileAtomically(writable.string(), "new bytes", "ENG", error))
+        << error;
     EXPECT_EQ(ReadAll(writable), "new bytes");
 }
 
@@ -107,10 +113,10 @@ TEST_F(FileReplace, AFileOfAnotherUserIsReplacedOnlyWhereHeMayWriteIt)
     const testsupport::ChildOutcome child = testsupport::RunInChild(
         [&] {
             std::string first, second;
-            const bool refused =
-                !model::ReplaceFileAtomically(ownerOnly.string(), "another user's bytes", first);
-            const bool written =
-                model::ReplaceFileAtomically(shared.string(), "another user's bytes", second);
+            const bool refused = !model::ReplaceFileAtomically(
+                ownerOnly.string(), "another user's bytes", "ENG", first);
+            const bool written = model::ReplaceFileAtomically(
+                shared.string(), "another user's bytes", "ENG", second);
             return std::string(refused ? "refused" : "replaced") + "|" + first + "|" +
                    (written ? "written" : "not written: " + second);
         },
@@ -131,7 +137,7 @@ TEST_F(FileReplace, AReplacedFileKeepsItsOwnerAndGroup)
     const fs::path path = Existing("wall.qvx", fs::perms(0640));
     ASSERT_EQ(::chown(path.c_str(), testsupport::UnprivilegedId, testsupport::UnprivilegedId), 0);
     std::string error;
-    ASSERT_TRUE(model::ReplaceFileAtomically(path.string(), "root's bytes", error)) << error;
+    ASSERT_TRUE(model::ReplaceFileAtomically(path.string(), "root's bytes", "ENG", error)) << error;
     struct stat st {
     };
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -139,6 +145,85 @@ TEST_F(FileReplace, AReplacedFileKeepsItsOwnerAndGroup)
     EXPECT_EQ(st.st_gid, static_cast<gid_t>(testsupport::UnprivilegedId));
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(ReadAll(path), "root's bytes");
+}
+
+// Each failure tells the step that failed and the system's reason in the
+// language asked for, never the system's own English: a file made
+// read-only, a full disk (its writes made to fail as a full disk fails
+// them), a folder missing on the way or a file standing in for one, a folder
+// or a loop of links where the file should be, a path that names no file.
+// What was there stays, and no temporary file is left.
+TEST_F(FileReplace, EachFailureSaysWhyInTheUsersLanguage)
+{
+    const struct {
+        const char *Name;
+        std::function<fs::path(const fs::path &)> Prepare; // the path to write, in a folder
+        int Fault;
+        const char *Ita, *Eng;
+    } cases[] = {
+        {"read-only file",
+         [](const fs::path &d) {
+             std::ofstream(d / "wall.qvx") << "the user's file";
+             fs::permissions(d / "wall.qvx", fs::perms(0444), fs::perm_options::replace);
+             return d / "wall.qvx";
+         },
+         0, "il file è di sola lettura", "the file is read-only"},
+        {"full disk",
+         [](const fs::path &d) {
+             std::ofstream(d / "wall.qvx") << "the user's file";
+             return d / "wall.qvx";
+         },
+         ENOSPC, "impossibile scrivere il file: spazio esaurito sul disco",
+         "cannot write the file: no space left on the disk"},
+        {"missing folder", [](const fs::path &d) { return d / "missing" / "wall.qvx"; }, 0,
+         "impossibile creare il file: il file o la cartella non esiste",
+         "cannot create the file: no such file or folder"},
+        {"file in place of a folder",
+         [](const fs::path &d) {
+             std::ofstream(d / "plain") << "a file";
+             return d / "plain" / "wall.qvx";
+         },
+         0, "impossibile creare il file: una parte del percorso non è una cartella",
+         "cannot create the file: a part of the path is not a folder"},
+        {"folder in place of the file",
+         [](const fs::path &d) {
+             fs::create_directory(d / "wall.qvx");
+             return d / "wall.qvx";
+         },
+         0, "il percorso e' una cartella, non un file", "the path is a folder, not a file"},
+        {"loop of links",
+         [](const fs::path &d) {
+             fs::create_symlink("wall.qvx", d / "wall.qvx");
+             return d / "wall.qvx";
+         },
+         0, "impossibile seguire il collegamento: troppi collegamenti simbolici in sequenza",
+         "cannot follow the link: too many levels of symbolic links"},
+        {"no file name", [](const fs::path &d) { return fs::path(d.string() + "/"); }, 0,
+         "il percorso non indica un file", "the path names no file"},
+    };
+    for (const auto &c : cases) {
+        for (const char *language : {"ITA", "ENG"}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + language);
+            const fs::path folder = Dir / (std::string(c.Name) + " " + language);
+            fs::create_directory(folder);
+            const fs::path path = c.Prepare(folder);
+            const std::size_t entries = EntriesIn(folder);
+            std::string error;
+            {
+                std::optional<model::WriteFaultForTests> fault;
+                if (c.Fault != 0)
+                    fault.emplace(c.Fault);
+                EXPECT_FALSE(
+                    model::ReplaceFileAtomically(path.string(), "new bytes", language, error));
+            }
+            EXPECT_EQ(error, std::string_view(language) == "ITA" ? c.Ita : c.Eng);
+            EXPECT_EQ(EntriesIn(folder), entries);
+            std::error_code ec;
+            if (fs::is_regular_file(path, ec)) {
+                EXPECT_EQ(ReadAll(path), "the user's file");
+            }
+        }
+    }
 }
 
 } // namespace

@@ -56,7 +56,7 @@ TEST(SiteHazardFile, WrittenOnlyWhileNtcInputIsConfirmed)
     const std::string project = (dir / "wall.qvx").string();
     seismic::SeismicState s;
     s.Ec8Active = -1;
-    pga::SiteFileResult r = pga::SaveSiteHazardFile(project, s);
+    pga::SiteFileResult r = pga::SaveSiteHazardFile(project, s, "ITA");
     EXPECT_TRUE(r.Ok);
     EXPECT_FALSE(r.Written);
     EXPECT_FALSE(fs::exists(dir / "wall.dxa"));
@@ -65,7 +65,7 @@ TEST(SiteHazardFile, WrittenOnlyWhileNtcInputIsConfirmed)
     std::ofstream(dir / "wall.dxa", std::ios::binary) << std::string(5000, 'x');
     s.Ec8Active = 0;
     s.NtcActive = -1;
-    r = pga::SaveSiteHazardFile(project, s);
+    r = pga::SaveSiteHazardFile(project, s, "ITA");
     EXPECT_TRUE(r.Written);
     EXPECT_EQ(fs::file_size(dir / "wall.dxa"), 3796u);
 }

@@ -4,13 +4,17 @@
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
 
+#include "model/FileReplace.h"
 #include "pga/SiteHazardFile.h"
 #include "project/ProjectCommands.h"
 #include "project/ProjectReader.h"
+#include "texts/FileTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
 
@@ -544,6 +548,37 @@ TEST(ProjectCommands, AReadOnlyProjectIsNeverReplaced)
     // but the file is still not the user's to write.
     ws.P.Dialogs.FileAnswers.push_back(path);
     expectRefused(SaveProjectAs(ws.P.State), "Save As");
+}
+
+// An Italian save that fails on a full disk says why in Italian, from the
+// save's own words to the system's reason: no English word of the file layer
+// or of the system is left in the message. The disk is made full by failing
+// the save's writes as a full disk fails them.
+TEST(ProjectCommands, AnItalianSaveOnAFullDiskSaysWhyInItalian)
+{
+    Workspace ws("full-disk-italian");
+    ws.P.Session.UiLanguage = "ITA";
+    const std::string path = ws.Path("wall.qvx");
+    projecttest::WriteBytes(path, "the previous project");
+    ws.P.Session.CurrentProjectPath = path;
+    ws.P.Session.CurrentProjectStamp = StampOfFile(path);
+    {
+        const WriteFaultForTests full(ENOSPC);
+        EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Failed);
+    }
+    ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);
+    const std::string &told = ws.P.Dialogs.Messages[0].Text;
+    EXPECT_EQ(told.rfind("Impossibile salvare il progetto in\n", 0), 0u) << told;
+    EXPECT_NE(told.find("\n(impossibile scrivere il file: spazio esaurito sul disco).\n"),
+              std::string::npos)
+        << told;
+    for (const std::string &english :
+         {std::string(std::strerror(ENOSPC)), texts::SystemErrorText(ENOSPC, "ENG"),
+          texts::FileStepText(texts::FileStep::Write, "ENG"), std::string("cannot"),
+          std::string(" the ")})
+        EXPECT_EQ(told.find(english), std::string::npos) << english << " in " << told;
+    EXPECT_EQ(projecttest::ReadBytes(path), "the previous project");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ws.Dir), fs::directory_iterator{}), 1);
 }
 
 // A save that fails says what became of the file: unchanged when one was

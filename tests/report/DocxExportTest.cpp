@@ -3,16 +3,21 @@
 
 #include "report/DocxExport.h"
 
+#include "model/FileReplace.h"
 #include "model/TextCodec.h"
+#include "texts/FileTexts.h"
 
 #include "analysis/AnalysisTestModel.h"
 #include "support/TestFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -114,8 +119,8 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
     state.Options = AllOptions();
     model::ScriptedDialogs dialogs;
     const std::string name = "/home/ing/relazione parete.docx";
-    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, name, p.Wall, dialogs));
-    EXPECT_EQ(report::WriteDocxTables(state, p.Wall, ',', dialogs), 4);
+    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, name, p.Wall, "ITA", dialogs));
+    EXPECT_EQ(report::WriteDocxTables(state, p.Wall, ',', "ITA", dialogs), 4);
     EXPECT_TRUE(dialogs.Messages.empty());
     EXPECT_EQ(state.DirectivePath, w.string() + "/dir.txt");
 
@@ -230,9 +235,9 @@ TEST(DocxExport, NamesInAnyScriptAreWrittenAsTyped)
     state.WorkFolder = w.string();
     state.Options = AllOptions();
     model::ScriptedDialogs dialogs;
-    ASSERT_TRUE(
-        report::WriteDocxDirective(state, VELTORA_BIN_DIR, "/home/ing/Ω.docx", p.Wall, dialogs));
-    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', dialogs), 4);
+    ASSERT_TRUE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, "/home/ing/Ω.docx", p.Wall,
+                                           "ITA", dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, '.', "ITA", dialogs), 4);
 
     const std::string directive = ReadBytes(w / "dir.txt");
     EXPECT_EQ(directive.rfind("<Nomefile>\t/home/ing/Ω.docx\r\n", 0), 0u);
@@ -245,6 +250,69 @@ TEST(DocxExport, NamesInAnyScriptAreWrittenAsTyped)
     EXPECT_EQ(lines("Tabella Solai.csv").at(3).rfind("1; 1; Solaio Ж; 1.20;", 0), 0u);
     report::ClearDocxWorkFolder(w.string(), dialogs);
     EXPECT_FALSE(fs::exists(w));
+}
+
+// On a full disk (its writes failed as a full disk fails them) every
+// message of the export names the file that could not be written, in the
+// work folder, never the template it copies, and the system's reason in
+// the user's language; the directive that cannot be written stops the
+// export. The templates themselves are read whole: a missing one is named
+// with its own reason.
+TEST(DocxExport, EveryFailureNamesTheFileThatCouldNotBeWrittenAndWhy)
+{
+    Project p;
+    TwoStoreyWall(p);
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        const std::string full = texts::SystemErrorText(ENOSPC, language);
+        const testsupport::TestFolder folder("veltora-docx-full-");
+        const fs::path &w = folder.Path();
+        report::DocxExportState state;
+        state.WorkFolder = w.string();
+        state.Options = AllOptions();
+        model::ScriptedDialogs dialogs;
+        {
+            const model::WriteFaultForTests fault(ENOSPC);
+            EXPECT_FALSE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, "/home/ing/r.docx",
+                                                    p.Wall, language, dialogs));
+            EXPECT_EQ(report::WriteDocxTables(state, p.Wall, ',', language, dialogs), 0);
+        }
+        // Three template copies, the directive, four tables.
+        std::vector<std::string> files;
+        for (const char *name : report::DocxTemplateNames)
+            files.push_back((w / name).string());
+        files.push_back(state.DirectivePath);
+        for (const char *name : report::DocxTableNames)
+            files.push_back((w / name).string());
+        ASSERT_EQ(dialogs.Messages.size(), files.size());
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const std::string &text = dialogs.Messages[k].Text;
+            const std::size_t file = text.find("\n" + files[k] + "\n");
+            EXPECT_NE(file, std::string::npos) << text;
+            EXPECT_NE(text.find(full, file), std::string::npos) << text;
+            EXPECT_EQ(text.find("recordQVX"), std::string::npos) << text;
+        }
+        EXPECT_EQ(dialogs.Messages[0].Text.rfind("Error copying file\n", 0), 0u);
+        EXPECT_EQ(dialogs.Messages[3].Text.rfind("Impossibile Creare Direttiva\n", 0), 0u);
+        EXPECT_EQ(dialogs.Messages[4].Text.rfind("Impossibile Creare Tabella Geometria\n", 0), 0u);
+        EXPECT_TRUE(fs::is_empty(w));
+    }
+
+    // A program folder without its templates: each copy names the template
+    // and why it could not be read.
+    const testsupport::TestFolder folder("veltora-docx-no-templates-");
+    report::DocxExportState state;
+    state.WorkFolder = folder.Path().string();
+    model::ScriptedDialogs dialogs;
+    const fs::path program = folder.Path() / "program";
+    EXPECT_TRUE(report::WriteDocxDirective(state, program.string(), "/home/ing/r.docx", p.Wall,
+                                           "ITA", dialogs));
+    ASSERT_EQ(dialogs.Messages.size(), 3u);
+    EXPECT_NE(dialogs.Messages[0].Text.find(
+                  (program / "Data" / "recordQVX" / "ITA" / "00_frontespizio_ita.docx").string() +
+                  "\nimpossibile leggere il file: il file o la cartella non esiste"),
+              std::string::npos)
+        << dialogs.Messages[0].Text;
 }
 
 TEST(DocxExport, CleanUpTouchesOnlyTheExportsOwnFiles)

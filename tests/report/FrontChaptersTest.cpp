@@ -55,14 +55,15 @@ TEST(NormativeReference, ItalianCodeTextsKeepTheirOwnQuotesAndSpacing)
                             "costituita dalle \" Norme Tecniche per le Costruzioni  17/01/2018 \" "
                             "nonché la Circolare del Ministero Infrastrutture e Trasporti del 21 "
                             "Gennaio 2019, n. 7 “ Istruzioni per l’applicazione delle nuove norme "
-                            "tecniche per le costruzioni \\”. \\par ") +
+                            "tecniche per le costruzioni ”. \\par ") +
                        "\\par "),
               std::string::npos);
     p.Session.CodeEdition = "NTC08";
     p.Session.UiLanguage = "ENG";
     const std::string eng = WriteNormativeReference(ContextOf(p));
     EXPECT_NE(eng.find("Costruzioni  14/01/2008 \"as well as the Circolare del Ministero "
-                       "Infrastrutture e Trasporti del 2 Febbraio 2009, n. 617 “"),
+                       "Infrastrutture e Trasporti del 2 Febbraio 2009, n. 617 “ Istruzioni per "
+                       "l’applicazione delle nuove norme tecniche per le costruzioni ”. \\par "),
               std::string::npos);
 }
 

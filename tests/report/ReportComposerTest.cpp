@@ -5,6 +5,7 @@
 #include "analysis/AnalysisRun.h"
 #include "model/TextCodec.h"
 #include "report/RtfRuns.h"
+#include "report/RtfTokens.h"
 
 #include "e2e/FixtureProjects.h"
 #include "report/ReportTestSupport.h"
@@ -160,6 +161,44 @@ TEST(ReportComposer, MechanismNamesInTheReportsLanguageWhateverTheAnalysisRanIn)
             }
             ReportContext nativeCtx = ContextOf(native);
             EXPECT_TRUE(body == ComposeReportRtf(nativeCtx));
+        }
+    }
+}
+
+// A backslash before anything but a letter is a control symbol: a reader
+// takes the character after it for markup and drops it (LibreOffice and
+// AbiWord lost the closing quote of the normative paragraph so). The body
+// holds only the symbols it means: the non-breaking blank and the three
+// characters of RTF's own syntax a user's name may hold. Every chapter of the
+// five-storey wall, with its tie-rods, anchor plates and mechanisms, in both
+// languages and under every code edition.
+TEST(ReportComposer, EveryControlSymbolIsOneTheReportMeans)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        analysis_test::Project p =
+            report_test::AnalysedIn(analysis_test::FiveStoreyProject, language);
+        ASSERT_GT(p.State.MechCount, 0);
+        p.Options.CheckAnchorPlates = -1;
+        for (const char *edition : {"NTC08", "NTC18", "EC8"}) {
+            SCOPED_TRACE(std::string(language) + " " + edition);
+            p.Session.CodeEdition = edition;
+            texts::LoadUiTexts(p.Texts, language, edition);
+            ReportContext ctx = ContextOf(p);
+            const std::string body = ComposeReportRtf(ctx);
+            if (std::string_view(edition) != "EC8") {
+                EXPECT_NE(body.find("\x93 Istruzioni per l\x92"
+                                    "applicazione delle nuove norme tecniche per le costruzioni "
+                                    "\x94. "),
+                          std::string::npos);
+            }
+            for (const RtfToken &t : TokenizeRtf(body)) {
+                if (t.Type == RtfToken::Kind::Symbol) {
+                    EXPECT_NE(std::string_view("~\\{}").find(static_cast<char>(t.Param)),
+                              std::string_view::npos)
+                        << "\\" << static_cast<char>(t.Param) << " (byte " << t.Param << ") in "
+                        << body.substr(t.Begin < 60 ? 0 : t.Begin - 60, 80);
+                }
+            }
         }
     }
 }

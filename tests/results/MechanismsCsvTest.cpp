@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -200,7 +198,7 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     const testsupport::TestFolder dir("veltora_csv_");
     const std::string path = (dir / "mech.csv").string();
     std::string error;
-    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 0, 0, error)) << error;
+    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 0, 0, "ITA", error)) << error;
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(bytes.find("Capacit\xE0 di spostamento"), std::string::npos);
@@ -208,11 +206,11 @@ TEST(MechanismsCsv, FileIsWindows1252WithCrLf)
     EXPECT_EQ(model::Cp1252ToUtf8(bytes), results::MechanismsCsvText(f.Input(0), 0, 0));
 
     // An empty range still creates (and empties) the file.
-    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 1, 0, error)) << error;
+    ASSERT_TRUE(results::WriteMechanismsCsv(path, f.Input(0), 1, 0, "ITA", error)) << error;
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     EXPECT_FALSE(results::WriteMechanismsCsv((dir / "no" / "such" / "x.csv").string(), f.Input(0),
-                                             0, 0, error));
-    EXPECT_NE(error.find(std::strerror(ENOENT)), std::string::npos) << error;
+                                             0, 0, "ITA", error));
+    EXPECT_EQ(error, "impossibile creare il file: il file o la cartella non esiste");
 }
 
 TEST(MechanismsCsv, ExportAsksForTheFileAndWritesNothingOnCancel)

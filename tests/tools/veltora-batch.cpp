@@ -75,7 +75,7 @@ std::string WriteAllOrNothing(const fs::path &out,
                     break;
                 }
                 // A move replaces a read-only file as easily as any other.
-                if (std::string why; !model::MayReplaceFile((out / name).string(), why)) {
+                if (std::string why; !model::MayReplaceFile((out / name).string(), "ENG", why)) {
                     failure = "cannot replace " + (out / name).string() + ": " + why;
                     break;
                 }
@@ -143,7 +143,7 @@ int main(int argc, char **argv)
     const auto write = [&](const fs::path &folder) -> std::string {
         const std::string csvPath = (folder / "mechanisms.csv").string();
         if (std::string error;
-            !results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1, error))
+            !results::WriteMechanismsCsv(csvPath, csv, 0, h.Analysis.MechCount - 1, "ENG", error))
             return "cannot write " + csvPath + ": " + error;
         const struct {
             const char *Name;
@@ -154,7 +154,7 @@ int main(int argc, char **argv)
         for (const auto &table : tables) {
             const std::string path = (folder / table.Name).string();
             std::string error;
-            if (!results::WriteCsvFile(path, table.Text, error))
+            if (!results::WriteCsvFile(path, table.Text, "ENG", error))
                 return "cannot write " + path + ": " + error;
         }
         const std::string qvxPath = (folder / "project.qvx").string();

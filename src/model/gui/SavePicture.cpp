@@ -8,12 +8,12 @@
 namespace model
 {
 
-bool SavePictureBmp(const QImage &image, const std::string &path, std::string &error)
+bool SavePictureBmp(const QImage &image, const std::string &path, const std::string &language,
+                    std::string &error)
 {
-    if (image.isNull() || image.width() <= 0 || image.height() <= 0) {
-        error = "the picture is empty";
-        return false;
-    }
+    // The writer refuses an empty picture with its own reason.
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return WriteBmpFile(path, 0, 0, {}, RowOrder::TopDown, language, error);
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     const std::size_t rowBytes = 3 * static_cast<std::size_t>(rgb.width());
     // QImage pads its rows to 32 bits; the writer takes them packed.
@@ -21,12 +21,13 @@ bool SavePictureBmp(const QImage &image, const std::string &path, std::string &e
     for (int y = 0; y < rgb.height(); ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * rowBytes, rgb.constScanLine(y),
                     rowBytes);
-    return WriteBmpFile(path, rgb.width(), rgb.height(), pixels, RowOrder::TopDown, error);
+    return WriteBmpFile(path, rgb.width(), rgb.height(), pixels, RowOrder::TopDown, language,
+                        error);
 }
 
 PictureSaveResult SavePictureWithDialog(UserDialogs &dialogs, const QImage &image,
                                         const std::string &failureTitle,
-                                        const std::string &failureText)
+                                        const std::string &failureText, const std::string &language)
 {
     PictureSaveResult result;
     const std::string name =
@@ -34,7 +35,7 @@ PictureSaveResult SavePictureWithDialog(UserDialogs &dialogs, const QImage &imag
     if (name.empty() || name == "*.bmp")
         return result;
     result.Path = name;
-    if (SavePictureBmp(image, name, result.Error)) {
+    if (SavePictureBmp(image, name, language, result.Error)) {
         result.Status = PictureSaveResult::Saved;
         return result;
     }

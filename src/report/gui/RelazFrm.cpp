@@ -1,8 +1,12 @@
 #include "report/gui/RelazFrm.h"
 
+#include "texts/FileTexts.h"
+#include "texts/UiTexts.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
+#include <cerrno>
 #include <memory>
 
 namespace report
@@ -49,6 +54,20 @@ QString NoteText(bool english)
                      "frontale, sezione laterale). La relazione di calcolo completa, con i dati "
                      "sismici, le verifiche e i risultati, è quella RTF "
                      "(“Relazione di calcolo”).");
+}
+
+// Why the writer did not start, in the user's language: Qt says it in
+// English, so the two reasons a user meets (the program missing, or not
+// executable) are told from the file itself.
+std::string WhyNotStarted(const std::string &program, const QProcess &process,
+                          const std::string &language)
+{
+    const QFileInfo file(QString::fromStdString(program));
+    if (!file.exists())
+        return texts::SystemErrorText(ENOENT, language);
+    if (!file.isFile() || !file.isExecutable())
+        return texts::SystemErrorText(EACCES, language);
+    return process.errorString().toStdString();
 }
 
 } // namespace
@@ -221,11 +240,12 @@ void RelazFrm::OkClicked()
         m_dialogs.Message(AppTitle, refused, model::MsgIcon::Warning);
         return;
     }
-    if (!WriteDocxDirective(m_state, m_session.ProgramFolder, name, m_wall, m_dialogs))
+    if (!WriteDocxDirective(m_state, m_session.ProgramFolder, name, m_wall, m_session.UiLanguage,
+                            m_dialogs))
         return;
     if (m_pictures)
         m_pictures(m_state.WorkFolder);
-    WriteDocxTables(m_state, m_wall, m_session.DecimalSeparator, m_dialogs);
+    WriteDocxTables(m_state, m_wall, m_session.DecimalSeparator, m_session.UiLanguage, m_dialogs);
 
     m_writerRunning = true;
     m_ok->setEnabled(false);
@@ -271,7 +291,10 @@ void RelazFrm::StartWriterProcess(const std::string &program, const std::string 
     auto *process = new QProcess(this);
     m_process = process;
     process->setProgram(QString::fromStdString(program));
-    process->setArguments({QString::fromStdString(directive)});
+    // The writer gives its reasons in the user's language, as the export does.
+    process->setArguments({QStringLiteral("--lang"),
+                           QString::fromStdString(texts::EffectiveUiLanguage(m_session.UiLanguage)),
+                           QString::fromStdString(directive)});
     // One end is told, whichever of the two signals brings it.
     auto told = std::make_shared<bool>(false);
     const auto tell = [this, process, told, done](const std::string &failure) {
@@ -283,11 +306,12 @@ void RelazFrm::StartWriterProcess(const std::string &program, const std::string 
         process->deleteLater();
         done(failure);
     };
+    const std::string language = m_session.UiLanguage;
     connect(process, &QProcess::errorOccurred, this,
-            [process, program, tell](QProcess::ProcessError error) {
+            [process, program, language, tell](QProcess::ProcessError error) {
                 if (error == QProcess::FailedToStart)
                     tell("impossibile avviare " + program + ": " +
-                         process->errorString().toStdString());
+                         WhyNotStarted(program, *process, language));
             });
     connect(process, &QProcess::finished, this,
             [process, program, tell](int exitCode, QProcess::ExitStatus status) {

@@ -46,8 +46,9 @@ using DocxPictureRenderer = std::function<void(const std::string &workFolder)>;
 // The launcher starts it and returns at once; `done` is called later, on the
 // window's thread, when the writer has ended: with an empty text on success,
 // otherwise what went wrong. The window's own launcher runs `program` with
-// QProcess (an argument list, never a shell string); tests put theirs in its
-// place.
+// QProcess (an argument list, never a shell string), telling it the interface
+// language for its messages ("--lang ITA" before the directive); tests put
+// theirs in its place.
 using DocxWriterDone = std::function<void(const std::string &failure)>;
 using DocxWriterLauncher = std::function<void(const std::string &program,
                                               const std::string &directive, DocxWriterDone done)>;

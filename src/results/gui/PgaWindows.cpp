@@ -63,7 +63,7 @@ QSizeF TwipsOf(const QWidget *w)
 void SaveChart(const PgaWindowInputs &in, const QImage &picture)
 {
     const std::string lead = in.Texts.MessageTexts.size() > 3 ? in.Texts.MessageTexts[3] : "";
-    model::SavePictureWithDialog(in.Dialogs, picture, "Attenzione!", lead);
+    model::SavePictureWithDialog(in.Dialogs, picture, "Attenzione!", lead, in.Texts.Language);
 }
 
 // The layouts are measured for an 8-point dialog font.

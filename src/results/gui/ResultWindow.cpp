@@ -425,10 +425,12 @@ void ResultQvx::Execute(int id)
         SaveMechanismsCsv(m_in.Dialogs, csv, 0, m_shown.MechCount - 1);
         break;
     case 3312:
-        model::SavePictureWithDialog(m_in.Dialogs, m_picture1->SceneImage(), "Warning!", failure);
+        model::SavePictureWithDialog(m_in.Dialogs, m_picture1->SceneImage(), "Warning!", failure,
+                                     m_in.Texts.Language);
         break;
     case 3313:
-        model::SavePictureWithDialog(m_in.Dialogs, m_chart, "Warning!", failure);
+        model::SavePictureWithDialog(m_in.Dialogs, m_chart, "Warning!", failure,
+                                     m_in.Texts.Language);
         break;
     case 3314:
         ExportCurves();

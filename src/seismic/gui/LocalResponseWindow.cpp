@@ -307,7 +307,8 @@ void LocalResponseWindow::Confirm()
 
 void LocalResponseWindow::ExportPicture()
 {
-    model::SavePictureWithDialog(ctx_.Dialogs, image_, "Veltora", ctx_.Texts.MessageTexts[3]);
+    model::SavePictureWithDialog(ctx_.Dialogs, image_, "Veltora", ctx_.Texts.MessageTexts[3],
+                                 ctx_.Texts.Language);
 }
 
 } // namespace seismic

@@ -824,7 +824,7 @@ std::function<void(const std::string &)> MainForm::DocxPictures()
         for (int k = 0; k < 3; ++k) {
             const std::string path = folder + "/" + report::DocxPictureNames[k];
             std::string error;
-            if (!model::SavePictureBmp(images[k], path, error))
+            if (!model::SavePictureBmp(images[k], path, s.Session.UiLanguage, error))
                 m_dialogs->Message("Veltora",
                                    "Impossibile salvare l'immagine\n" + path + "\n" + error,
                                    model::MsgIcon::Critical);
@@ -908,7 +908,8 @@ void MainForm::SaveImage()
     // written is told with its name; nothing else changes.
     const AppState &s = *m_state;
     const QImage picture = s.Session.ViewMode == 0 ? m_picture->SceneImage() : m_picture->Drawing();
-    model::SavePictureWithDialog(*m_dialogs, picture, "Warning!", s.Texts.MessageTexts[3]);
+    model::SavePictureWithDialog(*m_dialogs, picture, "Warning!", s.Texts.MessageTexts[3],
+                                 s.Session.UiLanguage);
 }
 
 void MainForm::RefreshView()

@@ -39,7 +39,7 @@ TEST(SavePicture, QImageRowsGoBottomUpAsBlueGreenRed)
 {
     const std::string path = testsupport::PicturePath("save-picture-two-rows.bmp");
     std::string error;
-    ASSERT_TRUE(SavePictureBmp(TwoColours(), path, error)) << error;
+    ASSERT_TRUE(SavePictureBmp(TwoColours(), path, "ITA", error)) << error;
     const std::string b = ReadAll(path);
     ASSERT_EQ(b.size(), 54u + 304u * 2u);
     // First file row is the picture's bottom row (blue): bytes 255, 0, 0.
@@ -60,7 +60,8 @@ TEST(SavePicture, DialogCancelOrBarePatternWritesNothing)
     for (const char *answer : {"", "*.bmp"}) {
         ScriptedDialogs d;
         d.FileAnswers.push_back(answer);
-        const PictureSaveResult r = SavePictureWithDialog(d, TwoColours(), "Attenzione!", "x");
+        const PictureSaveResult r =
+            SavePictureWithDialog(d, TwoColours(), "Attenzione!", "x", "ITA");
         EXPECT_EQ(r.Status, PictureSaveResult::Cancelled) << answer;
         ASSERT_EQ(d.FileTitles.size(), 1u);
         EXPECT_EQ(d.FileTitles[0], "Salva immagine");
@@ -77,14 +78,14 @@ TEST(SavePicture, FailedSaveShowsTheFileAndTheReason)
         (std::filesystem::path(dir.path().toStdString()) / "no-such-folder" / "c.bmp").string();
     ScriptedDialogs d;
     d.FileAnswers.push_back(path);
-    const PictureSaveResult r =
-        SavePictureWithDialog(d, TwoColours(), "Attenzione!", "Impossibile salvare l'immagine");
+    const PictureSaveResult r = SavePictureWithDialog(d, TwoColours(), "Attenzione!",
+                                                      "Impossibile salvare l'immagine", "ITA");
     EXPECT_EQ(r.Status, PictureSaveResult::Failed);
     ASSERT_EQ(d.Messages.size(), 1u);
     EXPECT_EQ(d.Messages[0].Title, "Attenzione!");
     EXPECT_EQ(d.Messages[0].Icon, MsgIcon::Critical);
     EXPECT_NE(d.Messages[0].Text.find("Impossibile salvare l'immagine"), std::string::npos);
     EXPECT_NE(d.Messages[0].Text.find(path), std::string::npos);
-    EXPECT_NE(d.Messages[0].Text.find("cannot create"), std::string::npos);
+    EXPECT_NE(d.Messages[0].Text.find("impossibile creare il file"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(path));
 }

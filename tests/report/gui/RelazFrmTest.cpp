@@ -4,9 +4,13 @@
 
 #include "report/gui/RelazFrm.h"
 
+#include "model/FileReplace.h"
 #include "model/TextCodec.h"
+#include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "support/Waits.h"
+#include "texts/FileTexts.h"
+#include "ui/gui/QtDialogs.h"
 
 #include "analysis/AnalysisTestModel.h"
 
@@ -19,12 +23,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -270,6 +277,10 @@ TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
     ASSERT_TRUE(WaitForWriter(*w));
     EXPECT_NE(dialogs.Messages.back().Text.find("impossibile avviare"), std::string::npos)
         << dialogs.Messages.back().Text;
+    // Why, in the user's language: Qt's own reason is English.
+    EXPECT_NE(dialogs.Messages.back().Text.find(texts::SystemErrorText(ENOENT, "ITA")),
+              std::string::npos)
+        << dialogs.Messages.back().Text;
 
     project.Session.ProgramFolder =
         ProgramWithWriter("echo 'modello non valido' >&2\nexit 3\n").string();
@@ -445,6 +456,98 @@ TEST_F(RelazFrmFixture, TheRealWriterMakesTheReport)
     ASSERT_FALSE(dialogs.Messages.empty());
     EXPECT_EQ(dialogs.Messages.back().Text.rfind("Relazione Generata", 0), 0u)
         << dialogs.Messages.back().Text;
+}
+
+// The program's own message boxes, shown as the user sees them and each
+// saved as a picture for a person to look at; the file dialog's answers are
+// scripted.
+class ShownMessages : public ui::QtDialogs
+{
+  public:
+    explicit ShownMessages(std::string pictures) : m_pictures(std::move(pictures)) {}
+
+    std::deque<std::string> FileAnswers;
+    std::vector<std::string> Texts;
+
+    std::string SaveFileName(const std::string &, const std::string &, const std::string &,
+                             const std::string &) override
+    {
+        if (FileAnswers.empty())
+            return {};
+        std::string name = FileAnswers.front();
+        FileAnswers.pop_front();
+        return name;
+    }
+    model::MsgAnswer Message(const std::string &title, const std::string &text, model::MsgIcon icon,
+                             model::MsgButtons buttons) override
+    {
+        Texts.push_back(text);
+        const std::string picture =
+            testsupport::PicturePath(m_pictures + "-" + std::to_string(++m_shown) + ".png");
+        testsupport::WhenModal<QMessageBox>([picture](QMessageBox &box) {
+            box.grab().save(QString::fromStdString(picture));
+            box.accept();
+        });
+        return ui::QtDialogs::Message(title, text, icon, buttons);
+    }
+
+  private:
+    std::string m_pictures;
+    int m_shown = 0;
+};
+
+// The export's failures as the user reads them, in either interface
+// language. On a full disk (its writes failed as a full disk fails them)
+// each message names the file in the work folder that could not be written
+// and why, and the export stops at the directive. A report the user made
+// read-only is refused by the real writer, which names it and says why; the
+// report stays as it was. Each message box is saved as a picture
+// ("docx-failure-<language>-<n>.png").
+TEST_F(RelazFrmFixture, FailuresNameTheFileAndWhyInTheUsersLanguage)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        project.Session.UiLanguage = language;
+        state = report::DocxExportState{};
+        ShownMessages shown(std::string("docx-failure-") + language);
+        auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, shown, state,
+                                                    nullptr);
+        const fs::path folder(state.WorkFolder);
+        shown.FileAnswers.push_back((temp / "relazione.docx").string());
+        {
+            const model::WriteFaultForTests full(ENOSPC);
+            w->OkClicked();
+        }
+        EXPECT_FALSE(w->WriterRunning());
+        const std::string reason = texts::SystemErrorText(ENOSPC, language);
+        const std::vector<std::string> files = {"00_frontespizio_ita.docx", "01_dati_str.docx",
+                                                "02_dati_str.docx", "dir.txt"};
+        ASSERT_EQ(shown.Texts.size(), files.size());
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const std::string &text = shown.Texts[k];
+            const std::size_t file = text.find((folder / files[k]).string() + "\n");
+            EXPECT_NE(file, std::string::npos) << text;
+            EXPECT_NE(text.find(reason, file), std::string::npos) << text;
+        }
+
+        const fs::path report = temp / (std::string("sola lettura ") + language + ".docx");
+        std::ofstream(report) << "the user's report";
+        fs::permissions(report, fs::perms(0444), fs::perm_options::replace);
+        shown.Texts.clear();
+        shown.FileAnswers.push_back(report.string());
+        w->OkClicked();
+        ASSERT_TRUE(WaitForWriter(*w));
+        ASSERT_EQ(shown.Texts.size(), 1u);
+        const std::string &told = shown.Texts[0];
+        const std::size_t named = told.find(report.string() + ": ");
+        EXPECT_NE(named, std::string::npos) << told;
+        EXPECT_NE(told.find(texts::FileStepText(texts::FileStep::ReadOnly, language), named),
+                  std::string::npos)
+            << told;
+        EXPECT_EQ(Read(report), "the user's report");
+        EXPECT_EQ(fs::status(report).permissions(), fs::perms(0444));
+        w->reject();
+    }
 }
 
 } // namespace

@@ -335,7 +335,7 @@ TEST_F(ResultWindowTest, HandWorkedOverturningGridsInBothLanguages)
                 ASSERT_TRUE(analysis::PrepareCapacityChart(ctx, m, state, chart, f.Dialogs));
                 const std::string expected = File("expected-" + std::to_string(state) + ".csv");
                 ASSERT_TRUE(results::WriteCurvesCsv(expected, chart.WorkSde, chart.WorkSe, m.DCurve,
-                                                    m.ACurve, error));
+                                                    m.ACurve, "ITA", error));
                 EXPECT_EQ(Read(File("one-storey-curves.csv")) == Read(expected), state == 1)
                     << state;
             }
