@@ -254,8 +254,8 @@ void ResultQvx::SettingForm()
     // The check grids show all their rows: when the layout's quarter of the
     // height is too low for them, their frames grow down and the chart's
     // frame below gives up the same height.
-    FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
-    FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
+    FitColumnsWrapping(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
+    FitColumnsWrapping(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
     const double rows =
         std::max(TableContentSize(*m_grid1).height(), TableContentSize(*m_grid2).height()) *
         TwipsPerPixel;
