@@ -61,41 +61,62 @@ QSize WrappingRadioButton::minimumSizeHint() const
     return {std::max(chrome, 0) + widest, QRadioButton::sizeHint().height()};
 }
 
-void WrappingRadioButton::paintEvent(QPaintEvent *event)
+bool WrappingRadioButton::Wraps() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    if (fontMetrics().size(Qt::TextShowMnemonic, text()).width() <= contents.width()) {
+    return fontMetrics().size(Qt::TextShowMnemonic, text()).width() > contents.width();
+}
+
+QStyleOptionButton WrappingRadioButton::FirstLine() const
+{
+    QStyleOptionButton first;
+    initStyleOption(&first);
+    first.rect.setHeight(QRadioButton::sizeHint().height());
+    return first;
+}
+
+QRect WrappingRadioButton::CaptionRect() const
+{
+    // The first line where the style puts the caption of a button of one
+    // line; the further lines below it.
+    const QStyleOptionButton first = FirstLine();
+    const QRect line = style()->subElementRect(QStyle::SE_RadioButtonContents, &first, this);
+    const int top = line.top() + (line.height() - fontMetrics().height()) / 2;
+    const QRect room(line.left(), top, TextRoom(width()), height() - top);
+    return fontMetrics().boundingRect(room, Qt::AlignLeft | Qt::AlignTop | TextFlags, text());
+}
+
+void WrappingRadioButton::paintEvent(QPaintEvent *event)
+{
+    if (!Wraps()) {
         QRadioButton::paintEvent(event);
         return;
     }
     QStylePainter painter(this);
-    // The indicator and the first line stand where the style puts them on a
-    // button of one line; the further lines follow below.
-    QStyleOptionButton first = option;
-    first.rect.setHeight(QRadioButton::sizeHint().height());
-    QStyleOptionButton indicator = first;
-    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &first, this);
+    QStyleOptionButton indicator = FirstLine();
+    indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &indicator, this);
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-    const QRect line = style()->subElementRect(QStyle::SE_RadioButtonContents, &first, this);
-    const int top = line.top() + (line.height() - fontMetrics().height()) / 2;
-    const QRect text(contents.left(), top, contents.width(), height() - top);
-    painter.drawItemText(text, Qt::AlignLeft | Qt::AlignTop | TextFlags, option.palette,
-                         isEnabled(), this->text(), QPalette::WindowText);
+    const QRect caption = CaptionRect();
+    painter.drawItemText(caption, Qt::AlignLeft | Qt::AlignTop | TextFlags, indicator.palette,
+                         isEnabled(), text(), QPalette::WindowText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect =
-            painter.boundingRect(text, Qt::AlignLeft | Qt::AlignTop | TextFlags, this->text());
+        focus.rect = caption;
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
 
 bool WrappingRadioButton::hitButton(const QPoint &pos) const
 {
-    // Every line of the caption is part of the button.
-    return rect().contains(pos);
+    if (!Wraps())
+        return QRadioButton::hitButton(pos);
+    // The indicator and every line of the caption.
+    const QStyleOptionButton first = FirstLine();
+    return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &first, this).contains(pos) ||
+           CaptionRect().contains(pos);
 }
 
 } // namespace model

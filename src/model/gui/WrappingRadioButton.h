@@ -7,6 +7,7 @@
 // first line. A caption that fits is drawn as any option's.
 
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 namespace model
 {
@@ -34,6 +35,12 @@ class WrappingRadioButton : public QRadioButton
   private:
     // The caption's size laid out in `room` pixels, mnemonics drawn.
     QSize TextSize(int room) const;
+    // The caption takes more than one line at the present width.
+    bool Wraps() const;
+    // The style's option of a button of one line, at the top of this one.
+    QStyleOptionButton FirstLine() const;
+    // Where the caption's lines are drawn.
+    QRect CaptionRect() const;
 };
 
 } // namespace model

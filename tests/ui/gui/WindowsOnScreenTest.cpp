@@ -34,6 +34,7 @@
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -79,19 +80,22 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // desktop drew, or, on a desktop that draws none, room for one of the
     // style's height. With `whole`, each of its grids shows all its rows and
     // columns, and a page that scrolls does so only down. A picture of it
-    // goes to build/test-pictures/, named with the screen's size.
+    // goes to build/test-pictures/, named with the screen's size and the
+    // font's: at 11 points, and with `whole` at every size.
     void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true,
                         bool whole = false)
     {
         testsupport::Settle();
         const QRect area = w.screen()->availableGeometry();
-        const QString file = QStringLiteral("on-screen-%1x%2-%3-%4-%5pt.png")
-                                 .arg(area.width())
-                                 .arg(area.height())
-                                 .arg(QString::fromLatin1(window).replace(' ', '-'),
-                                      QString::fromLatin1(m_pass.Language))
-                                 .arg(QApplication::font().pointSize());
-        w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+        if (m_pass.PointSize == 11 || whole) {
+            const QString file = QStringLiteral("on-screen-%1x%2-%3-%4-%5pt.png")
+                                     .arg(area.width())
+                                     .arg(area.height())
+                                     .arg(QString::fromLatin1(window).replace(' ', '-'),
+                                          QString::fromLatin1(m_pass.Language))
+                                     .arg(QApplication::font().pointSize());
+            w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+        }
         QRect outer = w.frameGeometry();
         if (placedByProgram && outer == w.geometry())
             outer.setTop(outer.top() -
@@ -122,7 +126,7 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
         if (whole) {
             int k = 0;
             for (QAbstractItemView *grid : w.findChildren<QAbstractItemView *>())
-                if (grid->isVisibleTo(&w))
+                if (grid->isVisibleTo(&w) && qobject_cast<QHeaderView *>(grid) == nullptr)
                     fit.CheckRowsShown(grid, grid->model()->rowCount(),
                                        QStringLiteral("grid %1").arg(k++));
         }
@@ -275,8 +279,8 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
 
 // The windows of the results and of the PGA, and the Eurocode 8 input that
 // leads to the PGA window of its own: the results window on a mechanism
-// whose every check fails (its verdicts the longest texts of its grids) and
-// on one of the analysis, with the table of the latter; both PGA windows,
+// whose every check fails (its verdicts the longest texts of its grids),
+// with the mechanism's table; both PGA windows,
 // and the tables of the one of the Italian code, also for eight mechanisms.
 // Each inside the screen, its least size too, every grid with all its rows
 // in sight.
@@ -298,8 +302,6 @@ TEST_F(WindowsOnScreen, ResultAndPgaWindowsOpenInsideTheScreen)
               &failing.AccRatioSlvHeight, &failing.DispRatioSlvGround, &failing.DispRatioSlvHeight,
               &failing.DispRatioSlcGround, &failing.DispRatioSlcHeight})
             *ratio = 1.5f;
-        ExpectModalOnScreen(ui::CmdMechanismReport, "results failing", {}, true);
-        s.Analysis.MechResults[0] = kept;
         ExpectModalOnScreen(
             ui::CmdMechanismReport, "results",
             [this](QDialog &w) {
@@ -310,6 +312,7 @@ TEST_F(WindowsOnScreen, ResultAndPgaWindowsOpenInsideTheScreen)
                 });
             },
             true);
+        s.Analysis.MechResults[0] = kept;
         ExpectModalOnScreen(
             ui::CmdPgaHistograms, "PGA histograms",
             [this](QDialog &w) {
