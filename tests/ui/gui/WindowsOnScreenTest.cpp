@@ -2,15 +2,14 @@
 // inside the screen's available area, title bar included, at the
 // platform's font size and at a desktop's 11 points, in both languages; none
 // is squeezed below what its layout needs, none needs more than the screen
-// has, and every caption, frame title, label and box shows its text whole,
-// none of it cut at the edge of a page that scrolls sideways; CTest runs
-// this on the usual screen, on a 1024 x 768 one and on a 1280 x 1024 one
-// scaled by 125 %, and the results, PGA and Eurocode 8 windows also on a
-// 1024 x 768 one scaled by 125 %. Their grids show every row and cell whole.
-// The tie-rod results keep their front elevation at a size where the wall
-// and its title can be read. In the main window the three frames keep their
-// places whatever wall is chosen, and the 3-D view keeps its share of the
-// width.
+// has, and every caption, frame title, label and box shows its text whole;
+// CTest runs this on the usual screen, on a 1024 x 768 one and on a
+// 1280 x 1024 one scaled by 125 %, and the results, PGA and Eurocode 8
+// windows also on a 1024 x 768 one scaled by 125 %: their grids show every
+// row and cell whole, and their pages never scroll sideways. The tie-rod
+// results keep their front elevation at a size where the wall and its title
+// can be read. In the main window the three frames keep their places
+// whatever wall is chosen, and the 3-D view keeps its share of the width.
 
 #include "results/gui/MechanismReportWindow.h"
 #include "results/gui/PgaWindows.h"
