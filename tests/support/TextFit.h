@@ -4,11 +4,13 @@
 // itself would lay the text out: labels, buttons, radio and check boxes,
 // group-box titles (whole, and not covered by what the frame holds),
 // combo-box entries, line edits, the headers and cells of item views, tab
-// captions (none shortened or out of sight), and the toolbars (no button
-// pushed into the overflow menu).
+// captions (none shortened or out of sight), the toolbars (no button
+// pushed into the overflow menu) and, where asked, the pages that scroll
+// (none sideways).
 // Each fault names the window, the kind of widget and the text.
 
 #include "model/gui/FrameTitle.h"
+#include "model/gui/WrappingRadioButton.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,6 +23,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -49,6 +52,11 @@ class TextFit
     // into its overflow menu, as Qt does on a small screen; they are not
     // counted as lost.
     void AllowToolbarOverflow() { m_toolbarOverflow = true; }
+
+    // A page in a scroll area wider than the room its window gives it cuts
+    // whatever stands at its right edge until the user scrolls sideways:
+    // counted as a fault once this is asked. A page may scroll down.
+    void PagesScrollOnlyDown() { m_pagesOnlyDown = true; }
 
     // Every shown widget of `root` (root included).
     void CheckWindow(QWidget *root)
@@ -152,6 +160,8 @@ class TextFit
             CheckMenuBar(menu);
         else if (auto *tabs = qobject_cast<QTabBar *>(w))
             CheckTabs(tabs);
+        else if (auto *page = qobject_cast<QScrollArea *>(w))
+            CheckPage(page);
     }
 
     void CheckLabel(QLabel *label)
@@ -173,8 +183,26 @@ class TextFit
     {
         if (b->text().isEmpty())
             return;
+        if (auto *wrapping = qobject_cast<model::WrappingRadioButton *>(b)) {
+            CheckWrappingOption(wrapping);
+            return;
+        }
         if (b->sizeHint().width() > b->width() || b->fontMetrics().height() > b->height())
             Fault(what, Plain(b->text()));
+    }
+
+    // An option whose caption goes on over more lines: as high as its lines
+    // at its width, and no word wider than the room beside the indicator.
+    void CheckWrappingOption(model::WrappingRadioButton *b)
+    {
+        const QString text = Plain(b->text());
+        const int room = b->TextRoom(b->width());
+        bool cut = b->heightForWidth(b->width()) > b->height() ||
+                   WrappedSize(b->font(), text, room).height() > b->height();
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            cut = cut || b->fontMetrics().horizontalAdvance(word) > room;
+        if (cut)
+            Fault(QStringLiteral("option"), text);
     }
 
     void CheckButton(QPushButton *b)
@@ -425,9 +453,18 @@ class TextFit
         }
     }
 
+    void CheckPage(QScrollArea *area)
+    {
+        const QWidget *page = area->widget();
+        if (m_pagesOnlyDown && page != nullptr && page->isVisible() &&
+            page->width() > area->viewport()->width())
+            Fault(QStringLiteral("page scrolls sideways"), area->window()->windowTitle());
+    }
+
     QString m_window;
     QStringList m_faults;
     bool m_toolbarOverflow = false;
+    bool m_pagesOnlyDown = false;
 };
 
 } // namespace testsupport

@@ -193,7 +193,22 @@ void FixToContents(QWidget *window, const QScrollArea *area)
         w->updateGeometry();
     for (QLayout *layout : contents->findChildren<QLayout *>())
         layout->invalidate();
-    window->setFixedSize(contents->sizeHint().expandedTo(contents->minimumSizeHint()));
+    QSize size = contents->sizeHint().expandedTo(contents->minimumSizeHint());
+    // Contents whose texts wrap are no wider than the screen allows, as far
+    // as their words do, and as high as their lines need at that width: a
+    // page lower than that would scroll, its scroll bar taking width from
+    // the texts.
+    if (const QLayout *layout = contents->layout();
+        layout != nullptr && layout->hasHeightForWidth()) {
+        if (const QScreen *screen = window->screen(); screen != nullptr) {
+            const int room =
+                screen->availableGeometry().size().shrunkBy(WindowFrame(window)).width();
+            size.setWidth(
+                std::max(std::min(size.width(), room), contents->minimumSizeHint().width()));
+        }
+        size.setHeight(std::max(size.height(), contents->heightForWidth(size.width())));
+    }
+    window->setFixedSize(size);
     FitToScreen(window);
 }
 

@@ -3,6 +3,7 @@
 #include "model/Format.h"
 #include "model/UserDialogs.h"
 #include "model/gui/SavePicture.h"
+#include "model/gui/ScreenFit.h"
 #include "results/PgaTables.h"
 #include "results/gui/PgaCharts.h"
 
@@ -28,6 +29,9 @@ namespace
 
 constexpr double TwipsPerPixel = 15.0;
 constexpr double M = 120.0; // the windows' spacing, twips
+// The least width and height of a histogram chart, twips: room for its
+// axes, their labels and the bars of a few mechanisms.
+constexpr double ChartLeastWidth = 4500.0, ChartLeastHeight = 2250.0;
 
 int Px(double twips)
 {
@@ -126,8 +130,11 @@ PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
     setWindowTitle("Report PGA");
     UseLayoutFont(this);
     setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
+    // The groups are laid out by hand on a page that fills the window, and
+    // that scrolls down when the window is lower than the least page.
+    m_page = new QWidget(this); // in the window's font from the start
     for (std::size_t k = 0; k < 6; ++k) {
-        m_groups[k] = new QGroupBox(PgaTableCaptions[k], this);
+        m_groups[k] = new QGroupBox(PgaTableCaptions[k], m_page);
         m_tables[k] = new QTableWidget(m_groups[k]);
         m_tables[k]->verticalHeader()->hide();
         m_tables[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -135,40 +142,53 @@ PgaTablesWindow::PgaTablesWindow(const PgaWindowInputs &in, QWidget *parent)
         m_tables[k]->verticalHeader()->setDefaultSectionSize(m_tables[k]->fontMetrics().height() +
                                                              6);
     }
-    resize(Px(15945), Px(8550));
+    model::ScrollingContents(this, m_page);
+    m_page->installEventFilter(this);
+    m_page->resize(Px(15945), Px(8550));
     SetForm();
     CallData();
-    // Larger than the design size when the texts need it: every column whole
-    // and at least four rows (or all of them) of each table in sight.
-    int width = this->width(), height = this->height();
+    // Every table shows all its rows (a mechanism each) and columns: the
+    // least page is as wide as the columns' texts and as high as six groups
+    // of such tables. The window opens at its design size, or larger when
+    // the page needs it, as far as the screen allows.
     const int m = Px(M);
-    for (std::size_t k = 0; k < 6; ++k) {
-        const QTableWidget *t = m_tables[k];
-        const int rows = std::min(t->rowCount(), 4);
-        const int gridHeight = 2 * t->frameWidth() + t->horizontalHeader()->sizeHint().height() +
-                               rows * t->verticalHeader()->defaultSectionSize() + 1;
-        // Each group is (H - 7m) / 6 high; its table 3m less.
-        height = std::max(height, 6 * (gridHeight + 3 * m) + 7 * m + 6);
-        int columns = 2 * t->frameWidth();
-        for (int c = 0; c < t->columnCount(); ++c)
-            columns += std::max(t->horizontalHeader()->sectionSizeHint(c),
-                                static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c));
-        width = std::max(width, columns + 4 * m + 4);
+    int width = 0, height = 0;
+    for (const QTableWidget *t : m_tables) {
+        width = std::max(width, ColumnsWidth(*t) + 4 * m + 2);
+        height = std::max(height, 6 * (RowsHeight(*t) + 3 * m) + 7 * m + 6);
     }
-    if (width != this->width() || height != this->height())
-        resize(width, height);
+    m_page->setMinimumSize(width, height);
+    resize(QSize(Px(15945), Px(8550)).expandedTo(m_page->minimumSize()));
 }
 
-void PgaTablesWindow::resizeEvent(QResizeEvent *event)
+int PgaTablesWindow::ColumnsWidth(const QTableWidget &t)
 {
-    QDialog::resizeEvent(event);
-    SetForm();
-    CallData();
+    int width = 2 * t.frameWidth();
+    for (int c = 0; c < t.columnCount(); ++c)
+        width += std::max(t.horizontalHeader()->sectionSizeHint(c),
+                          static_cast<const QAbstractItemView &>(t).sizeHintForColumn(c));
+    return width;
+}
+
+int PgaTablesWindow::RowsHeight(const QTableWidget &t)
+{
+    return 2 * t.frameWidth() + t.horizontalHeader()->sizeHint().height() +
+           t.rowCount() * t.verticalHeader()->defaultSectionSize();
+}
+
+bool PgaTablesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Every size of the page lays the groups out again and refills them.
+    if (watched == m_page && event->type() == QEvent::Resize) {
+        SetForm();
+        CallData();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void PgaTablesWindow::SetForm()
 {
-    const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
+    const double SW = m_page->width() * TwipsPerPixel, SH = m_page->height() * TwipsPerPixel;
     for (std::size_t k = 0; k < 6; ++k) {
         const double top = k == 0 ? M : k * SH / 6.0 + M;
         const double w = SW - 2 * M, h = (SH - 7 * M) / 6.0;
@@ -189,9 +209,6 @@ void PgaTablesWindow::CallData()
         for (const char *h : PgaTableHeaders)
             headers << QString::fromUtf8(h);
         t->setHorizontalHeaderLabels(headers);
-        const double gridTwips = t->width() * TwipsPerPixel;
-        for (int c = 0; c < 7; ++c)
-            t->setColumnWidth(c, Px(std::nearbyint(gridTwips * (c == 0 ? 0.5 : 1.03) / 7.0)));
         if (m_in.Options.PgaStateFlags[k] != 1)
             continue;
         const auto rows =
@@ -201,12 +218,29 @@ void PgaTablesWindow::CallData()
                 t->setItem(static_cast<int>(r), c,
                            new QTableWidgetItem(Q(rows[r][static_cast<std::size_t>(c)])));
     }
-    // A column narrower than its header or a value is widened to show them.
-    for (QTableWidget *t : m_tables)
-        for (int c = 0; c < t->columnCount(); ++c)
-            t->setColumnWidth(
-                c, std::max({t->columnWidth(c), t->horizontalHeader()->sectionSizeHint(c),
-                             static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c)}));
+    // Each column its share of the grid (half a seventh for the number,
+    // 1.03 sevenths for each value), widened to its header and values; when
+    // the shares so widened overrun the grid, every column as wide as its
+    // texts and what is left shared equally.
+    for (QTableWidget *t : m_tables) {
+        const int room = t->width() - 2 * t->frameWidth();
+        std::array<int, 7> least{}, widths{};
+        int shares = 0, texts = 0;
+        for (int c = 0; c < 7; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            least[i] = std::max(t->horizontalHeader()->sectionSizeHint(c),
+                                static_cast<const QAbstractItemView *>(t)->sizeHintForColumn(c));
+            widths[i] = std::max(least[i], Px(std::nearbyint(t->width() * TwipsPerPixel *
+                                                             (c == 0 ? 0.5 : 1.03) / 7.0)));
+            shares += widths[i];
+            texts += least[i];
+        }
+        for (int c = 0; c < 7; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            t->setColumnWidth(c, shares <= room ? widths[i]
+                                                : least[i] + std::max(0, room - texts) / 7);
+        }
+    }
 }
 
 // ---- The histogram window of the Italian-code input ----------------------
@@ -253,29 +287,53 @@ PgaHistogramWindow::PgaHistogramWindow(const PgaWindowInputs &in, QWidget *paren
     connect(m_commands[2], &QToolButton::clicked, this, &PgaHistogramWindow::OpenTables);
     connect(m_commands[3], &QToolButton::clicked, this, &PgaHistogramWindow::SaveCsvReport);
 
-    // The window never gets smaller than its design size, widened when the
-    // limit-state captions need more than the design's quarter of it: the
-    // charts keep their design width and the options' column grows.
-    const double designW = 12255;
-    double optionsW = 0.25 * (designW - 3 * M);
+    // The options' column is a quarter of the width less the margins, and
+    // never narrower than the limit-state captions and the group titles
+    // need; the charts take the rest. The window opens at its design size,
+    // widened by what the column needs beyond its quarter, so that the
+    // charts keep their design width.
+    const double designW = 12255, designH = 9330;
+    m_columnLeast = 0;
     for (QRadioButton *o : m_options)
-        optionsW = std::max(optionsW, (o->sizeHint().width() + 2) * TwipsPerPixel + 2 * M);
+        m_columnLeast =
+            std::max(m_columnLeast, (o->sizeHint().width() + 2) * TwipsPerPixel + 2 * M);
     for (QGroupBox *g : {m_group1, m_group2, m_group3, m_group4})
-        optionsW = std::max(optionsW,
-                            (g->fontMetrics().horizontalAdvance(g->title()) + 24) * TwipsPerPixel);
-    m_optionsShare = optionsW / (0.75 * (designW - 3 * M) + optionsW);
-    resize(Px(0.75 * (designW - 3 * M) + optionsW + 3 * M), Px(9330));
-    setMinimumSize(size());
+        m_columnLeast = std::max(
+            m_columnLeast, (g->fontMetrics().horizontalAdvance(g->title()) + 24) * TwipsPerPixel);
+    // The value rows: a label and its box, each half the column.
+    for (QLabel *l : {m_label1, m_label4, m_label6})
+        m_columnLeast =
+            std::max(m_columnLeast, 2 * (l->sizeHint().width() + 2) * TwipsPerPixel + 3 * M);
+    const double column = std::max(0.25 * (designW - 3 * M), m_columnLeast);
+    resize(Px(0.75 * (designW - 3 * M) + column + 3 * M), Px(designH));
+    setMinimumSize(LeastSize());
     Setting();
     m_options[2]->setChecked(true);
     m_loaded = true;
     SelectState(2);
 }
 
+QSize PgaHistogramWindow::LeastSize() const
+{
+    // Height: the options' group is half of it less the margins and holds
+    // six options 2m apart from 2m down; the values' group a quarter, its
+    // last row 10m down; the commands' group a quarter less m, its buttons
+    // 2m down; each group keeps m below its last control. The charts, each
+    // half the charts' group, keep room for their axes, labels and bars.
+    const double options = 2 * M * 11 + 3.5 * M + M;
+    const double values = 10 * M + 2 * M + M;
+    const double commands = 2 * M + 600 + M;
+    const double h = std::max({2 * options + 3 * M, 4 * values + 3 * M, 4 * (commands + M) + 3 * M,
+                               2 * ChartLeastHeight + 5 * M});
+    const double w = m_columnLeast + ChartLeastWidth + 2 * M + 3 * M;
+    return {Px(w) + 1, Px(h) + 1};
+}
+
 void PgaHistogramWindow::Setting()
 {
     const double SW = width() * TwipsPerPixel, SH = height() * TwipsPerPixel;
-    const double w1 = (1 - m_optionsShare) * (SW - 3 * M), w2 = m_optionsShare * (SW - 3 * M);
+    const double w2 = std::max(0.25 * (SW - 3 * M), m_columnLeast);
+    const double w1 = std::max(0.0, SW - 3 * M - w2);
     const double h1 = SH - 2 * M, h2 = (SH - 3 * M) / 2.0, h3 = (SH - 3 * M) / 4.0;
     m_group1->setGeometry(Twips(M, M, w1, h1));
     m_group2->setGeometry(Twips(w1 + 2 * M, M, w2, h2));

@@ -9,7 +9,8 @@
 //    write the PGA CSV report.
 //  - PgaWindow, Eurocode 8 input: the capacity PGA of the linear check, the
 //    non-linear check or both, against the site PGA of SLV.
-//  - PgaTablesWindow: the six PGA result tables.
+//  - PgaTablesWindow: the six PGA result tables, each with all its rows;
+//    the window scrolls down when the screen is too low for them.
 // Sizes are laid out in twips, 15 to a pixel.
 
 #include "analysis/MechResult.h"
@@ -71,12 +72,17 @@ class PgaTablesWindow : public QDialog
     QGroupBox *Group(int k) const { return m_groups[static_cast<std::size_t>(k)]; }
 
   protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void SetForm();
     void CallData();
+    // Pixels a table needs for all its columns, and for its header and all
+    // its rows, frame included.
+    static int ColumnsWidth(const QTableWidget &t);
+    static int RowsHeight(const QTableWidget &t);
     PgaWindowInputs m_in;
+    QWidget *m_page = nullptr; // the groups' page, in a scroll area
     std::array<QGroupBox *, 6> m_groups{};
     std::array<QTableWidget *, 6> m_tables{};
 };
@@ -107,6 +113,9 @@ class PgaHistogramWindow : public QDialog
   private:
     void Setting();
     void Redraw();
+    // The least size that shows every caption, value and command whole and
+    // charts that can be read, pixels.
+    QSize LeastSize() const;
     PgaWindowInputs m_in;
     std::int16_t m_selected = 2;
     PgaSummary m_summary;
@@ -115,7 +124,7 @@ class PgaHistogramWindow : public QDialog
     std::array<QRadioButton *, 6> m_options{};
     QLabel *m_label1, *m_label2, *m_label3, *m_label4, *m_label5, *m_label6;
     std::array<QToolButton *, 4> m_commands{};
-    double m_optionsShare = 0.25; // the options' column, of the width less the margins
+    double m_columnLeast = 0; // the options' column's least width, twips
     bool m_loaded = false;
 };
 

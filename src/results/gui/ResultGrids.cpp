@@ -1,6 +1,8 @@
 #include "results/gui/ResultGrids.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -35,7 +37,65 @@ int ContentWidth(const QTableWidget &table, int column)
                     view.sizeHintForColumn(column));
 }
 
+// The least width of a column whose cells wrap between words: its header
+// and its widest word, with the margins a cell keeps around its text and
+// the grid line.
+int WidestWordWidth(const QTableWidget &table, int column)
+{
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    int widest = table.horizontalHeader()->sectionSizeHint(column);
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const QTableWidgetItem *item = table.item(r, column);
+        if (item == nullptr)
+            continue;
+        const QVariant own = item->data(Qt::FontRole);
+        const QFontMetrics fm(own.isValid() ? own.value<QFont>() : table.font());
+        for (const QString &word : item->text().split(space, Qt::SkipEmptyParts))
+            widest = std::max(widest, fm.horizontalAdvance(word) + 2 * margin + 1);
+    }
+    return widest;
+}
+
 } // namespace
+
+void FitColumnsWrapping(QTableWidget &table, int width, int designColumn)
+{
+    const int n = table.columnCount();
+    const int line = table.verticalHeader()->defaultSectionSize();
+    int need = 2 * table.frameWidth();
+    for (int c = 0; c < n; ++c)
+        need += ContentWidth(table, c);
+    if (n == 0 || need <= width) {
+        FitColumnsToWidth(table, width, designColumn);
+        for (int r = 0; r < table.rowCount(); ++r)
+            table.setRowHeight(r, line);
+        return;
+    }
+    std::vector<int> least(static_cast<std::size_t>(n)), more(static_cast<std::size_t>(n));
+    int room = width - 2 * table.frameWidth(), wanted = 0;
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        least[k] = WidestWordWidth(table, c);
+        more[k] = std::max(0, ContentWidth(table, c) - least[k]);
+        room -= least[k];
+        wanted += more[k];
+    }
+    room = std::max(room, 0);
+    for (int c = 0; c < n; ++c) {
+        const auto k = static_cast<std::size_t>(c);
+        const int share = wanted > 0
+                              ? static_cast<int>(static_cast<long long>(room) * more[k] / wanted)
+                              : room / n;
+        table.setColumnWidth(c, least[k] + share);
+    }
+    // Rows of one line stay as compact as the table's own; wrapped ones take
+    // the lines their texts need.
+    for (int r = 0; r < table.rowCount(); ++r)
+        table.setRowHeight(
+            r, std::max(line, static_cast<const QAbstractItemView &>(table).sizeHintForRow(r)));
+}
 
 void FitColumnsToWidth(QTableWidget &table, int width, int designColumn)
 {

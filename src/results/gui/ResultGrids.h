@@ -27,6 +27,14 @@ void UseCompactRows(QTableWidget &table);
 // scrolls instead of cutting them.
 void FitColumnsToWidth(QTableWidget &table, int width, int designColumn = 0);
 
+// As FitColumnsToWidth while the texts fit `width`; a table narrower than
+// that wraps its cells' texts between words instead of scrolling: each
+// column keeps room for its header and its widest word, and shares what is
+// left of `width` by what its texts need beyond that, and each row grows to
+// the lines its texts then take. Only a table too narrow even for its
+// widest words scrolls.
+void FitColumnsWrapping(QTableWidget &table, int width, int designColumn = 0);
+
 // The room a table needs to show every column and row whole without
 // scrolling: columns as wide as their texts, header, rows and frame, in
 // pixels.

@@ -251,11 +251,13 @@ void ResultQvx::SettingForm()
         f.CmdSlv = {f.CmdSlv.Left, f.Picture2.Bottom() + 80, f.Frame4.Width - 240, buttonHeight};
         f.CmdSlc = {f.CmdSlv.Left, f.CmdSlv.Bottom() + 80, f.CmdSlv.Width, buttonHeight};
     }
-    // The check grids show all their rows: when the layout's quarter of the
-    // height is too low for them, their frames grow down and the chart's
-    // frame below gives up the same height.
-    FitColumnsToWidth(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
-    FitColumnsToWidth(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
+    // The check grids show all their columns and rows: in a frame too
+    // narrow for their texts on one line (a verdict on a small screen) the
+    // texts wrap and their rows grow; when the layout's quarter of the
+    // height is too low for the rows, their frames grow down and the
+    // chart's frame below gives up the same height.
+    FitColumnsWrapping(*m_grid1, Twips(f.Grid1).width(), Px(f.Grid1Column));
+    FitColumnsWrapping(*m_grid2, Twips(f.Grid2).width(), Px(f.Grid2Column));
     const double rows =
         std::max(TableContentSize(*m_grid1).height(), TableContentSize(*m_grid2).height()) *
         TwipsPerPixel;

@@ -3,6 +3,7 @@
 #include "model/Format.h"
 #include "model/ModelState.h"
 #include "model/gui/ScreenFit.h"
+#include "model/gui/WrappingRadioButton.h"
 #include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
@@ -200,11 +201,14 @@ void Ec8InputWindow::BuildControls()
         connect(b, &QLineEdit::returnPressed, this, [this, number] { EnterBox(number); });
         return b;
     };
-    auto radios = [this](QGroupBox *frame, auto &buttons, int count, auto action) {
+    // The captions of the ground types and classes are sentences: on a
+    // small screen they go on over more lines.
+    auto radios = [this](QGroupBox *frame, auto &buttons, int count, auto action,
+                         bool wrapping = false) {
         auto *layout = new QVBoxLayout;
         auto *group = new QButtonGroup(this);
         for (int k = 0; k < count; ++k) {
-            auto *r = new QRadioButton;
+            auto *r = wrapping ? new model::WrappingRadioButton : new QRadioButton;
             buttons[static_cast<std::size_t>(k)] = r;
             group->addButton(r, k);
             layout->addWidget(r);
@@ -229,7 +233,7 @@ void Ec8InputWindow::BuildControls()
 
     // Ground type and spectrum type.
     frame2_ = new QGroupBox;
-    radios(frame2_, ground_, 5, &Ec8InputWindow::SetCategS);
+    radios(frame2_, ground_, 5, &Ec8InputWindow::SetCategS, true);
     auto *frame5 = new QGroupBox(QStringLiteral("Forma Spettrale"));
     auto *typeLayout = new QHBoxLayout(frame5);
     auto *typeGroup = new QButtonGroup(this);
@@ -247,7 +251,7 @@ void Ec8InputWindow::BuildControls()
 
     // Class of use and importance factor.
     frame4_ = new QGroupBox;
-    QVBoxLayout *classes = radios(frame4_, class_, 4, &Ec8InputWindow::SetClas);
+    QVBoxLayout *classes = radios(frame4_, class_, 4, &Ec8InputWindow::SetClas, true);
     auto *factorRow = new QHBoxLayout;
     factorRow->addWidget(new QLabel(QStringLiteral("Fattore di importanza")));
     factorRow->addWidget(box(9));
@@ -296,19 +300,25 @@ void Ec8InputWindow::BuildControls()
     });
     connect(command1_, &QPushButton::clicked, this, &Ec8InputWindow::Save);
 
+    // The buttons stand in the room the spectrum's frame leaves beside the
+    // building's, not in a row of their own, so that the window keeps its
+    // height on a small screen.
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(command2_);
     buttons->addWidget(command1_);
+    auto *lowerLeft = new QVBoxLayout;
+    lowerLeft->addWidget(frame5);
+    lowerLeft->addStretch();
+    lowerLeft->addLayout(buttons);
     // The ground-type captions are the longest: they take the whole width.
     auto *contents = new QWidget;
     auto *main = new QGridLayout(contents);
     main->addWidget(frame1_, 0, 0);
     main->addWidget(frame4_, 0, 1);
     main->addWidget(frame2_, 1, 0, 1, 2);
-    main->addWidget(frame5, 2, 0, Qt::AlignTop);
+    main->addLayout(lowerLeft, 2, 0);
     main->addWidget(frame3_, 2, 1);
-    main->addLayout(buttons, 3, 0, 1, 2);
     scroll_ = model::ScrollingContents(this, contents);
 }
 

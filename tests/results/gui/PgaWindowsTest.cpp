@@ -96,6 +96,8 @@ TEST(PgaWindows, HistogramWindowOpensOnSlvWithItsValues)
     }
 }
 
+// Smaller than its design size, down to its least size, the window keeps
+// every caption, value and command whole: the charts give up the room.
 TEST(PgaWindows, HistogramWindowKeepsItsStateAndMinimumSizeOnResize)
 {
     Fixture f;
@@ -110,10 +112,18 @@ TEST(PgaWindows, HistogramWindowKeepsItsStateAndMinimumSizeOnResize)
     testsupport::Settle();
     EXPECT_EQ(w.SelectedState(), 5);
     EXPECT_EQ(w.Summary().PgaPicture.width(), w.Summary().TrPicture.width());
-    w.resize(design.width() - 300, design.height() - 300);
+    const QSize least = w.minimumSize();
+    EXPECT_LT(least.width(), design.width());
+    EXPECT_LT(least.height(), design.height());
+    w.resize(100, 100);
     testsupport::Settle();
-    EXPECT_GE(w.width(), design.width());
-    EXPECT_GE(w.height(), design.height());
+    EXPECT_EQ(w.size(), least);
+    EXPECT_EQ(w.SelectedState(), 5);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GE(w.Option(i)->width(), w.Option(i)->sizeHint().width()) << i;
+    EXPECT_GE(w.Summary().PgaPicture.width(), 300);
+    EXPECT_GE(w.Summary().PgaPicture.height(), 150);
+    SaveWindow(w, "pga-histograms-least.png");
 }
 
 TEST(PgaWindows, ChartPicturesAreSavedAsBmpOrTheFailureIsTold)

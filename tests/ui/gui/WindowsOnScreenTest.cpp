@@ -1,9 +1,12 @@
 // Where the program's windows stand on the screen. Every main window opens
 // inside the screen's available area, title bar included, at the
 // platform's font size and at a desktop's 11 points, in both languages; none
-// is squeezed below what its layout needs, and every caption, frame title,
-// label and box shows its text whole; CTest runs this on the usual screen,
-// on a 1024 x 768 one and on a 1280 x 1024 one scaled by 125 %. The tie-rod
+// is squeezed below what its layout needs, none needs more than the screen
+// has, and every caption, frame title, label and box shows its text whole;
+// CTest runs this on the usual screen, on a 1024 x 768 one and on a
+// 1280 x 1024 one scaled by 125 %, and the results, PGA and Eurocode 8
+// windows also on a 1024 x 768 one scaled by 125 %: their grids show every
+// row and cell whole, and their pages never scroll sideways. The tie-rod
 // results keep their front elevation at a size where the wall and its title
 // can be read. In the main window the three frames keep their places
 // whatever wall is chosen, and the 3-D view keeps its share of the width.
@@ -25,10 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -68,22 +73,26 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     }
 
     // Wholly inside the available area of its screen, and at least as large
-    // as its layout's minimum, its texts whole. A window the program places
-    // (every one but the main window, which the window manager places) keeps
-    // its title bar inside too: the one the desktop drew, or, on a desktop
-    // that draws none, room for one of the style's height. At 11 points a
-    // picture of it goes to build/test-pictures/, named with the screen's
-    // size.
-    void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true)
+    // as its layout's minimum, which fits that area too; its texts whole.
+    // A window the program places (every one but the main window, which the
+    // window manager places) keeps its title bar inside too: the one the
+    // desktop drew, or, on a desktop that draws none, room for one of the
+    // style's height. With `whole`, each of its grids shows all its rows and
+    // columns, and a page that scrolls does so only down. A picture of it
+    // goes to build/test-pictures/, named with the screen's size and the
+    // font's: at 11 points, and with `whole` at every size.
+    void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true,
+                        bool whole = false)
     {
         testsupport::Settle();
         const QRect area = w.screen()->availableGeometry();
-        if (m_pass.PointSize == 11) {
-            const QString file = QStringLiteral("on-screen-%1x%2-%3-%4.png")
+        if (m_pass.PointSize == 11 || whole) {
+            const QString file = QStringLiteral("on-screen-%1x%2-%3-%4-%5pt.png")
                                      .arg(area.width())
                                      .arg(area.height())
                                      .arg(QString::fromLatin1(window).replace(' ', '-'),
-                                          QString::fromLatin1(m_pass.Language));
+                                          QString::fromLatin1(m_pass.Language))
+                                     .arg(QApplication::font().pointSize());
             w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
         }
         QRect outer = w.frameGeometry();
@@ -93,18 +102,33 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
         EXPECT_TRUE(area.contains(outer))
             << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
             << outer.height() << " with its title bar on " << area.width() << "x" << area.height();
+        QSize least = w.minimumSize();
         if (const QLayout *layout = w.layout(); layout != nullptr) {
-            const QSize least = layout->totalMinimumSize();
+            least = least.expandedTo(layout->totalMinimumSize());
             EXPECT_TRUE(w.width() >= least.width() && w.height() >= least.height())
                 << Name(window) << ": " << w.width() << "x" << w.height() << " below "
                 << least.width() << "x" << least.height();
         }
+        const QSize frame = outer.size() - w.size();
+        EXPECT_TRUE(least.width() + frame.width() <= area.width() &&
+                    least.height() + frame.height() <= area.height())
+            << Name(window) << ": its least size " << least.width() << "x" << least.height()
+            << " with its title bar is larger than " << area.width() << "x" << area.height();
         testsupport::TextFit fit(QString::fromStdString(Name(window)));
         // The main window's toolbar keeps every button at the default
         // width on the usual screen (the text-fit test); a smaller screen
         // leaves some to its overflow menu.
         fit.AllowToolbarOverflow();
+        if (whole)
+            fit.PagesScrollOnlyDown();
         fit.CheckWindow(&w);
+        if (whole) {
+            int k = 0;
+            for (QAbstractItemView *grid : w.findChildren<QAbstractItemView *>())
+                if (grid->isVisibleTo(&w) && qobject_cast<QHeaderView *>(grid) == nullptr)
+                    fit.CheckRowsShown(grid, grid->model()->rowCount(),
+                                       QStringLiteral("grid %1").arg(k++));
+        }
         for (const QString &f : fit.Faults())
             ADD_FAILURE() << f.toStdString();
     }
@@ -173,12 +197,12 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // Opens a modal window with a main-window command, checks it, runs
     // `inner` on it and closes it.
     void ExpectModalOnScreen(int command, const char *window,
-                             const std::function<void(QDialog &)> &inner = {})
+                             const std::function<void(QDialog &)> &inner = {}, bool whole = false)
     {
         bool shown = false;
         testsupport::WhenModal<QDialog>([&](QDialog &w) {
             shown = true;
-            ExpectOnScreen(w, window);
+            ExpectOnScreen(w, window, true, whole);
             if (inner)
                 inner(w);
             w.reject();
@@ -188,12 +212,13 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     }
 
     // A modal window that another one opens, by its own command.
-    template <class Window> void ExpectInnerOnScreen(const char *window, std::function<void()> open)
+    template <class Window>
+    void ExpectInnerOnScreen(const char *window, std::function<void()> open, bool whole = false)
     {
         bool shown = false;
         testsupport::WhenModal<Window>([&](Window &w) {
             shown = true;
-            ExpectOnScreen(w, window);
+            ExpectOnScreen(w, window, true, whole);
             w.reject();
         });
         open();
@@ -222,28 +247,12 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
             ntc->SpectrumToggle()->click();
             ExpectOnScreen(w, "NTC input with its spectra");
         });
-        ExpectModalOnScreen(ui::CmdSeismicEc8, "EC8 input");
         ExpectModalOnScreen(ui::CmdCriteria, "criteria");
         ExpectModalOnScreen(ui::CmdMasonryArchive, "masonry archive");
-        ExpectModalOnScreen(ui::CmdMechanismReport, "results", [this](QDialog &w) {
-            auto *results = qobject_cast<results::ResultQvx *>(&w);
-            ASSERT_NE(results, nullptr);
-            ExpectInnerOnScreen<results::ReportVeltora>(
-                "mechanism table", [results] { results->Execute(ui::CmdViewMechanismResults); });
-        });
         ExpectModalOnScreen(ui::CmdTieReport, "tie results", [this](QDialog &w) {
             auto *ties = qobject_cast<results::TieResultsWindow *>(&w);
             ASSERT_NE(ties, nullptr);
             ExpectElevationSeen(*ties);
-        });
-        ExpectModalOnScreen(ui::CmdPgaHistograms, "PGA histograms", [this](QDialog &w) {
-            auto *histograms = qobject_cast<results::PgaHistogramWindow *>(&w);
-            ASSERT_NE(histograms, nullptr);
-            ExpectValueBoxesWhole(
-                w, "PGA histograms",
-                {histograms->SitePgaText(), histograms->SmallestText(), histograms->LargestText()});
-            ExpectInnerOnScreen<results::PgaTablesWindow>(
-                "PGA tables", [histograms] { histograms->OpenTables(); });
         });
         ExpectModalOnScreen(ui::CmdReport, "report");
         ExpectModalOnScreen(ui::CmdDocxReport, "DOCX options");
@@ -263,12 +272,78 @@ TEST_F(WindowsOnScreen, EveryMainWindowOpensInsideTheScreen)
         local.show();
         ExpectOnScreen(local, "local response");
         local.hide();
+        form().hide();
+    }
+}
+
+// The windows of the results and of the PGA, and the Eurocode 8 input that
+// leads to the PGA window of its own: the results window on a mechanism
+// whose every check fails (its verdicts the longest texts of its grids),
+// with the mechanism's table; both PGA windows,
+// and the tables of the one of the Italian code, also for eight mechanisms.
+// Each inside the screen, its least size too, every grid with all its rows
+// in sight.
+TEST_F(WindowsOnScreen, ResultAndPgaWindowsOpenInsideTheScreen)
+{
+    ASSERT_EQ(form().state().Analysis.AnalysisDone, -1);
+    ui::AppState &s = form().state();
+    ASSERT_GE(s.Analysis.MechCount, 1);
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().resize(form().DefaultSize());
+        form().show();
+        ExpectModalOnScreen(ui::CmdSeismicEc8, "EC8 input", {}, true);
+        // The first mechanism fails every check while the window shows it.
+        const analysis::MechResult kept = s.Analysis.MechResults[0];
+        analysis::MechResult &failing = s.Analysis.MechResults[0];
+        for (float *ratio :
+             {&failing.AccRatioSldGround, &failing.AccRatioSldHeight, &failing.AccRatioSlvGround,
+              &failing.AccRatioSlvHeight, &failing.DispRatioSlvGround, &failing.DispRatioSlvHeight,
+              &failing.DispRatioSlcGround, &failing.DispRatioSlcHeight})
+            *ratio = 1.5f;
+        ExpectModalOnScreen(
+            ui::CmdMechanismReport, "results",
+            [this](QDialog &w) {
+                auto *results = qobject_cast<results::ResultQvx *>(&w);
+                ASSERT_NE(results, nullptr);
+                ExpectInnerOnScreen<results::ReportVeltora>("mechanism table", [results] {
+                    results->Execute(ui::CmdViewMechanismResults);
+                });
+            },
+            true);
+        s.Analysis.MechResults[0] = kept;
+        ExpectModalOnScreen(
+            ui::CmdPgaHistograms, "PGA histograms",
+            [this](QDialog &w) {
+                auto *histograms = qobject_cast<results::PgaHistogramWindow *>(&w);
+                ASSERT_NE(histograms, nullptr);
+                ExpectValueBoxesWhole(w, "PGA histograms",
+                                      {histograms->SitePgaText(), histograms->SmallestText(),
+                                       histograms->LargestText()});
+                ExpectInnerOnScreen<results::PgaTablesWindow>(
+                    "PGA tables", [histograms] { histograms->OpenTables(); }, true);
+            },
+            true);
+        // The tables of more mechanisms than the window's design height
+        // holds: the analysis's two, four times over.
+        analysis::AnalysisState eight = s.Analysis;
+        while (eight.MechCount < 8) {
+            const analysis::MechResult &copied =
+                s.Analysis.MechResults[static_cast<std::size_t>(eight.MechCount % 2)];
+            eight.AppendMechResult() = copied;
+        }
+        results::PgaTablesWindow tables(
+            {eight, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator, dialogs()},
+            &form());
+        tables.show();
+        ExpectOnScreen(tables, "PGA tables of eight", true, true);
+        tables.hide();
         // The PGA window that the Eurocode 8 input opens.
         results::PgaWindow ec8({s.Analysis, s.Options, s.Seismic.Design, s.Texts,
                                 s.Session.DecimalSeparator, dialogs()},
                                &form());
         ec8.show();
-        ExpectOnScreen(ec8, "PGA EC8");
+        ExpectOnScreen(ec8, "PGA EC8", true, true);
         ExpectValueBoxesWhole(ec8, "PGA EC8",
                               {ec8.SitePgaText(), ec8.SmallestText(), ec8.LargestText()});
         ec8.hide();
