@@ -126,8 +126,8 @@ std::string NotAFileText(const std::string &path, PathKind kind, const std::stri
         break;
     }
     if (what == nullptr)
-        return path + (english ? " is not a regular file" : " non e' un file regolare");
-    return path + (english ? " is " : " e' ") + what + (english ? ", not a file" : ", non un file");
+        return path + (english ? " is not a regular file" : " non è un file regolare");
+    return path + (english ? " is " : " è ") + what + (english ? ", not a file" : ", non un file");
 }
 
 std::string ReadFailureText(const FileRead &read, const std::string &language)

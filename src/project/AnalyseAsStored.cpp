@@ -49,8 +49,8 @@ std::string NotAnalysedText(const std::string &why, const std::string &language)
         return "The analysis was not run: the project file cannot hold the model as it "
                "stands\n(" +
                why + ").";
-    return "L'analisi non e' stata eseguita: il file di progetto non puo' contenere il "
-           "modello cosi' com'e'\n(" +
+    return "L'analisi non è stata eseguita: il file di progetto non può contenere il "
+           "modello così com'è\n(" +
            why + ").";
 }
 

@@ -558,7 +558,7 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
                 (language == "ENG"
                      ? "The project was saved, but its site file could not be written:\n" +
                            site.Path
-                     : "Il progetto e' stato salvato, ma non e' stato possibile "
+                     : "Il progetto è stato salvato, ma non è stato possibile "
                        "scrivere il file del sito:\n" +
                            site.Path) +
                 "\n" + site.Error;

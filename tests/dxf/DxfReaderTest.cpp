@@ -361,9 +361,9 @@ TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
         const char *Name;
         const char *English, *Italian;
     } cases[] = {
-        {"folder.dxf", " is a folder, not a file.", " e' una cartella, non un file."},
+        {"folder.dxf", " is a folder, not a file.", " è una cartella, non un file."},
         {"pipe.dxf", " is a named pipe (FIFO), not a file.",
-         " e' una pipe con nome (FIFO), non un file."},
+         " è una pipe con nome (FIFO), non un file."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -363,8 +363,8 @@ TEST_F(Batch, AModelItsFileCannotHoldIsNotAnalysed)
     Storey(p).Height = 3e38f;
     const fs::path out = m_dir / "out";
     EXPECT_EQ(Run(Save(p, "overflow.qvx"), out), 3);
-    EXPECT_NE(m_err.find("Veltora: L'analisi non e' stata eseguita: il file di progetto non puo' "
-                         "contenere il modello cosi' com'e'\n(il valore 3 della riga "),
+    EXPECT_NE(m_err.find("Veltora: L'analisi non è stata eseguita: il file di progetto non può "
+                         "contenere il modello così com'è\n(il valore 3 della riga "),
               std::string::npos)
         << m_err;
     EXPECT_NE(m_err.find("sezione \"CARATTERISTICHE GEOMETRICHE AMMORSAMENTI\", non e' un numero "

@@ -190,7 +190,7 @@ TEST_F(FileReplace, EachFailureSaysWhyInTheUsersLanguage)
              fs::create_directory(d / "wall.qvx");
              return d / "wall.qvx";
          },
-         0, "il percorso e' una cartella, non un file", "the path is a folder, not a file"},
+         0, "il percorso è una cartella, non un file", "the path is a folder, not a file"},
         {"loop of links",
          [](const fs::path &d) {
              fs::create_symlink("wall.qvx", d / "wall.qvx");

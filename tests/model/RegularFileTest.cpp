@@ -89,15 +89,15 @@ TEST_F(RegularFile, WhatIsNoFileIsNamedAndNeverOpened)
         const char *English, *Italian;
     } cases[] = {
         {"folder", (Dir / "folder").string(), PathKind::Folder, " is a folder, not a file",
-         " e' una cartella, non un file"},
+         " è una cartella, non un file"},
         {"named pipe", (Dir / "pipe").string(), PathKind::NamedPipe,
-         " is a named pipe (FIFO), not a file", " e' una pipe con nome (FIFO), non un file"},
+         " is a named pipe (FIFO), not a file", " è una pipe con nome (FIFO), non un file"},
         {"link to a named pipe", (Dir / "link to the pipe").string(), PathKind::NamedPipe,
-         " is a named pipe (FIFO), not a file", " e' una pipe con nome (FIFO), non un file"},
+         " is a named pipe (FIFO), not a file", " è una pipe con nome (FIFO), non un file"},
         {"device", "/dev/null", PathKind::Device, " is a device, not a file",
-         " e' un dispositivo, non un file"},
+         " è un dispositivo, non un file"},
         {"socket", socketPath, PathKind::Socket, " is a socket, not a file",
-         " e' un socket, non un file"},
+         " è un socket, non un file"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);

@@ -460,8 +460,8 @@ const Unstorable UnstorableModels[] = {
      "(storey panel 2, openings: count 4, list 3)."},
     {"opening count above its list, in Italian", "ITA",
      [](TestProject &p) { ++p.Wall.StoreyPanels[1].OpeningCount; },
-     "L'analisi non e' stata eseguita: il file di progetto non puo' contenere il modello cosi' "
-     "com'e'\n(parete 2, aperture: conteggio 4, elenco 3)."},
+     "L'analisi non è stata eseguita: il file di progetto non può contenere il modello così "
+     "com'è\n(parete 2, aperture: conteggio 4, elenco 3)."},
     {"tie count below its list", "ENG", [](TestProject &p) { p.Wall.StoreyPanels[3].TieCount = 1; },
      "(storey panel 4, tie-rods: count 1, list 2)."},
     {"side wall count above its list", "ENG",

@@ -690,8 +690,8 @@ TEST_F(MainFormFixture, AnalysisSaysWhyAModelItsFileCannotHoldIsNotAnalysed)
     ASSERT_EQ(dialogs.Messages.size(), 1u);
     EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
     EXPECT_EQ(dialogs.Messages[0].Text,
-              "L'analisi non e' stata eseguita: il file di progetto non puo' contenere il modello "
-              "cosi' com'e'\n(parete 1, aperture: conteggio " +
+              "L'analisi non è stata eseguita: il file di progetto non può contenere il modello "
+              "così com'è\n(parete 1, aperture: conteggio " +
                   std::to_string(openings + 1) + ", elenco " + std::to_string(openings) + ").");
     EXPECT_EQ(s.Analysis.AnalysisDone, 0);
     EXPECT_EQ(progressShown(), nullptr);
