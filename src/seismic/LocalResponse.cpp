@@ -1,5 +1,6 @@
 #include "seismic/LocalResponse.h"
 
+#include "model/FileSize.h"
 #include "model/RegularFile.h"
 
 #include <algorithm>
@@ -100,7 +101,15 @@ ResponseFileResult ReadResponseSpectrumFile(const std::string &path)
     // A named pipe chosen in the dialog is never opened: the window would
     // wait for a writer for ever.
     std::string bytes;
-    if (model::ReadRegularFile(path, bytes).Status != model::FileReadStatus::Read)
+    const model::FileRead read = model::ReadRegularFile(path, bytes, MaxResponseFileSize);
+    if (read.Status == model::FileReadStatus::TooLarge) {
+        ResponseFileResult r = Fault(ResponseFileFault::TooLarge, 0);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        r.FileSize = error ? MaxResponseFileSize + 1 : size;
+        return r;
+    }
+    if (read.Status != model::FileReadStatus::Read)
         return Fault(ResponseFileFault::CannotOpen, 0);
     return ParseResponseSpectrum(bytes);
 }
@@ -117,6 +126,16 @@ std::string ResponseFileMessage(const ResponseFileResult &result, bool english)
         return {};
     case ResponseFileFault::CannotOpen:
         return english ? "The file cannot be opened." : "Impossibile aprire il file.";
+    case ResponseFileFault::TooLarge: {
+        const std::string size = model::FileSizeText(result.FileSize);
+        const std::string most = model::FileSizeText(MaxResponseFileSize);
+        return (english
+                    ? "The file is " + size + ", larger than a spectrum file can be (" + most + ")."
+                    : "Il file è di " + size +
+                          ", più grande di quanto possa essere un file di spettro (" + most +
+                          ").") +
+               keep;
+    }
     case ResponseFileFault::NotANumber:
         return (english ? "The file holds a text that is not a number"
                         : "Il file contiene un testo che non è un numero") +
