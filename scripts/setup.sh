@@ -8,7 +8,7 @@ BUILD_DIR="${VELTORA_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(g++ cmake ninja-build libgtest-dev libbenchmark-dev qt6-base-dev
           qt6-translations-l10n libqt6opengl6-dev libgl1-mesa-dri libglu1-mesa-dev libegl-dev xvfb xauth
-          fonts-dejavu-core fonts-liberation libreoffice-writer-nogui poppler-utils libzip-dev
+          fonts-dejavu-core fonts-liberation libreoffice-writer-nogui poppler-utils libzip-dev libxcb1-dev
           pkg-config)
 
 install_missing() {

@@ -115,18 +115,18 @@ std::string OpeningsProblem(const DxfSelection &selection, const std::vector<Sto
                              std::to_string(types) + " records; a project holds at most " +
                              std::to_string(model::MaxArchiveCount) + ". Nothing was imported."
                        : "Le aperture del disegno porterebbero l'archivio delle aperture a " +
-                             std::to_string(types) + " record; un progetto ne contiene al piu' " +
-                             std::to_string(model::MaxArchiveCount) + ". Nulla e' stato importato.";
+                             std::to_string(types) + " record; un progetto ne contiene al più " +
+                             std::to_string(model::MaxArchiveCount) + ". Nulla è stato importato.";
     for (std::size_t i = 0; i < perPanel.size(); ++i)
         if (perPanel[i] > static_cast<std::size_t>(model::MaxItemsPerPanel))
-            return english ? "Wall " + std::to_string(i + 1) + " of the drawing would hold " +
-                                 std::to_string(perPanel[i]) + " openings; a wall holds at most " +
-                                 std::to_string(model::MaxItemsPerPanel) + ". Nothing was imported."
-                           : "La parete " + std::to_string(i + 1) + " del disegno avrebbe " +
-                                 std::to_string(perPanel[i]) +
-                                 " aperture; una parete ne contiene al piu' " +
-                                 std::to_string(model::MaxItemsPerPanel) +
-                                 ". Nulla e' stato importato.";
+            return english
+                       ? "Wall " + std::to_string(i + 1) + " of the drawing would hold " +
+                             std::to_string(perPanel[i]) + " openings; a wall holds at most " +
+                             std::to_string(model::MaxItemsPerPanel) + ". Nothing was imported."
+                       : "La parete " + std::to_string(i + 1) + " del disegno avrebbe " +
+                             std::to_string(perPanel[i]) +
+                             " aperture; una parete ne contiene al più " +
+                             std::to_string(model::MaxItemsPerPanel) + ". Nulla è stato importato.";
     return {};
 }
 
@@ -137,13 +137,13 @@ std::string DxfWallsProblem(const DxfSelection &selection, const std::string &la
     const bool english = language == "ENG";
     const std::size_t count = selection.Walls.size();
     if (count > static_cast<std::size_t>(model::MaxPanelCount))
-        return english ? "The layers marked as walls hold " + std::to_string(count) +
-                             " polylines; a project holds at most " +
-                             std::to_string(model::MaxPanelCount) + " walls. Nothing was imported."
-                       : "I layer scelti come pareti contengono " + std::to_string(count) +
-                             " polilinee; un progetto contiene al piu' " +
-                             std::to_string(model::MaxPanelCount) +
-                             " pareti. Nulla e' stato importato.";
+        return english
+                   ? "The layers marked as walls hold " + std::to_string(count) +
+                         " polylines; a project holds at most " +
+                         std::to_string(model::MaxPanelCount) + " walls. Nothing was imported."
+                   : "I layer scelti come pareti contengono " + std::to_string(count) +
+                         " polilinee; un progetto contiene al più " +
+                         std::to_string(model::MaxPanelCount) + " pareti. Nulla è stato importato.";
     if (count == 0)
         return {};
     // Taken in double: two walls drawn far apart give a value far out of
@@ -170,11 +170,11 @@ std::string DxfWallsProblem(const DxfSelection &selection, const std::string &la
                    " (at most " + most + " m). Nothing was imported.";
         return "Riga " + std::to_string(p.Line) + ": la parete sul layer \"" + layer + "\" " +
                (high ? "si trova " + std::string(value) +
-                           " m sopra la parete piu' bassa, oltre la quota di base ammessa"
+                           " m sopra la parete più bassa, oltre la quota di base ammessa"
                      : "inizia " + std::string(value) +
-                           " m lungo la parete dalla parete piu' a sinistra, oltre il "
+                           " m lungo la parete dalla parete più a sinistra, oltre il "
                            "disassamento complanare ammesso") +
-               " (al piu' " + most + " m). Nulla e' stato importato.";
+               " (al più " + most + " m). Nulla è stato importato.";
     }
     return {};
 }

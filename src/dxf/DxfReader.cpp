@@ -1,5 +1,6 @@
 #include "dxf/DxfReader.h"
 
+#include "model/FileSize.h"
 #include "model/Format.h"
 #include "model/RegularFile.h"
 #include "model/TextCodec.h"
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -482,7 +484,16 @@ DxfReadResult ReadDxfText(std::string_view bytes)
 DxfReadResult ReadDxfFile(const std::string &path)
 {
     std::string bytes;
-    const model::FileRead read = model::ReadRegularFile(path, bytes);
+    const model::FileRead read = model::ReadRegularFile(path, bytes, MaxDxfFileSize);
+    if (read.Status == model::FileReadStatus::TooLarge) {
+        DxfReadResult r;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        r.Fatal = {DxfFault::TooLarge, 0, path,
+                   static_cast<double>(error ? MaxDxfFileSize + 1 : size),
+                   static_cast<double>(MaxDxfFileSize)};
+        return r;
+    }
     if (read.Status == model::FileReadStatus::NotAFile) {
         DxfReadResult r;
         r.Fatal = {DxfFault::NotAFile, 0, path, static_cast<double>(read.Kind)};
@@ -504,6 +515,28 @@ std::string Number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
+}
+
+// A count as a whole number, however large ("2000000 vertices", never
+// "2e+06").
+std::string Count(double value)
+{
+    return std::to_string(static_cast<long long>(value));
+}
+
+// The line that counts the 3-D polylines and meshes passed over.
+std::string Polylines3dText(int count, bool en)
+{
+    const std::string n = std::to_string(count);
+    if (count == 1)
+        return en ? "1 polyline of the drawing is a 3-D polyline or a mesh, which is not read: "
+                    "walls and openings must be drawn as 2-D polylines."
+                  : "1 polilinea del disegno è una polilinea 3D o una mesh, che non viene letta: "
+                    "pareti ed aperture devono essere disegnate come polilinee 2D.";
+    return en ? n + " polylines of the drawing are 3-D polylines or meshes, which are not read: "
+                    "walls and openings must be drawn as 2-D polylines."
+              : n + " polilinee del disegno sono polilinee 3D o mesh, che non vengono lette: "
+                    "pareti ed aperture devono essere disegnate come polilinee 2D.";
 }
 
 } // namespace
@@ -544,24 +577,33 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
         // The path whole, not cut as a text of the drawing is.
         return model::NotAFileText(problem.Item, static_cast<model::PathKind>(p.Value), language) +
                ".";
+    case DxfFault::TooLarge: {
+        const std::string size = model::FileSizeText(static_cast<std::uintmax_t>(p.Value));
+        const std::string most = model::FileSizeText(static_cast<std::uintmax_t>(p.Limit));
+        return en ? "The file is " + size + ", larger than a DXF drawing can be (" + most +
+                        "): it was not read."
+                  : "Il file è di " + size +
+                        ", più grande di quanto possa essere un disegno DXF (" + most +
+                        "): non è stato letto.";
+    }
     case DxfFault::Binary:
         return en ? "The file is a binary DXF: save the drawing as a text (ASCII) DXF."
-                  : "Il file e' un DXF binario: salvare il disegno come DXF di testo (ASCII).";
+                  : "Il file è un DXF binario: salvare il disegno come DXF di testo (ASCII).";
     case DxfFault::NotDxf:
         return (en ? "Not a DXF file: line " + line + " holds \"" + p.Item +
                          "\" where a group code stands."
-                   : "Il file non e' un DXF: la riga " + line + " contiene \"" + p.Item +
+                   : "Il file non è un DXF: la riga " + line + " contiene \"" + p.Item +
                          "\" al posto di un codice di gruppo.");
     case DxfFault::NotText:
         return (en ? "Not a DXF file: line " + line + " is not text where a group code stands."
-                   : "Il file non e' un DXF: la riga " + line +
-                         " non e' testo, al posto di un codice di gruppo.");
+                   : "Il file non è un DXF: la riga " + line +
+                         " non è testo, al posto di un codice di gruppo.");
     case DxfFault::Truncated:
         return en ? "The file ends at line " + line +
                         " inside a section or an entity: the "
                         "drawing is incomplete."
                   : "Il file termina alla riga " + line +
-                        " all'interno di una sezione o di un'entita': il disegno e' incompleto.";
+                        " all'interno di una sezione o di un'entità: il disegno è incompleto.";
     case DxfFault::NoPolyline:
         return en ? "The drawing holds no polyline (LWPOLYLINE or POLYLINE): walls and openings "
                     "must be drawn as polylines."
@@ -587,9 +629,9 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                   : "riga " + line + ": troppe polilinee, le restanti ignorate";
     case DxfFault::TooManyVertices:
         return en ? "line " + line + ": polyline on layer \"" + p.Item + "\" with " +
-                        Number(p.Value) + " vertices, more than " + Number(p.Limit) + ", skipped"
+                        Count(p.Value) + " vertices, more than " + Count(p.Limit) + ", skipped"
                   : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" con " +
-                        Number(p.Value) + " vertici, piu' di " + Number(p.Limit) + ", ignorata";
+                        Count(p.Value) + " vertici, più di " + Count(p.Limit) + ", ignorata";
     case DxfFault::XTooFar:
     case DxfFault::YTooFar:
     case DxfFault::XOutOfRange:
@@ -604,8 +646,8 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                         range + ", skipped"
                   : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" con " + axis +
                         " = " + Number(p.Value) + " m" +
-                        (fromWalls ? " dallo spigolo piu' basso delle pareti" : "") +
-                        ", fuori da " + range + ", ignorata";
+                        (fromWalls ? " dallo spigolo più basso delle pareti" : "") + ", fuori da " +
+                        range + ", ignorata";
     }
     case DxfFault::TooWide:
     case DxfFault::TooHigh: {
@@ -614,7 +656,7 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
                         " m " + (wide ? "wide" : "high") + ", more than " + Number(p.Limit) +
                         " m, skipped"
                   : "riga " + line + ": polilinea sul layer \"" + p.Item + "\" " +
-                        (wide ? "larga " : "alta ") + Number(p.Value) + " m, piu' di " +
+                        (wide ? "larga " : "alta ") + Number(p.Value) + " m, più di " +
                         Number(p.Limit) + " m, ignorata";
     }
     }
@@ -623,18 +665,25 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
 
 std::string DxfReadMessage(const DxfReadResult &result, const std::string &language)
 {
+    const bool en = language == "ENG";
+    const DxfDrawing &d = result.Drawing;
     const bool noneLeft =
-        !result.Ok && result.Fatal.Fault == DxfFault::NoPolyline && !result.Drawing.Skipped.empty();
+        !result.Ok && result.Fatal.Fault == DxfFault::NoPolyline && !d.Skipped.empty();
     if (!result.Ok && !noneLeft)
         return DxfProblemText(result.Fatal, language);
-    if (result.Drawing.Skipped.empty())
-        return {};
-    return SkippedPolylinesText(
-        noneLeft ? (language == "ENG" ? "No polyline of the drawing can be read:"
-                                      : "Nessuna polilinea del disegno puo' essere letta:")
-                 : (language == "ENG" ? "Some polylines of the drawing were not read:"
-                                      : "Alcune polilinee del disegno non sono state lette:"),
-        result.Drawing.Skipped, language);
+    std::string text;
+    if (!d.Skipped.empty())
+        text = SkippedPolylinesText(
+            noneLeft ? (en ? "No polyline of the drawing can be read:"
+                           : "Nessuna polilinea del disegno può essere letta:")
+                     : (en ? "Some polylines of the drawing were not read:"
+                           : "Alcune polilinee del disegno non sono state lette:"),
+            d.Skipped, language);
+    // Said whenever there are any: beside 2-D ones they are passed over, and
+    // a wall drawn as one would be missing without a word.
+    if (d.Polyline3dCount > 0)
+        text += (text.empty() ? "" : "\n\n") + Polylines3dText(d.Polyline3dCount, en);
+    return text;
 }
 
 std::string SkippedPolylinesText(std::string heading, const std::vector<DxfProblem> &skipped,

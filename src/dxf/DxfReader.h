@@ -53,6 +53,9 @@
 // is passed over and named in the message (its line and layer): one with
 // fewer than two vertices or more than MaxDxfVertices, or a coordinate that
 // is not a finite number.
+//
+// A file larger than MaxDxfFileSize is refused before it is read: the whole
+// file is held in memory while it is read.
 
 #include <cstdint>
 #include <limits>
@@ -65,6 +68,12 @@ namespace dxf
 
 // The most vertices a polyline may have: its count is a 16-bit number.
 inline constexpr int MaxDxfVertices = std::numeric_limits<std::int16_t>::max();
+
+// The largest file read, bytes (256 MB). A facade drawing takes a few
+// megabytes and a surveyed building with its surroundings some tens; a file
+// many times that size is no drawing of one wall, and reading it whole
+// would take the memory of the machine.
+inline constexpr std::uintmax_t MaxDxfFileSize = std::uintmax_t{256} * 1024 * 1024;
 
 // A point as drawn, in the drawing's unit; in metres, rounded to three
 // decimals, once DrawingInMetres has converted it.
@@ -110,6 +119,9 @@ enum class DxfFault {
     // The path Item names no regular file (a folder, a named pipe, which is
     // never opened); Value is its model::PathKind.
     NotAFile,
+    // The file at Item is Value bytes, more than Limit (MaxDxfFileSize):
+    // not read.
+    TooLarge,
 };
 
 struct DxfProblem {
@@ -148,8 +160,9 @@ DxfReadResult ReadDxfFile(const std::string &path);
 std::string DxfProblemText(const DxfProblem &problem, const std::string &language);
 
 // The message shown after a read: the refusal, or the polylines skipped
-// (empty when nothing was skipped). A drawing whose every polyline was
-// skipped is refused with the reason of each.
+// and the count of 3-D polylines and meshes passed over (empty when nothing
+// was skipped or passed over). A drawing whose every polyline was skipped is
+// refused with the reason of each.
 std::string DxfReadMessage(const DxfReadResult &result, const std::string &language);
 
 // The lines of a message that lists skipped polylines, below its first

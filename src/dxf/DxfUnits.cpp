@@ -18,17 +18,22 @@ namespace
 struct UnitRow {
     DxfUnit Unit;
     int InsUnits; // its $INSUNITS code
-    double PerMetre;
+    // One unit is Metres / Per metres, exactly.
+    double Metres;
+    double Per;
     const char *Symbol;
     const char *Ita;
     const char *Eng;
 };
 
 constexpr UnitRow kUnits[] = {
-    {DxfUnit::Metres, 6, 1, "m", "metri", "metres"},
-    {DxfUnit::Decimetres, 14, 10, "dm", "decimetri", "decimetres"},
-    {DxfUnit::Centimetres, 5, 100, "cm", "centimetri", "centimetres"},
-    {DxfUnit::Millimetres, 4, 1000, "mm", "millimetri", "millimetres"},
+    {DxfUnit::Metres, 6, 1, 1, "m", "metri", "metres"},
+    {DxfUnit::Decimetres, 14, 1, 10, "dm", "decimetri", "decimetres"},
+    {DxfUnit::Centimetres, 5, 1, 100, "cm", "centimetri", "centimetres"},
+    {DxfUnit::Millimetres, 4, 1, 1000, "mm", "millimetri", "millimetres"},
+    {DxfUnit::Inches, 1, 254, 10000, "in", "pollici", "inches"},
+    {DxfUnit::Feet, 2, 3048, 10000, "ft", "piedi", "feet"},
+    {DxfUnit::SurveyFeet, 21, 1200, 3937, "ft", "piedi topografici USA", "US survey feet"},
 };
 
 const UnitRow &Row(DxfUnit unit)
@@ -52,18 +57,36 @@ std::string Name(DxfUnit unit, bool en)
     return en ? Row(unit).Eng : Row(unit).Ita;
 }
 
-// A height in metres as the note shows it.
+bool Imperial(DxfUnit unit)
+{
+    return unit == DxfUnit::Inches || unit == DxfUnit::Feet || unit == DxfUnit::SurveyFeet;
+}
+
+// The foot a drawing is offered: the one its header names, the
+// international one by default.
+DxfUnit FootOf(const DxfDrawing &drawing)
+{
+    return HeaderUnit(drawing) == DxfUnit::SurveyFeet ? DxfUnit::SurveyFeet : DxfUnit::Feet;
+}
+
+// A height in metres as the note shows it: five significant digits, enough
+// for a storey to the millimetre and for one that is not a storey to show
+// what it would be, without the digits a conversion leaves (3.2004 m, not
+// 3.20040640081280 m, for 10.5 US survey feet).
 std::string Metres(double value)
 {
+    if (value != 0 && std::isfinite(value)) {
+        const double step = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - 4);
+        value = std::round(value / step) * step;
+    }
     return model::NumberText(value, '.');
 }
 
 // "2.8 to 3.2" / "da 2.8 a 3.2", or one number when they are equal.
 std::string HeightRange(const DxfUnitProposal &p, DxfUnit unit, bool en)
 {
-    const double perMetre = UnitsPerMetre(unit);
-    const std::string low = Metres(p.Lowest / perMetre);
-    const std::string high = Metres(p.Highest / perMetre);
+    const std::string low = Metres(InMetres(p.Lowest, unit));
+    const std::string high = Metres(InMetres(p.Highest, unit));
     if (low == high)
         return low;
     return en ? low + " to " + high : "da " + low + " a " + high;
@@ -71,17 +94,16 @@ std::string HeightRange(const DxfUnitProposal &p, DxfUnit unit, bool en)
 
 bool Plausible(const DxfUnitProposal &p, DxfUnit unit)
 {
-    const double perMetre = UnitsPerMetre(unit);
-    return p.Lowest / perMetre >= PlausibleStoreyLowest &&
-           p.Highest / perMetre <= PlausibleStoreyHighest;
+    return InMetres(p.Lowest, unit) >= PlausibleStoreyLowest &&
+           InMetres(p.Highest, unit) <= PlausibleStoreyHighest;
 }
 
 // A coordinate in metres, from its value in the drawing's unit, rounded to
 // three decimals in 64 bits. One beyond MaxDxfCoordinate is kept as it is,
 // for the message that skips its polyline.
-double InMetres(double drawn, double perMetre)
+double RoundedMetres(double drawn, DxfUnit unit)
 {
-    double value = drawn / perMetre;
+    double value = InMetres(drawn, unit);
     if (std::fabs(value) <= MaxDxfCoordinate) {
         const std::string text = model::FormatDot(value, "0.000");
         std::from_chars(text.data(), text.data() + text.size(), value);
@@ -119,9 +141,11 @@ std::optional<DxfProblem> RangeProblem(const DxfPolyline &p)
 
 } // namespace
 
-double UnitsPerMetre(DxfUnit unit)
+double InMetres(double value, DxfUnit unit)
 {
-    return Row(unit).PerMetre;
+    // Divided first, so no finite coordinate overflows.
+    const UnitRow &row = Row(unit);
+    return value / row.Per * row.Metres;
 }
 
 DxfUnit HeaderUnit(const DxfDrawing &drawing)
@@ -133,15 +157,23 @@ DxfUnit HeaderUnit(const DxfDrawing &drawing)
 std::vector<DxfUnit> DxfUnitChoices(const DxfDrawing &drawing)
 {
     std::vector<DxfUnit> choices = {DxfUnit::Metres, DxfUnit::Centimetres, DxfUnit::Millimetres};
-    if (HeaderUnit(drawing) == DxfUnit::Decimetres)
+    const DxfUnit header = HeaderUnit(drawing);
+    if (header == DxfUnit::Decimetres)
         choices.push_back(DxfUnit::Decimetres);
+    if (Imperial(header)) {
+        choices.push_back(DxfUnit::Inches);
+        choices.push_back(FootOf(drawing));
+    }
     return choices;
 }
 
 std::string DxfUnitChoiceText(DxfUnit unit, const std::string &language)
 {
+    const bool en = language == "ENG";
     if (unit == DxfUnit::Metres)
-        return language == "ENG" ? "m (as drawn)" : "m (come disegnato)";
+        return en ? "m (as drawn)" : "m (come disegnato)";
+    if (unit == DxfUnit::SurveyFeet)
+        return en ? "ft (US survey)" : "ft (topografico USA)";
     return Row(unit).Symbol;
 }
 
@@ -169,7 +201,11 @@ DxfUnitProposal ProposeDxfUnit(const DxfDrawing &drawing, const std::vector<DxfL
     }
     if (p.Storeys == 0 || Plausible(p, p.Header))
         return p;
-    for (const DxfUnit unit : {DxfUnit::Metres, DxfUnit::Millimetres, DxfUnit::Centimetres})
+    std::vector<DxfUnit> tried;
+    if (Imperial(p.Header))
+        tried = {DxfUnit::Inches, FootOf(drawing)};
+    tried.insert(tried.end(), {DxfUnit::Metres, DxfUnit::Millimetres, DxfUnit::Centimetres});
+    for (const DxfUnit unit : tried)
         if (unit != p.Header && Plausible(p, unit)) {
             p.Unit = unit;
             p.Overrides = true;
@@ -190,17 +226,17 @@ std::string DxfUnitNote(const DxfDrawing &drawing, const DxfUnitProposal &propos
                     : "Il file indica i " + Name(named->Unit, en) + " ($INSUNITS " + code + ")";
     else if (drawing.Units == 0)
         header = en ? "The file names no unit ($INSUNITS)"
-                    : "Il file non indica l'unita' di misura ($INSUNITS)";
+                    : "Il file non indica l'unità di misura ($INSUNITS)";
     else
         header = en ? "The file names a unit that is not converted ($INSUNITS " + code + ")"
-                    : "Il file indica un'unita' di misura che non viene convertita ($INSUNITS " +
+                    : "Il file indica un'unità di misura che non viene convertita ($INSUNITS " +
                           code + ")";
 
     if (!proposal.Overrides) {
         if (named != nullptr)
             return header + ".";
         return header + (en ? ": the drawing is taken as drawn, in metres."
-                            : ": il disegno e' preso come disegnato, in metri.");
+                            : ": il disegno è preso come disegnato, in metri.");
     }
     const std::string was = Name(proposal.Header, en);
     const std::string is = Name(proposal.Unit, en);
@@ -225,12 +261,11 @@ DxfReadResult DrawingInMetres(const DxfReadResult &read, DxfUnit unit)
     result.Drawing.Skipped = read.Drawing.Skipped;
     result.Drawing.Polyline3dCount = read.Drawing.Polyline3dCount;
     result.Drawing.Units = read.Drawing.Units;
-    const double perMetre = UnitsPerMetre(unit);
     for (const DxfPolyline &drawn : read.Drawing.Polylines) {
         DxfPolyline p = drawn;
         for (DxfVertex &v : p.Vertices) {
-            v.X = InMetres(v.X, perMetre);
-            v.Y = InMetres(v.Y, perMetre);
+            v.X = RoundedMetres(v.X, unit);
+            v.Y = RoundedMetres(v.Y, unit);
         }
         if (std::optional<DxfProblem> range = RangeProblem(p))
             result.Drawing.Skipped.push_back(std::move(*range));

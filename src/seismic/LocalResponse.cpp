@@ -1,5 +1,8 @@
 #include "seismic/LocalResponse.h"
 
+#include "model/FileSize.h"
+#include "model/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -98,11 +101,18 @@ ResponseFileResult ReadResponseSpectrumFile(const std::string &path)
     // A named pipe chosen in the dialog is never opened: the window would
     // wait for a writer for ever.
     std::string bytes;
-    const model::FileRead read = model::ReadRegularFile(path, bytes);
+    const model::FileRead read = model::ReadRegularFile(path, bytes, MaxResponseFileSize);
     if (read.Status == model::FileReadStatus::NotAFile) {
         ResponseFileResult r = Fault(ResponseFileFault::NotAFile, 0);
         r.Path = path;
         r.Kind = read.Kind;
+        return r;
+    }
+    if (read.Status == model::FileReadStatus::TooLarge) {
+        ResponseFileResult r = Fault(ResponseFileFault::TooLarge, 0);
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        r.FileSize = error ? MaxResponseFileSize + 1 : size;
         return r;
     }
     if (read.Status != model::FileReadStatus::Read)
@@ -124,6 +134,16 @@ std::string ResponseFileMessage(const ResponseFileResult &result, bool english)
         return english ? "The file cannot be opened." : "Impossibile aprire il file.";
     case ResponseFileFault::NotAFile:
         return model::NotAFileText(result.Path, result.Kind, english ? "ENG" : "ITA") + "." + keep;
+    case ResponseFileFault::TooLarge: {
+        const std::string size = model::FileSizeText(result.FileSize);
+        const std::string most = model::FileSizeText(MaxResponseFileSize);
+        return (english
+                    ? "The file is " + size + ", larger than a spectrum file can be (" + most + ")."
+                    : "Il file è di " + size +
+                          ", più grande di quanto possa essere un file di spettro (" + most +
+                          ").") +
+               keep;
+    }
     case ResponseFileFault::NotANumber:
         return (english ? "The file holds a text that is not a number"
                         : "Il file contiene un testo che non è un numero") +

@@ -31,6 +31,7 @@
 #include "seismic/Spectra.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ namespace seismic
 // The most pairs a spectrum file may hold (the fit's grid adds 100 periods
 // and is counted with a 16-bit integer).
 inline constexpr int MaxResponsePairs = 32667;
+// The largest spectrum file read, bytes (16 MB): ten times what the most
+// pairs take written at full precision, one pair a line. A larger file is
+// refused before it is read, never held whole in memory.
+inline constexpr std::uintmax_t MaxResponseFileSize = std::uintmax_t{16} * 1024 * 1024;
 // Points of each curve built by SpettroNorm: five segments of ten.
 inline constexpr int ResponseCurvePoints = 50;
 
@@ -55,11 +60,13 @@ enum class ResponseFileFault {
     OddCount,          // a period without its acceleration
     TooManyPairs,      // more than MaxResponsePairs pairs
     Empty,             // no pair at all (not a fault for the caller: nothing changes)
+    TooLarge,          // a file of more than MaxResponseFileSize bytes: not read
 };
 
 struct ResponseFileResult {
     ResponseFileFault Fault = ResponseFileFault::None;
-    int Line = 0; // 1-based line of the faulty item; 0 when none
+    int Line = 0;                // 1-based line of the faulty item; 0 when none
+    std::uintmax_t FileSize = 0; // bytes, for TooLarge
     std::vector<float> Periods, Values;
     // NotAFile: the path chosen and what it names instead of a file.
     std::string Path;
@@ -67,12 +74,14 @@ struct ResponseFileResult {
 };
 
 // Reads the file's bytes. On a fault the arrays are empty. A path that is
-// no regular file (a folder, a named pipe) is never opened: NotAFile.
+// no regular file (a folder, a named pipe) is never opened: NotAFile; a
+// file larger than MaxResponseFileSize is TooLarge, unread.
 ResponseFileResult ParseResponseSpectrum(std::string_view text);
 ResponseFileResult ReadResponseSpectrumFile(const std::string &path);
 
-// The message of a fault, naming the line ("" for None and Empty), or for
-// NotAFile the path and what it is.
+// The message of a fault, naming the line ("" for None and Empty), for
+// NotAFile the path and what it is, for TooLarge the file's size and the
+// limit.
 std::string ResponseFileMessage(const ResponseFileResult &result, bool english);
 
 // The name check of the open dialog's answer: the upper-cased name "*.TXT"

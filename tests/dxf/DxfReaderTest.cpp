@@ -4,8 +4,10 @@
 // a reader by fixed line positions gets wrong.
 
 #include "dxf/DxfReader.h"
+#include "dxf/DxfImport.h"
 #include "dxf/DxfLayers.h"
 #include "dxf/DxfUnits.h"
+#include "model/ModelLimits.h"
 #include "model/TextCodec.h"
 
 #include "support/CaseNames.h"
@@ -15,12 +17,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/stat.h>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace
 {
@@ -184,6 +187,48 @@ TEST(DxfReader, ReadsOldStylePolylinesByTheirVertexEntities)
     EXPECT_EQ(r.Drawing.Skipped[0].Fault, DxfFault::BadNumber);
     EXPECT_EQ(r.Drawing.Skipped[0].Item, "1,5");
     EXPECT_EQ(r.Drawing.Polyline3dCount, 1);
+}
+
+// 3-D polylines and meshes beside 2-D polylines are passed over, and the
+// message after the read, and after the unit is applied, counts them in
+// both languages, also beside polylines skipped for other reasons.
+TEST(DxfReader, ThreeDPolylinesBesideTwoDOnesAreCounted)
+{
+    const std::string polyline3d = "  0\nPOLYLINE\n  8\nMURI\n 70\n8\n"
+                                   "  0\nVERTEX\n 10\n0.0\n 20\n0.0\n 70\n32\n"
+                                   "  0\nVERTEX\n 10\n5.0\n 20\n3.0\n 70\n32\n  0\nSEQEND\n";
+    const std::string storey =
+        "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n 10\n5.0\n 20\n3.0\n";
+    const std::string oneVertex = "  0\nLWPOLYLINE\n  8\nMURI\n 10\n0.0\n 20\n0.0\n";
+    const struct {
+        const char *Name;
+        std::string Entities;
+        const char *English, *Italian;
+    } cases[] = {
+        {"one", storey + polyline3d,
+         "1 polyline of the drawing is a 3-D polyline or a mesh, which is not read: walls and "
+         "openings must be drawn as 2-D polylines.",
+         "1 polilinea del disegno è una polilinea 3D o una mesh, che non viene letta: pareti ed "
+         "aperture devono essere disegnate come polilinee 2D."},
+        {"two beside a skipped one", polyline3d + storey + oneVertex + polyline3d,
+         "Some polylines of the drawing were not read:\nline 62: polyline on layer \"MURI\" with "
+         "fewer than two vertices, skipped\n\n2 polylines of the drawing are 3-D polylines or "
+         "meshes, which are not read: walls and openings must be drawn as 2-D polylines.",
+         "Alcune polilinee del disegno non sono state lette:\nriga 62: polilinea sul layer "
+         "\"MURI\" con meno di due vertici, ignorata\n\n2 polilinee del disegno sono polilinee "
+         "3D o mesh, che non vengono lette: pareti ed aperture devono essere disegnate come "
+         "polilinee 2D."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const DxfReadResult r = dxf::ReadDxfText(Drawing(c.Entities));
+        ASSERT_TRUE(r.Ok);
+        EXPECT_EQ(r.Drawing.Polylines.size(), 1u);
+        for (const DxfReadResult &shown : {r, InMetres(r)}) {
+            EXPECT_EQ(dxf::DxfReadMessage(shown, "ENG"), c.English);
+            EXPECT_EQ(dxf::DxfReadMessage(shown, "ITA"), c.Italian);
+        }
+    }
 }
 
 // An R2000 drawing may hold old-style polylines too.
@@ -383,6 +428,40 @@ TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
             std::chrono::seconds(30));
         ASSERT_TRUE(child.Finished) << "the import waited for ever";
         EXPECT_EQ(child.Output, std::string("refused|") + c.English + "|" + c.Italian);
+    }
+}
+
+// A file far larger than any drawing is refused before it is read, with its
+// size and the limit; the files are sparse, so no disk holds them.
+TEST(DxfReader, AFileLargerThanADrawingCanBeIsRefusedUnread)
+{
+    const testsupport::TestFolder dir("veltora_dxf_");
+    const struct {
+        const char *Name;
+        std::uintmax_t Size;
+        const char *English, *Italian;
+    } cases[] = {
+        {"over.dxf", dxf::MaxDxfFileSize + 1,
+         "The file is 257 MB, larger than a DXF drawing can be (256 MB): it was not read.",
+         "Il file è di 257 MB, più grande di quanto possa essere un disegno DXF (256 MB): non è "
+         "stato letto."},
+        {"huge.dxf", std::uintmax_t{100} << 30,
+         "The file is 100 GB, larger than a DXF drawing can be (256 MB): it was not read.",
+         "Il file è di 100 GB, più grande di quanto possa essere un disegno DXF (256 MB): non è "
+         "stato letto."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::filesystem::path path = dir / c.Name;
+        std::ofstream(path) << "  0\nSECTION\n  2\nENTITIES\n";
+        std::error_code error;
+        std::filesystem::resize_file(path, c.Size, error);
+        ASSERT_FALSE(error) << error.message();
+        const DxfReadResult r = dxf::ReadDxfFile(path.string());
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Fatal.Fault, DxfFault::TooLarge);
+        EXPECT_EQ(dxf::DxfReadMessage(r, "ENG"), c.English);
+        EXPECT_EQ(dxf::DxfReadMessage(r, "ITA"), c.Italian);
     }
 }
 
@@ -608,6 +687,65 @@ TEST(DxfReader, QuotedTextHasNoControlCharactersAndAnEnd)
     EXPECT_EQ(dxf::DxfReadMessage(r, "ENG").find('\x1b'), std::string::npos);
 }
 
+// A count prints as a whole number, however large.
+TEST(DxfReader, ACountPrintsAsAWholeNumber)
+{
+    const dxf::DxfProblem p{DxfFault::TooManyVertices, 12, "MURI", 2000000, dxf::MaxDxfVertices};
+    EXPECT_EQ(
+        dxf::DxfProblemText(p, "ENG"),
+        "line 12: polyline on layer \"MURI\" with 2000000 vertices, more than 32767, skipped");
+    EXPECT_EQ(dxf::DxfProblemText(p, "ITA"),
+              "riga 12: polilinea sul layer \"MURI\" con 2000000 vertici, più di 32767, ignorata");
+}
+
+// Whether an Italian text writes an accented vowel as the vowel and an
+// apostrophe ("e'", "piu'"), as a keyboard without those letters does; an
+// elision ("un'entità") is followed by a letter.
+bool HasApostropheAccent(const std::string &text)
+{
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i] == '\'' &&
+            std::string_view("aeiouAEIOU").find(text[i - 1]) != std::string::npos &&
+            (i + 1 == text.size() || !std::isalpha(static_cast<unsigned char>(text[i + 1]))))
+            return true;
+    return false;
+}
+
+// The import's own Italian texts write their accented letters (è, più,
+// può, entità, sarà). The path that is no file is worded by the file layer.
+TEST(DxfReader, ItalianMessagesWriteTheirAccentedLetters)
+{
+    std::vector<std::string> texts;
+    for (int fault = static_cast<int>(DxfFault::CannotOpen);
+         fault <= static_cast<int>(DxfFault::TooLarge); ++fault)
+        if (static_cast<DxfFault>(fault) != DxfFault::NotAFile)
+            texts.push_back(dxf::DxfProblemText(
+                {static_cast<DxfFault>(fault), 12, "MURI", 40000, 32767}, "ITA"));
+    DxfReadResult none;
+    none.Fatal.Fault = DxfFault::NoPolyline;
+    none.Drawing.Skipped = {{DxfFault::TooFewVertices, 12, "MURI"}};
+    texts.push_back(dxf::DxfReadMessage(none, "ITA"));
+    dxf::DxfDrawing drawing;
+    for (const int units : {0, 3}) {
+        drawing.Units = units;
+        texts.push_back(dxf::DxfUnitNote(drawing, dxf::ProposeDxfUnit(drawing, {}), "ITA"));
+    }
+    dxf::DxfSelection walls;
+    walls.Walls.resize(model::MaxPanelCount + 1);
+    texts.push_back(dxf::DxfWallsProblem(walls, "ITA"));
+    walls.Walls.resize(2);
+    walls.Walls[1].MinY = 1e7f;
+    texts.push_back(dxf::DxfWallsProblem(walls, "ITA"));
+    walls.Walls[1].MinY = 0;
+    walls.Walls[1].MinX = 1e7f;
+    texts.push_back(dxf::DxfWallsProblem(walls, "ITA"));
+    for (const std::string &text : texts) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_FALSE(HasApostropheAccent(text)) << text;
+        EXPECT_TRUE(IsWellFormedUtf8(text)) << text;
+    }
+}
+
 TEST(DxfReader, ExtentsAndBottomUpOrder)
 {
     auto rect = [](float x0, float y0, float x1, float y1) {
@@ -729,7 +867,7 @@ TEST(DxfLayers, TheWallsLowestCornerIsTheOriginAndFarOpeningsAreSkipped)
         << english;
     const std::string italian = dxf::DxfSelectionMessage(s, "ITA");
     EXPECT_NE(italian.find("riga 40: polilinea sul layer \"APERTURE\" con X = 1200 m dallo "
-                           "spigolo piu' basso delle pareti"),
+                           "spigolo più basso delle pareti"),
               std::string::npos)
         << italian;
 }

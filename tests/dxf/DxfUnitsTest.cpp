@@ -37,8 +37,8 @@ std::vector<dxf::DxfLayerMark> Marks(const DxfDrawing &d, const std::string &wal
 }
 
 // The small facade of make_drawings.py (storeys 3.2, 3.05 and 2.8 m high,
-// openings 2.2 and 1.45 m) drawn in metres or millimetres under a header
-// that names this unit, another or none.
+// openings 2.2 and 1.45 m) drawn in metres, millimetres, inches or feet
+// under a header that names this unit, another or none.
 struct UnitsFile {
     const char *Name;
     const char *File;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UnitsFile{"MetresNoUnit", "units_m_0.dxf", DxfUnit::Metres, DxfUnit::Metres, false,
                   "The file names no unit ($INSUNITS): the drawing is taken as drawn, in metres.",
-                  "Il file non indica l'unita' di misura ($INSUNITS): il disegno e' preso come "
+                  "Il file non indica l'unità di misura ($INSUNITS): il disegno è preso come "
                   "disegnato, in metri."},
         UnitsFile{"MetresUnderMillimetres", "units_m_4.dxf", DxfUnit::Millimetres, DxfUnit::Metres,
                   true,
@@ -123,9 +123,20 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   "The file names no unit ($INSUNITS), but in metres the storeys would be 2800 "
                   "to 3200 m high: millimetres are proposed, in which they are 2.8 to 3.2 m high.",
-                  "Il file non indica l'unita' di misura ($INSUNITS), ma in metri i piani "
+                  "Il file non indica l'unità di misura ($INSUNITS), ma in metri i piani "
                   "sarebbero alti da 2800 a 3200 m: si propongono i millimetri, con cui sono alti "
-                  "da 2.8 a 3.2 m."}),
+                  "da 2.8 a 3.2 m."},
+        // Taken as metres, storeys of 9.2 to 10.5 ft would all be plausible.
+        UnitsFile{"FeetUnderFeet", "units_ft_2.dxf", DxfUnit::Feet, DxfUnit::Feet, false,
+                  "The file names feet ($INSUNITS 2).", "Il file indica i piedi ($INSUNITS 2)."},
+        UnitsFile{"InchesUnderFeet", "units_in_2.dxf", DxfUnit::Feet, DxfUnit::Inches, true,
+                  "The file names feet ($INSUNITS 2), but in feet the storeys would be 33.6 to "
+                  "38.4 m high: inches are proposed, in which they are 2.8 to 3.2 m high.",
+                  "Il file indica i piedi ($INSUNITS 2), ma in piedi i piani sarebbero alti da "
+                  "33.6 a 38.4 m: si propongono i pollici, con cui sono alti da 2.8 a 3.2 m."},
+        UnitsFile{"SurveyFeetUnderSurveyFeet", "units_ft_21.dxf", DxfUnit::SurveyFeet,
+                  DxfUnit::SurveyFeet, false, "The file names US survey feet ($INSUNITS 21).",
+                  "Il file indica i piedi topografici USA ($INSUNITS 21)."}),
     testsupport::CaseName());
 
 // A rectangle from (0, y0) to (5, y1) on a layer, in drawing units.
@@ -140,7 +151,10 @@ DxfPolyline Storey(const char *layer, double y0, double y1)
 }
 
 // The rules of the proposal on drawings made for them: the heights are
-// those of the rectangles drawn, in drawing units.
+// those of the rectangles drawn, in drawing units. Each bound of a
+// plausible storey (1 and 20 m) has a row just inside it, where the
+// header's unit stays, and one just outside, where another unit fits: a
+// bound moved by a tenth of its value fails one of them.
 TEST(DxfUnits, TheProposalKeepsTheHeaderUnlessOneOtherUnitFitsEveryStorey)
 {
     const struct {
@@ -151,14 +165,28 @@ TEST(DxfUnits, TheProposalKeepsTheHeaderUnlessOneOtherUnitFitsEveryStorey)
     } cases[] = {
         {"storeys of 1 and 20 m in metres", 6, {1, 20}, DxfUnit::Metres},
         {"a storey of 0.999 m in metres, no other unit fits", 6, {0.999, 3}, DxfUnit::Metres},
+        {"1.05 m under mm: just inside, mm stay", 4, {1050}, DxfUnit::Millimetres},
+        {"0.95 m under mm: just outside, cm fit", 4, {950}, DxfUnit::Centimetres},
+        {"19.5 m under dm: just inside, dm stay", 14, {195}, DxfUnit::Decimetres},
+        {"20.5 m under dm: just outside, cm fit", 14, {205}, DxfUnit::Centimetres},
+        {"3.3 ft (1.006 m) under ft: feet stay", 2, {3.3}, DxfUnit::Feet},
+        {"3.2 ft (0.975 m) under ft: metres fit", 2, {3.2}, DxfUnit::Metres},
+        {"65.6 ft (19.995 m) under ft: feet stay", 2, {65.6}, DxfUnit::Feet},
+        {"65.7 ft (20.025 m) under ft: inches fit", 2, {65.7}, DxfUnit::Inches},
         {"storeys of 0.5 and 30 m under mm: no unit fits them all",
          4,
          {0.5, 30},
          DxfUnit::Millimetres},
         {"centimetres drawn, no unit named", 0, {320, 300}, DxfUnit::Centimetres},
         {"1500 and 1800 fit mm and cm: mm first", 0, {1500, 1800}, DxfUnit::Millimetres},
-        {"metres drawn, inches named: taken as metres", 1, {3.2, 3}, DxfUnit::Metres},
+        {"10.5 ft storeys, feet named", 2, {10.5, 10}, DxfUnit::Feet},
+        {"10.5 ft storeys, US survey feet named", 21, {10.5, 10}, DxfUnit::SurveyFeet},
+        {"inches drawn, feet named: inches before metres", 2, {126, 120}, DxfUnit::Inches},
+        {"feet drawn, inches named: feet before metres", 1, {10.5, 10}, DxfUnit::Feet},
+        {"inches drawn, US survey feet named", 21, {126, 120}, DxfUnit::Inches},
+        {"metres drawn, inches named: no foot fits", 1, {3.2, 3}, DxfUnit::Metres},
         {"millimetres drawn, inches named", 1, {3200, 3000}, DxfUnit::Millimetres},
+        {"feet drawn, millimetres named: feet are not tried", 4, {10.5, 10}, DxfUnit::Metres},
         {"decimetres drawn and named", 14, {32, 30}, DxfUnit::Decimetres},
         {"metres drawn, decimetres named", 14, {3.2, 3}, DxfUnit::Metres},
     };
@@ -184,7 +212,7 @@ TEST(DxfUnits, DecimetresAreOfferedWhenTheHeaderNamesThem)
     DxfDrawing d;
     const std::vector<DxfUnit> three = {DxfUnit::Metres, DxfUnit::Centimetres,
                                         DxfUnit::Millimetres};
-    for (const int code : {0, 1, 4, 5, 6}) {
+    for (const int code : {0, 3, 4, 5, 6}) {
         d.Units = code;
         EXPECT_EQ(dxf::DxfUnitChoices(d), three) << code;
     }
@@ -192,6 +220,27 @@ TEST(DxfUnits, DecimetresAreOfferedWhenTheHeaderNamesThem)
     EXPECT_EQ(dxf::DxfUnitChoices(d).back(), DxfUnit::Decimetres);
     EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::Metres, "ENG"), "m (as drawn)");
     EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::Millimetres, "ITA"), "mm");
+}
+
+// Inches and feet are offered to a drawing whose header names inches, feet
+// or US survey feet, with the foot it names; a metric drawing is not
+// offered them.
+TEST(DxfUnits, InchesAndFeetAreOfferedWhenTheHeaderNamesOne)
+{
+    DxfDrawing d;
+    const std::vector<DxfUnit> metric = {DxfUnit::Metres, DxfUnit::Centimetres,
+                                         DxfUnit::Millimetres};
+    for (const int code : {1, 2, 21}) {
+        d.Units = code;
+        std::vector<DxfUnit> expected = metric;
+        expected.push_back(DxfUnit::Inches);
+        expected.push_back(code == 21 ? DxfUnit::SurveyFeet : DxfUnit::Feet);
+        EXPECT_EQ(dxf::DxfUnitChoices(d), expected) << code;
+    }
+    EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::Inches, "ENG"), "in");
+    EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::Feet, "ITA"), "ft");
+    EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::SurveyFeet, "ENG"), "ft (US survey)");
+    EXPECT_EQ(dxf::DxfUnitChoiceText(DxfUnit::SurveyFeet, "ITA"), "ft (topografico USA)");
 }
 
 // Before a wall layer is marked every polyline is judged: a dimension line
@@ -249,6 +298,9 @@ TEST(DxfUnits, TheDrawingIsConvertedInTheUnitChosen)
         {4, DxfUnit::Millimetres, "2.34567", 0.002},
         {0, DxfUnit::Metres, "2.34567", 2.346},
         {4, DxfUnit::Millimetres, "4600003050.0004", 4600003.05},
+        {1, DxfUnit::Inches, "126", 3.2}, // 3.2004 m
+        {2, DxfUnit::Feet, "3937", 1199.998},
+        {21, DxfUnit::SurveyFeet, "3937", 1200},
     };
     for (const auto &c : cases) {
         // A polyline of two vertices at the same point (X, Y) = (drawn, drawn).

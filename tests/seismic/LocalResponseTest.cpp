@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -105,6 +106,35 @@ TEST(ResponseFile, AFolderOrANamedPipeIsNeverOpenedAndSaidWhatItIs)
                   model::NotAFileText(path, c.Kind, "ENG") + ". The spectrum was not loaded.");
         EXPECT_EQ(italian,
                   model::NotAFileText(path, c.Kind, "ITA") + ". Lo spettro non è stato caricato.");
+    }
+}
+
+// A file far larger than any spectrum is refused before it is read, with
+// its size and the limit; the files are sparse, so no disk holds them.
+TEST(ResponseFile, AFileLargerThanASpectrumCanBeIsRefusedUnread)
+{
+    const testsupport::TestFolder dir("veltora_rsl_");
+    const std::filesystem::path path = dir / "spettro.txt";
+    std::ofstream(path) << "0 0.3\n0.1 0.55\n";
+    const struct {
+        std::uintmax_t Bytes;
+        const char *Shown;
+    } cases[] = {{MaxResponseFileSize + 1, "17 MB"}, {std::uintmax_t{100} << 30, "100 GB"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Shown);
+        std::error_code error;
+        std::filesystem::resize_file(path, c.Bytes, error);
+        ASSERT_FALSE(error) << error.message();
+        const ResponseFileResult r = ReadResponseSpectrumFile(path.string());
+        EXPECT_EQ(r.Fault, ResponseFileFault::TooLarge);
+        EXPECT_TRUE(r.Periods.empty());
+        EXPECT_EQ(ResponseFileMessage(r, true),
+                  std::string("The file is ") + c.Shown +
+                      ", larger than a spectrum file can be (16 MB). The spectrum was not loaded.");
+        EXPECT_EQ(ResponseFileMessage(r, false),
+                  std::string("Il file è di ") + c.Shown +
+                      ", più grande di quanto possa essere un file di spettro (16 MB). Lo spettro "
+                      "non è stato caricato.");
     }
 }
 

@@ -55,7 +55,7 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
                         s.Session.UiLanguage == "ENG"
                             ? "No polyline lies on the layers marked as wall layers: the model "
                               "is unchanged."
-                            : "Nessuna polilinea sui layer scelti come pareti: il modello non e' "
+                            : "Nessuna polilinea sui layer scelti come pareti: il modello non è "
                               "stato modificato.",
                         model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
@@ -78,7 +78,7 @@ bool ImportDxfDrawing(AppState &s, project::ProjectState &project, QWidget *pare
     const std::string question =
         english ? "The current model will be replaced by the walls of the drawing.\n"
                   "Do you want to save it first?"
-                : "Il modello corrente sara' sostituito dalle pareti del disegno.\n"
+                : "Il modello corrente sarà sostituito dalle pareti del disegno.\n"
                   "Vuoi salvarlo prima?";
     if (project::SaveBeforeReplacing(project, question, title).Outcome !=
         project::CommandOutcome::Done)

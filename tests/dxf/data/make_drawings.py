@@ -53,6 +53,12 @@ Drawings made to break the import:
     units_m_6.dxf      drawn in metres, metres named (6)
     units_mm_4.dxf     drawn in millimetres, millimetres named (4)
     units_mm_0.dxf     drawn in millimetres, no unit named (0)
+    units_ft_2.dxf     drawn in feet, feet named (2): a storey of 10.5 ft,
+                       taken in metres, would be a plausible 10.5 m
+    units_in_2.dxf     drawn in inches, feet named (2), as imperial
+                       templates often leave it
+    units_ft_21.dxf    drawn in US survey feet (1200/3937 m), US survey
+                       feet named (21)
   layer_names_R2000.dxf and layer_names_R2018.dxf (Windows-1252 and UTF-8):
                        layers that CAD programs hold as one, whatever the case
                        of their letters: "Muratura" and "MURATURA", "Facciàta"
@@ -234,8 +240,9 @@ PLACED_OPENINGS = [
 
 def placed_facade(name, version, east, north, unit, header=None):
     """The small facade with its lowest corner at (east, north) metres,
-    written in metres (unit 1) or millimetres (unit 1000), under the header
-    unit given ($INSUNITS; by default the one it is drawn in)."""
+    written in drawing units, `unit` of them to a metre (1 metres, 1000
+    millimetres, 1 / 0.3048 feet ...), under the header unit given
+    ($INSUNITS; by default the one it is drawn in)."""
     if header is None:
         header = 6 if unit == 1 else 4
     doc = ezdxf.new(version, units=header)
@@ -290,6 +297,11 @@ DRAWINGS = {
         placed_facade("units_%s_%d.dxf" % (drawn, header), "R2000", 0.0, 0.0, unit, header)
         for drawn, unit, header in (("m", 1, 0), ("m", 1, 4), ("m", 1, 5), ("m", 1, 6),
                                     ("mm", 1000, 4), ("mm", 1000, 0))
+    ],
+    "imperial_units": lambda: [
+        placed_facade("units_%s_%d.dxf" % (drawn, header), "R2000", 0.0, 0.0, unit, header)
+        for drawn, unit, header in (("ft", 1 / 0.3048, 2), ("in", 1 / 0.0254, 2),
+                                    ("ft", 3937 / 1200, 21))
     ],
     "layer_names": lambda: [layer_names(v, "layer_names_%s.dxf" % v) for v in ("R2000", "R2018")],
 }

@@ -201,6 +201,33 @@ TEST_F(DxfImportCommand, NothingChangesWhenTheImportStopsShort)
     unchanged("save question cancelled");
 }
 
+// The R12 facade holds a 3-D polyline on MURI beside its storeys: the
+// import says, in the user's language, how many it passed over, and builds
+// the storeys.
+TEST_F(DxfImportCommand, ThreeDPolylinesPassedOverAreCounted)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(Options(language));
+        dialogs.FileAnswers = {Drawing("facade_R12.dxf")};
+        // The message, save the start-up wall first? No, reset? Yes.
+        dialogs.Answers = {model::MsgAnswer::Ok, model::MsgAnswer::No, model::MsgAnswer::Yes};
+        dialogs.Messages.clear();
+        ASSERT_TRUE(Import(form, [](dxf::DxfLayerDialog &d) {
+            MarkFacade(d);
+            d.okButton()->click();
+        }));
+        ASSERT_FALSE(dialogs.Messages.empty());
+        EXPECT_EQ(dialogs.Messages[0].Icon, model::MsgIcon::Warning);
+        EXPECT_EQ(dialogs.Messages[0].Text,
+                  std::string(language) == "ENG"
+                      ? "1 polyline of the drawing is a 3-D polyline or a mesh, which is not "
+                        "read: walls and openings must be drawn as 2-D polylines."
+                      : "1 polilinea del disegno è una polilinea 3D o una mesh, che non viene "
+                        "letta: pareti ed aperture devono essere disegnate come polilinee 2D.");
+        EXPECT_EQ(form.state().Wall.PanelCount, 3);
+    }
+}
+
 std::string ReadAll(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -385,8 +412,8 @@ TEST_F(DxfImportCommand, ADrawingInMillimetresSaysSoAndImportsInMetres)
 }
 
 // The small facade drawn in metres under headers that name no unit (0),
-// millimetres (4), centimetres (5) and metres (6), and in millimetres under
-// 4 and 0. The window preselects the header's unit unless it makes the
+// millimetres (4), centimetres (5) and metres (6), in millimetres under 4
+// and 0, and in inches under feet (2). The window preselects the header's unit unless it makes the
 // storeys implausible and another unit does not, and then says why; each
 // drawing imports with storeys 3.2, 3.05 and 2.8 m high.
 TEST_F(DxfImportCommand, TheLayerWindowProposesTheUnitTheStoreysBearOut)
@@ -397,7 +424,7 @@ TEST_F(DxfImportCommand, TheLayerWindowProposesTheUnitTheStoreysBearOut)
         const char *English, *Italian; // in the line below it
     } cases[] = {
         {"units_m_0.dxf", "m", "names no unit ($INSUNITS): the drawing is taken as drawn",
-         "non indica l'unita' di misura ($INSUNITS): il disegno e' preso come disegnato"},
+         "non indica l'unità di misura ($INSUNITS): il disegno è preso come disegnato"},
         {"units_m_4.dxf", "m", "but in millimetres the storeys would be 0.0028 to 0.0032 m high",
          "ma in millimetri i piani sarebbero alti da 0.0028 a 0.0032 m"},
         {"units_m_5.dxf", "m", "but in centimetres the storeys would be 0.028 to 0.032 m high",
@@ -407,6 +434,8 @@ TEST_F(DxfImportCommand, TheLayerWindowProposesTheUnitTheStoreysBearOut)
          "indica i millimetri ($INSUNITS 4)."},
         {"units_mm_0.dxf", "mm", "but in metres the storeys would be 2800 to 3200 m high",
          "ma in metri i piani sarebbero alti da 2800 a 3200 m"},
+        {"units_in_2.dxf", "in", "but in feet the storeys would be 33.6 to 38.4 m high",
+         "ma in piedi i piani sarebbero alti da 33.6 a 38.4 m"},
     };
     for (const char *language : {"ITA", "ENG"}) {
         const bool english = std::string(language) == "ENG";
@@ -423,7 +452,7 @@ TEST_F(DxfImportCommand, TheLayerWindowProposesTheUnitTheStoreysBearOut)
                     QString::fromUtf8(english ? c.English : c.Italian)))
                     << d.unitNote()->text().toStdString();
                 const std::string file = c.File;
-                if (file == "units_m_4.dxf" || file == "units_mm_0.dxf")
+                if (file == "units_m_4.dxf" || file == "units_mm_0.dxf" || file == "units_in_2.dxf")
                     SavePicture(d,
                                 "dxf-" + file.substr(0, file.size() - 4) + "-" + language + ".png");
                 d.okButton()->click();

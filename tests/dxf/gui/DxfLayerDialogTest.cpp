@@ -52,24 +52,34 @@ TEST(DxfLayerDialog, TheUnitFollowsTheWallsTickedUntilTheUserChoosesOne)
     EXPECT_EQ(d.unit(), dxf::DxfUnit::Centimetres);
 }
 
-// Decimetres are offered, and preselected, only for a drawing that names
-// them; its own unit can always be chosen.
+// Decimetres, inches and feet are offered, and the header's unit
+// preselected, only for a drawing that names them; its own unit can always
+// be chosen.
 TEST(DxfLayerDialog, TheHeadersOwnUnitIsAlwaysOffered)
 {
     dxf::DxfDrawing drawing;
     drawing.LayerNames = {"MURI"};
     drawing.Polylines = {Rectangle("MURI", 0, 32)};
-    for (const int units : {14, 6}) {
-        drawing.Units = units;
+    const struct {
+        int Units;
+        QStringList Entries;
+        dxf::DxfUnit Preselected;
+    } cases[] = {
+        {14, {"m (come disegnato)", "cm", "mm", "dm"}, dxf::DxfUnit::Decimetres},
+        {6, {"m (come disegnato)", "cm", "mm"}, dxf::DxfUnit::Metres},
+        {2, {"m (come disegnato)", "cm", "mm", "in", "ft"}, dxf::DxfUnit::Feet},
+        {21,
+         {"m (come disegnato)", "cm", "mm", "in", "ft (topografico USA)"},
+         dxf::DxfUnit::SurveyFeet},
+    };
+    for (const auto &c : cases) {
+        drawing.Units = c.Units;
         dxf::DxfLayerDialog d(drawing, "ITA");
         QStringList entries;
         for (int i = 0; i < d.unitBox()->count(); ++i)
             entries << d.unitBox()->itemText(i);
-        const QStringList expected = units == 14
-                                         ? QStringList{"m (come disegnato)", "cm", "mm", "dm"}
-                                         : QStringList{"m (come disegnato)", "cm", "mm"};
-        EXPECT_EQ(entries, expected) << units;
-        EXPECT_EQ(d.unit(), units == 14 ? dxf::DxfUnit::Decimetres : dxf::DxfUnit::Metres);
+        EXPECT_EQ(entries, c.Entries) << c.Units;
+        EXPECT_EQ(d.unit(), c.Preselected) << c.Units;
     }
 }
 

@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -289,6 +290,17 @@ TEST_F(TextFitFixture, InnerWindows)
         }
         dxf::DxfLayerDialog layers(millimetres, pass.Language, &form());
         checkShown(layers, QStringLiteral("DXF layers"));
+        // The same storeys drawn in inches under a header that says US
+        // survey feet, the feet chosen against the inches proposed: the
+        // widest unit entry and the units' longest names.
+        dxf::DxfDrawing inches = millimetres;
+        inches.Units = 21;
+        for (dxf::DxfPolyline &storey : inches.Polylines)
+            for (dxf::DxfVertex &v : storey.Vertices)
+                v = {v.X / 0.0254, v.Y / 0.0254};
+        dxf::DxfLayerDialog imperial(inches, pass.Language, &form());
+        imperial.unitBox()->setCurrentIndex(imperial.unitBox()->count() - 1);
+        checkShown(imperial, QStringLiteral("DXF layers in feet"));
         ui::InfoForm splash({QStringLiteral("Build 1.0.0"), QStringLiteral("Versione 1.0.0"),
                              QStringLiteral("Modello 1")},
                             60000, &form());

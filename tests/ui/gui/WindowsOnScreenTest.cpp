@@ -177,15 +177,16 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
         EXPECT_EQ(boxes, 3) << Name(window);
     }
 
-    // The front elevation of the tie-rod results: drawn, at least 250
-    // pixels each way, and as wide as its title in the drawing's font.
+    // The front elevation of the tie-rod results: drawn, at least the 300
+    // pixels each way the window keeps it at (4500 twips), and as wide as
+    // its title in the drawing's font.
     void ExpectElevationSeen(results::TieResultsWindow &w)
     {
         const QLabel *picture = w.Picture();
         EXPECT_TRUE(w.DrawingMade()) << Name("tie results");
         EXPECT_EQ(w.Drawing().size(), picture->size()) << Name("tie results");
-        EXPECT_GE(picture->width(), 250) << Name("tie results");
-        EXPECT_GE(picture->height(), 250) << Name("tie results");
+        EXPECT_GE(picture->width(), 300) << Name("tie results");
+        EXPECT_GE(picture->height(), 300) << Name("tie results");
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(8);
         const QString title =
