@@ -483,6 +483,17 @@ TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
     high.SlvAtHeight = false;
     MechanismPga(ctx, high, out);
     ExpectClose(out.PgaCapacity[2], 0.1 * 2 / 1.2);
+
+    // With the Italian-code site confirmed as well, the return period of the
+    // capacity ag on the site curve (ag on rock): 0.1285 g lies between
+    // (50 years, 0.06 g) and (475 years, 0.15 g), so
+    // exp(ln 50 + ln(0.1285/0.06)·ln(475/50)/ln(0.15/0.06)) = 324.80 years,
+    // not the 207.5 years of 0.1285/S.
+    f.Seismic.NtcActive = -1;
+    PgaContext both = f.Context();
+    MechanismPga(both, Mechanism(0.0f), out);
+    EXPECT_NEAR(out.NlPgaCapacity[0], 0.1285f, 1e-5);
+    EXPECT_NEAR(out.NlTrCapacity[0], 324.799, 0.01);
 }
 
 TEST(ActivationPga, ReturnPeriodOfPgaOnTheSiteCurve)
