@@ -239,6 +239,11 @@ void TakeSeismic(seismic::SeismicState &live, seismic::SeismicState &&read)
     }
     read.RslLastPeriods = std::move(live.RslLastPeriods);
     read.RslLastValues = std::move(live.RslLastValues);
+    // Whether the EC8 height is the user's: a read takes a confirmed input's
+    // as his, while the height of a window confirmed untouched still follows
+    // the wall.
+    read.Ec8Input.HeightByUser = live.Ec8Input.HeightByUser;
+    read.Ec8InputWork.HeightByUser = live.Ec8InputWork.HeightByUser;
     live = std::move(read);
 }
 

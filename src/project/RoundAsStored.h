@@ -26,7 +26,8 @@
 // reduction of a masonry record, the wedge height, confinement and thrust
 // mode of a panel without side walls, an S, TB or TC fitted from a local
 // seismic response into the confirmed SLV and SLD sets, the local-response
-// points read but not confirmed, and the site hazard curve (it depends on
+// points read but not confirmed, whether the EC8 building height is the
+// user's or follows the wall, and the site hazard curve (it depends on
 // the site's location and categories, which the file keeps exactly).
 //
 // A model already read from a file comes back unchanged.

@@ -170,8 +170,9 @@ INSTANTIATE_TEST_SUITE_P(GoldenProjects, RoundAsStoredOfFixture,
 // it: names as typed (a copy in the wall takes its record's, as a read links
 // it), the fields of a panel without side walls, the γM
 // reduction of a masonry record, an S fitted from a local response, the
-// response points read but not confirmed, the working copy and the results
-// of the last analysis. What it holds takes the file's digits.
+// response points read but not confirmed, whether the EC8 height is the
+// user's, the working copy and the results of the last analysis. What it
+// holds takes the file's digits.
 TEST(RoundAsStored, KeepsWhatTheFileDoesNotHold)
 {
     TestProject p;
@@ -203,6 +204,10 @@ TEST(RoundAsStored, KeepsWhatTheFileDoesNotHold)
     s.RslSldReady = 0;
     s.RslSldPeriods.assign(40, 0.123456f);
     s.RslSldValues.assign(40, 0.654321f);
+    // EC8 heights the user set (a read would take the unconfirmed input's as
+    // following the wall).
+    s.Ec8Input.HeightByUser = true;
+    s.Ec8InputWork.HeightByUser = true;
     p.Analysis.AppendMechResult();
     p.Analysis.AnalysisDone = True;
     const std::string name = p.Archives.OpeningArchive[1].Name;
@@ -227,6 +232,8 @@ TEST(RoundAsStored, KeepsWhatTheFileDoesNotHold)
     EXPECT_EQ(s.NtcInput.SlvSet.S, 1.432f); // as the file keeps the fit
     EXPECT_EQ(s.RslSlvFitS, 1.432f);
     EXPECT_EQ(s.RslSldPeriods.size(), 40u);
+    EXPECT_TRUE(s.Ec8Input.HeightByUser);
+    EXPECT_TRUE(s.Ec8InputWork.HeightByUser);
     EXPECT_EQ(p.Wall.PanelWorkingCopy[0].Height, 9.87654f);
     EXPECT_EQ(p.Analysis.MechCount, 1);
     EXPECT_EQ(p.Analysis.AnalysisDone, True);
