@@ -85,13 +85,18 @@ bool PreprocessModel(AnalysisContext &ctx)
                             model::MsgIcon::Warning, model::MsgButtons::Ok);
         return false;
     }
-    // An impossible seismic value is refused before anything is changed.
-    if (const std::optional<InputFault> fault = CheckSeismicValues(seismic, ctx.Options)) {
-        ctx.Dialogs.Message(
-            AppTitle,
-            std::string(SeismicDataErrorText) + "\n" +
-                InputFaultLine(*fault, ctx.Session.UiLanguage, ctx.Session.DecimalSeparator),
-            model::MsgIcon::Critical, model::MsgButtons::Ok);
+    // An impossible seismic value, or a building lower than its wall, is
+    // refused before anything is changed.
+    const std::string &language = ctx.Session.UiLanguage;
+    const char separator = ctx.Session.DecimalSeparator;
+    std::optional<InputFault> fault = CheckSeismicValues(seismic, ctx.Options);
+    if (!fault)
+        fault = CheckBuildingHeight(seismic, wall, language, separator);
+    if (fault) {
+        ctx.Dialogs.Message(AppTitle,
+                            std::string(SeismicDataErrorText) + "\n" +
+                                InputFaultLine(*fault, language, separator),
+                            model::MsgIcon::Critical, model::MsgButtons::Ok);
         return false;
     }
 

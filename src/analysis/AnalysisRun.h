@@ -23,8 +23,10 @@ namespace analysis
 // 2. the working set is refreshed from the confirmed input; a T1 of 0:
 //    warning "Periodo proprio della struttura inserito nullo, ..."
 //    ("Attenzione!"), false, the results and panels untouched;
-//    a seismic value outside its range (model/ValueRanges.h): "Error Sismic
-//    Data" and a line naming the value, false, nothing else changed;
+//    a seismic value outside its range (model/ValueRanges.h), or a building
+//    height below the top of the wall's storeys (CheckBuildingHeight):
+//    "Error Sismic Data" and a line naming the value, false, nothing else
+//    changed;
 // 3. the results are erased, the progress window shown with its first line;
 // 4. the top sentinel and the roof panel are placed on the top of the wall;
 //    the gable takes the top storey's masonry, the top sentinel the gable's

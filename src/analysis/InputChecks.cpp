@@ -1,11 +1,15 @@
 #include "analysis/InputChecks.h"
 
 #include "model/AnalysisOptions.h"
+#include "model/Format.h"
+#include "model/ModelState.h"
 #include "model/Records.h"
 #include "model/WorkingCopy.h"
+#include "seismic/NtcInput.h"
 #include "seismic/SeismicRecords.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace analysis
 {
@@ -155,6 +159,19 @@ void LimitState(RangeWalk &check, const seismic::LimitStateParams &p, const char
     check.Subject.clear();
 }
 
+// The building height the mechanism families read: the Italian code's
+// while its input is confirmed, else the Eurocode 8 one.
+float ConfirmedBuildingHeight(const seismic::SeismicState &seismic)
+{
+    return seismic.NtcActive != 0 ? seismic.NtcInput.BuildingHeight
+                                  : seismic.Ec8Input.BuildingHeight;
+}
+
+long Centimetres(float metres)
+{
+    return std::lround(static_cast<double>(metres) * 100.0);
+}
+
 } // namespace
 
 std::optional<InputFault> CheckPanelValues(const model::StoreyPanel &panel,
@@ -204,9 +221,7 @@ std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismi
 {
     RangeWalk check;
     check.Kind = InputFaultKind::Seismic;
-    check(ValueField::SeismicBuildingHeight, seismic.NtcActive != 0
-                                                 ? seismic.NtcInput.BuildingHeight
-                                                 : seismic.Ec8Input.BuildingHeight);
+    check(ValueField::SeismicBuildingHeight, ConfirmedBuildingHeight(seismic));
     const seismic::SeismicDesignSet &d = seismic.Design;
     LimitState(check, d.Slv, "SLV");
     LimitState(check, d.Sld, "SLD");
@@ -222,6 +237,29 @@ std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismi
     check(ValueField::OptionDampingSlv, options.DampingSlv);
     check(ValueField::OptionDampingSlc, options.DampingSlc);
     return check.Fault;
+}
+
+std::optional<InputFault> CheckBuildingHeight(const seismic::SeismicState &seismic,
+                                              const model::WallModel &wall,
+                                              const std::string &language, char separator)
+{
+    if (wall.PanelCount < 1 || wall.StoreyPanels.size() < static_cast<std::size_t>(wall.PanelCount))
+        return std::nullopt;
+    const float height = ConfirmedBuildingHeight(seismic);
+    const float top = seismic::WallTopHeight(wall);
+    if (Centimetres(height) >= Centimetres(top))
+        return std::nullopt;
+    const std::string h = model::FormatFixed2(height, separator);
+    const std::string t = model::FormatFixed2(top, separator);
+    InputFault fault;
+    fault.Kind = InputFaultKind::Seismic;
+    fault.Text = language == "ENG"
+                     ? "Building height H = " + h + " m is below the top of the wall's storeys, " +
+                           t + " m: set H in the seismic input window."
+                     : "Altezza dell'edificio H = " + h +
+                           " m inferiore alla sommità dei piani della parete, " + t +
+                           " m: correggere H nella finestra dei parametri sismici.";
+    return fault;
 }
 
 std::string InputFaultLine(const InputFault &fault, const std::string &language, char separator)

@@ -16,6 +16,7 @@ namespace model
 {
 struct StoreyPanel;
 struct AnalysisOptions;
+struct WallModel;
 } // namespace model
 namespace seismic
 {
@@ -56,6 +57,18 @@ std::optional<InputFault> CheckPanelValues(const model::StoreyPanel &panel,
 // the non-linear checks.
 std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismic,
                                              const model::AnalysisOptions &options);
+
+// The confirmed input's building height H (as CheckSeismicValues takes it)
+// against the top of the wall's storeys: a building lower than its wall
+// would put the upper mechanisms above the building, psi(Z) = Z / H above 1.
+// Both are compared in centimetres, the two decimals the input windows show
+// H with, so a H typed as the top of the wall passes. Nothing is checked
+// without a storey panel (the geometry checks refuse that wall). The fault's
+// Text names both heights in the language ("ENG" or Italian), with the
+// user's decimal separator.
+std::optional<InputFault> CheckBuildingHeight(const seismic::SeismicState &seismic,
+                                              const model::WallModel &wall,
+                                              const std::string &language, char separator);
 
 // The fault's second line: the item, the field, its value and its range.
 std::string InputFaultLine(const InputFault &fault, const std::string &language, char separator);

@@ -652,7 +652,7 @@ std::string DescTiranti(const ReportContext &ctx)
              "\\tab s" + pst + "\\tab f" + RtfSubscript("yd") + "\\tab E \\tab " + greekF +
              "\\tab L \\tab N \\tab tipo \\par ";
         s += "\\tab [kN]\\tab  [m]\\tab  [m]\\tab [cm]\\tab [cm]\\tab [cm]\\tab [kN/mq]\\tab  "
-             "[kN/mq]\\tab [mm]\\tab  [cm]\\tab [kN]\\tab  \\par ";
+             "[kN/mq]\\tab [mm]\\tab  [m]\\tab [kN]\\tab  \\par ";
     } else {
         s += "Brace:\\tab Pull [kN]\\tab pos. vert. [m]\\tab pos. oriz. [m]\\tab B" + pst +
              "[cm]\\tab H" + pst + "[cm]\\tab s" + pst + "[cm]\\tab f" + RtfSubscript("yd") +
@@ -669,8 +669,8 @@ std::string DescTiranti(const ReportContext &ctx)
                    Number(ctx, t.PlateThickness, "0.0") + "\\tab " +
                    Number(ctx, t.SteelStrength, "0") + "\\tab " + Number(ctx, t.SteelModulus, "0") +
                    "\\tab " + Number(ctx, t.Diameter, "0") + "\\tab " +
-                   Number(ctx, t.Length, "0.00") + "\\tab " + Number(ctx, DesignForce(t), "0.00") +
-                   "\\tab " + kind;
+                   Number(ctx, model::TieLengthMetres(t), "0.00") + "\\tab " +
+                   Number(ctx, DesignForce(t), "0.00") + "\\tab " + kind;
         });
     return s;
 }

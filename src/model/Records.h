@@ -74,6 +74,13 @@ struct TieType {
     std::vector<float> PlateSectionData;
 };
 
+// The bar length in m, as the report and the exports print it: the archive
+// editor, the archive files and the project file hold it in cm.
+inline float TieLengthMetres(const TieType &tie)
+{
+    return tie.Length / 100.0f;
+}
+
 // One floor or roof slab type (loads in kN/m², lengths in m).
 struct SlabType {
     std::int16_t Id = 0;

@@ -86,6 +86,11 @@ void KeepLocalResponse(seismic::SeismicState &read, const seismic::SeismicState 
     }
     read.RslLastPeriods = live.RslLastPeriods;
     read.RslLastValues = live.RslLastValues;
+    // Whether the EC8 height is the user's: a read takes a confirmed input's
+    // as his, while the height of a window confirmed untouched still follows
+    // the wall.
+    read.Ec8Input.HeightByUser = live.Ec8Input.HeightByUser;
+    read.Ec8InputWork.HeightByUser = live.Ec8InputWork.HeightByUser;
 }
 
 // The copies of archive records in one panel take the names of the records

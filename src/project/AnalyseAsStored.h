@@ -30,6 +30,7 @@
 //    keeps of the fit (a reopened project has the site's value there), the
 //    local-response points read but not confirmed and the points of the
 //    spectrum file read last;
+//  - whether the EC8 building height is the user's or follows the wall;
 //  - the results of the last analysis until this one erases them;
 //  - what is not part of the project: the session (language, edit mode,
 //    version shown), the site hazard curve, the selection and the view.

@@ -9,8 +9,9 @@
 namespace project
 {
 
-// No storey panel, RoofKind 0, no confirmed seismic input, archives read
-// again from their files. The gable record and the working copy stay.
+// No storey panel, RoofKind 0, no confirmed seismic input and no EC8 building
+// height of the user's, archives read again from their files. The gable
+// record and the working copy stay.
 void ClearModel(model::WallModel &model, model::ArchiveSet &archives,
                 seismic::SeismicState &seismic, const model::Session &session,
                 model::UserDialogs &dialogs);

@@ -3,6 +3,7 @@
 #include "model/ArchiveFiles.h"
 #include "model/FileReplace.h"
 #include "model/RecentFiles.h"
+#include "project/ClearModel.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectWriter.h"
 
@@ -225,14 +226,10 @@ CommandResult NewProject(ProjectState &state)
     if (asked.Outcome != CommandOutcome::Done)
         return asked;
     WallModel &w = state.Wall;
-    w.StoreyPanels.assign(1, StoreyPanel{});
-    w.PanelCount = 0;
-    w.RoofKind = 0;
+    ClearPanels(w, state.Seismic);
     w.BendingStrips.clear();
     w.StripCount = 0;
     w.PanelWorkingCopy.clear();
-    state.Seismic.NtcActive = False;
-    state.Seismic.Ec8Active = False;
     LoadArchives(state.Archives, state.Session, state.Dialogs);
     state.Analysis = analysis::AnalysisState{};
     DetachFromProjectFile(state);

@@ -82,8 +82,8 @@ CommandResult DetachFromProjectFile(ProjectState &state);
 // New: when the model has storey panels, asks whether to save it first
 // (Yes, No, Cancel). Cancel, or a save that did not happen, changes nothing.
 // Otherwise empties the model (no panels, no roof, no confirmed seismic
-// input, archives reloaded), forgets the analysis results and clears the
-// current path.
+// input, no EC8 building height of the user's, archives reloaded), forgets
+// the analysis results and clears the current path.
 CommandResult NewProject(ProjectState &state);
 
 } // namespace project

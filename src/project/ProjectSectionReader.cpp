@@ -455,6 +455,8 @@ void ReadEc8Params(ProjectItemReader &in, seismic::SeismicState &s, std::int16_t
     Header(in);
     seismic::Ec8SeismicBlock &e = s.Ec8Input;
     s.Ec8Active = in.FlagItem();
+    // The height of a confirmed input is the one the user gave this wall.
+    e.HeightByUser = s.Ec8Active == True;
     e.Zone = RangedCode(in, CodeField::Ec8Zone);
     e.SoilCategory = RangedCode(in, CodeField::Ec8GroundType);
     e.ImportanceClass = RangedCode(in, CodeField::Ec8ImportanceClass);

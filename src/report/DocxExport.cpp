@@ -99,12 +99,13 @@ bool CopyTemplate(const fs::path &from, const fs::path &to, const std::string &l
 void TieRow(std::vector<std::string> &lines, int id, const std::string &storey,
             const model::TieRecord &tie, char separator)
 {
-    lines.push_back(JoinRow(
-        {std::to_string(id), storey, results::CsvSafeText(tie.Name), Dot2(tie.X), Dot2(tie.Y),
-         Dot2(tie.PlateBase), Dot2(tie.PlateThickness), Dot2(tie.Diameter), Dot2(tie.Length),
-         Dot2(tie.Pretension), model::FormatSci(tie.SteelModulus, separator),
-         Dot2(tie.UltimateStrain), model::FormatSci(tie.SteelStrength, separator),
-         Dot2(tie.RibThickness), Dot2(tie.RibHeight)}));
+    lines.push_back(
+        JoinRow({std::to_string(id), storey, results::CsvSafeText(tie.Name), Dot2(tie.X),
+                 Dot2(tie.Y), Dot2(tie.PlateBase), Dot2(tie.PlateThickness), Dot2(tie.Diameter),
+                 Dot2(model::TieLengthMetres(tie)), Dot2(tie.Pretension),
+                 model::FormatSci(tie.SteelModulus, separator), Dot2(tie.UltimateStrain),
+                 model::FormatSci(tie.SteelStrength, separator), Dot2(tie.RibThickness),
+                 Dot2(tie.RibHeight)}));
 }
 
 void SlabRow(std::vector<std::string> &lines, const std::string &storey,

@@ -59,7 +59,7 @@ std::string TieBlock(const ReportContext &ctx, const model::StoreyPanel &panel,
                 RtfSymbol28To20("f") + ": ",
             ReportNumber(t.Diameter, "0.00", sep), " [mm]");
         s += ItemLine(ita ? "Lunghezza del cavo del Tirante: " : "Cable length of Tie rods: ",
-                      ReportNumber(t.Length, "0.00", sep), " [m]");
+                      ReportNumber(model::TieLengthMetres(t), "0.00", sep), " [m]");
         s += ItemLine(ita ? "Modulo Elastico di Young del Tirante: "
                           : "Young's Elastic Module of Tie rods: ",
                       model::FormatSci(t.SteelModulus, sep), " [kN/mq]");

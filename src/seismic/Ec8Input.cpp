@@ -1,6 +1,8 @@
 #include "seismic/Ec8Input.h"
 
 #include "model/Format.h"
+#include "model/ModelState.h"
+#include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
 #include "seismic/SeismicSync.h"
 
@@ -88,6 +90,13 @@ bool FollowHeight(Ec8SeismicBlock &block, float coefficient)
         return false;
     block.T1 = Ec8AutoPeriod(coefficient, block.BuildingHeight);
     return true;
+}
+
+void FollowWall(Ec8SeismicBlock &block, const model::WallModel &wall)
+{
+    block.StoreyCount = static_cast<float>(wall.PanelCount);
+    if (!block.HeightByUser)
+        block.BuildingHeight = WallTopHeight(wall);
 }
 
 bool ConfirmEc8Input(SeismicState &state)

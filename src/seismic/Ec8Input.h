@@ -5,6 +5,11 @@
 
 #include "seismic/SeismicRecords.h"
 
+namespace model
+{
+struct WallModel;
+}
+
 namespace seismic
 {
 
@@ -31,6 +36,14 @@ float Ec8AutoPeriod(float coefficient, float height);
 // same project reopened agree. False, and nothing changed, with a typed
 // period.
 bool FollowHeight(Ec8SeismicBlock &block, float coefficient);
+
+// The building of the window takes the wall as it is when the window opens,
+// as the Italian-code window does: N <- the wall's storey count, and, unless
+// the user set H for this wall (HeightByUser), H <- the top of its storeys
+// (1.0 m with no storey). An automatic gamma and T1 then follow N and H as
+// the window loads. A building lower than the wall would put a mechanism
+// above the building (psi(Z) > 1).
+void FollowWall(Ec8SeismicBlock &block, const model::WallModel &wall);
 
 // Accepted range of each typed value of the window (bounds included).
 struct Ec8Range {

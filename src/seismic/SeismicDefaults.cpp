@@ -245,6 +245,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     ec8.F0 = 2.5f;
     ec8.StoreyCount = model.PanelCount;
     ec8.BuildingHeight = height;
+    ec8.HeightByUser = false;
     ec8.GammaAuto = 1;
     ec8.T1Auto = 1;
     ec8.SpectrumType = 1;

@@ -111,6 +111,13 @@ struct Ec8SeismicBlock {
     std::array<float, 4> StateTD{};
     std::array<float, 4> StateTE{};
     std::array<float, 4> StateTF{};
+    // True when BuildingHeight is the user's for the wall now loaded: typed
+    // or measured ("Calcola H") in the EC8 window, or read with a confirmed
+    // EC8 input from the wall's own project file. False after start-up, for
+    // a new or imported wall and for a file without a confirmed EC8 input:
+    // the window then takes H from the wall each time it opens. Not stored in
+    // the project file; the copies between the two blocks carry it.
+    bool HeightByUser = false;
 };
 
 // Number of points of each design-spectrum curve (indices 0..22).

@@ -5,7 +5,7 @@
 // openings, tie-rods, ring beams, side walls and roof, the element archives
 // its records are linked to, the code edition, the design criteria and the
 // seismic input. The analysis runs on these inputs as the project file holds
-// them (project/RoundAsStored.h): the project written, read back and written
+// them (project/AnalyseAsStored.h): the project written, read back and written
 // again says exactly what it reads, so two equal texts mean one analysis. A
 // value that the file keeps to fewer digits than a window computes it counts
 // only where the file's digits change.

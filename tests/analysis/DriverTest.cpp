@@ -161,6 +161,7 @@ TEST(Driver, RingBeamOnTheTopStoreyGivesVerticalBendingInsteadOfOverturning)
     Project p;
     analysis_test::BasicProject(p);
     analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
+    analysis_test::SetBuildingFromWall(p);
     auto ctx = p.Context();
     ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
     for (const auto &m : p.Dialogs.Messages)
@@ -188,6 +189,7 @@ TEST(Driver, SiteWithoutLocationFailsEachPgaSearchOnceAndTheRunEnds)
     Project p;
     analysis_test::BasicProject(p);
     analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
+    analysis_test::SetBuildingFromWall(p);
     hazard::SiteLocation nowhere;
     nowhere.Kind = hazard::fields::KindNone;
     hazard::WriteSiteLocation(p.Seismic.NtcInput.Hazard, nowhere);

@@ -101,6 +101,7 @@ TEST(Preprocess, InconsistentSecondPanelIsNamedFromOne)
     analysis_test::BasicProject(p);
     model::StoreyPanel &second = analysis_test::AddStorey(p, 3, 5, 0.5f);
     analysis_test::AddOpening(second, analysis_test::Opening(0, 0, 5, 3));
+    analysis_test::SetBuildingFromWall(p);
     PutOldRecord(p);
     auto ctx = p.Context();
     EXPECT_FALSE(analysis::PreprocessModel(ctx));
@@ -173,6 +174,7 @@ TEST(Preprocess, SuccessPreparesEveryPanelAndTheRunState)
     analysis_test::AddSideWall(p.Wall.StoreyPanels[1], analysis_test::SideWall(0, 3, 0.4f));
     analysis_test::AddSideWall(p.Wall.StoreyPanels[1], analysis_test::SideWall(2, 3, 0.4f));
     analysis_test::SetGable(p, 1.5f);
+    analysis_test::SetBuildingFromWall(p);
     p.Wall.GablePanel.MasonryId = 0;
     p.Seismic.NtcInput.QSld = 0;
     p.Options.PgaStateFlags = {1, 1, 1, 1, 1, 1};
@@ -369,6 +371,73 @@ TEST(Preprocess, OutOfRangeSeismicValueChangesNothing)
     EXPECT_EQ(p.State.MechCount, 1);
     EXPECT_TRUE(p.Progress.Lines.empty());
     EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0);
+}
+
+// A building lower than the top of its wall's storeys puts the mechanisms of
+// the upper storeys above the building (psi(Z) = Z / H above 1): the run is
+// refused, under the Italian code and Eurocode 8 alike, with a message naming
+// both heights, before anything is changed. The heights are compared at the
+// two decimals H is typed with, so a H typed as the top passes even where the
+// storeys' float sum lies a bit above the typed value (2.20 + 2.90 m).
+struct BuildingHeightCase {
+    const char *Name;
+    bool Eurocode;
+    float Lower, Upper; // storey heights [m]
+    float Height;       // confirmed H [m]
+    const char *Language;
+    char Separator;
+    const char *Message; // empty: the run goes on
+};
+
+const BuildingHeightCase BuildingHeightCases[] = {
+    {"EC8, H of the start-up wall", true, 2.9f, 3.0f, 2.9f, "ITA", ',',
+     "Error Sismic Data\nAltezza dell'edificio H = 2,90 m inferiore alla sommità dei piani della "
+     "parete, 5,90 m: correggere H nella finestra dei parametri sismici."},
+    {"EC8 in English", true, 2.9f, 3.0f, 2.9f, "ENG", '.',
+     "Error Sismic Data\nBuilding height H = 2.90 m is below the top of the wall's storeys, "
+     "5.90 m: set H in the seismic input window."},
+    {"NTC, H 1 cm below the top", false, 2.9f, 3.0f, 5.89f, "ITA", '.',
+     "Error Sismic Data\nAltezza dell'edificio H = 5.89 m inferiore alla sommità dei piani della "
+     "parete, 5.90 m: correggere H nella finestra dei parametri sismici."},
+    {"EC8, H at the top", true, 2.9f, 3.0f, 5.9f, "ITA", ',', ""},
+    {"NTC, H at the top", false, 2.9f, 3.0f, 5.9f, "ITA", ',', ""},
+    {"NTC, H typed as a top the float sum exceeds", false, 2.2f, 2.9f, 5.1f, "ITA", ',', ""},
+    {"EC8, H up to the ridge of a gable", true, 2.9f, 3.0f, 7.4f, "ITA", ',', ""},
+};
+
+TEST(Preprocess, BuildingLowerThanItsWallIsRefusedNamingBothHeights)
+{
+    for (const BuildingHeightCase &c : BuildingHeightCases) {
+        SCOPED_TRACE(c.Name);
+        Project p;
+        analysis_test::BasicProject(p, c.Lower);
+        analysis_test::AddStorey(p, c.Upper, 5, 0.5f);
+        analysis_test::SetBuildingFromWall(p);
+        p.Session.UiLanguage = c.Language;
+        p.Session.DecimalSeparator = c.Separator;
+        if (c.Eurocode) {
+            analysis_test::SetEc8Site(p);
+            p.Seismic.Ec8Input.BuildingHeight = c.Height;
+        } else {
+            p.Seismic.NtcInput.BuildingHeight = c.Height;
+        }
+        PutOldRecord(p);
+        auto ctx = p.Context();
+        if (*c.Message == '\0') {
+            EXPECT_TRUE(analysis::PreprocessModel(ctx));
+            for (const auto &m : p.Dialogs.Messages)
+                ADD_FAILURE() << m.Text;
+            continue;
+        }
+        EXPECT_FALSE(analysis::PreprocessModel(ctx));
+        ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(p.Dialogs.Messages[0].Text, c.Message);
+        EXPECT_EQ(p.Dialogs.Messages[0].Icon, model::MsgIcon::Critical);
+        EXPECT_EQ(p.State.PreprocessOk, 0);
+        EXPECT_EQ(p.State.MechCount, 1);
+        EXPECT_TRUE(p.Progress.Lines.empty());
+        EXPECT_EQ(p.Wall.StoreyPanels[0].SelfWeight, 0);
+    }
 }
 
 } // namespace

@@ -330,6 +330,20 @@ const ImpossibleValue ImpossibleValues[] = {
      MATERIAL "fm min [kN/mq] = -2400 (ammesso da 0 a 10000000)\n" GEOMETRY},
     {"negative ag", [](Project &p) { p.Seismic.NtcInput.Hazard.SetAg(2, -0.261); },
      "Veltora: Error Sismic Data\nSLV: ag [g] = -0.261 (ammesso da 0 a 10)\n"},
+    // A second storey on the 3 m wall, the Eurocode 8 input holding the
+    // height of the one-storey wall it was confirmed on.
+    {"EC8 building below its wall",
+     [](Project &p) {
+         analysis_test::AddStorey(p, 2.9f, 5, 0.5f);
+         analysis_test::SetEc8Site(p);
+         p.Seismic.Ec8Input.BuildingHeight = 2.9f;
+         seismic::CopyEc8Params(p.Seismic); // the file keeps the period there
+     },
+     "Veltora: Error Sismic Data\nAltezza dell'edificio H = 2.90 m inferiore alla sommità dei "
+     "piani della parete, 5.90 m"},
+    {"NTC building below its wall", [](Project &p) { p.Seismic.NtcInput.BuildingHeight = 2.5f; },
+     "Veltora: Error Sismic Data\nAltezza dell'edificio H = 2.50 m inferiore alla sommità dei "
+     "piani della parete, 3.00 m"},
 };
 
 #undef GEOMETRY

@@ -355,11 +355,12 @@ TEST(LegacyTieRods, DescriptionRowsCountEveryPanelAndTie)
     report_test::OneStorey(p, "ITA");
     TwoTies(p);
     const std::string text = DescTiranti(ContextOf(p));
-    // N = 5 + 20.5; a circular plate has no height.
+    // N = 5 + 20.5; a circular plate has no height; the 800 cm bars in
+    // metres, as the unit line says.
     EXPECT_NE(text.find("Par.2 Tir.1\\tab 5.00\\tab 2.70\\tab 1.00\\tab 180.00\\tab  - \\tab "
-                        "20.0\\tab 223810\\tab 210000000\\tab 16\\tab 800.00\\tab 25.50\\tab "
+                        "20.0\\tab 223810\\tab 210000000\\tab 16\\tab 8.00\\tab 25.50\\tab "
                         "N.P.\\par Par.2 Tir.2\\tab 5.00\\tab 2.70\\tab 4.00\\tab 200.00\\tab "
-                        "200.00\\tab 20.0\\tab 223810\\tab 210000000\\tab 20\\tab 800.00\\tab "
+                        "200.00\\tab 20.0\\tab 223810\\tab 210000000\\tab 20\\tab 8.00\\tab "
                         "20.00\\tab E.V.\\par "),
               std::string::npos)
         << text;
@@ -367,6 +368,11 @@ TEST(LegacyTieRods, DescriptionRowsCountEveryPanelAndTie)
     // The Italian unit line starts with its empty cell; entries 11 to 13
     // close their own paragraph.
     EXPECT_NE(text.find("tipo \\par \\tab [kN]\\tab  [m]"), std::string::npos);
+    EXPECT_NE(text.find("\\tab [mm]\\tab  [m]\\tab [kN]\\tab  \\par "), std::string::npos);
+    p.Session.UiLanguage = "ENG";
+    const std::string english = DescTiranti(ContextOf(p));
+    EXPECT_NE(english.find("\\tab L [m]\\tab N [kN]\\par "), std::string::npos) << english;
+    EXPECT_NE(english.find("\\tab 16\\tab 8.00\\tab 25.50"), std::string::npos) << english;
     EXPECT_NE(text.find(Body("N: azione assiale sulla catena\\par ") +
                         Body("E.V.: esistente da verificare\\par ") + Body("N.V.")),
               std::string::npos);

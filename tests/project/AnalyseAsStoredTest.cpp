@@ -331,8 +331,8 @@ float AsStored(float value, const char *pattern = "0.000")
 // What the file does not hold stays as the program has it: names as typed
 // (a copy in the wall takes its record's, as a read links it), the fields of
 // a panel without side walls, the γM reduction of a masonry record, an S
-// fitted from a local response, the response points not confirmed, the
-// panel being edited. What the file holds takes the file's digits, and the
+// fitted from a local response, the response points not confirmed, whether
+// the EC8 height is the user's, the panel being edited. What the file holds takes the file's digits, and the
 // results and what the analysis derives are those of the analysis.
 TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
 {
@@ -373,6 +373,10 @@ TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
         s.RslSldPeriods.assign(40, 0.123456f);
         s.RslSldValues.assign(40, 0.654321f);
         s.RslLastPeriods.assign(3, 0.5f);
+        // EC8 heights the user set (a read would take the unconfirmed
+        // input's as following the wall).
+        s.Ec8Input.HeightByUser = true;
+        s.Ec8InputWork.HeightByUser = true;
     }
 
     analysis::NullProgress progress;
@@ -404,6 +408,8 @@ TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
     EXPECT_EQ(s.Design.Slv.S, 1.152f); // and as the analysis used it
     EXPECT_EQ(s.RslSldPeriods.size(), 40u);
     EXPECT_EQ(s.RslLastPeriods.size(), 3u);
+    EXPECT_TRUE(s.Ec8Input.HeightByUser);
+    EXPECT_TRUE(s.Ec8InputWork.HeightByUser);
     ASSERT_EQ(p.Wall.PanelWorkingCopy.size(), 1u);
     EXPECT_EQ(p.Wall.PanelWorkingCopy[0].Height, 9.87654f);
     // Derived by this analysis from the values as stored.

@@ -164,15 +164,16 @@ TEST(DocxExport, DirectiveAndTablesOfTheTwoStoreyWallByteForByte)
               "1; 1; Finestra, 120x150; 1.00; 1.20; 1.50; 0.90\r\n"
               "2; 1; Finestra; 3.80; 1.20; 1.50; 0.90\r\n"
               "3; 2; Finestra; 2.40; 1.20; 1.40; 1.00\r\n");
-    // Steel modulus and strength in scientific notation with the user's comma.
+    // Steel modulus and strength in scientific notation with the user's comma;
+    // the 800 cm bars in metres, as the unit row says.
     EXPECT_EQ(ReadBytes(w / "Tabella Tiranti.csv"),
               "id; parete aper.; descriz.; coord. X; coord. Y; larg. B; spess.; diam; Lungh; Npr; "
               "E; eps; fyd; spess. nerv; alt. nerv\r\n"
               "[-];[-];[-];[m];[m];[mm];[mm];[mm];[m];[kN];[kN/m2];[-];[kN/m2];[mm];[mm];\r\n"
               "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0\r\n"
-              "1; 1; Tirante D20; 3.00; 3.00; 200.00; 20.00; 20.00; 800.00; 5.00; 2,10E+08; "
+              "1; 1; Tirante D20; 3.00; 3.00; 200.00; 20.00; 20.00; 8.00; 5.00; 2,10E+08; "
               "0.05; 2,24E+05; 0.00; 0.00\r\n"
-              "2; cop.; Catena; 3.00; 7.00; 200.00; 20.00; 20.00; 800.00; 5.00; 2,10E+08; 0.05; "
+              "2; cop.; Catena; 3.00; 7.00; 200.00; 20.00; 20.00; 8.00; 5.00; 2,10E+08; 0.05; "
               "2,24E+05; 0.00; 0.00\r\n");
     EXPECT_EQ(ReadBytes(w / "Tabella Solai.csv"),
               "id; parete aper.; descriz.; G1k; G2k; psi2; Qk; int.; ecc; pvd; Spn\r\n"

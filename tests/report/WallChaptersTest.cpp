@@ -77,6 +77,8 @@ TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
               "Tipologia del Tirante:  \\tab Nuovo da Verificare\\par",
           std::string(8, ' ') + "Diametro del cavo del Tirante " + RtfSymbol28To20("f") +
               ":  \\tab 20.00 [mm]\\par",
+          // The 800 cm bar in metres.
+          std::string(8, ' ') + "Lunghezza del cavo del Tirante:  \\tab 8.00 [m]\\par",
           std::string(8, ' ') +
               "Modulo Elastico di Young del Tirante:  \\tab 2.10E+08 [kN/mq]\\par",
           std::string(8, ' ') + "Base del Capochiave:  \\tab 200.00 [mm]\\par",
@@ -105,6 +107,7 @@ TEST(WallData, OpeningTieSideWallSlabAndLoadBlocks)
     const std::string en = WriteWallData(eng, 0);
     for (const std::string &piece :
          {std::string(8, ' ') + "Type of tie rods:  \\tab New to Verify\\par",
+          std::string(8, ' ') + "Cable length of Tie rods:  \\tab 8.00 [m]\\par",
           std::string(8, ' ') + "Base of the Capochiave:  \\tab 200.00 [mm]\\par" +
               std::string(8, ' ') + "Height of the Capochiave:  \\tab 200.00 [cm]\\par",
           " \\tab 2.50 [m]\\par \\par " + std::string(8, ' ') +

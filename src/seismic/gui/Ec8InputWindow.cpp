@@ -147,6 +147,7 @@ Ec8InputWindow::Ec8InputWindow(Ec8WindowContext context, QWidget *parent)
     if (s.Ec8Active == -1)
         s.Ec8InputWork = s.Ec8Input;
     Ec8SeismicBlock &w = s.Ec8InputWork;
+    FollowWall(w, ctx_.Wall);
     Ec8StateAccelerations(w);
     SetForm();
     type_[w.SpectrumType == 1 ? 0 : 1]->setChecked(true);
@@ -404,12 +405,16 @@ void Ec8InputWindow::EnterBox(int number)
     default:
         return;
     }
-    if (CheckTyped(ctx_, Box(number), *field, range))
+    const bool accepted = CheckTyped(ctx_, Box(number), *field, range);
+    if (accepted)
         Box(number)->setText(Fixed4(*field, ctx_.Session.DecimalSeparator));
     else
         Show(number, *field, "0.000");
-    if (number == 2)
+    if (number == 2) {
+        if (accepted)
+            w.HeightByUser = true;
         PeriodFollowsHeight();
+    }
     if (recompute)
         Ec8StateAccelerations(w);
 }
@@ -456,6 +461,7 @@ void Ec8InputWindow::CalcolaH()
             model::MsgIcon::Question, model::MsgButtons::YesNo) == model::MsgAnswer::Yes)
         h += wall.GablePanel.Height;
     ctx_.Seismic.Ec8InputWork.BuildingHeight = h;
+    ctx_.Seismic.Ec8InputWork.HeightByUser = true;
     Show(2, h, "0.00");
     PeriodFollowsHeight();
 }

@@ -166,6 +166,91 @@ TEST_F(Ec8WindowFixture, AutomaticPeriodFollowsTheHeight)
 
 // Enter pressed in a box, as the user presses it, takes that box's value and
 // presses no button: the window stays open and "Spettri S.L." opens nothing.
+// The window takes the building from the wall each time it opens, as the
+// Italian-code window does: N, an automatic gamma and T1, and H unless the
+// user set H for this wall (typed and taken, or measured by "Calcola H").
+// Between two openings the wall grows from two storeys (top 6.50 m) to three
+// (top 9.50 m), as when the user draws on.
+TEST_F(Ec8WindowFixture, BuildingFollowsTheWallUnlessTheUserSetTheHeight)
+{
+    struct Case {
+        const char *Name;
+        void (*Act)(Ec8InputWindow &);
+        bool Confirm; // "Salva", else the title bar
+        float Height; // H at the second opening [m]
+    };
+    const Case cases[] = {
+        {"untouched, confirmed", [](Ec8InputWindow &) {}, true, 9.5f},
+        {"untouched, closed", [](Ec8InputWindow &) {}, false, 9.5f},
+        {"typed, confirmed", [](Ec8InputWindow &w) { Enter(w, 2, "7"); }, true, 7.0f},
+        {"typed, closed", [](Ec8InputWindow &w) { Enter(w, 2, "7"); }, false, 7.0f},
+        {"measured, confirmed", [](Ec8InputWindow &w) { w.HeightButton()->click(); }, true, 6.5f},
+        {"typed and refused", [](Ec8InputWindow &w) { Enter(w, 2, "0"); }, true, 9.5f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        wall.PanelCount = 2;
+        wall.StoreyPanels.resize(3);
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+        {
+            Ec8InputWindow w(Context());
+            EXPECT_EQ(w.Box(2)->text(), "6,5");
+            EXPECT_EQ(w.Box(3)->text(), "2");
+            c.Act(w);
+            if (c.Confirm)
+                w.SaveButton()->click();
+            else
+                w.close();
+        }
+        wall.PanelCount = 3;
+        wall.StoreyPanels.resize(4);
+        wall.StoreyPanels[2].BaseZ = 6.5f;
+        wall.StoreyPanels[2].Height = 3.0f;
+
+        Ec8InputWindow w(Context());
+        const seismic::Ec8SeismicBlock &b = seismic.Ec8InputWork;
+        EXPECT_FLOAT_EQ(b.BuildingHeight, c.Height);
+        EXPECT_EQ(b.StoreyCount, 3.0f);
+        EXPECT_EQ(w.Box(3)->text(), "3");
+        EXPECT_FLOAT_EQ(b.Gamma, 9.0f / 7.0f); // 3N / (2N + 1)
+        EXPECT_EQ(w.Box(5)->text(), "1,286");
+        EXPECT_FLOAT_EQ(b.T1, seismic::Ec8AutoPeriod(0.05f, c.Height));
+        w.SaveButton()->click();
+        EXPECT_FLOAT_EQ(seismic.Ec8Input.BuildingHeight, c.Height);
+        EXPECT_EQ(seismic.Ec8Input.StoreyCount, 3.0f);
+        EXPECT_FLOAT_EQ(seismic.Design.Gamma, 9.0f / 7.0f);
+        EXPECT_FLOAT_EQ(seismic.Design.T1, seismic::Ec8AutoPeriod(0.05f, c.Height));
+    }
+}
+
+// The window on the wall of two storeys (2.90 + 3.00 m) drawn after the
+// start-up wall of one storey (2.90 m), in both languages: it shows that
+// wall's building, for a person to look at.
+TEST_F(Ec8WindowFixture, TwoStoreyWallDrawnAfterStartUpInBothLanguages)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        Language(language);
+        wall.PanelCount = 1;
+        wall.StoreyPanels.assign(2, model::StoreyPanel{});
+        wall.StoreyPanels[0].Height = 2.9f;
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+        wall.PanelCount = 2;
+        wall.StoreyPanels.resize(3);
+        wall.StoreyPanels[1].BaseZ = 2.9f;
+        wall.StoreyPanels[1].Height = 3.0f;
+        Ec8InputWindow w(Context());
+        w.show();
+        EXPECT_EQ(w.Box(2)->text(), "5,9");
+        EXPECT_EQ(w.Box(3)->text(), "2");
+        EXPECT_EQ(w.Box(4)->text(), "0,189"); // 0.05 x 5.9^0.75
+        EXPECT_EQ(w.Box(5)->text(), "1,200");
+        EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(
+            std::string("seismic-ec8-two-storeys-") + language + ".png"))));
+        w.close();
+    }
+}
+
 TEST_F(Ec8WindowFixture, EnterKeyTakesTheBoxAndPressesNoButton)
 {
     Ec8InputWindow w(Context());

@@ -7,6 +7,8 @@
 #include "analysis/AnalysisTestModel.h"
 #include "hazard/gui/SiteDialog.h"
 #include "model/ModelTotals.h"
+#include "project/ProjectWriter.h"
+#include "seismic/Ec8Input.h"
 #include "seismic/gui/Ec8InputWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "support/AnalysisOutputs.h"
@@ -219,6 +221,89 @@ TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
     EXPECT_FLOAT_EQ(s.Seismic.Design.Sld.Ag, 0.09f);
     EXPECT_TRUE(Ticked(form, ui::CmdSeismicEc8));
     EXPECT_FALSE(Ticked(form, ui::CmdSeismicNtc));
+}
+
+// The Eurocode 8 window takes its building from the wall open now: a two-
+// storey wall of 5.90 m opened from a file without seismic input, the window
+// confirmed untouched, analyses with H 5.90 m, N 2 and gamma 1.2, whether the
+// wall before was the start-up one (2.90 m, one storey) or one whose H the
+// user had typed. The building follows the wall as it grows after that
+// analysis; a H the user typed stays with the wall's own file.
+TEST_F(SeismicCommands, EurocodeWindowTakesTheBuildingOfTheWallOpenNow)
+{
+    const std::string two = Path("two-storeys.qvx");
+    {
+        analysis_test::Project p;
+        analysis_test::BasicProject(p, 2.9f);
+        analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f);
+        p.Seismic.NtcActive = 0;
+        analysis_test::LinkArchives(p);
+        const project::SaveResult saved = project::WriteProjectFile(
+            {p.Wall, p.Archives, p.Session.CodeEdition, p.Options, p.Seismic, p.State.AnalysisDone},
+            two, "ITA");
+        ASSERT_TRUE(saved.Ok) << saved.Message;
+    }
+    const auto confirmUntouched = [](ui::MainForm &form) {
+        WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) { w.SaveButton()->click(); });
+        form.ExecuteCommand(ui::CmdSeismicEc8);
+    };
+    for (const bool typedBefore : {false, true}) {
+        SCOPED_TRACE(typedBefore ? "after a typed H" : "after the start-up wall");
+        ui::MainForm form(Options());
+        ui::AppState &s = form.state();
+        if (typedBefore) {
+            WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) {
+                w.Box(2)->setText("4");
+                w.EnterBox(2);
+                w.SaveButton()->click();
+            });
+            form.ExecuteCommand(ui::CmdSeismicEc8);
+            ASSERT_FLOAT_EQ(s.Seismic.Ec8Input.BuildingHeight, 4.0f);
+        }
+        dialogs.FileAnswers = {two};
+        dialogs.Answers = {model::MsgAnswer::No}; // the wall before is not saved
+        form.ExecuteCommand(ui::CmdOpen);
+        ASSERT_EQ(s.Wall.PanelCount, 2);
+        confirmUntouched(form);
+        const seismic::SeismicState &seis = s.Seismic;
+        EXPECT_FLOAT_EQ(seis.Ec8Input.BuildingHeight, 5.9f);
+        EXPECT_EQ(seis.Ec8Input.StoreyCount, 2.0f);
+        EXPECT_FLOAT_EQ(seis.Design.Gamma, 1.2f);
+        EXPECT_FLOAT_EQ(seis.Design.T1, seismic::Ec8AutoPeriod(0.05f, 5.9f));
+        dialogs.Messages.clear();
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        for (const auto &m : dialogs.Messages)
+            ADD_FAILURE() << m.Title << ": " << m.Text;
+        EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+        EXPECT_GT(s.Analysis.MechCount, 0);
+        EXPECT_FLOAT_EQ(seis.Ec8Input.BuildingHeight, 5.9f);
+        if (!typedBefore)
+            continue;
+
+        // A third storey, a copy of the second: 8.90 m.
+        form.ExecuteCommand(ui::CmdAddWall);
+        ASSERT_EQ(s.Wall.PanelCount, 3);
+        confirmUntouched(form);
+        EXPECT_FLOAT_EQ(seis.Ec8Input.BuildingHeight, 8.9f);
+        EXPECT_EQ(seis.Ec8Input.StoreyCount, 3.0f);
+        EXPECT_FLOAT_EQ(seis.Design.Gamma, 9.0f / 7.0f);
+
+        // A H typed for this wall is saved with it and comes back with it.
+        WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) {
+            w.Box(2)->setText("10,5");
+            w.EnterBox(2);
+            w.SaveButton()->click();
+        });
+        form.ExecuteCommand(ui::CmdSeismicEc8);
+        dialogs.FileAnswers = {Path("three-storeys.qvx")};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ui::MainForm reopened(Options());
+        dialogs.FileAnswers = {Path("three-storeys.qvx")};
+        dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
+        reopened.ExecuteCommand(ui::CmdOpen);
+        confirmUntouched(reopened);
+        EXPECT_FLOAT_EQ(reopened.state().Seismic.Ec8Input.BuildingHeight, 10.5f);
+    }
 }
 
 // While T1 Auto is ticked, a new H gives its own T1, in the Italian-code and
