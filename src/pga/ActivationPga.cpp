@@ -582,9 +582,11 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
         if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, ctx.DampingSlv, 1, ag))
             return fail();
         out.NlPgaCapacity[0] = ag;
+        // The site curve pairs return periods with ag on rock, and the
+        // capacity ag already excludes the soil factor: dividing it by S once
+        // more would give the return period of a smaller action.
         if (ntc)
-            out.NlTrCapacity[0] =
-                ReturnPeriodOfPga(ctx.Steps.Curve(s.NtcInput), ag / soil, ctx.Dialogs);
+            out.NlTrCapacity[0] = ReturnPeriodOfPga(ctx.Steps.Curve(s.NtcInput), ag, ctx.Dialogs);
         if (set.Slv.Ag == 0.0f)
             return fail();
         out.NlPgaRatio[0] = ag / set.Slv.Ag;
