@@ -236,12 +236,7 @@ class Generator
                     p.BaseZ = RoundAsShown(top + 0.001f, "0.000");
             }
             top = p.BaseZ + p.Height;
-            p.CoplanarOffset = In(ValueField::PanelCoplanarOffset);
-            p.SlabDepth = Between(0, 1);
-            p.DistributedLoad = In(ValueField::PanelDistributedLoad);
-            p.LoadEccentricity = In(ValueField::PanelLoadEccentricity);
-            p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
-            p.Bidirectionality = In(ValueField::PanelBidirectionality);
+            PanelPlacing(p, 0, 1);
             p.OpeningCount = static_cast<std::int16_t>(Int(0, 3));
             for (int k = 0; k < p.OpeningCount; ++k) {
                 OpeningRecord o;
@@ -288,6 +283,18 @@ class Generator
         g.Ties = Ties(a, g.TieCount);
     }
 
+    // The panel's offset, slab depth (between slabLo and slabHi m) and loads,
+    // drawn in this order by both kinds of wall.
+    void PanelPlacing(StoreyPanel &p, double slabLo, double slabHi)
+    {
+        p.CoplanarOffset = In(ValueField::PanelCoplanarOffset);
+        p.SlabDepth = Between(slabLo, slabHi);
+        p.DistributedLoad = In(ValueField::PanelDistributedLoad);
+        p.LoadEccentricity = In(ValueField::PanelLoadEccentricity);
+        p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
+        p.Bidirectionality = In(ValueField::PanelBidirectionality);
+    }
+
     // A wall of one to four storeys resting on each other, each with its
     // openings side by side inside it, its tie-rods under its top, its side
     // walls at its ends (UpdateSideWall gives them its height), and a roof
@@ -304,12 +311,7 @@ class Generator
             p.Width = width;
             p.BaseZ = ExtraDigits_ ? top : RoundAsShown(top, "0.000");
             top = p.BaseZ + p.Height;
-            p.CoplanarOffset = In(ValueField::PanelCoplanarOffset);
-            p.SlabDepth = Between(0.2, 0.4);
-            p.DistributedLoad = In(ValueField::PanelDistributedLoad);
-            p.LoadEccentricity = In(ValueField::PanelLoadEccentricity);
-            p.LoadContribution = static_cast<std::int16_t>(Int(0, 1));
-            p.Bidirectionality = In(ValueField::PanelBidirectionality);
+            PanelPlacing(p, 0.2, 0.4);
             // One slot of the width each; an opening that does not fit its
             // slot is left out.
             const int slots = Int(0, 3);
