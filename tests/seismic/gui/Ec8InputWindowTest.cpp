@@ -7,6 +7,7 @@
 #include "seismic/SeismicDefaults.h"
 #include "support/Keys.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "texts/UiTexts.h"
 
 #include <QCheckBox>
@@ -245,6 +246,8 @@ TEST_F(Ec8WindowFixture, TwoStoreyWallDrawnAfterStartUpInBothLanguages)
         EXPECT_EQ(w.Box(3)->text(), "2");
         EXPECT_EQ(w.Box(4)->text(), "0,189"); // 0.05 x 5.9^0.75
         EXPECT_EQ(w.Box(5)->text(), "1,200");
+        // As the user sees it: mapped and laid out at the size it opens at.
+        testsupport::Settle();
         EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(
             std::string("seismic-ec8-two-storeys-") + language + ".png"))));
         w.close();
@@ -367,6 +370,7 @@ TEST_F(Ec8WindowFixture, PicturesInBothLanguages)
         Language(language);
         Ec8InputWindow w(Context());
         w.show();
+        testsupport::Settle();
         EXPECT_TRUE(w.grab().save(QString::fromStdString(
             testsupport::PicturePath(std::string("seismic-ec8-") + language + ".png"))));
         Ec8StatesWindow table(Context());
