@@ -70,8 +70,9 @@ TEST(TestRun, ConfigurationFolderIsTheProcessesOwn)
     ASSERT_TRUE(fs::is_directory(folder));
     std::error_code ec;
     EXPECT_TRUE(fs::equivalent(folder.parent_path(), fs::temp_directory_path(), ec)) << config;
-    if (const char *home = std::getenv("HOME"))
+    if (const char *home = std::getenv("HOME")) {
         EXPECT_FALSE(fs::equivalent(folder, fs::path(home) / ".config", ec)) << config;
+    }
 }
 
 bool HasLocale(const char *name)
