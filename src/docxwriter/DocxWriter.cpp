@@ -334,11 +334,6 @@ std::string TableXml(const std::vector<std::vector<std::string>> &rows, const Ta
     return t;
 }
 
-bool ReadFile(const std::string &path, std::string &bytes)
-{
-    return model::ReadRegularFile(path, bytes).Status == model::FileReadStatus::Read;
-}
-
 std::uint32_t Le32(const std::string &b, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
@@ -656,7 +651,8 @@ bool BuildDocx(const Directive &d, const std::string &language, std::string &err
             std::string bmp, png;
             int w = 0, h = 0;
             ++pictureId;
-            if (!ReadFile(match->File, bmp) || !BmpToPng(bmp, png, w, h)) {
+            if (model::ReadRegularFile(match->File, bmp).Status != model::FileReadStatus::Read ||
+                !BmpToPng(bmp, png, w, h)) {
                 // The export may stop drawing before its last picture: the
                 // report still comes, and says which picture is missing.
                 out += Paragraph(

@@ -155,8 +155,8 @@ bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
     seismic::CopyConfirmedInput(synced);
     const ProjectFileContent content{state.Wall,    state.Archives, state.Session.CodeEdition,
                                      state.Options, synced,         state.Analysis.AnalysisDone};
-    std::string why = WhyTheFileCannotHold(content, language);
-    const std::string bytes = why.empty() ? ProjectFileBytes(content) : std::string();
+    std::string bytes;
+    std::string why = WhyTheFileCannotHold(content, language, &bytes);
 
     // Read as Open reads it, into a project of its own: no message is shown
     // and no hook runs (the analysis that the file records is this one).

@@ -503,7 +503,8 @@ std::string CountBeyondReadLimits(const ProjectFileContent &c)
     return why;
 }
 
-std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language)
+std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language,
+                                 std::string *bytes)
 {
     std::string why = CountBeyondReadLimits(content);
     if (why.empty())
@@ -511,8 +512,12 @@ std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::s
     if (!why.empty())
         return why;
     NonFiniteItem nonFinite;
-    (void)ProjectFileBytes(content, &nonFinite);
-    return nonFinite.Found ? NonFiniteText(nonFinite, language) : std::string();
+    std::string written = ProjectFileBytes(content, &nonFinite);
+    if (nonFinite.Found)
+        return NonFiniteText(nonFinite, language);
+    if (bytes != nullptr)
+        *bytes = std::move(written);
+    return {};
 }
 
 std::string WouldNotOpenAgainText(std::string refusal, const std::string &language)
@@ -530,11 +535,11 @@ SaveResult WriteProjectFile(const ProjectFileContent &content, const std::string
     SaveResult result;
     std::string error;
     const bool existed = StampOfFile(path).Exists;
-    if (const std::string why = WhyTheFileCannotHold(content, language); !why.empty()) {
+    std::string bytes;
+    if (const std::string why = WhyTheFileCannotHold(content, language, &bytes); !why.empty()) {
         result.Message = SaveFailedText(language, path, why, existed);
         return result;
     }
-    const std::string bytes = ProjectFileBytes(content);
     // The new file is read back as Open will read it before it replaces the
     // old one: whatever the writer and the reader may disagree on, no save
     // leaves a file its own Open refuses.

@@ -43,8 +43,11 @@ std::string CountBeyondReadLimits(const ProjectFileContent &content);
 // writes the items the list holds and a read counts them, so the project
 // would come back with another count), or a value that is not finite (it
 // would be written as 0; the text names it by its line, item and section).
-// A save refuses such a model, and the analysis does not run on it.
-std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language);
+// A save refuses such a model, and the analysis does not run on it. When
+// the file can hold it and `bytes` is given, *bytes receives the file's
+// bytes (ProjectFileBytes), so that they are written only once.
+std::string WhyTheFileCannotHold(const ProjectFileContent &content, const std::string &language,
+                                 std::string *bytes = nullptr);
 
 // What the user is told of a file written that Open would refuse:
 // `refusal` (the reason Open gives, as WhyOpenWouldRefuse returns it) after
