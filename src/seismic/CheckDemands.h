@@ -24,7 +24,7 @@
 //              floor spectrum FloorSpectrumSD at Ts (SLV).
 //
 // Units: accelerations in m/s², spectral values and a0 in g, displacements
-// in m, periods in s, damping in %. behaviour factors, Γ, ξSLD, T1, TE and
+// in m, periods in s, damping in %. Behaviour factors, Γ, ξSLD, T1, TE and
 // TF are the working set's, as the checks read them.
 
 #include "seismic/SeismicRecords.h"
