@@ -3,6 +3,7 @@
 #include "analysis/MechResult.h"
 #include "analysis/MechanismName.h"
 #include "model/UserDialogs.h"
+#include "seismic/CheckDemands.h"
 #include "texts/UiTexts.h"
 
 #include <cmath>
@@ -56,8 +57,10 @@ bool LinearDemands(const SpectrumContext &ctx, const texts::UiTexts &texts, floa
     analysis::AppendToMechanismName(
         mech, z == 0.0f ? analysis::NameAtGround : analysis::NameAtHeight, texts);
 
-    mech.AccDemandSldGround = d.Sld.Ag * GravityAcc * d.Sld.S;
-    mech.AccDemandSlvGround = Ratio(d.Slv.Ag * GravityAcc * d.Slv.S, d.QSlv, ok);
+    const LinearCheckTerms sld = LinearCheckTermsOf(ctx, StateSld);
+    const LinearCheckTerms slv = LinearCheckTermsOf(ctx, StateSlv);
+    mech.AccDemandSldGround = LinearGroundDemand(sld, d.Sld.Ag, d.Sld.S, ok);
+    mech.AccDemandSlvGround = LinearGroundDemand(slv, d.Slv.Ag, d.Slv.S, ok);
     if (z == 0.0f) {
         mech.AccDemandSldHeight = 0.0f;
         mech.AccDemandSlvHeight = 0.0f;
@@ -70,55 +73,38 @@ bool LinearDemands(const SpectrumContext &ctx, const texts::UiTexts &texts, floa
         Value(SpectrumSe(ctx, D.Ag, D.F0, D.S, D.TB, D.TC, D.TD, d.TE, d.TF, 0.0f), ok);
     const float seSlv =
         Value(SpectrumSe(ctx, V.Ag, V.F0, V.S, V.TB, V.TC, V.TD, d.TE, d.TF, 0.0f), ok);
-    float sldHeight = Ratio(seSld * GravityAcc * mech.PsiZ * d.Gamma, d.QSld, ok);
-    float slvHeight = Ratio(seSlv * GravityAcc * mech.PsiZ * d.Gamma, d.QSlv, ok);
-    if (ctx.IsNtc18()) {
-        // NTC 2018: damping correction of the floor spectrum; the SLV value
-        // also takes the SLD behaviour factor with 5 % damping.
-        // The damping is squared before it is scaled: 0.0004 (xi^2).
-        sldHeight *= std::sqrt(1.0f + 0.0004f * (d.XiSld * d.XiSld));
-        slvHeight = Ratio(slvHeight, d.QSld, ok) * std::sqrt(1.0f + 0.0004f * (5.0f * 5.0f));
-    }
-    mech.AccDemandSldHeight = sldHeight;
-    mech.AccDemandSlvHeight = slvHeight;
+    mech.AccDemandSldHeight = LinearHeightDemand(sld, seSld, mech.PsiZ, d.Gamma, ok);
+    mech.AccDemandSlvHeight = LinearHeightDemand(slv, seSlv, mech.PsiZ, d.Gamma, ok);
     return ok;
 }
 
 bool NonLinearDemands(const SpectrumContext &ctx, float z, analysis::MechResult &mech)
 {
     const SeismicDesignSet &d = *ctx.Design;
-    const LimitStateParams &V = d.Slv;
     bool ok = true;
 
-    mech.DispDemandSlvGround = Value(
-        SpectrumSDe(ctx, V.F0, mech.Ts, V.S, V.TB, V.TC, V.TD, d.TE, d.TF, V.Ag, ctx.DampingSlv),
-        ok);
+    const NonLinearCheckTerms slv = NonLinearCheckTermsOf(ctx, 1, mech.Ts, mech.TsSlc(), mech.PsiZ);
+    mech.DispDemandSlvGround = Value(NonLinearGroundDemand(ctx, slv, d.Slv), ok);
     if (z == 0.0f) {
         mech.DispDemandSlvHeight = 0.0f;
         mech.DispRatioSlvHeight = 0.0f;
     } else {
-        const float h = ctx.IsNtc18() ? FloorDispDemand(ctx, mech.Ts, mech.TsSlc(), mech.PsiZ, V.Ag,
-                                                        1, V.F0, V.S, V.TB, V.TC, V.TD)
-                                      : FloorSpectrumSD(ctx, mech.Ts, mech.PsiZ);
-        mech.DispDemandSlvHeight = Value(h, ok);
+        mech.DispDemandSlvHeight = Value(NonLinearHeightDemand(ctx, slv, d.Slv), ok);
         mech.DispRatioSlvHeight = Ratio(mech.DispDemandSlvHeight, mech.DuStar, ok);
     }
     mech.DispRatioSlvGround = Ratio(mech.DispDemandSlvGround, mech.DuStar, ok);
 
     if (!ctx.IsNtc18())
         return ok;
-    const LimitStateParams &C = d.Slc;
+    const NonLinearCheckTerms slc = NonLinearCheckTermsOf(ctx, 2, mech.Ts, mech.TsSlc(), mech.PsiZ);
     const float duSlc = mech.DuSlc();
-    mech.DispDemandSlcGround = Value(SpectrumSDe(ctx, C.F0, mech.TsSlc(), C.S, C.TB, C.TC, C.TD,
-                                                 d.TE, d.TF, C.Ag, ctx.DampingSlc),
-                                     ok);
+    mech.DispDemandSlcGround = Value(NonLinearGroundDemand(ctx, slc, d.Slc), ok);
     mech.DispRatioSlcGround = Ratio(mech.DispDemandSlcGround, duSlc, ok);
     if (z == 0.0f) {
         mech.DispDemandSlcHeight = 0.0f;
         mech.DispRatioSlcHeight = 0.0f;
     } else {
-        mech.DispDemandSlcHeight =
-            Value(FloorDispDemand(ctx, mech, C.Ag, 2, C.F0, C.S, C.TB, C.TC, C.TD), ok);
+        mech.DispDemandSlcHeight = Value(NonLinearHeightDemand(ctx, slc, d.Slc), ok);
         mech.DispRatioSlcHeight = Ratio(mech.DispDemandSlcHeight, duSlc, ok);
     }
     return ok;

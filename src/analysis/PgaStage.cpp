@@ -13,14 +13,12 @@ namespace analysis
 void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mech)
 {
     pga::PgaContext pctx{seismic::MakeSpectrumContext(ctx.Session, ctx.Seismic, ctx.Options),
-                         ctx.Seismic, ctx.Dialogs, steps, ctx.Options.DampingSlv};
+                         ctx.Seismic, ctx.Dialogs, steps};
     pga::PgaMechanism in{mech.A0Star, mech.DuStar, mech.Ts, mech.TsSlc(), mech.PsiZ};
     in.DuSlc = mech.DuSlc();
-    // A check has a verdict at height where its ratio there is above 0 (the
-    // results and the report say "not required" otherwise): only then does
-    // the search read the height demand.
-    in.SldAtHeight = mech.AccRatioSldHeight > 0.0f;
-    in.SlvAtHeight = mech.AccRatioSlvHeight > 0.0f;
+    // A non-linear check has a verdict at height where its ratio there is
+    // above 0 (the results and the report say "not required" otherwise):
+    // only then does the search read the height demand.
     in.NlSlvAtHeight = mech.DispRatioSlvHeight > 0.0f;
     in.NlSlcAtHeight = mech.DispRatioSlcHeight > 0.0f;
     pga::PgaResults out;

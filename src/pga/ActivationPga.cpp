@@ -1,5 +1,7 @@
 #include "pga/ActivationPga.h"
 
+#include "seismic/CheckDemands.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -390,73 +392,75 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
     return Search(ctx, limitState - 1, target, shape, kept, pga, returnPeriod);
 }
 
+namespace
+{
+
+// The spectral parameters of one step as the demand routines take them.
+seismic::LimitStateParams ParamsOf(const StepRow &r)
+{
+    seismic::LimitStateParams p;
+    p.Ag = r.Ag;
+    p.F0 = r.F0;
+    p.S = r.S;
+    p.TB = r.TB;
+    p.TC = r.TC;
+    p.TD = r.TD;
+    return p;
+}
+
+// The non-linear check a search of limit state 1 (SLV) or 2 (SLC) answers:
+// only NTC 2018 checks SLC (capacity 0.6·d0*, Circolare 2019 §C8.7.1); the
+// other editions' one ultimate check is the SLV one.
+bool ChecksSlc(const seismic::SpectrumContext &spectra, int limitState)
+{
+    return limitState == 2 && spectra.IsNtc18();
+}
+
+} // namespace
+
 bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
                   float &returnPeriod)
 {
     const seismic::SpectrumContext &spectra = ctx.Spectra;
-    const seismic::SeismicDesignSet &set = *spectra.Design;
-    // Only NTC 2018 checks SLC (capacity 0.6·d0*, Circolare 2019 §C8.7.1);
-    // the other editions' one ultimate check is the SLV one.
-    const bool slc = limitState == 2 && spectra.IsNtc18();
-    const float period = slc ? mech.TsSlc : mech.Ts;
-    const float damping = slc ? spectra.DampingSlc : spectra.DampingSlv;
+    const bool slc = ChecksSlc(spectra, limitState);
     const float target = slc ? mech.DuSlc : mech.DuStar;
     const bool atHeight = (slc ? mech.NlSlcAtHeight : mech.NlSlvAtHeight) && mech.PsiZ != 0.0f;
-    const bool damped = atHeight && spectra.IsNtc18();
     // Every step of the search has the same periods and dampings.
-    const seismic::FloorDispTerms floorTerms =
-        damped ? seismic::FloorDispTermsOf(spectra, mech.Ts, mech.TsSlc,
-                                           static_cast<std::int16_t>(slc ? 2 : 1))
-               : seismic::FloorDispTerms{};
+    const seismic::NonLinearCheckTerms terms =
+        seismic::NonLinearCheckTermsOf(spectra, slc ? 2 : 1, mech.Ts, mech.TsSlc, mech.PsiZ);
     const auto displacement = [&](const StepRow &r, float &demand) {
         bool fault = false;
-        demand = seismic::SpectrumSDe(spectra, r.F0, period, r.S, r.TB, r.TC, r.TD, set.TE, set.TF,
-                                      r.Ag, damping, &fault);
-        if (atHeight) {
-            float height;
-            if (damped) {
-                height = seismic::FloorDispDemand(spectra, floorTerms, mech.PsiZ, r.Ag, r.F0, r.S,
-                                                  r.TB, r.TC, r.TD, &fault);
-            } else {
-                seismic::LimitStateParams step;
-                step.Ag = r.Ag;
-                step.F0 = r.F0;
-                step.S = r.S;
-                step.TB = r.TB;
-                step.TC = r.TC;
-                step.TD = r.TD;
-                height = seismic::FloorSpectrumSD(spectra, step, mech.Ts, mech.PsiZ, &fault);
-            }
-            demand = std::min(demand, height);
-        }
+        const seismic::LimitStateParams step = ParamsOf(r);
+        demand = seismic::NonLinearGroundDemand(spectra, terms, step, &fault);
+        if (atHeight)
+            demand = std::min(demand, seismic::NonLinearHeightDemand(spectra, terms, step, &fault));
         return !fault;
     };
     const int row = limitState == 1 ? 2 : 3;
     return Search(ctx, row, target, displacement, nullptr, pga, returnPeriod);
 }
 
-bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, float damping,
-                    int limitState, float &ag)
+bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
+                    float &ag)
 {
     if (target == 0.0f)
         return false;
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
-    const bool slv = limitState == 1;
-    seismic::LimitStateParams state = slv ? set.Slv : set.Slc;
-    const float period = slv ? mech.Ts : mech.TsSlc;
-    const bool atHeight = (slv ? mech.NlSlvAtHeight : mech.NlSlcAtHeight) && mech.PsiZ != 0.0f;
+    const bool slc = ChecksSlc(ctx.Spectra, limitState);
+    seismic::LimitStateParams state = limitState == 1 ? set.Slv : set.Slc;
+    const bool atHeight = (slc ? mech.NlSlcAtHeight : mech.NlSlvAtHeight) && mech.PsiZ != 0.0f;
+    const seismic::NonLinearCheckTerms terms =
+        seismic::NonLinearCheckTermsOf(ctx.Spectra, slc ? 2 : 1, mech.Ts, mech.TsSlc, mech.PsiZ);
     constexpr int MaxSteps = 10001;
     float a = 0.0f;
     for (int count = 1;; ++count) {
         a += 0.0005f;
+        state.Ag = a;
         bool fault = false;
-        float demand = seismic::SpectrumSDe(ctx.Spectra, state.F0, period, state.S, state.TB,
-                                            state.TC, state.TD, set.TE, set.TF, a, damping, &fault);
-        if (atHeight) {
-            state.Ag = a;
-            demand = std::min(
-                demand, seismic::FloorSpectrumSD(ctx.Spectra, state, period, mech.PsiZ, &fault));
-        }
+        float demand = seismic::NonLinearGroundDemand(ctx.Spectra, terms, state, &fault);
+        if (atHeight)
+            demand =
+                std::min(demand, seismic::NonLinearHeightDemand(ctx.Spectra, terms, state, &fault));
         if (fault || !std::isfinite(demand))
             return false;
         // The first step whose demand reaches the capacity, where the check
@@ -511,30 +515,22 @@ float ReturnPeriodOfPga(const HazardCurveState &curve, float ag, model::UserDial
 namespace
 {
 
-// PgaCapacity and TrCapacity of the linear check of SLD (ls 1) or SLV (2),
-// as analysis::LinearDemands forms its demands (Circolare 2009 §C8A.4.2.2;
-// the NTC 2018 damping terms after Circolare 2019 §C8.7.1).
+// PgaCapacity and TrCapacity of the linear check of SLD (ls 1) or SLV (2):
+// its ground and height demands (seismic::LinearCheckTerms) against a0*.
 void LinearCheckPga(PgaContext &ctx, const PgaMechanism &mech, std::size_t ls, PgaResults &out)
 {
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
     const float a0 = mech.A0Star / G;
-    const bool slv = ls == 2;
     const int state = static_cast<int>(ls) + 1;
-    // At ground ag·S·g (SLD) or ag·S·g/qSLV (SLV) against a0*.
-    const float groundTarget = slv ? set.QSlv * a0 : a0;
-    const bool atHeight = (slv ? mech.SlvAtHeight : mech.SldAtHeight) && mech.PsiZ != 0.0f;
-    if (!atHeight) {
+    const seismic::LinearCheckTerms terms =
+        seismic::LinearCheckTermsOf(ctx.Spectra, static_cast<int>(ls));
+    const float groundTarget = seismic::LinearGroundTarget(terms, a0);
+    if (mech.PsiZ == 0.0f) {
         PgaLinear(ctx, groundTarget, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls],
                   LinearForm::Check);
         return;
     }
-    // At height Se(T1)·g·ψ·Γ/q against a0*; under NTC 2018 the SLD demand is
-    // times √(1 + 0.0004·ξSLD²), the SLV one over qSLD and times
-    // √(1 + 0.0004·5²).
-    float heightTarget = (slv ? set.QSlv : set.QSld) * a0 / (mech.PsiZ * set.Gamma);
-    if (ctx.Spectra.IsNtc18())
-        heightTarget = slv ? heightTarget * set.QSld / std::sqrt(1.0f + 0.0004f * (5.0f * 5.0f))
-                           : heightTarget / std::sqrt(1.0f + 0.0004f * (set.XiSld * set.XiSld));
+    const float heightTarget = seismic::LinearHeightTarget(terms, a0, mech.PsiZ, set.Gamma);
     float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
     PgaLinear(ctx, groundTarget, 0.0f, state, pg, tg, LinearForm::Check);
     PgaLinear(ctx, heightTarget, set.T1, state, ph, th, LinearForm::Check);
@@ -558,28 +554,32 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
     const auto fail = [&ctx] { ReportFailure(ctx.Dialogs, PgaFailureText); };
 
     if (s.Ec8Active != 0) {
-        // Eurocode 8: capacity ground accelerations ag, without S, from the
-        // check's demands ag·S·g/qSLV and Se(T1)·g·ψ·Γ/qSLV, both linear in ag.
+        // Eurocode 8 input: capacity ground accelerations ag, without S, of
+        // the checks the edition in force makes with it. The linear demands
+        // are linear in ag, at ground through S, at height through Se(T1).
+        const seismic::LinearCheckTerms terms =
+            seismic::LinearCheckTermsOf(ctx.Spectra, seismic::StateSlv);
         const float soil = set.Slv.S;
         if (soil == 0.0f)
             return fail();
-        float linear = a0 * set.QSlv / soil;
-        if (mech.SlvAtHeight && !ground) {
+        float linear = seismic::LinearGroundTarget(terms, a0) / soil;
+        if (!ground) {
             bool fault = false;
             // Se(T1) per g of ag (T = 0 selects T1).
             const float shape =
                 seismic::SpectrumSe(ctx.Spectra, 1.0f, set.Slv.F0, set.Slv.S, set.Slv.TB,
                                     set.Slv.TC, set.Slv.TD, set.TE, set.TF, 0.0f, &fault);
-            const float denominator = shape * mech.PsiZ * set.Gamma;
-            if (fault || denominator == 0.0f || !std::isfinite(denominator))
+            const float height =
+                seismic::LinearHeightTarget(terms, a0, mech.PsiZ, set.Gamma) / shape;
+            if (fault || !std::isfinite(height))
                 return fail();
-            linear = std::min(linear, a0 * set.QSlv / denominator);
+            linear = std::min(linear, height);
         }
         if (!std::isfinite(linear))
             return fail();
         out.PgaCapacity[2] = linear;
         float ag = 0.0f;
-        if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, ctx.DampingSlv, 1, ag))
+        if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, 1, ag))
             return fail();
         out.NlPgaCapacity[0] = ag;
         // The site curve pairs return periods with ag on rock, and the

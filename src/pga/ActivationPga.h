@@ -8,15 +8,16 @@
 // inverts the spectrum directly (linear) or steps ag by 0.0005 g.
 //
 // Each search of a limit state that has a check answers that check's
-// inequality: the same demand (spectrum, period, damping, behaviour factors
-// as analysis::LinearDemands and analysis::NonLinearDemands form them) against
-// the same capacity, so that at the site's own action (100 %) a search has
-// stopped exactly when the check fails: a mechanism at ground level passes
-// its check when its PGA ratio is at least 1, within one step. Above ground
-// the check at height counts only where the check reports a verdict there
-// (PgaMechanism's flags): the linear check needs both the ground and the
-// height inequality (the smaller PGA is kept), the non-linear one is met by
-// either (the smaller of the two displacement demands is compared).
+// inequality under every code edition and either input: the same demand
+// (seismic::LinearCheckTerms and seismic::NonLinearCheckTerms, which
+// analysis::LinearDemands and analysis::NonLinearDemands form theirs with)
+// against the same capacity, so that at the site's own action (100 %) a
+// search has stopped exactly when the check fails: a mechanism passes its
+// check when its PGA ratio is at least 1, within one step. Above ground the
+// linear check needs both the ground and the height inequality (the smaller
+// PGA is kept); the non-linear one, where it reports a verdict at height
+// (PgaMechanism's flags), is met by either (the smaller of the two
+// displacement demands is compared).
 //
 // Reuse: every search of an analysis starts from the same confirmed site
 // record, soil and topography, so the library's rows at p % are the same for
@@ -169,7 +170,6 @@ struct PgaContext {
     seismic::SeismicState &Seismic;   // NtcInput, Ec8Input read; NtcInputWork written
     model::UserDialogs &Dialogs;      // the failure messages
     PgaSteps &Steps;                  // the library's rows
-    float DampingSlv = 8.0f;          // % of the SLV non-linear check (analysis options)
 };
 
 // The mechanism quantities the searches read.
@@ -180,11 +180,11 @@ struct PgaMechanism {
     float TsSlc = 0;  // s, SLC secant period
     float PsiZ = 0;   // 0 at ground level
     float DuSlc = 0;  // m, SLC displacement capacity (0.6·d0* under NTC 2018)
-    // The checks that report a verdict at the height of the mechanism (their
-    // ratio at height is above 0): the linear SLD and SLV checks, the
-    // non-linear SLV and SLC checks. A search whose check has none reads the
-    // ground inequality alone, whatever PsiZ is.
-    bool SldAtHeight = false, SlvAtHeight = false;
+    // The non-linear SLV and SLC checks that report a verdict at the height
+    // of the mechanism (their ratio at height is above 0; a bending strip of
+    // the ground storey is checked at ground whatever its PsiZ). A search
+    // whose check has none reads the ground inequality alone. The linear
+    // checks report one wherever PsiZ is not 0.
     bool NlSlvAtHeight = false, NlSlcAtHeight = false;
 };
 
@@ -200,17 +200,17 @@ struct PgaResults {
 // Behaviour factors, Γ, T1, ξSLD, TE and TF are the working set's, as the
 // checks read them.
 // Eurocode 8 input confirmed: the SLV capacity ag of the linear check
-// (a0*·qSLV/S; with a verdict at height the smaller of that and
-// a0*·qSLV/(Se(T1)/ag·ψ·Γ)), the SLV ag of the non-linear check
-// (Ec8NonLinearAg), its return period when the Italian-code site is confirmed
-// as well, and its ratio to the SLV ag. Otherwise the site PGA and return
-// period of each limit state and:
+// (seismic::LinearGroundTarget/S; above ground the smaller of that and
+// seismic::LinearHeightTarget/(Se(T1)/ag), the edition's terms: under
+// NTC 2018 times qSLD/√(1 + 0.0004·5²)), the SLV ag of the non-linear check
+// (Ec8NonLinearAg), its return period when the Italian-code site is
+// confirmed as well, and its ratio to the SLV ag. The SLD and SLC checks of
+// that input have no search. Otherwise the site PGA and return period of
+// each limit state and:
 //  - SLD and SLV, linear: the PGA at which the linear check's demand reaches
-//    a0* (as analysis::LinearDemands forms it):
-//    at ground ag·S ≥ a0 (SLD) or ag·S ≥ qSLV·a0 (SLV), a0 = a0*/g; at height
-//    Se(T1) ≥ qSLD·a0/(ψ·Γ), divided by √(1 + 0.0004·ξSLD²) under NTC 2018
-//    (SLD), or Se(T1) ≥ qSLV·a0/(ψ·Γ), times qSLD/√(1 + 0.0004·5²) under
-//    NTC 2018 (SLV); the smaller of the ground and height PGA;
+//    a0* (seismic::LinearCheckTerms): at ground ag·S ≥ a0 (SLD) or
+//    ag·S ≥ qSLV·a0 (SLV), a0 = a0*/g; above ground also Se(T1) at the
+//    height target; the smaller of the ground and height PGA;
 //  - SLO and SLC, linear (no check of their own): ground target a0, above
 //    ground (PsiZ not 0) also a0/(ψ·γ) with γ and T1 of NtcInput, divided by
 //    √(1 + 0.0004·ξSLD²) under NTC 2018, on the 5 % shape; the smaller PGA;
@@ -239,14 +239,11 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
 
 // As PgaLinear, with the displacement demand of the non-linear check of
 // limit state 1 (SLV row) or 2 (SLC row) as analysis::NonLinearDemands forms
-// it, against its displacement capacity [m]:
-//  - SLV: seismic::SpectrumSDe at Ts with DampingSlv against du*; with a
-//    verdict at height the smaller of that and the demand at height
-//    (seismic::FloorDispDemand of state 1 under NTC 2018, the floor spectrum
-//    seismic::FloorSpectrumSD under the other editions);
-//  - SLC under NTC 2018: SpectrumSDe at TsSlc with DampingSlc against
-//    DuSlc; with a verdict at height the smaller of that and FloorDispDemand
-//    of state 2;
+// it (seismic::NonLinearCheckTerms), against its displacement capacity [m]:
+//  - SLV: the ground demand at Ts with DampingSlv against du*; with a
+//    verdict at height the smaller of that and the demand at height;
+//  - SLC under NTC 2018: the SLC check, at TsSlc with DampingSlc against
+//    DuSlc, the same way;
 //  - SLC under the other editions, which have no SLC check: the SLV
 //    inequality above (du*, Ts, the edition's one ultimate check), stepped
 //    on the SLC row, so that its ratio sets that capacity against the SLC
@@ -254,15 +251,16 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
 bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
                   float &returnPeriod);
 
-// Ground ag [g] of the Eurocode 8 non-linear check of limit state 1 (SLV set,
-// Ts) or 2 (SLC set, TsSlc): the first step of 0.0005 g (at most 10001,
-// added in single precision) at which the elastic displacement demand
-// SpectrumSDe with damping [%] reaches target [m]; with a verdict at height
-// (NlSlvAtHeight, NlSlcAtHeight) the smaller of that and the floor spectrum
-// FloorSpectrumSD at that ag. False when target is 0 or the spectrum has no
-// value.
-bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, float damping,
-                    int limitState, float &ag);
+// Ground ag [g] of the Eurocode 8 input's non-linear check of limit state 1
+// (SLV set) or 2 (SLC set; the SLV check's inequality where the edition has
+// no SLC check, as PgaNonLinear): the first step of 0.0005 g (at most 10001,
+// added in single precision) at which the check's demand
+// (seismic::NonLinearCheckTerms, with the set's spectral values at that ag)
+// reaches target [m]; with a verdict at height (NlSlvAtHeight,
+// NlSlcAtHeight) the smaller of the ground and height demands. False when
+// target is 0 or the spectrum has no value.
+bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
+                    float &ag);
 
 // Return period [years] of a ground acceleration [g] on the site hazard curve:
 // proportional below the first and above the last point, log-log

@@ -1,7 +1,8 @@
 // The activation-PGA stage of an analysis against the checks it belongs to:
 // a mechanism passes the check of a limit state exactly when its PGA ratio
 // of that limit state is at least 1 (within one step of the search), over the
-// fixture walls and random walls under each code edition.
+// fixture walls and random walls under each code edition with either input
+// (the Italian site or Eurocode 8).
 //
 // The verdicts are read as the results grids and the report word them: at
 // ground a ratio above 1 fails and one not above 0 cannot be computed; at
@@ -13,7 +14,9 @@
 #include "e2e/FixtureProjects.h"
 #include "model/ArchiveFiles.h"
 #include "project/ProjectReader.h"
+#include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
+#include "seismic/SeismicSync.h"
 
 #include "support/RandomModel.h"
 
@@ -21,6 +24,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -180,8 +184,8 @@ constexpr GridPoint Sites[] = {{42350000, 13400000}, {45460000, 9190000},  {4085
                                {37500000, 15090000}, {43770000, 11250000}, {38110000, 15650000}};
 
 // The random wall of `seed` (RandomModel) on an Italian-code site that the
-// library computes, so that the site is the searches' own step at 100 %, or
-// on a Eurocode 8 input; false when the model cannot be analysed.
+// library computes, so that the site is the searches' own step at 100 %;
+// false when the model cannot be analysed.
 bool RandomProject(Project &p, unsigned seed, const std::string &edition)
 {
     testsupport::RandomModel(seed, testsupport::RandomModel::Digits::AsStored,
@@ -219,54 +223,121 @@ bool RandomProject(Project &p, unsigned seed, const std::string &edition)
     n.XiSld = seismic::DampingOfQ(n.QSld);
     n.XiSlv = seismic::DampingOfQ(n.QSlv);
     analysis_test::SetBuildingFromWall(p);
-    if (edition == "EC8") {
-        analysis_test::SetEc8Site(p);
-        seismic::Ec8SeismicBlock &e = p.Seismic.Ec8Input;
-        e.QSlv = n.QSlv;
-        for (int ls = 0; ls < 4; ++ls)
-            e.StateAg[ls] *= between(0.3f, 2.0f);
-    }
     return true;
 }
 
-// A few hundred random walls under each edition: every check with a verdict
-// and a search agrees with it exactly (the site is the search's step at
-// 100 %, and the Eurocode 8 search steps 0.0005 g).
-TEST(PgaStage, RandomWallsPassTheirChecksExactlyWhenTheirPgaRatioIsAtLeastOne)
+// How the Eurocode 8 input of a random wall came to be confirmed: the EC8
+// window alone (the working set holds no Italian-code SLD values, the
+// analysis takes qSLD 1), the EC8 window after the Italian input had been
+// confirmed (its qSLD and ξSLD stay in the working set, which the checks at
+// height read under NTC 2018), or a project file with both inputs flagged.
+enum class Ec8History { WindowAlone, WindowAfterItalian, FileWithBoth };
+
+// The Eurocode 8 input of `seed` confirmed as the EC8 window confirms it
+// ("Salva"): agR, importance class, ground type, spectrum type and q drawn,
+// the building of the Italian input, the per-state spectra from them.
+// False when the window would refuse it.
+bool ConfirmRandomEc8Input(Project &p, unsigned seed)
 {
-    struct Edition {
-        const char *Name;
-        std::vector<std::string> Checks; // those with a verdict and a search
+    std::mt19937 rng(seed * 7919u + 8u);
+    const auto between = [&rng](float lo, float hi) {
+        return std::uniform_real_distribution<float>(lo, hi)(rng);
     };
-    const Edition editions[] = {
-        {"NTC08", {"linear SLD", "linear SLV", "non-linear SLV"}},
-        {"NTC18", {"linear SLD", "linear SLV", "non-linear SLC", "non-linear SLV"}},
-        {"EC8", {"linear SLV", "non-linear SLV"}},
+    const auto integer = [&rng](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi)(rng);
     };
-    for (const Edition &edition : editions) {
-        SCOPED_TRACE(edition.Name);
-        Seen seen;
-        int analysed = 0;
-        for (unsigned seed = 1; seed <= 300; ++seed) {
-            Project p;
-            if (!RandomProject(p, seed, edition.Name) || !Analyse(p))
-                continue;
-            ++analysed;
-            ExpectAgreement(p, std::string(edition.Name) + " seed " + std::to_string(seed), 0.0f,
-                            seen);
-            if (HasFailure())
-                return;
-        }
-        // Most walls are analysed, and they reach both sides of every check.
-        EXPECT_GT(analysed, 150);
-        std::vector<std::string> compared;
-        for (const auto &[check, counts] : seen) {
-            compared.push_back(check);
-            EXPECT_GT(counts.Pass, 20) << check;
-            EXPECT_GT(counts.Fail, 20) << check;
-        }
-        EXPECT_EQ(compared, edition.Checks);
-    }
+    seismic::SeismicState &s = p.Seismic;
+    const auto history = static_cast<Ec8History>(seed % 3);
+    if (history != Ec8History::WindowAlone)
+        seismic::CopyNtcParams(s);
+    const seismic::NtcSeismicBlock &n = s.NtcInput;
+    seismic::Ec8SeismicBlock &w = s.Ec8InputWork;
+    w = seismic::Ec8SeismicBlock{};
+    seismic::SetZonSis(w, integer(0, 3));
+    w.AgR = between(0.05f, 0.5f);
+    seismic::SetClas(w, integer(0, 3));
+    w.SoilCategory = static_cast<std::int16_t>(integer(1, 5));
+    w.SpectrumType = static_cast<std::int16_t>(integer(1, 2));
+    seismic::CalcParEC(w);
+    w.F0 = 2.5f;
+    w.FactorV = 0.4f;
+    w.BuildingHeight = n.BuildingHeight;
+    w.StoreyCount = n.StoreyCount;
+    w.T1 = n.T1;
+    w.Gamma = n.Gamma;
+    w.QSlv = between(1.5f, 3.0f);
+    if (!seismic::ConfirmEc8Input(s))
+        return false;
+    if (history == Ec8History::FileWithBoth)
+        s.NtcActive = -1;
+    return true;
 }
+
+// The code edition of the session and the input confirmed: the windows
+// confirm the Eurocode 8 input under the edition in force (NTC 2018 or
+// 2008), an older project brings the edition "EC8" with either input.
+struct Combination {
+    const char *Name;
+    const char *Edition;
+    bool Ec8Input;
+    std::vector<std::string> Checks; // those with a verdict and a search
+};
+
+void PrintTo(const Combination &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class PgaStageRandomWalls : public ::testing::TestWithParam<Combination>
+{
+};
+
+// A few hundred random walls under each edition and input: every check with
+// a verdict and a search agrees with it exactly (the site is the search's
+// step at 100 %, and the Eurocode 8 search steps 0.0005 g).
+TEST_P(PgaStageRandomWalls, PassTheirChecksExactlyWhenTheirPgaRatioIsAtLeastOne)
+{
+    const Combination &c = GetParam();
+    Seen seen;
+    int analysed = 0;
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        Project p;
+        if (!RandomProject(p, seed, c.Edition))
+            continue;
+        if (c.Ec8Input && !ConfirmRandomEc8Input(p, seed))
+            continue;
+        if (!Analyse(p))
+            continue;
+        ++analysed;
+        ExpectAgreement(p, std::string(c.Name) + " seed " + std::to_string(seed), 0.0f, seen);
+        if (HasFailure())
+            return;
+    }
+    // Most walls are analysed, and they reach both sides of every check.
+    EXPECT_GT(analysed, 150);
+    std::vector<std::string> compared;
+    for (const auto &[check, counts] : seen) {
+        compared.push_back(check);
+        EXPECT_GT(counts.Pass, 20) << check;
+        EXPECT_GT(counts.Fail, 20) << check;
+    }
+    EXPECT_EQ(compared, c.Checks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EditionAndInput, PgaStageRandomWalls,
+    ::testing::Values(
+        Combination{
+            "ntc08_italian_input", "NTC08", false, {"linear SLD", "linear SLV", "non-linear SLV"}},
+        Combination{"ntc18_italian_input",
+                    "NTC18",
+                    false,
+                    {"linear SLD", "linear SLV", "non-linear SLC", "non-linear SLV"}},
+        Combination{
+            "ec8_italian_input", "EC8", false, {"linear SLD", "linear SLV", "non-linear SLV"}},
+        Combination{"ntc08_eurocode8_input", "NTC08", true, {"linear SLV", "non-linear SLV"}},
+        Combination{"ntc18_eurocode8_input", "NTC18", true, {"linear SLV", "non-linear SLV"}},
+        Combination{"ec8_eurocode8_input", "EC8", true, {"linear SLV", "non-linear SLV"}}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -94,19 +94,19 @@ struct Fixture {
         seismic::SpectrumContext spectra;
         spectra.CodeEdition = Edition;
         spectra.Design = &Seismic.Design;
-        return {spectra, Seismic, Dialogs, Steps, 8.0f};
+        return {spectra, Seismic, Dialogs, Steps};
     }
 };
 
 // a0 = 0.1 g; du* 0.03 m at Ts = 0.2π s, so (Ts/2π)² = 0.01 and, on the
 // TC..TD branch, Se = 1.2·2.5·0.5/0.6283185·ag = 2.387324·ag; DuSlc 0.045 m
 // at TsSlc = 0.25π s, (TsSlc/2π)² = 0.015625 and Se = 1.909859·ag. Above
-// ground every check reports a verdict at height.
+// ground the non-linear checks report a verdict at height.
 PgaMechanism Mechanism(float psiZ)
 {
     PgaMechanism m{0.9806f, 0.03f, 0.62831853f, 0.78539816f, psiZ};
     m.DuSlc = 0.045f;
-    m.SldAtHeight = m.SlvAtHeight = m.NlSlvAtHeight = m.NlSlcAtHeight = psiZ != 0.0f;
+    m.NlSlvAtHeight = m.NlSlcAtHeight = psiZ != 0.0f;
     return m;
 }
 
@@ -171,7 +171,7 @@ struct CheckCase {
     const char *Name;
     const char *Edition;
     float PsiZ;
-    bool AtHeight;  // every check reports a verdict at height
+    bool AtHeight;  // the non-linear checks report a verdict at height
     bool NonLinear; // NlPgaCapacity[Index], else PgaCapacity[Index]
     int Index;      // ls 0..3 or nl 0..1
     double Pga, Tr; // g, years
@@ -193,7 +193,7 @@ TEST_P(ActivationPgaCheck, AnswersTheInequalityOfItsCheck)
     f.Edition = c.Edition;
     PgaContext ctx = f.Context();
     PgaMechanism mech = Mechanism(c.PsiZ);
-    mech.SldAtHeight = mech.SlvAtHeight = mech.NlSlvAtHeight = mech.NlSlcAtHeight = c.AtHeight;
+    mech.NlSlvAtHeight = mech.NlSlcAtHeight = c.AtHeight;
     PgaResults out;
     MechanismPga(ctx, mech, out);
     const auto i = static_cast<std::size_t>(c.Index);
@@ -218,7 +218,7 @@ TEST_P(ActivationPgaCheck, AnswersTheInequalityOfItsCheck)
 //   SLC (no SLC check under NTC 2008: the SLV inequality, du* at Ts, on the
 //   SLC row) ag 0.002 p: ground 4.682034e-4 p >= 0.03 -> p 65: 0.156 g,
 //   975·0.65²; at height 3.302821e-4 p -> p 91: 0.2184 g, 975·0.91².
-// Without a verdict at height each search reads the ground alone.
+// Without a verdict at height a non-linear search reads the ground alone.
 INSTANTIATE_TEST_SUITE_P(
     Targets, ActivationPgaCheck,
     ::testing::Values(
@@ -226,10 +226,6 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"ntc18_slv_height_over_qsld_at_5_percent", "NTC18", 0.5f, true, false, 2, 0.1926,
                   543.8275},
         CheckCase{"ntc08_slv_height", "NTC08", 0.5f, true, false, 2, 0.1296, 246.24},
-        CheckCase{"sld_height_not_required_reads_ground", "NTC18", 0.5f, false, false, 1, 0.10008,
-                  96.605},
-        CheckCase{"slv_height_not_required_reads_ground", "NTC18", 0.5f, false, false, 2, 0.2016,
-                  595.84},
         CheckCase{"ntc08_nonlinear_slv_undamped", "NTC08", 0.0f, false, true, 0, 0.1548, 351.31},
         CheckCase{"ntc08_nonlinear_slc_reads_the_slv_check", "NTC08", 0.0f, false, true, 1, 0.156,
                   411.9375},
@@ -437,21 +433,21 @@ TEST(ActivationPga, Eurocode8NonLinearSearchStopsAtTheFirstStepThatReachesTheCap
     float ag = 0;
     // SDe = ag·1.2·2.5·0.5/0.6283185·0.01·9.806 = 0.234101·ag [m] reaches
     // 0.03 m at ag 0.128150: the first step at or above it is 0.1285 g.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 5.0f, 1, ag));
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 1, ag));
     EXPECT_NEAR(ag, 0.1285f, 1e-5);
     // 0.00474 m at ag 0.020248: the steps 0.0200 and 0.0205 are both more
     // than 0.5 % away from it, yet 0.0205 is where the check starts to fail.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.00474f, 5.0f, 1, ag));
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.00474f, 1, ag));
     EXPECT_NEAR(ag, 0.0205f, 1e-5);
     // With a verdict at height the smaller demand, the floor spectrum
     // 0.06706518·ag·4.386491·0.625/1.113368 = 0.1651411·ag: 0.03 m at
     // 0.181663, step 0.182 g.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.5f), 0.03f, 5.0f, 1, ag));
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.5f), 0.03f, 1, ag));
     EXPECT_NEAR(ag, 0.182f, 1e-5);
     // Never within reach: 10001 single-precision additions of 0.0005.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 5.0f, 1, ag));
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 1, ag));
     EXPECT_NEAR(ag, 5.0007f, 5e-5);
-    EXPECT_FALSE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.0f, 5.0f, 1, ag));
+    EXPECT_FALSE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.0f, 1, ag));
 }
 
 TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
@@ -475,14 +471,16 @@ TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
     EXPECT_EQ(f.Library.Calls, 0);
 
     // At height the linear check's Se(T1)·g·ψ·Γ/q ≤ a0* with Se(0.3) = 3·ag:
-    // a0·q/(3·0.5·1.25) = 0.106667 g, below the ground's 0.166667 g; without
-    // a verdict at height the ground's.
+    // a0·q/(3·0.5·1.25) = 0.106667 g, below the ground's 0.166667 g. The
+    // non-linear one at height meets the floor spectrum's 0.1651411·ag first,
+    // at 0.182 g (as the search above); without a verdict there the ground's.
     PgaMechanism high = Mechanism(0.5f);
     MechanismPga(ctx, high, out);
     ExpectClose(out.PgaCapacity[2], 0.2 / 1.875);
-    high.SlvAtHeight = false;
+    EXPECT_NEAR(out.NlPgaCapacity[0], 0.182f, 1e-5);
+    high.NlSlvAtHeight = false;
     MechanismPga(ctx, high, out);
-    ExpectClose(out.PgaCapacity[2], 0.1 * 2 / 1.2);
+    EXPECT_NEAR(out.NlPgaCapacity[0], 0.1285f, 1e-5);
 
     // With the Italian-code site confirmed as well, the return period of the
     // capacity ag on the site curve (ag on rock): 0.1285 g lies between
@@ -495,6 +493,89 @@ TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)
     EXPECT_NEAR(out.NlPgaCapacity[0], 0.1285f, 1e-5);
     EXPECT_NEAR(out.NlTrCapacity[0], 324.799, 0.01);
 }
+
+// The Eurocode 8 input as the windows confirm it, under the edition in
+// force: the searches answer the checks that edition makes with it. Linear
+// and non-linear SLV capacity ag of the fixture's mechanism (a0 = 0.1 g,
+// du* 0.03 m at Ts = 0.2π s) on its SLV set (S 1.2, F0 2.5, TB 0.15, TC 0.5,
+// TD 2, T1 0.3 on the plateau: Se(T1) = 3·ag, Γ 1.25, qSLV 2).
+struct Ec8InputCase {
+    const char *Name;
+    const char *Edition;
+    float PsiZ;
+    float QSld;     // the working set's, which the NTC 2018 SLV check reads
+    bool NonLinear; // NlPgaCapacity[0], else PgaCapacity[2]
+    double Ag;      // g
+};
+
+void PrintTo(const Ec8InputCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class ActivationPgaEc8Input : public ::testing::TestWithParam<Ec8InputCase>
+{
+};
+
+TEST_P(ActivationPgaEc8Input, AnswersTheCheckOfTheEditionInForce)
+{
+    const Ec8InputCase &c = GetParam();
+    Fixture f;
+    f.Edition = c.Edition;
+    f.Seismic.NtcActive = 0;
+    f.Seismic.Ec8Active = -1;
+    f.Seismic.Design.QSld = c.QSld;
+    PgaContext ctx = f.Context();
+    PgaResults out;
+    MechanismPga(ctx, Mechanism(c.PsiZ), out);
+    if (c.NonLinear) {
+        // Steps of 0.0005 g added in single precision.
+        EXPECT_NEAR(out.NlPgaCapacity[0], c.Ag, 1e-5);
+        EXPECT_NEAR(out.NlPgaRatio[0], c.Ag / 0.15, 1e-4);
+    } else {
+        ExpectClose(out.PgaCapacity[2], c.Ag);
+    }
+    EXPECT_TRUE(f.Dialogs.Messages.empty());
+    EXPECT_EQ(f.Library.Calls, 0);
+}
+
+// Linear, ψ 0.5: ground a0·qSLV/S = 0.166667 g; at height Se(T1) reaches
+//   NTC 2008  qSLV·a0/(ψ·Γ) = 0.2/0.625 = 0.32, ag 0.32/3 = 0.106667;
+//   NTC 2018  0.32·qSLD/√(1 + 0.0004·5²): qSLD 1.5: 0.48/1.0049876 =
+//             0.477618, ag 0.159206; qSLD 1 (the EC8 window alone, which
+//             the analysis takes as 1): 0.318412, ag 0.106137.
+// Non-linear at ground, SDe at Ts on the TC..TD branch: 2.387324·ag·0.01·
+// 9.806 = 0.234101·ag, times η = √(10/13) = 0.877058 under NTC 2018
+// (DampingSlv 8 %): 0.205320·ag, du* at 0.146113 g -> step 0.1465 g.
+// Non-linear at height:
+//   NTC 2018, FloorDispDemand, the larger of (1.1·T1 = 0.33 s < Ts)
+//     at Ts, 8 %: spread √(1 + 0.0004·8²) = 1.012719, A = 0.08^-0.5·1.1·η =
+//       3.410955, t = (A − 1)·(Ts/0.33 − 1)^1.2 + 1 = 3.135938:
+//       (Ts/2π)²·g·2.387324·ψ·Γ·η·spread·A/t = 0.282709·ψ·ag;
+//     at 1.09·T1 = 0.327 s, 5 %: spread √1.01, A = 0.05^-0.5·1.1 = 4.919350,
+//       t = 1 (0.24 ≤ 0.327 ≤ 0.33): (0.327/2π)²·g·3·ψ·Γ·1.004988·A =
+//       0.492410·ψ·ag;
+//     ψ 0.3: 0.147723·ag, below the ground's: du* at 0.203083 g -> 0.2035 g
+//     (the floor spectrum of the other editions, times η, would give
+//     0.3455 g); ψ 0.5: 0.246205·ag, the ground's governs: 0.1465 g;
+//   NTC 2008, FloorSpectrumSD: SDe(T1) = 3·ag·(0.3/2π)²·9.806 =
+//     0.06706518·ag times (Ts/T1)²·ψ·Γ/√((1 − Ts/T1)² + 0.02·Ts/T1) =
+//     4.386491·ψ·1.25/1.113368: 0.330282·ψ·ag; ψ 0.3: 0.0990845·ag, du* at
+//     0.302772 g -> 0.303 g.
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ActivationPgaEc8Input,
+    ::testing::Values(
+        Ec8InputCase{"ntc18_linear_height_over_qsld_at_5_percent", "NTC18", 0.5f, 1.5f, false,
+                     0.48 / std::sqrt(1.01) / 3},
+        Ec8InputCase{"ntc18_linear_height_qsld_1", "NTC18", 0.5f, 1.0f, false,
+                     0.32 / std::sqrt(1.01) / 3},
+        Ec8InputCase{"ntc08_linear_height", "NTC08", 0.5f, 1.5f, false, 0.32 / 3},
+        Ec8InputCase{"ntc18_nonlinear_ground_damped", "NTC18", 0.0f, 1.5f, true, 0.1465},
+        Ec8InputCase{"ntc18_nonlinear_height_floor_displacement_demand", "NTC18", 0.3f, 1.5f, true,
+                     0.2035},
+        Ec8InputCase{"ntc18_nonlinear_ground_below_height", "NTC18", 0.5f, 1.5f, true, 0.1465},
+        Ec8InputCase{"ntc08_nonlinear_height_floor_spectrum", "NTC08", 0.3f, 1.5f, true, 0.303}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(ActivationPga, ReturnPeriodOfPgaOnTheSiteCurve)
 {
