@@ -136,7 +136,7 @@ TEST(SiteDialog, CoordinatesTypedAndConfirmedWithOkAreLookedUp)
         const char *Municipality; // chosen from the list after typing, or ""
         bool Accepted;
         std::int32_t LatMicro, LonMicro; // of the site accepted
-        const char *Status;              // part of the message when refused
+        const char *Status;              // words of the message when refused
     };
     const Case cases[] = {
         {"Avezzano", false, "42.0306", "13,4267", "", true, 42030600, 13426700, ""},
