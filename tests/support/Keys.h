@@ -4,9 +4,15 @@
 // to its parents and its window (a dialog's default button, a window's own
 // key handling).
 
+#include "support/Waits.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace testsupport
@@ -30,6 +36,37 @@ inline void TypeAndEnter(QWidget *box, const QString &text)
     for (const QChar c : text)
         PressKey(box, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c));
     PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Shows `window` and makes it the active one, the window whose widgets take
+// the focus: a click then moves the focus as on the desktop, and a box loses
+// it before the clicked button acts. False when it never became active.
+[[nodiscard]] inline bool ShowActive(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return WaitUntil([window] { return window->isActiveWindow(); });
+}
+
+// Clicks into `box`, types `text` over its whole text key by key, and leaves
+// it without Enter.
+inline void TypeOver(QLineEdit *box, const QString &text)
+{
+    box->setFocus(Qt::MouseFocusReason);
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+// A left click on `button`, as from the mouse: the button takes the focus
+// on the press and acts on the release. A push button is clicked in its
+// middle, a check box or option button on its mark, at its left end (its
+// middle may lie beyond its text, where it takes no click).
+inline void Click(QAbstractButton *button)
+{
+    const bool marked = button->isCheckable() && qobject_cast<QPushButton *>(button) == nullptr;
+    const int half = button->height() / 2;
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier,
+                      marked ? QPoint(half, half) : button->rect().center());
 }
 
 } // namespace testsupport

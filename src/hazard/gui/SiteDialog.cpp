@@ -3,6 +3,7 @@
 #include "hazard/SiteFields.h"
 #include "model/Format.h"
 #include "model/TextCodec.h"
+#include "model/gui/TypedBoxes.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -151,8 +152,11 @@ SiteDialog::SiteDialog(const HazardLibrary &library, const hazard::SiteHazardRec
     connect(provinceEdit_, &QLineEdit::textChanged, this, &SiteDialog::RefreshMatches);
     connect(matches_, &QListWidget::currentRowChanged, this, &SiteDialog::MatchChosen);
     connect(findButton_, &QPushButton::clicked, this, &SiteDialog::FindCoordinates);
-    connect(latEdit_, &QLineEdit::returnPressed, this, &SiteDialog::FindCoordinates);
-    connect(lonEdit_, &QLineEdit::returnPressed, this, &SiteDialog::FindCoordinates);
+    typed_ = new model::TypedBoxes(this);
+    typed_->Add({latEdit_, lonEdit_}, model::TypedBoxes::When::Enter, [this] {
+        FindCoordinates();
+        return choice_.has_value();
+    });
     connect(islandCombo_, qOverload<int>(&QComboBox::activated), this, &SiteDialog::IslandChosen);
     connect(buttons, &QDialogButtonBox::accepted, this, &SiteDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SiteDialog::reject);
@@ -196,6 +200,9 @@ void SiteDialog::MatchChosen()
         return;
     const auto &m =
         library_.Data().Municipalities[static_cast<std::size_t>(item->data(Qt::UserRole).toInt())];
+    // The municipality chosen last replaces coordinates typed before it.
+    typed_->Forget(latEdit_);
+    typed_->Forget(lonEdit_);
     SiteChoice c;
     HazardStatus st = FindMunicipalitySite(library_, m.Name, m.Province, c);
     ShowStatus(st);
@@ -209,6 +216,8 @@ void SiteDialog::MatchChosen()
 
 void SiteDialog::FindCoordinates()
 {
+    typed_->Forget(latEdit_);
+    typed_->Forget(lonEdit_);
     double lat = 0, lon = 0;
     islandCombo_->setEnabled(false);
     islandCombo_->setCurrentIndex(0);
@@ -292,6 +301,9 @@ void SiteDialog::ShowStatus(HazardStatus status)
 
 void SiteDialog::accept()
 {
+    // Coordinates typed and not yet looked up: looked up as Enter does.
+    if (!typed_->TakeTyped())
+        return;
     double vn = 0;
     if (!ReadNumber(lifeEdit_, vn) || !(vn > 0.0)) {
         statusLabel_->setText(Tr("Vita nominale non valida.", "Nominal life not valid."));

@@ -3,7 +3,10 @@
 // (name and province) or by typed coordinates, an island group of Tabella 2
 // for coordinates outside the grid, the nominal life and the use class. The
 // finding is done by the core (hazard/SiteSelection.h); the dialog only reads
-// its widgets and shows what the core returns.
+// its widgets and shows what the core returns. Typed coordinates are
+// looked up on Enter or "Cerca"; coordinates typed and confirmed with OK
+// without either are looked up by OK, which stays open when they give no
+// site, as Enter would show.
 
 #include "hazard/HazardLibrary.h"
 #include "hazard/SiteRecords.h"
@@ -20,6 +23,11 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace model
+{
+class TypedBoxes;
+}
 
 namespace hazard
 {
@@ -81,6 +89,7 @@ class SiteDialog : public QDialog
     QComboBox *useClassCombo_ = nullptr;
     QLabel *siteLabel_ = nullptr;
     QLabel *statusLabel_ = nullptr;
+    model::TypedBoxes *typed_ = nullptr;
 };
 
 // The dialog as the program calls it. On entry `zoneId` is the caller's id

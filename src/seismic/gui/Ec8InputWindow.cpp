@@ -3,6 +3,7 @@
 #include "model/Format.h"
 #include "model/ModelState.h"
 #include "model/gui/ScreenFit.h"
+#include "model/gui/TypedBoxes.h"
 #include "model/gui/WrappingRadioButton.h"
 #include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
@@ -65,6 +66,7 @@ Ec8StatesWindow::Ec8StatesWindow(Ec8WindowContext context, QWidget *parent)
     for (int c = 0; c < 6; ++c)
         grid->addWidget(new QLabel(QString::fromLatin1(headers[c])), 0, c + 1, Qt::AlignCenter);
     Ec8SeismicBlock &w = ctx_.Seismic.Ec8InputWork;
+    typed_ = new model::TypedBoxes(this);
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(new QLabel(QString::fromLatin1(rows[r])), r + 1, 0);
         for (int c = 0; c < 6; ++c) {
@@ -72,13 +74,9 @@ Ec8StatesWindow::Ec8StatesWindow(Ec8WindowContext context, QWidget *parent)
             cell->setFixedWidth(80);
             cell->setText(Fixed4(Ec8StateColumn(w, c)[static_cast<std::size_t>(r + 1)],
                                  ctx_.Session.DecimalSeparator));
-            const std::size_t i = static_cast<std::size_t>(r * 6 + c);
-            cells_[i] = cell;
-            connect(cell, &QLineEdit::textEdited, this, [this, i] { dirty_[i] = true; });
-            connect(cell, &QLineEdit::editingFinished, this, [this, i, r, c] {
-                if (dirty_[i])
-                    CommitCell(r, c);
-            });
+            cells_[static_cast<std::size_t>(r * 6 + c)] = cell;
+            typed_->Add(cell, model::TypedBoxes::When::EnterOrLeave,
+                        [this, r, c] { return CommitCell(r, c); });
             grid->addWidget(cell, r + 1, c + 1);
         }
     }
@@ -90,13 +88,17 @@ Ec8StatesWindow::Ec8StatesWindow(Ec8WindowContext context, QWidget *parent)
     cancel_ = new QPushButton(QStringLiteral("Annulla"));
     save_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
+    typed_->AddButton(save_);
+    typed_->AddButton(cancel_);
     connect(save_, &QPushButton::clicked, this, [this] {
-        CommitAll();
+        if (!typed_->TakeTyped())
+            return;
         ctx_.Seismic.Ec8InputWork.LimitStateSpectra = 1;
         accept();
     });
+    // The values typed stay in the block, as every value accepted here does.
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        CommitAll();
+        typed_->TakeTyped();
         ctx_.Seismic.Ec8InputWork.LimitStateSpectra = 0;
         reject();
     });
@@ -111,25 +113,16 @@ Ec8StatesWindow::Ec8StatesWindow(Ec8WindowContext context, QWidget *parent)
     setFixedSize(sizeHint());
 }
 
-void Ec8StatesWindow::CommitCell(int row, int column)
+bool Ec8StatesWindow::CommitCell(int row, int column)
 {
-    const std::size_t i = static_cast<std::size_t>(row * 6 + column);
-    dirty_[i] = false;
+    QLineEdit *cell = Cell(row, column);
+    typed_->Forget(cell);
     float &value =
         Ec8StateColumn(ctx_.Seismic.Ec8InputWork, column)[static_cast<std::size_t>(row + 1)];
     const char sep = ctx_.Session.DecimalSeparator;
-    if (CheckTyped(ctx_, cells_[i], value, Ec8StateRanges[column]))
-        cells_[i]->setText(Fixed4(value, sep));
-    else
-        cells_[i]->setText(ShownNumber(value, "0.000", sep));
-}
-
-void Ec8StatesWindow::CommitAll()
-{
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c)
-            if (dirty_[static_cast<std::size_t>(r * 6 + c)])
-                CommitCell(r, c);
+    const bool accepted = CheckTyped(ctx_, cell, value, Ec8StateRanges[column]);
+    cell->setText(accepted ? Fixed4(value, sep) : ShownNumber(value, "0.000", sep));
+    return accepted;
 }
 
 // ---------------------------------------------------------------------------
@@ -195,11 +188,12 @@ void Ec8InputWindow::Show(int number, double value, const char *pattern)
 
 void Ec8InputWindow::BuildControls()
 {
+    typed_ = new model::TypedBoxes(this);
     auto box = [this](int number) {
         auto *b = new QLineEdit;
         b->setFixedWidth(90);
         boxes_[static_cast<std::size_t>(number)] = b;
-        connect(b, &QLineEdit::returnPressed, this, [this, number] { EnterBox(number); });
+        typed_->Add(b, model::TypedBoxes::When::Enter, [this, number] { return EnterBox(number); });
         return b;
     };
     // The captions of the ground types and classes are sentences: on a
@@ -361,7 +355,7 @@ void Ec8InputWindow::SetClas(int index)
     Show(9, ctx_.Seismic.Ec8InputWork.ImportanceFactor, "0.000");
 }
 
-void Ec8InputWindow::EnterBox(int number)
+bool Ec8InputWindow::EnterBox(int number)
 {
     Ec8SeismicBlock &w = ctx_.Seismic.Ec8InputWork;
     float *field = nullptr;
@@ -403,8 +397,9 @@ void Ec8InputWindow::EnterBox(int number)
         range = Ec8NuRange;
         break;
     default:
-        return;
+        return true;
     }
+    typed_->Forget(Box(number));
     const bool accepted = CheckTyped(ctx_, Box(number), *field, range);
     if (accepted)
         Box(number)->setText(Fixed4(*field, ctx_.Session.DecimalSeparator));
@@ -417,6 +412,7 @@ void Ec8InputWindow::EnterBox(int number)
     }
     if (recompute)
         Ec8StateAccelerations(w);
+    return accepted;
 }
 
 void Ec8InputWindow::PeriodAutoClicked()
@@ -468,6 +464,9 @@ void Ec8InputWindow::CalcolaH()
 
 void Ec8InputWindow::Save()
 {
+    // A value typed without Enter is the user's too: taken as Enter takes it.
+    if (!typed_->TakeTyped())
+        return;
     if (!ConfirmEc8Input(ctx_.Seismic)) {
         ctx_.Dialogs.Message(NtcRefusalTitle, NtcRefusalMessage(NtcRefusal::PeriodZero),
                              model::MsgIcon::Warning, model::MsgButtons::Ok);

@@ -23,8 +23,9 @@ class QScrollArea;
 
 namespace model
 {
+class TypedBoxes;
 struct WallModel;
-}
+} // namespace model
 namespace texts
 {
 struct UiTexts;
@@ -42,7 +43,8 @@ struct Ec8WindowContext {
 };
 
 // The per-limit-state table (rows SLD, SLV, SLC; columns ag, F0, S, TB, TC,
-// TD). A cell takes its value on Enter and when it loses the focus.
+// TD). A cell takes its value on Enter and when it loses the focus, or,
+// when the focus goes to "Salva" or "Annulla", on their click.
 class Ec8StatesWindow : public QDialog
 {
     Q_OBJECT
@@ -53,16 +55,16 @@ class Ec8StatesWindow : public QDialog
     {
         return cells_[static_cast<std::size_t>(row * 6 + column)];
     }
-    void CommitCell(int row, int column);
+    // Takes the cell's text as Enter does; false when it was refused.
+    bool CommitCell(int row, int column);
     QCheckBox *LockCheck() const { return lock_; }
     QPushButton *SaveButton() const { return save_; }
     QPushButton *CancelButton() const { return cancel_; }
 
   private:
-    void CommitAll();
     Ec8WindowContext ctx_;
     std::array<QLineEdit *, 18> cells_{};
-    std::array<bool, 18> dirty_{};
+    model::TypedBoxes *typed_ = nullptr;
     QCheckBox *lock_ = nullptr;
     QPushButton *save_ = nullptr;
     QPushButton *cancel_ = nullptr;
@@ -78,8 +80,8 @@ class Ec8InputWindow : public QDialog
     // The boxes: 1 agR, 2 H, 3 N, 4 T1, 5 gamma, 6 q, 8 nu, 9 importance
     // factor, 15 F0.
     QLineEdit *Box(int number) const;
-    // Enter in a box.
-    void EnterBox(int number);
+    // Enter in a box; false when its text was refused.
+    bool EnterBox(int number);
 
     QRadioButton *ZoneButton(int k) const { return zone_[static_cast<std::size_t>(k)]; }
     QRadioButton *GroundButton(int k) const { return ground_[static_cast<std::size_t>(k)]; }
@@ -116,6 +118,7 @@ class Ec8InputWindow : public QDialog
     std::array<QRadioButton *, 2> type_{};
     std::array<QRadioButton *, 4> class_{};
     std::array<QLineEdit *, 16> boxes_{};
+    model::TypedBoxes *typed_ = nullptr;
     QGroupBox *frame1_ = nullptr, *frame2_ = nullptr, *frame3_ = nullptr, *frame4_ = nullptr;
     QLabel *label5_ = nullptr;
     QCheckBox *check1_ = nullptr, *check2_ = nullptr;

@@ -4,6 +4,7 @@
 #include "model/Format.h"
 #include "model/ModelState.h"
 #include "model/gui/ScreenFit.h"
+#include "model/gui/TypedBoxes.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
@@ -105,18 +106,14 @@ void NtcInputWindow::BuildControls()
     };
     // Wide enough for the longest number a box shows ("16.20", "0.200").
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000.000")) + 16;
+    typed_ = new model::TypedBoxes(this);
     auto box = [this, boxWidth](int number) {
         auto *b = new QLineEdit;
         b->setFixedWidth(boxWidth);
         boxes_[static_cast<std::size_t>(number)] = b;
-        if (number != 6 && number != 8) {
-            connect(b, &QLineEdit::textEdited, this,
-                    [this, number] { dirty_[static_cast<std::size_t>(number)] = true; });
-            connect(b, &QLineEdit::editingFinished, this, [this, number] {
-                if (dirty_[static_cast<std::size_t>(number)])
-                    ValidateBox(number);
-            });
-        }
+        if (number != 6 && number != 8)
+            typed_->Add(b, model::TypedBoxes::When::EnterOrLeave,
+                        [this, number] { return ValidateBox(number); });
         return b;
     };
     // Option buttons, each beside its description.
@@ -252,6 +249,10 @@ void NtcInputWindow::BuildControls()
     zone->addStretch();
     command4_->setDefault(false);
     command4_->setAutoDefault(false);
+    // Save / OK takes the box left for it; cancel drops it.
+    typed_->AddButton(command4_);
+    if (cancel_ != nullptr)
+        typed_->AddButton(cancel_);
 
     // The design spectra, out of sight until the toggle shows them.
     frameg_ = new QGroupBox;
@@ -407,7 +408,6 @@ void NtcInputWindow::OpenSequence()
         importRsl_->setEnabled(false);
     w.TE = NtcSoilTE(w.SoilCategory - 1);
     w.TF = NtcTF;
-    dirty_.fill(false);
 }
 
 void NtcInputWindow::Recompute()
@@ -469,7 +469,7 @@ void NtcInputWindow::PeriodFollowsHeight()
     if (!FollowHeight(w, ctx_.Seismic.PeriodCoefficient))
         return;
     Box(4)->setText(Shown(w.T1, "0.000"));
-    dirty_[4] = false;
+    typed_->Forget(Box(4));
 }
 
 void NtcInputWindow::GammaAutoClicked()
@@ -491,11 +491,11 @@ void NtcInputWindow::LocalResponseClicked()
     importRsl_->setEnabled(on);
 }
 
-void NtcInputWindow::ValidateBox(int number)
+bool NtcInputWindow::ValidateBox(int number)
 {
     if (number < 1 || number > 8 || number == 6 || number == 8)
-        return;
-    dirty_[static_cast<std::size_t>(number)] = false;
+        return true;
+    typed_->Forget(Box(number));
     SeismicState &s = ctx_.Seismic;
     NtcSeismicBlock &w = s.NtcInputWork;
     const bool old = kind_ == NtcWindowKind::Ntc2008;
@@ -510,9 +510,11 @@ void NtcInputWindow::ValidateBox(int number)
         Box(number)->setText(Shown(v, pattern));
         field = RoundedAs(v, pattern);
     };
+    bool accepted = true;
     auto reset = [&](double value, const char *pattern) {
         warn();
         Box(number)->setText(Shown(value, pattern));
+        accepted = false;
     };
     switch (number) {
     case 1:
@@ -573,14 +575,7 @@ void NtcInputWindow::ValidateBox(int number)
     default:
         break;
     }
-}
-
-bool NtcInputWindow::ValidateDirty()
-{
-    for (int n = 1; n <= 8; ++n)
-        if (dirty_[static_cast<std::size_t>(n)])
-            ValidateBox(n);
-    return true;
+    return accepted;
 }
 
 void NtcInputWindow::CalcolaH()
@@ -597,13 +592,13 @@ void NtcInputWindow::CalcolaH()
         h += wall.GablePanel.Height;
     w.BuildingHeight = h;
     Box(1)->setText(Shown(h, "0.00"));
-    dirty_[1] = false;
+    typed_->Forget(Box(1));
     PeriodFollowsHeight();
 }
 
 void NtcInputWindow::ChooseSite()
 {
-    ValidateDirty();
+    typed_->TakeTyped();
     SeismicState &s = ctx_.Seismic;
     NtcSeismicBlock &w = s.NtcInputWork;
     const bool old = kind_ == NtcWindowKind::Ntc2008;
@@ -630,7 +625,7 @@ void NtcInputWindow::ChooseSite()
         use_[static_cast<std::size_t>(use)]->setChecked(true);
         UseChosen(use);
         Box(3)->setText(Q(model::NumberText(scratch.VN(), '.')));
-        dirty_[3] = false;
+        typed_->Forget(Box(3));
         w.VN = static_cast<float>(scratch.VN());
         if (old)
             s.Ntc08HazardWork = scratch;
@@ -655,7 +650,7 @@ void NtcInputWindow::ChooseSite()
 
 void NtcInputWindow::ImportRsl()
 {
-    ValidateDirty();
+    typed_->TakeTyped();
     double h = 0;
     if (ReadBox(1, h) && h == 0.0)
         return;
@@ -700,7 +695,9 @@ void NtcInputWindow::DrawSpectra()
 
 void NtcInputWindow::Save()
 {
-    ValidateDirty();
+    // A refused value keeps the window open, as on Enter.
+    if (!typed_->TakeTyped())
+        return;
     SeismicState &s = ctx_.Seismic;
     const NtcRefusal refusal = CheckNtcConfirm(s.NtcInputWork, ctx_.Memory.NuovaZona);
     if (refusal != NtcRefusal::None) {

@@ -10,7 +10,9 @@
 // The window edits NtcInputWork; only its save / OK button commits (the
 // window is then accepted, and its owner rebuilds the site hazard curve).
 // Typed numbers are read with either decimal separator and shown with the
-// user's.
+// user's. A box takes its value on Enter or when it is left; one left for
+// the save / OK button is taken by its click, and a refused value keeps the
+// window open, as it does on Enter.
 
 #include "hazard/HazardLibrary.h"
 #include "model/Session.h"
@@ -34,8 +36,9 @@ class QScrollArea;
 
 namespace model
 {
+class TypedBoxes;
 struct WallModel;
-}
+} // namespace model
 namespace texts
 {
 struct UiTexts;
@@ -89,8 +92,9 @@ class NtcInputWindow : public QDialog
     // The boxes by their number (1 H, 2 gamma, 3 VN, 4 T1, 5 q SLV, 6 N, 7 q
     // SLD, 8 xi SLD), for the tests and the keyboard.
     QLineEdit *Box(int number) const;
-    // Validates a box as leaving it or Enter does.
-    void ValidateBox(int number);
+    // Validates a box as leaving it or Enter does; false when its text was
+    // refused (the box then shows its reset text).
+    bool ValidateBox(int number);
 
     QRadioButton *SoilOption(int k) const { return soil_[static_cast<std::size_t>(k)]; }
     QRadioButton *TopoOption(int k) const { return topo_[static_cast<std::size_t>(k)]; }
@@ -130,7 +134,6 @@ class NtcInputWindow : public QDialog
     void Recompute();
     void AfterRecompute();
     void DrawSpectra();
-    bool ValidateDirty();
     QString Shown(double value, const char *pattern) const;
     bool ReadBox(int number, double &value) const;
     hazard::SiteHazardRecord &SiteRecord();
@@ -139,7 +142,7 @@ class NtcInputWindow : public QDialog
     NtcWindowKind kind_;
     bool english_ = false;
     bool siteChosen_ = false; // a site was picked in this visit (NTC 2008)
-    std::array<bool, 9> dirty_{};
+    model::TypedBoxes *typed_ = nullptr;
 
     std::array<QRadioButton *, 5> soil_{};
     std::array<QRadioButton *, 4> topo_{};

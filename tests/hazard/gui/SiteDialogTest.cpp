@@ -1,8 +1,10 @@
 #include "hazard/gui/SiteDialog.h"
 
 #include "hazard/SiteFields.h"
+#include "support/Keys.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +118,67 @@ TEST(SiteDialog, CoordinatesOutsideTheGridOfferTheIslandGroups)
     EXPECT_TRUE(dialog.StatusLabel()->text().contains("fuori dal reticolo"));
     dialog.accept();
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// Coordinates typed and followed straight by a click on OK, without Enter
+// or "Cerca": OK looks them up as Enter does. A site found is the one
+// accepted, also over the site the record had; coordinates that give no site
+// keep the dialog open with Enter's message. A municipality chosen after the
+// coordinates were typed is the site.
+TEST(SiteDialog, CoordinatesTypedAndConfirmedWithOkAreLookedUp)
+{
+    SiteChoice aquila;
+    ASSERT_EQ(FindMunicipalitySite(Library(), "L'Aquila", "AQ", aquila), HazardStatus::Ok);
+    struct Case {
+        const char *Name;
+        bool RecordHasSite;
+        const char *Lat, *Lon;
+        const char *Municipality; // chosen from the list after typing, or ""
+        bool Accepted;
+        std::int32_t LatMicro, LonMicro; // of the site accepted
+        const char *Status;              // words of the message when refused
+    };
+    const Case cases[] = {
+        {"Avezzano", false, "42.0306", "13,4267", "", true, 42030600, 13426700, ""},
+        {"Avezzano over L'Aquila", true, "42.0306", "13.4267", "", true, 42030600, 13426700, ""},
+        {"abroad", false, "48.8566", "2.3522", "", false, 0, 0, "fuori dal reticolo"},
+        {"abroad over L'Aquila", true, "48.8566", "2.3522", "", false, 0, 0, "fuori dal reticolo"},
+        {"not a number", true, "42,0x", "13.4267", "", false, 0, 0, "Coordinate non valide"},
+        {"then a municipality", false, "48.8566", "2.3522", "avezz", true, 0, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        hazard::SiteHazardRecord record;
+        record.SetVN(50.0);
+        if (c.RecordHasSite)
+            FillSiteRecord(Library(), aquila, 50.0, 1.0, record);
+        SiteDialog dialog(Library(), record, false);
+        ASSERT_TRUE(testsupport::ShowActive(&dialog));
+        testsupport::TypeOver(dialog.LatEdit(), QString::fromLatin1(c.Lat));
+        testsupport::TypeOver(dialog.LonEdit(), QString::fromLatin1(c.Lon));
+        if (*c.Municipality) {
+            testsupport::TypeOver(dialog.NameEdit(), QString::fromLatin1(c.Municipality));
+            ASSERT_EQ(dialog.Matches()->count(), 1);
+            dialog.Matches()->setCurrentRow(0);
+        }
+        testsupport::Click(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok));
+        if (!c.Accepted) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(dialog.StatusLabel()->text().contains(QString::fromLatin1(c.Status)))
+                << dialog.StatusLabel()->text().toStdString();
+            continue;
+        }
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        ASSERT_TRUE(dialog.Choice().has_value());
+        if (*c.Municipality) {
+            EXPECT_EQ(dialog.Choice()->Name, "Avezzano");
+            continue;
+        }
+        EXPECT_EQ(dialog.Choice()->Location.Kind, fields::KindGrid);
+        EXPECT_EQ(dialog.Choice()->Location.LatMicro, c.LatMicro);
+        EXPECT_EQ(dialog.Choice()->Location.LonMicro, c.LonMicro);
+    }
 }
 
 } // namespace

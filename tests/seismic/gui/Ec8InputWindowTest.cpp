@@ -75,7 +75,7 @@ TEST_F(Ec8WindowFixture, ZoneThreeClassThreeConfirmed)
     EXPECT_FLOAT_EQ(seismic.Design.Slc.Ag, 0.0f);
 }
 
-TEST_F(Ec8WindowFixture, TypedValuesNeedEnterAndTheirRange)
+TEST_F(Ec8WindowFixture, EnterTakesTypedValuesWithinTheirRange)
 {
     Ec8InputWindow w(Context());
     w.ZoneButton(2)->click();
@@ -105,10 +105,60 @@ TEST_F(Ec8WindowFixture, TypedValuesNeedEnterAndTheirRange)
     }
     EXPECT_FLOAT_EQ(seismic.Ec8InputWork.AgR, 0.5f);
     EXPECT_FLOAT_EQ(seismic.Ec8InputWork.BuildingHeight, 7.25f);
-    // Typed without Enter: not taken.
-    w.Box(1)->setText("0,1");
-    w.SaveButton()->click();
-    EXPECT_FLOAT_EQ(seismic.Ec8Input.AgR, 0.5f);
+}
+
+// A value typed and followed straight by a click on "Salva", without Enter,
+// is the user's all the same: "Salva" takes it as Enter would, with the
+// same check. A valid value is confirmed with what follows from it (the
+// automatic T1 of a new H, the ag of a new agR); a refused one brings Enter's
+// warning, shows the stored value again, and the window stays open with
+// nothing confirmed. The wall is 6.50 m high; the importance factor 0.80.
+TEST_F(Ec8WindowFixture, ValueTypedWithoutEnterIsTakenBySalva)
+{
+    struct Case {
+        const char *Name;
+        int Box;
+        const char *Typed;
+        const char *Warning; // "" when the value is taken
+        float seismic::Ec8SeismicBlock::*Field;
+        float Confirmed; // the field of the confirmed input
+        const char *Shown;
+    };
+    using B = seismic::Ec8SeismicBlock;
+    const Case cases[] = {
+        {"height below the wall", 2, "2,5", "", &B::BuildingHeight, 2.5f, "2,5000"},
+        {"height with a point", 2, "12.5", "", &B::BuildingHeight, 12.5f, "12,5000"},
+        {"agR", 1, "0,3", "", &B::Ag, 0.8f * 0.3f, "0,3000"},
+        {"q", 6, "2,5", "", &B::QSlv, 2.5f, "2,5000"},
+        {"negative height", 2, "-3", "Posizione non Valida", &B::BuildingHeight, 0, "6,500"},
+        {"agR not a number", 1, "0,x", "Valore non Valido", &B::AgR, 0, "0,350"},
+        {"nu above 1", 8, "1,5", "Posizione non Valida", &B::FactorV, 0, "0,500"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+        dialogs.Messages.clear();
+        Ec8InputWindow w(Context());
+        ASSERT_TRUE(testsupport::ShowActive(&w));
+        testsupport::TypeOver(w.Box(c.Box), QString::fromLatin1(c.Typed));
+        testsupport::Click(w.SaveButton());
+        EXPECT_EQ(w.Box(c.Box)->text().toStdString(), c.Shown);
+        if (*c.Warning) {
+            ASSERT_EQ(dialogs.Messages.size(), 1u);
+            EXPECT_EQ(dialogs.Messages[0].Text, c.Warning);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_NE(w.result(), QDialog::Accepted);
+            EXPECT_EQ(seismic.Ec8Active, 0);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(seismic.Ec8Active, -1);
+        EXPECT_FLOAT_EQ(seismic.Ec8Input.*c.Field, c.Confirmed);
+        // The period follows the height confirmed, as after Enter.
+        EXPECT_FLOAT_EQ(seismic.Design.T1,
+                        seismic::Ec8AutoPeriod(0.05f, seismic.Ec8Input.BuildingHeight));
+    }
 }
 
 // While T1 Auto is ticked, T1 follows every change of H, typed or measured
@@ -362,6 +412,70 @@ TEST_F(Ec8WindowFixture, LimitStateTableSavedFreezesItsValues)
     EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateAg[2], 0.18f);
     again.SaveButton()->click();
     EXPECT_FLOAT_EQ(seismic.Design.Slc.Ag, 0.0f);
+}
+
+// A box the program writes after the user typed in it shows the program's
+// value, and "Salva" confirms that one, not the text typed before: a period
+// typed, then "T1 Auto" ticked, confirms the automatic period unrounded.
+TEST_F(Ec8WindowFixture, BoxWrittenByTheProgramAfterTypingIsNotTakenBack)
+{
+    seismic.Ec8InputWork.T1Auto = 0;
+    Ec8InputWindow w(Context());
+    ASSERT_TRUE(testsupport::ShowActive(&w));
+    testsupport::TypeOver(w.Box(4), QStringLiteral("0,4"));
+    testsupport::Click(w.PeriodAuto());
+    ASSERT_TRUE(w.PeriodAuto()->isChecked());
+    EXPECT_EQ(w.Box(4)->text(), "0,204"); // 0.05 x 6.5^0.75 = 0.2035
+    testsupport::Click(w.SaveButton());
+    ASSERT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+    EXPECT_FLOAT_EQ(seismic.Ec8Input.T1, seismic::Ec8AutoPeriod(0.05f, 6.5f));
+}
+
+// A cell typed in and followed straight by a click on "Salva" or "Annulla":
+// the value is taken as Enter takes it. A refused one brings the warning
+// once, after the click, and keeps the window open on "Salva"; "Annulla"
+// closes it all the same, as it always leaves the values accepted here.
+TEST_F(Ec8WindowFixture, CellTypedWithoutEnterIsTakenByTheButtons)
+{
+    struct Case {
+        const char *Name;
+        bool Save; // "Salva", else "Annulla"
+        const char *Typed;
+        const char *Warning; // "" when the value is taken
+        float Stored;        // SLC ag afterwards
+        std::int16_t Frozen; // LimitStateSpectra afterwards
+    };
+    const Case cases[] = {
+        {"valid, Salva", true, "1,2", "", 1.2f, 1},
+        {"above 1.9, Salva", true, "2,0", "Posizione non Valida", 0.2268f, 0},
+        {"not a number, Salva", true, "x", "Valore non Valido", 0.2268f, 0},
+        {"valid, Annulla", false, "1.2", "", 1.2f, 0},
+        {"above 1.9, Annulla", false, "2,0", "Posizione non Valida", 0.2268f, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        seismic = {}; // the table of a case before stays frozen through a reset
+        seismic::ResetSeismicData(seismic, wall, VELTORA_BIN_DIR);
+        dialogs.Messages.clear();
+        Ec8InputWindow w(Context());
+        w.ZoneButton(2)->click();
+        w.ClassButton(2)->click(); // SLC ag 0.15 x 1.2 x 1.26
+        Ec8StatesWindow table(Context());
+        ASSERT_TRUE(testsupport::ShowActive(&table));
+        testsupport::TypeOver(table.Cell(2, 0), QString::fromLatin1(c.Typed));
+        testsupport::Click(c.Save ? table.SaveButton() : table.CancelButton());
+        EXPECT_FLOAT_EQ(seismic.Ec8InputWork.StateAg[3], c.Stored);
+        EXPECT_EQ(seismic.Ec8InputWork.LimitStateSpectra, c.Frozen);
+        if (*c.Warning) {
+            ASSERT_EQ(dialogs.Messages.size(), 1u);
+            EXPECT_EQ(dialogs.Messages[0].Text, c.Warning);
+            EXPECT_EQ(table.Cell(2, 0)->text(), "0,227");
+        } else {
+            EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+        }
+        EXPECT_EQ(table.isVisible(), c.Save && *c.Warning);
+    }
 }
 
 TEST_F(Ec8WindowFixture, PicturesInBothLanguages)

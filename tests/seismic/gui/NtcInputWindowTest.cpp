@@ -358,6 +358,91 @@ TEST_F(NtcWindowFixture, EnterInABoxOnlyValidatesIt)
     }
 }
 
+// A value typed and followed straight by a click on the save / OK button,
+// without Enter, in both windows: a valid one is confirmed, with what
+// follows from it (the automatic T1 of a new H); a refused one brings the
+// warning once, the box's reset text, and the window stays open with
+// nothing confirmed, as Enter's refusal leaves it. Cancel drops a typed
+// value without checking it.
+TEST_F(NtcWindowFixture, ValueTypedWithoutEnterIsCheckedByTheConfirmingButton)
+{
+    struct Case {
+        const char *Name;
+        NtcWindowKind Kind;
+        bool Cancel;
+        int Box;
+        const char *Typed;
+        bool Refused;
+        const char *Shown;
+    };
+    const Case cases[] = {
+        {"2018 height", NtcWindowKind::Ntc2018, false, 1, "12,5", false, "12,50"},
+        {"2018 height not a number", NtcWindowKind::Ntc2018, false, 1, "1x", true, "0,010"},
+        {"2018 q SLD above 1.51", NtcWindowKind::Ntc2018, false, 7, "1,6", true, "1,00"},
+        {"2018 cancel", NtcWindowKind::Ntc2018, true, 1, "1x", false, "1x"},
+        {"2008 height", NtcWindowKind::Ntc2008, false, 1, "12.5", false, "12,50"},
+        {"2008 height zero", NtcWindowKind::Ntc2008, false, 1, "0", true, "0,010"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        seismic::ResetSeismicData(seismic, wall, session.ProgramFolder);
+        memory = {};
+        NtcInputWindow w(Context(), c.Kind);
+        ASSERT_TRUE(w.PeriodAuto()->isChecked());
+        w.SiteButton()->click();
+        dialogs.Messages.clear();
+        ASSERT_TRUE(testsupport::ShowActive(&w));
+        testsupport::TypeOver(w.Box(c.Box), QString::fromLatin1(c.Typed));
+        testsupport::Click(c.Cancel ? w.CancelButton() : w.SaveButton());
+        EXPECT_EQ(w.Box(c.Box)->text().toStdString(), c.Shown);
+        if (c.Refused) {
+            ASSERT_EQ(dialogs.Messages.size(), 1u);
+            EXPECT_EQ(dialogs.Messages[0].Text, "Valore non Valido");
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_NE(w.result(), QDialog::Accepted);
+            EXPECT_EQ(seismic.NtcActive, 0);
+            continue;
+        }
+        EXPECT_TRUE(dialogs.Messages.empty()) << dialogs.Messages[0].Text;
+        if (c.Cancel) {
+            EXPECT_EQ(w.result(), QDialog::Rejected);
+            EXPECT_EQ(seismic.NtcActive, 0);
+            continue;
+        }
+        ASSERT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_FLOAT_EQ(seismic.NtcInput.BuildingHeight, 12.5f);
+        EXPECT_FLOAT_EQ(seismic.Design.T1, 0.332f); // 0.05 x 12.5^0.75 = 0.3324
+    }
+}
+
+// Leaving a box for any other control than the save / OK and cancel
+// buttons takes it at once, as before: the period follows a valid height
+// before anything is saved, and a refused one is warned of on leaving.
+TEST_F(NtcWindowFixture, LeavingABoxForAnotherControlTakesItAtOnce)
+{
+    struct Case {
+        const char *Name;
+        const char *Typed;
+        bool Refused;
+        const char *Height, *Period; // the boxes after leaving
+    };
+    const Case cases[] = {{"valid", "12,5", false, "12,50", "0,332"},
+                          {"refused", "-1", true, "0,010", "0,260"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        dialogs.Messages.clear();
+        NtcInputWindow w(Context(), NtcWindowKind::Ntc2018);
+        ASSERT_TRUE(w.PeriodAuto()->isChecked());
+        ASSERT_TRUE(testsupport::ShowActive(&w));
+        testsupport::TypeOver(w.Box(1), QString::fromLatin1(c.Typed));
+        testsupport::Click(w.SoilOption(1));
+        EXPECT_TRUE(w.SoilOption(1)->isChecked());
+        EXPECT_EQ(w.Box(1)->text().toStdString(), c.Height);
+        EXPECT_EQ(w.Box(4)->text().toStdString(), c.Period);
+        EXPECT_EQ(dialogs.Messages.size(), c.Refused ? 1u : 0u);
+    }
+}
+
 TEST_F(NtcWindowFixture, CancelCommitsNothing)
 {
     NtcInputWindow w(Context(), NtcWindowKind::Ntc2018);

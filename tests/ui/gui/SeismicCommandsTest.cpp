@@ -12,6 +12,7 @@
 #include "seismic/gui/Ec8InputWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "support/AnalysisOutputs.h"
+#include "support/Keys.h"
 #include "support/ModalWindows.h"
 #include "ui/gui/CommandBar.h"
 
@@ -53,6 +54,22 @@ struct SeismicCommands : ::testing::Test {
         return o;
     }
     std::string Path(const char *name) const { return dir.filePath(name).toStdString(); }
+
+    // A project of a wall of two storeys, 5.90 m high, without seismic input.
+    std::string TwoStoreyProject()
+    {
+        const std::string two = Path("two-storeys.qvx");
+        analysis_test::Project p;
+        analysis_test::BasicProject(p, 2.9f);
+        analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f);
+        p.Seismic.NtcActive = 0;
+        analysis_test::LinkArchives(p);
+        const project::SaveResult saved = project::WriteProjectFile(
+            {p.Wall, p.Archives, p.Session.CodeEdition, p.Options, p.Seismic, p.State.AnalysisDone},
+            two, "ITA");
+        EXPECT_TRUE(saved.Ok) << saved.Message;
+        return two;
+    }
 
     static bool Ticked(ui::MainForm &form, int id)
     {
@@ -231,18 +248,7 @@ TEST_F(SeismicCommands, EurocodeWindowFromItsCommand)
 // analysis; a H the user typed stays with the wall's own file.
 TEST_F(SeismicCommands, EurocodeWindowTakesTheBuildingOfTheWallOpenNow)
 {
-    const std::string two = Path("two-storeys.qvx");
-    {
-        analysis_test::Project p;
-        analysis_test::BasicProject(p, 2.9f);
-        analysis_test::AddStorey(p, 3.0f, 5.0f, 0.5f);
-        p.Seismic.NtcActive = 0;
-        analysis_test::LinkArchives(p);
-        const project::SaveResult saved = project::WriteProjectFile(
-            {p.Wall, p.Archives, p.Session.CodeEdition, p.Options, p.Seismic, p.State.AnalysisDone},
-            two, "ITA");
-        ASSERT_TRUE(saved.Ok) << saved.Message;
-    }
+    const std::string two = TwoStoreyProject();
     const auto confirmUntouched = [](ui::MainForm &form) {
         WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) { w.SaveButton()->click(); });
         form.ExecuteCommand(ui::CmdSeismicEc8);
@@ -303,6 +309,56 @@ TEST_F(SeismicCommands, EurocodeWindowTakesTheBuildingOfTheWallOpenNow)
         reopened.ExecuteCommand(ui::CmdOpen);
         confirmUntouched(reopened);
         EXPECT_FLOAT_EQ(reopened.state().Seismic.Ec8Input.BuildingHeight, 10.5f);
+    }
+}
+
+// The Eurocode 8 window opened by its command on the wall of 5.90 m, H typed
+// and "Salva" clicked straight after, without Enter: the H typed is the one
+// the analysis takes. Below the top of the wall the analysis refuses to run
+// and says why; above it, it runs.
+TEST_F(SeismicCommands, HeightTypedAndSavedWithoutEnterReachesTheAnalysis)
+{
+    const std::string two = TwoStoreyProject();
+    struct Case {
+        const char *Name;
+        const char *Typed;
+        float Height;
+        bool Runs;
+    };
+    const Case cases[] = {{"below the top", "2,5", 2.5f, false}, {"above it", "8", 8.0f, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ui::MainForm form(Options());
+        ui::AppState &s = form.state();
+        dialogs.FileAnswers = {two};
+        dialogs.Answers = {model::MsgAnswer::No}; // the start-up wall is not saved
+        form.ExecuteCommand(ui::CmdOpen);
+        ASSERT_EQ(s.Wall.PanelCount, 2);
+        WhenModal<Ec8InputWindow>([&c, &s](Ec8InputWindow &w) {
+            EXPECT_FLOAT_EQ(s.Seismic.Ec8InputWork.BuildingHeight, 5.9f); // the wall's top
+            testsupport::TypeOver(w.Box(2), QString::fromLatin1(c.Typed));
+            testsupport::Click(w.SaveButton());
+            if (w.isVisible()) {
+                ADD_FAILURE() << "Salva left the window open";
+                w.close();
+            }
+        });
+        form.ExecuteCommand(ui::CmdSeismicEc8);
+        EXPECT_EQ(s.Seismic.Ec8Active, -1);
+        EXPECT_FLOAT_EQ(s.Seismic.Ec8Input.BuildingHeight, c.Height);
+        dialogs.Messages.clear();
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        if (c.Runs) {
+            for (const auto &m : dialogs.Messages)
+                ADD_FAILURE() << m.Title << ": " << m.Text;
+            EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+            continue;
+        }
+        EXPECT_NE(s.Analysis.AnalysisDone, -1);
+        ASSERT_FALSE(dialogs.Messages.empty());
+        EXPECT_NE(dialogs.Messages.back().Text.find("inferiore alla sommità dei piani"),
+                  std::string::npos)
+            << dialogs.Messages.back().Text;
     }
 }
 
