@@ -12,13 +12,14 @@ namespace report
 namespace
 {
 
-const std::string ValueFormat = "\\pard\\keep\\ri" +
-                                std::to_string(PageTextWidthTwips - ValueStopTwips) +
-                                "\\tqr\\tldot\\tx" + std::to_string(ValueStopTwips) + " ";
+const std::string ValueStop = "\\ri" + std::to_string(PageTextWidthTwips - ValueStopTwips) +
+                              "\\tqr\\tldot\\tx" + std::to_string(ValueStopTwips) + " ";
+const std::string ValueFormat = "\\pard\\keep" + ValueStop;
+const std::string KeptValueFormat = "\\pard\\keep\\keepn" + ValueStop;
 const std::string KeepFormat = "\\pard\\keepn ";
 const std::string TextFormat = "\\pard ";
 
-enum class Kind { Empty, Keep, Own, Value, Text };
+enum class Kind { Empty, Keep, Own, Value, KeptValue, Text };
 
 // A byte range of the body.
 struct Span {
@@ -46,6 +47,8 @@ struct Paragraph {
     {
         if (Pard)
             return Kind::Own;
+        if (Visible && Tab && KeepAsked && !Picture)
+            return Kind::KeptValue;
         if (Picture || KeepAsked || (Visible && (!Plain || Indented) && !Tab))
             return Kind::Keep;
         if (Visible)
@@ -153,6 +156,8 @@ class ParagraphReader
             Start(t.Begin);
             Current().Pard = true;
         } else if (w == "keepn") {
+            // Its paragraph's format goes before it, as it does before a run.
+            Start(t.Begin);
             Current().KeepAsked = true;
         } else if (w == "tab") {
             Current().Tab = true;
@@ -246,6 +251,9 @@ std::string LayOutParagraphs(std::string_view body)
         case Kind::Value:
             format = &ValueFormat;
             break;
+        case Kind::KeptValue:
+            format = &KeptValueFormat;
+            break;
         case Kind::Text:
             format = &TextFormat;
             break;
@@ -253,7 +261,7 @@ std::string LayOutParagraphs(std::string_view body)
         if (p.Started && format != inForce)
             edits.push_back({p.Begin, 0, format});
         inForce = format;
-        if (format != &ValueFormat)
+        if (format != &ValueFormat && format != &KeptValueFormat)
             continue;
         if (p.ExtraBlanks > 0)
             edits.push_back({p.ExtraBlanksAt, p.ExtraBlanks, &nothing});
@@ -265,7 +273,7 @@ std::string LayOutParagraphs(std::string_view body)
     std::stable_sort(edits.begin(), edits.end(),
                      [](const Edit &a, const Edit &b) { return a.At < b.At; });
     std::string out;
-    out.reserve(body.size() + edits.size() * ValueFormat.size());
+    out.reserve(body.size() + edits.size() * KeptValueFormat.size());
     std::size_t copied = 0;
     for (const Edit &e : edits) {
         out.append(body.substr(copied, e.At - copied));

@@ -17,6 +17,11 @@
 //       would push its end short of the stop. The paragraph is kept whole
 //       ("\keep"), so a value sent to the next line stays on the page of
 //       its label.
+//   kept value line "\pard\keep\keepn\ri964\tqr\tldot\tx8788"
+//       a value line that asks for "\keepn": every line of a results block
+//       but its last (ResultLines.h, KeptTogether), so the block goes to
+//       the next page whole rather than leave its last lines there alone.
+//       An empty paragraph inside the block (before its verdicts) keeps too.
 //   kept paragraph "\pard\keepn"
 //       a heading (bold or underlined text; an indented plain line without
 //       a tab, the wall chapter's sub-headings; a paragraph that asks for it

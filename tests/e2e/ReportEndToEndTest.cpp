@@ -236,11 +236,14 @@ TEST_F(ReportEndToEnd, FiveStoreyEnglishReportPrintsWithItsPictures)
                              testsupport::PicturePath("report-five-storey")});
 }
 
-// The five-storey and the one-storey walls' reports in both languages,
-// front page included, printed with Liberation Sans and with the DejaVu
-// fonts alone. With DejaVu's wider letters the longest labels (the PGA
-// comparison's) send their values to the next line; such a value stays on
-// its label's page, and no report ends on an empty page.
+// The five-storey, the one-storey and the basic walls' reports in both
+// languages, front page included, printed with Liberation Sans and with the
+// DejaVu fonts alone. With DejaVu's wider letters the longest labels (the
+// PGA comparison's) send their values to the next line; such a value stays
+// on its label's page, no page break parts a mechanism's block of the PGA
+// comparison (with Liberation Sans the last block of the one-storey and
+// basic walls, and of the five-storey wall in Italian, reaches the foot of
+// its page), and no report ends on an empty page.
 TEST_F(ReportEndToEnd, FixtureReportsPrintWithValuesBesideTheirLabelsInBothFonts)
 {
     struct Wall {
@@ -249,7 +252,8 @@ TEST_F(ReportEndToEnd, FixtureReportsPrintWithValuesBesideTheirLabelsInBothFonts
         std::size_t Leaders; // the least number of value lines
     };
     const Wall walls[] = {{"five-storey", analysis_test::FiveStoreyProject, 700},
-                          {"one-storey", e2e_test::OneStoreyExample, 100}};
+                          {"one-storey", e2e_test::OneStoreyExample, 100},
+                          {"basic", [](Project &p) { analysis_test::BasicProject(p); }, 100}};
     std::vector<fs::path> reports;
     std::vector<std::size_t> leaders;
     for (const Wall &w : walls) {
@@ -395,12 +399,20 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
     // of a page whose label ended the page before: no page begins with a
     // leader. Every page holds text, the last one too (the reports here
     // end with a line of text).
+    //
+    // No mechanism's block of the PGA comparison parted by a page break:
+    // the chapter ends the report, and the last lines of its last block
+    // would stand alone on the last page. From the page after the chapter's
+    // title on, every value line belongs to such a block, kept whole, so no
+    // page begins with a value line, neither with its leader nor with a
+    // label whose value went to the line after it.
     const std::regex title(R"((Cinematismo|Kinematic|kinematic) n\xC2\xB0 \d+:.*|)"
                            R"((Tirante|Tie rods) \S+ Tir\.\d+:.*)");
     const auto notEmpty = [](const std::string &l) { return !l.empty(); };
     std::size_t pageStart = 0;
     int page = 0;
     bool lastHoldsText = false;
+    bool pga = false; // a page before this one holds the PGA comparison's title
     while (pageStart < text.size()) {
         ++page;
         const std::size_t pageEnd = std::min(text.find('\f', pageStart), text.size());
@@ -412,7 +424,14 @@ std::vector<std::string> ReportEndToEnd::CheckPrinted(const fs::path &pdf, const
         if (lastHoldsText) {
             EXPECT_FALSE(std::regex_match(*last, title)) << "page " << page << ": " << *last;
             EXPECT_NE(first->rfind("...", 0), 0u) << "page " << page << " begins " << *first;
+            const auto second = std::find_if(first + 1, pageLines.end(), notEmpty);
+            const bool valueLine = first->find("....") != std::string::npos ||
+                                   (second != pageLines.end() && second->rfind("...", 0) == 0);
+            EXPECT_FALSE(pga && valueLine)
+                << "page " << page << " begins inside a block: " << *first;
         }
+        for (const std::string &line : pageLines)
+            pga = pga || line.find("Confronto PGA in sito e PGA meccanismi") != std::string::npos;
         pageStart = pageEnd + 1;
     }
     EXPECT_EQ(page, pages);

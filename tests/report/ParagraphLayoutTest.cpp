@@ -17,13 +17,17 @@ using namespace report;
 
 // "\keep": a value that goes to the line after its label stays on its page.
 const std::string ValueFormat = "\\pard\\keep\\ri964\\tqr\\tldot\\tx8788 ";
+// A line of a block that is not its last: on the same stop, and kept with
+// the next line ("\keepn").
+const std::string KeptValueFormat = "\\pard\\keep\\keepn\\ri964\\tqr\\tldot\\tx8788 ";
 const std::string Keep = "\\pard\\keepn ";
 const std::string Plain = "\\pard ";
 
 // One body line, its label and value as the chapters write them.
-std::string Line(const std::string &label, const std::string &value)
+std::string Line(const std::string &label, const std::string &value,
+                 const std::string &end = "\\par ")
 {
-    return RtfRun(label + " \\tab " + value, 20, 0, 0) + "\\par ";
+    return RtfRun(label + " \\tab " + value, 20, 0, 0) + end;
 }
 
 TEST(ParagraphLayout, TheValueStopEndsTheLineAtFifteenAndAHalfCentimetres)
@@ -113,6 +117,50 @@ TEST(ParagraphLayout, HeadingsAndPicturesKeepWithWhatFollows)
         {"a paragraph with its own format", value + own + value,
          ValueFormat + value + own + ValueFormat + value},
         {"text alone", text + text, Plain + text + text},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(LayOutParagraphs(c.Body), c.Want) << c.What;
+}
+
+// A block of lines whose every line but the last asks to keep with the next
+// (ResultLines KeptTogether): those lines get the value stop and "\keepn",
+// the empty paragraph inside the block keeps as the line before it, and the
+// block's last line gets the plain value format back, so the page may break
+// after it and nowhere inside the block.
+TEST(ParagraphLayout, ABlocksLinesKeepWithTheNextButItsLast)
+{
+    // The mechanism heading, its empty line, and the empty run that opens
+    // the block's first line.
+    const std::string heading =
+        RtfRun("Cinematismo n\xB0 1: Ribaltamento\\par ", 20, 0, 1) + "\\par ";
+    const std::string open = RtfRun("", 20, 0, 0);
+    const std::string verdict =
+        RtfRun("Esito verifica: \\tab ", 20, 0, 0) + RtfRunBlue("VERIFICATO", 20, 0, 0) + "\\par ";
+    const std::string text = RtfRun("Tipologia muraria: Mattoni\\par ", 20, 0, 0);
+    const std::string kept = "\\keepn ";
+    const struct {
+        const char *What;
+        std::string Body, Want;
+    } cases[] = {
+        {"a block under its heading, then the next heading",
+         heading + open + kept + Line("PGA allo SLC:", "0,3607 [g]") + kept +
+             Line("Rapporto PGA:", "0,7173 [-]") + Line("Rapporto TR:", "0,2949 [-]") + "\\par " +
+             heading + open + kept + Line("PGA allo SLC:", "0,3607 [g]") +
+             Line("TR:", "975 [anni]"),
+         Keep + heading + KeptValueFormat + open + kept + Line("PGA allo SLC:", "0,3607\\~[g]") +
+             kept + Line("Rapporto PGA:", "0,7173\\~[-]") + ValueFormat +
+             Line("Rapporto TR:", "0,2949\\~[-]") + "\\par " + Keep + heading + KeptValueFormat +
+             open + kept + Line("PGA allo SLC:", "0,3607\\~[g]") + ValueFormat +
+             Line("TR:", "975\\~[anni]")},
+        // The ratios, an empty line, the verdicts: the empty paragraph takes
+        // the kept format in force, so the verdicts stay with the ratios.
+        {"an empty line inside the block",
+         kept + Line("Fattore di verifica:", "1,620 [-]", "\\par \\par ") + kept + verdict +
+             verdict + "\\par " + text,
+         KeptValueFormat + kept + Line("Fattore di verifica:", "1,620\\~[-]", "\\par \\par ") +
+             kept + verdict + ValueFormat + verdict + "\\par " + Plain + text},
+        {"a block of one line", Line("PGA:", "0,30 [g]") + text,
+         ValueFormat + Line("PGA:", "0,30\\~[g]") + Plain + text},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LayOutParagraphs(c.Body), c.Want) << c.What;

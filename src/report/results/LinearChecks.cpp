@@ -9,6 +9,7 @@
 #include "report/results/ResultLines.h"
 
 #include <array>
+#include <vector>
 
 namespace report
 {
@@ -94,23 +95,24 @@ std::string AccelerationCheckBlock(const ReportContext &ctx, const analysis::Mec
     const std::string agSub = RtfSubscript(std::string("g,") + state);
 
     std::string s = BlockTitle(t.Title);
-    s += ValueLine(t.Labels[0] + agSub + ": ", Quantity(ctx, site.Ag, "0.000", " [g]"));
-    s += ValueLine(std::string(t.Labels[1]) + "(a" + agSub + " S)/q" +
-                       RtfSubscript(std::string(",") + state) + ": ",
-                   Quantity(ctx, InG(demandGround), "0.000", " [g]"));
-    s += ValueLine(std::string(t.Labels[2]) + "a" + RtfSubscript("z") + "(z)" +
-                       RtfSubscript(std::string(",") + state) + ": ",
-                   ConditionalQuantity(ctx, demandHeight > 0, InG(demandHeight), "0.000", " [g]",
-                                       notRequired));
-    s += ValueLine(t.Labels[3], Quantity(ctx, ratioGround, "0.000", " [-]"));
-    s += ValueLine(
+    std::vector<std::string> lines;
+    lines.push_back(ValueLine(t.Labels[0] + agSub + ": ", Quantity(ctx, site.Ag, "0.000", " [g]")));
+    lines.push_back(ValueLine(std::string(t.Labels[1]) + "(a" + agSub + " S)/q" +
+                                  RtfSubscript(std::string(",") + state) + ": ",
+                              Quantity(ctx, InG(demandGround), "0.000", " [g]")));
+    lines.push_back(ValueLine(std::string(t.Labels[2]) + "a" + RtfSubscript("z") + "(z)" +
+                                  RtfSubscript(std::string(",") + state) + ": ",
+                              ConditionalQuantity(ctx, demandHeight > 0, InG(demandHeight), "0.000",
+                                                  " [g]", notRequired)));
+    lines.push_back(ValueLine(t.Labels[3], Quantity(ctx, ratioGround, "0.000", " [-]")));
+    lines.push_back(ValueLine(
         t.Labels[4],
         ConditionalQuantity(ctx, ratioHeight > 0, ratioHeight, "0.000", " [-]", notRequired),
-        "\\par \\par ");
-    s += VerdictLine(t.Labels[5], VerdictRun(ctx, GroundVerdict(ratioGround)));
-    s += VerdictLine(t.Labels[6], VerdictRun(ctx, HeightVerdict(ratioHeight, m.Alpha0, limit)),
-                     "\\par \\par ");
-    return s;
+        "\\par \\par "));
+    lines.push_back(VerdictLine(t.Labels[5], VerdictRun(ctx, GroundVerdict(ratioGround))));
+    lines.push_back(VerdictLine(
+        t.Labels[6], VerdictRun(ctx, HeightVerdict(ratioHeight, m.Alpha0, limit)), "\\par \\par "));
+    return s + KeptTogether(lines);
 }
 
 std::string WriteLinearChecks(const ReportContext &ctx, const analysis::MechResult &m)

@@ -12,6 +12,9 @@
 //     SLC spectrum), each of these two followed by the placeholder of its
 //     capacity-demand chart ("$immADRSV"k"$", "$immADRSC"k"$").
 // Accelerations kept in m/s² are shown in g. Ratios are demand over capacity.
+// Each check block's lines, values and verdicts, are kept together
+// (KeptTogether): a page break never parts a verdict from the ratios it
+// judges.
 
 #include "report/ReportContext.h"
 

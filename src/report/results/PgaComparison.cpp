@@ -5,6 +5,8 @@
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
 
+#include <vector>
+
 namespace report
 {
 
@@ -65,7 +67,9 @@ std::string Sub(const char *text)
     return RtfSubscript(text);
 }
 
-// The six lines of one mechanism for one limit state.
+// The six lines of one mechanism for one limit state, kept together (and
+// with their heading): the chapter ends the report, and its last block
+// would otherwise leave one or two lines alone on the last page.
 std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
                            const analysis::MechResult &m)
 {
@@ -89,25 +93,26 @@ std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
     const float pgaRatio = nl ? m.NlPgaRatio(c.NonLinear) : m.PgaRatio(k);
     const float trRatio = nl ? m.NlTrRatio(c.NonLinear) : m.TrRatio(k);
 
-    std::string s;
-    s += ValueLine((it ? "Accelerazione del suolo PGA" : "Peak Gound Acceleration PGA") + Sub("D") +
-                       at,
-                   Quantity(ctx, m.PgaDemand(k), "0.0000", " [g]"));
-    s += ValueLine((it ? "Tempo di Ritorno TR" : "Return period TR") + Sub("D") + at,
-                   Quantity(ctx, m.TrDemand(k), it ? "0" : "0.0000", years));
-    s += ValueLine((it ? "Accelerazione del suolo " : "Peak Gound Acceleration ") + inCase + "PGA" +
-                       Sub(capacity) + atCapacity,
-                   Quantity(ctx, pga, "0.0000", " [g]"));
-    s += ValueLine((it ? "Tempo di Ritorno " : "Return period ") + inCase + "TR" + Sub(capacity) +
-                       atCapacity,
-                   Quantity(ctx, tr, "0", years));
-    s += ValueLine((it ? "Rapporto PGA " : "PGA ratio ") + inCase + RtfSymbol28To20("a") +
-                       Sub("PGA") + " = PGA" + Sub(capacity) + "/PGA" + Sub("D") + ": ",
-                   Quantity(ctx, pgaRatio, "0.0000", " [-]"));
-    s += ValueLine((it ? "Rapporto TR " : "TR ratio ") + inCase + "I" + Sub("S") + " = TR" +
-                       Sub(capacity) + "/TR" + Sub("D") + ": ",
-                   Quantity(ctx, trRatio, "0.0000", " [-]"), "\\par \\par ");
-    return s;
+    std::vector<std::string> lines;
+    lines.push_back(ValueLine((it ? "Accelerazione del suolo PGA" : "Peak Gound Acceleration PGA") +
+                                  Sub("D") + at,
+                              Quantity(ctx, m.PgaDemand(k), "0.0000", " [g]")));
+    lines.push_back(ValueLine((it ? "Tempo di Ritorno TR" : "Return period TR") + Sub("D") + at,
+                              Quantity(ctx, m.TrDemand(k), it ? "0" : "0.0000", years)));
+    lines.push_back(ValueLine((it ? "Accelerazione del suolo " : "Peak Gound Acceleration ") +
+                                  inCase + "PGA" + Sub(capacity) + atCapacity,
+                              Quantity(ctx, pga, "0.0000", " [g]")));
+    lines.push_back(ValueLine((it ? "Tempo di Ritorno " : "Return period ") + inCase + "TR" +
+                                  Sub(capacity) + atCapacity,
+                              Quantity(ctx, tr, "0", years)));
+    lines.push_back(ValueLine((it ? "Rapporto PGA " : "PGA ratio ") + inCase +
+                                  RtfSymbol28To20("a") + Sub("PGA") + " = PGA" + Sub(capacity) +
+                                  "/PGA" + Sub("D") + ": ",
+                              Quantity(ctx, pgaRatio, "0.0000", " [-]")));
+    lines.push_back(ValueLine((it ? "Rapporto TR " : "TR ratio ") + inCase + "I" + Sub("S") +
+                                  " = TR" + Sub(capacity) + "/TR" + Sub("D") + ": ",
+                              Quantity(ctx, trRatio, "0.0000", " [-]"), "\\par \\par "));
+    return KeptTogether(lines);
 }
 
 bool Written(const ReportContext &ctx, const PgaCase &c)

@@ -4,6 +4,8 @@
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
 
+#include <vector>
+
 namespace report
 {
 
@@ -36,21 +38,28 @@ std::string WritePgaComparisonEc8(const ReportContext &ctx)
         // ratio over an ag of 0 is not finite and shows as not computable.
         const bool lin = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 1;
         const bool nl = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 2;
-        s += ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ",
-                       Quantity(ctx, slv.S * slv.Ag, accPattern, " [g]"));
+        // The section's lines kept together, as those of the per-state form.
+        std::vector<std::string> lines;
+        lines.push_back(ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ",
+                                  Quantity(ctx, slv.S * slv.Ag, accPattern, " [g]")));
         if (lin)
-            s += ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ",
-                           Quantity(ctx, slv.S * m.AgCapacityLinear, accPattern, " [g]"));
+            lines.push_back(
+                ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ",
+                          Quantity(ctx, slv.S * m.AgCapacityLinear, accPattern, " [g]")));
         if (nl)
-            s += ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ",
-                           Quantity(ctx, slv.S * m.AgCapacityNonLinear, accPattern, " [g]"));
+            lines.push_back(
+                ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ",
+                          Quantity(ctx, slv.S * m.AgCapacityNonLinear, accPattern, " [g]")));
         if (lin)
-            s += ValueLine(ratio + linear + ratioSymbol("C,Lin"),
-                           Quantity(ctx, m.AgCapacityLinear / slv.Ag, ratioPattern, " [-]"));
+            lines.push_back(
+                ValueLine(ratio + linear + ratioSymbol("C,Lin"),
+                          Quantity(ctx, m.AgCapacityLinear / slv.Ag, ratioPattern, " [-]")));
         if (nl)
-            s += ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"),
-                           Quantity(ctx, m.AgCapacityNonLinear / slv.Ag, ratioPattern, " [-]"),
-                           "\\par \\par ");
+            lines.push_back(
+                ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"),
+                          Quantity(ctx, m.AgCapacityNonLinear / slv.Ag, ratioPattern, " [-]"),
+                          "\\par \\par "));
+        s += KeptTogether(lines);
     }
     return s;
 }

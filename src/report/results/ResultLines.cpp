@@ -45,6 +45,14 @@ std::string VerdictLine(std::string_view label, std::string_view verdictRun, std
            std::string(end);
 }
 
+std::string KeptTogether(const std::vector<std::string> &lines)
+{
+    std::string s;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        s += (k + 1 < lines.size() ? "\\keepn " : "") + lines[k];
+    return s;
+}
+
 std::string BlankRun(std::int16_t size, std::int16_t underline, std::int16_t bold)
 {
     return RtfRun("", size, underline, bold);

@@ -12,6 +12,12 @@
 //   placeholder     blanks "$imm" key k "$" end, raw text outside any run
 //   caption         run(caption, 14) "\par "
 //
+// A block of lines (a mechanism's PGA lines, one check with its verdicts) is
+// written with KeptTogether, so that a page break falls before or after it,
+// never inside it: the report never ends on, and a page never starts with,
+// the last lines of a block cut from the rest. Its title or heading already
+// keeps with its first line.
+//
 // A label carries its own symbol pieces (RtfSymbol28To20, RtfSubscript) and
 // its colon. No dots are typed: the composer gives every line with a tab the
 // right tab stop with a dot leader that the reader fills (ParagraphLayout.h). A
@@ -29,6 +35,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace report
 {
@@ -48,6 +55,10 @@ std::string ValueLine(std::string_view label, std::string_view quantity,
 std::string OpenValueLine(std::string_view label, std::string_view quantity, std::string_view end);
 std::string VerdictLine(std::string_view label, std::string_view verdictRun,
                         std::string_view end = "\\par ");
+// The lines (value or verdict lines, each with its own end) joined, each but
+// the last asking to keep with the next ("\keepn " before it). An empty
+// list gives nothing; one line is written as it is.
+std::string KeptTogether(const std::vector<std::string> &lines);
 // An empty run: sets the format of the raw text that follows it.
 std::string BlankRun(std::int16_t size, std::int16_t underline = 0, std::int16_t bold = 0);
 // "$imm" + key + k + "$", k a plain decimal integer ("$immCin0$").

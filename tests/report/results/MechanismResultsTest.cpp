@@ -48,6 +48,9 @@ std::string Blue(const std::string &word)
 {
     return "\\plain\\f0\\fs20\\cf2\\b0 " + word;
 }
+// Every line of a block but its last asks to keep with the next one, so
+// that a page break never parts a verdict from its ratios.
+const std::string Kept = "\\keepn ";
 
 // A mechanism above ground level with every kind of value: a ratio of
 // exactly 1 (satisfied) and one just above it (not satisfied), ratios at
@@ -105,20 +108,23 @@ TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
                               const std::string &height, const std::string &ratioGround,
                               const std::string &ratioHeight, const std::string &verdictGround,
                               const std::string &verdictHeight) {
-        return Title(title) +
+        return Title(title) + Kept +
                Line("Accelerazione orizzontale massima in sito allo " + st + " a" + Sub("g," + st) +
                         ": ",
                     ag) +
+               Kept +
                Line("Accelerazione di riferimento al suolo allo " + st + " (a" + Sub("g," + st) +
                         " S)/q" + Sub("," + st) + ": ",
                     ground) +
+               Kept +
                Line("Accelerazione di riferimento in elevazione allo " + st + ": a" + Sub("z") +
                         "(z)" + Sub("," + st) + ": ",
                     height) +
-               Line("Fattore di verifica a quota zero allo " + st + ": ", ratioGround) +
+               Kept + Line("Fattore di verifica a quota zero allo " + st + ": ", ratioGround) +
+               Kept +
                Line("Fattore di verifica in elevazione allo " + st + ": ", ratioHeight,
                     "\\par \\par ") +
-               Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
+               Kept + Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
                verdictGround + "\\par " +
                Plain("Esito verifica meccanismo in elevazione allo " + st + ":  \\tab ") +
                verdictHeight + "\\par \\par ";
@@ -141,17 +147,20 @@ TEST(MechanismResults, ItalianChapterOfOneMechanismLineByLine)
                                const std::string &verdictGround, const std::string &verdictHeight,
                                const std::string &key) {
         return Title("Risultati della verifica con analisi cinematica non lineare allo " + st) +
-               Line("Periodo secante T" + Sub("s") + ": ", ts) +
-               Line("Spostamento spettrale d" + Sub("u") + "*: ", du) +
+               Kept + Line("Periodo secante T" + Sub("s") + ": ", ts) + Kept +
+               Line("Spostamento spettrale d" + Sub("u") + "*: ", du) + Kept +
                Line("Domanda di spostamento a quota zero del cinematismo d" + Sub(st + ",z") + ": ",
                     ground) +
+               Kept +
                Line("Domanda di spostamento in elevazione del cinematismo d" + Sub(st + ",e") +
                         ": ",
                     height) +
+               Kept +
                Line("Fattore di verifica non lineare allo " + st + " a quota zero: ", ratioGround) +
+               Kept +
                Line("Fattore di verifica non lineare allo " + st + " in elevazione: ", ratioHeight,
                     "\\par \\par ") +
-               Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
+               Kept + Plain("Esito verifica meccanismo a quota zero allo " + st + ":  \\tab ") +
                verdictGround + "\\par " +
                Plain("Esito verifica meccanismo in elevazione allo " + st + ":  \\tab ") +
                verdictHeight + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";
@@ -208,25 +217,30 @@ TEST(MechanismResults, EnglishChapterOfOneMechanismLineByLine)
         Line("Mass participating in the kinematic M*: ", "13.767 [kN/g]") +
         Line("Participating mass fraction of the structure e*: ", "1.000 [-] \\par ");
     const std::string slv =
-        Title("Verification results with linear kinematic analysis at the SLV") +
+        Title("Verification results with linear kinematic analysis at the SLV") + Kept +
         Line("Maximum horizontal acceleration on site SLV a" + Sub("g,SLV") + ": ", "0.261 [g]") +
+        Kept +
         Line("Ground reference acceleration SLV (a" + Sub("g,SLV") + " S)/q" + Sub(",SLV") + ": ",
              "0.149 [g]") +
+        Kept +
         Line("Reference acceleration in elevation  SLV: a" + Sub("z") + "(z)" + Sub(",SLV") + ": ",
              "Not required") +
-        Line("Verification factor at zero quota SLV: ", "1.000 [-]") +
-        Line("Verification factor in elevation SLV: ", "Not required", "\\par \\par ") +
+        Kept + Line("Verification factor at zero quota SLV: ", "1.000 [-]") + Kept +
+        Line("Verification factor in elevation SLV: ", "Not required", "\\par \\par ") + Kept +
         Plain("Result verification mechanism at quota zero SLV:  \\tab ") + Red("NOT VERIFIED") +
         "\\par " + Plain("Result verification mechanism in elevation SLV:  \\tab ") +
         Plain("Not required") + "\\par \\par ";
     const std::string sldLines =
+        Kept +
         Line("Maximum horizontal acceleration on site SLD a" + Sub("g,SLD") + ": ", "0.104 [g]") +
+        Kept +
         Line("Ground reference acceleration SLD (a" + Sub("g,SLD") + " S)/q" + Sub(",SLD") + ": ",
              "0.125 [g]") +
+        Kept +
         Line("Reference acceleration in elevation SLD: a" + Sub("z") + "(z)" + Sub(",SLD") + ": ",
              "0.200 [g]") +
-        Line("Verification factor at zero level SLD: ", "1.000 [-]") +
-        Line("Verification factor in elevation SLD: ", "1.620 [-]", "\\par \\par ") +
+        Kept + Line("Verification factor at zero level SLD: ", "1.000 [-]") + Kept +
+        Line("Verification factor in elevation SLD: ", "1.620 [-]", "\\par \\par ") + Kept +
         Plain("Result verification mechanism at quota zero SLD:  \\tab ") + Blue("VERIFIED") +
         "\\par " + Plain("Result verification mechanism in elevation at SLD:  \\tab ") +
         Red("NOT VERIFIED") + "\\par \\par ";
@@ -235,19 +249,22 @@ TEST(MechanismResults, EnglishChapterOfOneMechanismLineByLine)
                                const std::string &ratioGround, const std::string &verdictGround,
                                const std::string &key) {
         return Title("Verification results with non-linear kinematic analysis at the " + st) +
-               Line("Secant period T" + Sub("s") + ": ", ts) +
-               Line("Spectral shift d" + Sub("u") + "*: ", du) +
+               Kept + Line("Secant period T" + Sub("s") + ": ", ts) + Kept +
+               Line("Spectral shift d" + Sub("u") + "*: ", du) + Kept +
                Line("Request for movement of the kinematic mechanism to zero altitude d" +
                         Sub(st + ",z") + ": ",
                     ground) +
+               Kept +
                Line("Application for movement in elevation of the kinematic mechanism d" +
                         Sub(st + ",e") + ": ",
                     height) +
+               Kept +
                Line("Non-linear verification factor at the zero altitude " + st + ": ",
                     ratioGround) +
+               Kept +
                Line("Non-linear verification factor at the " + st + " in elevation: ",
                     "Not required", "\\par \\par ") +
-               Plain("Result verification mechanism at zero level " + st + ":  \\tab ") +
+               Kept + Plain("Result verification mechanism at zero level " + st + ":  \\tab ") +
                verdictGround + "\\par " +
                Plain("Result verification mechanism in elevation to the " + st + ":  \\tab ") +
                Plain("Not required") + "\\par \\par " + std::string(13, ' ') + key + "\\par \\par";

@@ -40,6 +40,13 @@ std::string Line(const std::string &label, const std::string &value, const char 
     return RtfRun(label + " \\tab " + value, 20, 0, 0) + end;
 }
 
+// A value line that keeps with the next: every line of a mechanism's block
+// but its last, so that the block goes to the next page whole.
+std::string Kept(const std::string &label, const std::string &value)
+{
+    return "\\keepn " + Line(label, value);
+}
+
 std::string Heading(const char *head, int number, const char *name)
 {
     return RtfRun(std::string(head) + std::to_string(number) + ": " + name + "\\par ", 20, 0, 1) +
@@ -136,15 +143,15 @@ TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
     const auto section = [&](int number, const char *name, const char *pga, const char *tr,
                              const char *ratio, const char *trRatioValue) {
         return Heading("Cinematismo n° ", number, name) +
-               Line("Accelerazione del suolo PGA" + Sub("D") + at, "0,1043 [g]") +
-               Line("Tempo di Ritorno TR" + Sub("D") + at, "50 [anni]") +
-               Line("Accelerazione del suolo nel caso di analisi cinematica lineare PGA" +
+               Kept("Accelerazione del suolo PGA" + Sub("D") + at, "0,1043 [g]") +
+               Kept("Tempo di Ritorno TR" + Sub("D") + at, "50 [anni]") +
+               Kept("Accelerazione del suolo nel caso di analisi cinematica lineare PGA" +
                         Sub("C,Lin") + at,
                     std::string(pga) + " [g]") +
-               Line("Tempo di Ritorno nel caso di analisi cinematica lineare TR" + Sub("C,Lin") +
+               Kept("Tempo di Ritorno nel caso di analisi cinematica lineare TR" + Sub("C,Lin") +
                         at,
                     std::string(tr) + " [anni]") +
-               Line(pgaRatio, std::string(ratio) + " [-]") +
+               Kept(pgaRatio, std::string(ratio) + " [-]") +
                Line(trRatio, std::string(trRatioValue) + " [-]", "\\par \\par ");
     };
     const std::string sld =
@@ -163,12 +170,12 @@ TEST(PgaComparison, ItalianTableOfAWallWithThreeMechanisms)
                        0),
               0u);
     EXPECT_NE(
-        nl.find(Line("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", "0,2609 [g]") +
-                Line("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", "475 [anni]") +
-                Line("Accelerazione del suolo nel caso di analisi cinematica non lineare PGA" +
+        nl.find(Kept("Accelerazione del suolo PGA" + Sub("D") + " allo SLV: ", "0,2609 [g]") +
+                Kept("Tempo di Ritorno TR" + Sub("D") + " allo SLV: ", "475 [anni]") +
+                Kept("Accelerazione del suolo nel caso di analisi cinematica non lineare PGA" +
                          Sub("C,NLin") + " allo SLV: ",
                      "0,3000 [g]") +
-                Line("Tempo di Ritorno nel caso di analisi cinematica non lineare TR" +
+                Kept("Tempo di Ritorno nel caso di analisi cinematica non lineare TR" +
                          Sub("C,NLin") + " allo SLV: ",
                      "612 [anni]")),
         std::string::npos);
@@ -241,12 +248,12 @@ TEST(PgaComparison, EnglishTextsKeepTheirOwnSpellings)
     const std::string sld = Between(s, "$immPGASLD$", "$immPGASLV$");
     EXPECT_NE(sld.find(Heading("Kinematic n° ", 2, "Ribaltamento Composto  a quota zero")),
               std::string::npos);
-    EXPECT_NE(sld.find(Line("Return period TR" + Sub("D") + " at SLD: ", "50.0000 [years]")),
+    EXPECT_NE(sld.find(Kept("Return period TR" + Sub("D") + " at SLD: ", "50.0000 [years]")),
               std::string::npos);
-    EXPECT_NE(sld.find(Line("Peak Gound Acceleration in the case of linear kinematic analysis PGA" +
+    EXPECT_NE(sld.find(Kept("Peak Gound Acceleration in the case of linear kinematic analysis PGA" +
                                 Sub("C,Lin") + "at SLD: ",
                             "0.1043 [g]") +
-                       Line("Return period in the case of linear kinematic analysis TR" +
+                       Kept("Return period in the case of linear kinematic analysis TR" +
                                 Sub("C,Lin") + "at SLD: ",
                             "50 [years]")),
               std::string::npos);
@@ -304,8 +311,8 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
     const std::string want =
         TitleLine() + "         §\\par " + RtfRun("", 22, 1, 1) + "\\par " +
         Heading("Kinematic n° ", 1, "M1") +
-        Line("Maximum ground acceleration PGA" + Sub("D") + ": ", "0.30 [g]") +
-        Line("Maximum ground acceleration in the case of linear kinematic analysis PGA" +
+        Kept("Maximum ground acceleration PGA" + Sub("D") + ": ", "0.30 [g]") +
+        Kept("Maximum ground acceleration in the case of linear kinematic analysis PGA" +
                  Sub("C,Lin") + ": ",
              "0.24 [g]") +
         Line("PGA ratio in the case of linear kinematic analysis " + RtfSymbol28To20("a") +
@@ -315,9 +322,6 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
     EXPECT_EQ(ctx.FigureCounter, 4);
 }
 
-// Lines by analysis kind, in Italian with four decimals throughout: both
-// capacities before both ratios, a section that ends on the non-linear
-// ratio leaves an empty line, any other kind keeps the site line alone.
 // The one-storey wall (3 m, 0.5 m thick, 135 kN at 1.5 m, hinge on the outer
 // face, FC 1.35) under Eurocode 8 on ground type C (S 1.15, q 2): its ground
 // overturning has α0 = 33.75 / 202.5 = 1/6, e* = 1, a0* = 9.806 / (6 × 1.35)
@@ -383,6 +387,10 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
         << chapter;
 }
 
+// Lines by analysis kind, in Italian with four decimals throughout: both
+// capacities before both ratios, a section that ends on the non-linear
+// ratio leaves an empty line, any other kind keeps the site line alone; each
+// line but the section's last keeps with the next.
 TEST(PgaComparisonEc8, LinesFollowTheAnalysisKind)
 {
     struct Case {
@@ -416,6 +424,15 @@ TEST(PgaComparisonEc8, LinesFollowTheAnalysisKind)
              at = first.find(" \\tab ", at + 1))
             values.push_back(first.substr(at + 6, 6));
         EXPECT_EQ(values, c.Values) << "kind " << c.Kind;
+        // The section's lines keep together: each but the last keeps with
+        // the next, whichever line ends the section.
+        std::size_t kept = 0;
+        for (std::size_t at = first.find("\\keepn "); at != std::string::npos;
+             at = first.find("\\keepn ", at + 1))
+            ++kept;
+        EXPECT_EQ(kept, c.Values.size() - 1) << "kind " << c.Kind;
+        const std::string last = first.substr(first.rfind("\\par ", first.rfind(" \\tab ")));
+        EXPECT_EQ(last.find("\\keepn"), std::string::npos) << "kind " << c.Kind;
         const std::string lastRun = first.substr(first.rfind("[") + 3);
         EXPECT_EQ(lastRun.substr(0, lastRun.find("\\plain")), c.End) << "kind " << c.Kind;
     }
