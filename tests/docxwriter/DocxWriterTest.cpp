@@ -4,7 +4,6 @@
 #include "docxwriter/DocxWriter.h"
 
 #include "analysis/AnalysisTestModel.h"
-#include "model/FileReplace.h"
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
 #include "support/ChildProcess.h"
@@ -12,6 +11,7 @@
 #include "support/PdfPages.h"
 #include "support/RunProgram.h"
 #include "support/TestFolder.h"
+#include "support/WriteFault.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -270,7 +270,7 @@ TEST(DocxWriter, TheReportFileIsReplacedOnlyAsTheProjectSaveWouldReplaceIt)
             std::string error;
             bool built = false;
             {
-                std::optional<model::WriteFaultForTests> fault;
+                std::optional<testsupport::WriteFault> fault;
                 if (c.Fault != 0)
                     fault.emplace(c.Fault);
                 built = docxwriter::BuildDocx(d, language, error);
