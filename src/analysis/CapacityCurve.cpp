@@ -5,6 +5,7 @@
 #include "analysis/Demands.h"
 #include "analysis/FiniteResults.h"
 #include "model/ModelState.h"
+#include "model/Records.h"
 
 namespace analysis
 {
@@ -50,7 +51,7 @@ float TieForceAtDisp(const model::WallModel &model, std::int16_t panel, std::int
     if (t.Length <= 0.0f || t.SteelModulus <= 0.0f)
         return 0.0f;
 
-    const float strain = elongation / (t.Length / 100.0f); // length stored in cm
+    const float strain = elongation / model::TieLengthMetres(t);
     float force;
     if (strain < t.SteelStrength / t.SteelModulus) {
         // The bar diameter in m is a 32-bit value; only the area is formed

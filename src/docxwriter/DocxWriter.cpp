@@ -1,6 +1,7 @@
 #include "docxwriter/DocxWriter.h"
 
 #include "docxwriter/TableLayout.h"
+#include "docxwriter/XmlCheck.h"
 
 #include "model/FileReplace.h"
 #include "model/RegularFile.h"
@@ -16,6 +17,8 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <set>
+#include <string_view>
 
 namespace docxwriter
 {
@@ -169,8 +172,46 @@ bool PackageBytes(const Package &package, std::string &bytes)
     return ok;
 }
 
+bool IsXmlPart(const std::string &name)
+{
+    const auto endsWith = [&name](std::string_view end) {
+        return name.size() >= end.size() &&
+               name.compare(name.size() - end.size(), end.size(), end.data(), end.size()) == 0;
+    };
+    return endsWith(".xml") || endsWith(".rels");
+}
+
+// The report as written, read back: false, with `why` in `language`, when
+// the package cannot be opened or one of its XML parts is not well-formed
+// (a template broken by hand, or anything the writer let through), which no
+// word processor would load.
+bool ReadsBack(const std::string &written, const std::string &language, std::string &why)
+{
+    const bool en = English(language);
+    Package package;
+    std::string unread;
+    if (!ReadPackage(written, language, package, unread)) {
+        why = en ? "the report written cannot be read back"
+                 : "la relazione scritta non si può rileggere";
+        return false;
+    }
+    for (const auto &[name, part] : package) {
+        if (!IsXmlPart(name))
+            continue;
+        const XmlCheck check = CheckXml(part);
+        if (!check.Ok()) {
+            why = (en ? "its part " + name + " is not well-formed XML ("
+                      : "la sua parte " + name + " non è XML ben formato (") +
+                  XmlCheckText(check, language) + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
 // The report goes to the disk as every file of the program does: refused
-// when the user may not replace it, its mode and owner kept, through a link.
+// when the user may not replace it, its mode and owner kept, through a link;
+// and it replaces the old report only once it reads back (ReadsBack).
 bool WritePackage(const std::string &path, const Package &package, const std::string &language,
                   std::string &error)
 {
@@ -180,7 +221,10 @@ bool WritePackage(const std::string &path, const Package &package, const std::st
         return false;
     }
     std::string why;
-    if (!model::ReplaceFileAtomically(path, bytes, language, why)) {
+    const auto readsBack = [&language](const std::string &written, std::string &reason) {
+        return ReadsBack(written, language, reason);
+    };
+    if (!model::ReplaceFileAtomically(path, bytes, language, why, readsBack)) {
         error = path + ": " + why;
         return false;
     }
@@ -428,13 +472,57 @@ PageSetUp PageSetUpOf(std::string section)
     return p;
 }
 
-const char *DocumentOpen =
+const char *DocumentStart =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
     "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
     "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
+    "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"";
+
+// The namespace declarations on the root element of a template's document:
+// the attribute's name (xmlns:p) and the declaration as it is written there.
+std::vector<std::pair<std::string, std::string>> RootDeclarations(const std::string &document)
+{
+    std::vector<std::pair<std::string, std::string>> found;
+    const auto root = document.find("<w:document");
+    if (root == std::string::npos)
+        return found;
+    std::size_t at = root + 11;
+    while (at < document.size()) {
+        const std::size_t name = document.find_first_not_of(" \t\r\n", at);
+        if (name == std::string::npos || document[name] == '>' || document[name] == '/')
+            break;
+        const std::size_t end = document.find_first_of(" \t\r\n=", name);
+        const std::size_t quote = document.find_first_of("\"'", end);
+        if (quote == std::string::npos)
+            break;
+        const std::size_t close = document.find(document[quote], quote + 1);
+        if (close == std::string::npos)
+            break;
+        if (document.compare(name, 6, "xmlns:") == 0)
+            found.emplace_back(document.substr(name, end - name),
+                               document.substr(name, close + 1 - name));
+        at = close + 1;
+    }
+    return found;
+}
+
+// The report's root element. A template saved by a word processor declares
+// more prefixes on its root (w14, mc, ...) than the report's own parts need,
+// and its body, which the report takes over, uses them: each prefix that the
+// report's root lacks is declared as the template declares it, or the body
+// would no longer parse.
+std::string DocumentOpen(const std::vector<std::string> &templateDocuments)
+{
+    std::string open = DocumentStart;
+    std::set<std::string> declared{"xmlns:w", "xmlns:r", "xmlns:wp", "xmlns:a", "xmlns:pic"};
+    for (const std::string &document : templateDocuments)
+        for (const auto &[name, declaration] : RootDeclarations(document))
+            if (declared.insert(name).second)
+                open += " " + declaration;
+    return open + "><w:body>";
+}
 
 } // namespace
 
@@ -567,7 +655,23 @@ std::string XmlText(const std::string &text)
 {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // A character XML forbids (U+FFFE, U+FFFF), an encoded surrogate
+            // or bytes that are no UTF-8 would leave the part unreadable:
+            // the replacement character stands in its place, so the reader
+            // still sees that something was there.
+            char32_t cp = 0;
+            const std::size_t length = model::DecodeUtf8(text, i, cp);
+            if (length == 0 || !XmlAllows(cp))
+                out += "\xEF\xBF\xBD";
+            else
+                out.append(text, i, length);
+            i += length == 0 ? 1 : length;
+            continue;
+        }
+        ++i;
         switch (c) {
         case '&':
             out += "&amp;";
@@ -582,7 +686,8 @@ std::string XmlText(const std::string &text)
             out += "&quot;";
             break;
         default:
-            // Control characters are not allowed in XML 1.0 text.
+            // Control characters are not allowed in XML 1.0 text; a line
+            // end would break a name across lines of its cell.
             if (c < 0x20 && c != '\t')
                 out += ' ';
             else
@@ -599,6 +704,7 @@ bool BuildDocx(const Directive &d, const std::string &language, std::string &err
         return false;
     std::string body, sectPr;
     SplitBody(package[DocumentPath], body, sectPr);
+    std::vector<std::string> templateDocuments{package[DocumentPath]};
 
     std::string rels =
         package.count(DocumentRelsPath)
@@ -615,6 +721,7 @@ bool BuildDocx(const Directive &d, const std::string &language, std::string &err
             return false;
         std::string part, unused;
         SplitBody(pictures[DocumentPath], part, unused);
+        templateDocuments.push_back(pictures[DocumentPath]);
         body += "<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>";
         // Each paragraph that holds a placeholder becomes its picture and caption.
         std::string out;
@@ -692,6 +799,7 @@ bool BuildDocx(const Directive &d, const std::string &language, std::string &err
             ReadPackage(headingPath.string(), language, headingPackage, ignored)) {
             std::string unused;
             SplitBody(headingPackage[DocumentPath], heading, unused);
+            templateDocuments.push_back(headingPackage[DocumentPath]);
         }
         // A table too wide for the portrait page stands in a landscape
         // section: a paragraph carrying the properties of the section before
@@ -727,7 +835,8 @@ bool BuildDocx(const Directive &d, const std::string &language, std::string &err
                     "<Default Extension=\"png\" ContentType=\"image/png\"/>");
     package[ContentTypesPath] = types;
     package[DocumentRelsPath] = rels;
-    package[DocumentPath] = std::string(DocumentOpen) + body + sectPr + "</w:body></w:document>";
+    package[DocumentPath] =
+        DocumentOpen(templateDocuments) + body + sectPr + "</w:body></w:document>";
     return WritePackage(d.ReportPath, package, language, error);
 }
 

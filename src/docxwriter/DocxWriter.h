@@ -27,8 +27,11 @@
 // The report is written as every file of the program is (model/FileReplace.h):
 // a report the user may not write is refused, one that is replaced keeps its
 // mode and owner, a link is written through, and a failure leaves the old
-// report whole. Its messages name the file that could not be read or written
-// and the system's reason, in the language given ("ITA" or "ENG").
+// report whole. Before it replaces the old report, the new one is read back
+// and every XML part of it checked (XmlCheck.h): a report that a word
+// processor could not load is never reported as made. Its messages name the
+// file that could not be read or written and the reason, in the language
+// given ("ITA" or "ENG").
 
 #include <string>
 #include <vector>
@@ -68,13 +71,17 @@ std::vector<std::vector<std::string>> ReadExportTable(const std::string &utf8Tex
 // False when the bytes are not such a bitmap.
 bool BmpToPng(const std::string &bmp, std::string &png, int &width, int &height);
 
-// Text made safe inside an XML element or attribute.
+// Text made safe inside an XML element or attribute: & < > " escaped,
+// control characters made spaces (the tab kept), and U+FFFE, U+FFFF, an
+// encoded surrogate or bytes that are not UTF-8, none of which XML allows,
+// each made U+FFFD, the replacement character.
 std::string XmlText(const std::string &text);
 
 // Writes the report the directive names; a picture that cannot be read is
 // named in its place. False with a message in `language` when a template or
-// table cannot be read or the report cannot be written; no half-written
-// report is left behind, and a report that may not be replaced is kept.
+// table cannot be read, the report cannot be written, or a part of it is not
+// well-formed XML (a template broken by hand); no half-written report is
+// left behind, and a report that may not be replaced is kept.
 bool BuildDocx(const Directive &directive, const std::string &language, std::string &error);
 
 } // namespace docxwriter

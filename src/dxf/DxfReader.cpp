@@ -4,6 +4,7 @@
 #include "model/Format.h"
 #include "model/RegularFile.h"
 #include "model/TextCodec.h"
+#include "texts/FileTexts.h"
 
 #include <algorithm>
 #include <charconv>
@@ -501,7 +502,7 @@ DxfReadResult ReadDxfFile(const std::string &path)
     }
     if (read.Status != model::FileReadStatus::Read) {
         DxfReadResult r;
-        r.Fatal = {DxfFault::CannotOpen, 0, path};
+        r.Fatal = {DxfFault::CannotOpen, 0, path, static_cast<double>(read.Error)};
         return r;
     }
     return ReadDxfText(bytes);
@@ -572,7 +573,10 @@ std::string DxfProblemText(const DxfProblem &problem, const std::string &languag
     const std::string line = std::to_string(p.Line);
     switch (p.Fault) {
     case DxfFault::CannotOpen:
-        return (en ? "The file cannot be read: " : "Impossibile leggere il file: ") + p.Item;
+        // The path whole, and the system's reason in the user's words.
+        return (en ? "The file " + problem.Item + " cannot be read: "
+                   : "Impossibile leggere il file " + problem.Item + ": ") +
+               texts::SystemErrorText(static_cast<int>(p.Value), language) + ".";
     case DxfFault::NotAFile:
         // The path whole, not cut as a text of the drawing is.
         return model::NotAFileText(problem.Item, static_cast<model::PathKind>(p.Value), language) +

@@ -96,7 +96,7 @@ struct DxfPolyline {
 };
 
 enum class DxfFault {
-    CannotOpen,       // the file cannot be opened or read
+    CannotOpen,       // the file at Item cannot be opened or read: Value is why (errno)
     Binary,           // a binary DXF
     NotDxf,           // Line: a group code expected, Item found
     NotText,          // Line: a group code expected, bytes that are no text found

@@ -1,9 +1,9 @@
 #include "model/FileReplace.h"
 
+#include "model/FileWrite.h"
 #include "model/RegularFile.h"
 #include "texts/FileTexts.h"
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -24,9 +24,6 @@ namespace
 
 namespace fs = std::filesystem;
 using texts::FileStep;
-
-// The system error of the writes a test makes fail; 0 for none.
-std::atomic<int> g_writeFault{0};
 
 // The step that failed and the reason the system gave for it (errno).
 std::string Failure(FileStep step, const std::string &language)
@@ -57,11 +54,7 @@ bool WriteAll(int fd, const std::string &bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        if (const int fault = g_writeFault.load(); fault != 0) {
-            errno = fault;
-            return false;
-        }
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = WriteToFile(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -107,16 +100,6 @@ void KeepOwner(int fd, const struct stat &old)
 }
 
 } // namespace
-
-WriteFaultForTests::WriteFaultForTests(int systemError)
-{
-    g_writeFault = systemError;
-}
-
-WriteFaultForTests::~WriteFaultForTests()
-{
-    g_writeFault = 0;
-}
 
 bool MayReplaceFile(const std::string &path, const std::string &language, std::string &error)
 {

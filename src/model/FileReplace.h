@@ -46,19 +46,6 @@ bool ReplaceFileAtomically(const std::string &path, const std::string &bytes,
 // on purpose: it is refused to root too.
 bool MayReplaceFile(const std::string &path, const std::string &language, std::string &error);
 
-// For tests: while one lives, every write of a file's bytes through this
-// layer fails with the system error given (ENOSPC: the disk is full), as the
-// system fails it, so a full disk can be shown without filling one. Not for
-// two at once; the program itself never makes one.
-class WriteFaultForTests
-{
-  public:
-    explicit WriteFaultForTests(int systemError);
-    ~WriteFaultForTests();
-    WriteFaultForTests(const WriteFaultForTests &) = delete;
-    WriteFaultForTests &operator=(const WriteFaultForTests &) = delete;
-};
-
 // What the program last saw of a file, to tell whether another program has
 // touched it since. The modification time alone can be set back (a copy
 // that keeps times, an editor, `touch -d`), so the change time, which the

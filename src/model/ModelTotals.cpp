@@ -1,5 +1,6 @@
 #include "model/ModelTotals.h"
 
+#include "model/Records.h"
 #include "model/UserDialogs.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ Extents ModelExtents(const WallModel &model)
         const StoreyPanel &p = model.StoreyPanels[i];
         e.Depth = std::max(e.Depth, p.HalfFloorLength);
         for (std::size_t k = 0; k < Used(p.TieCount, p.Ties); ++k)
-            e.Depth = std::max(e.Depth, p.Ties[k].Length / 100.0f); // cm to m
+            e.Depth = std::max(e.Depth, TieLengthMetres(p.Ties[k]));
         e.Height += p.Height;
     }
     const StoreyPanel &g = model.GablePanel;

@@ -102,6 +102,9 @@ class ProjectReadError : public std::runtime_error
     }
     ReadFault Fault;
     int Line; // 1-based line of the file where the fault was found
+    // Why the system could not give the file (CannotOpen), in the user's
+    // words ("no such file or folder"); empty when the fault says it all.
+    std::string Reason;
 };
 
 class ProjectItemReader

@@ -9,6 +9,7 @@
 #include "project/ProjectLinks.h"
 #include "seismic/DesignSpectrum.h"
 #include "seismic/SeismicSync.h"
+#include "texts/FileTexts.h"
 
 #include <optional>
 
@@ -150,7 +151,10 @@ std::optional<ProjectReadError> ReadWholeFile(const std::string &path, const std
     case FileReadStatus::Failed:
         break;
     }
-    return ProjectReadError(ReadFault::CannotOpen, 0, path);
+    ProjectReadError error(ReadFault::CannotOpen, 0, path);
+    if (read.Error != 0)
+        error.Reason = texts::SystemErrorText(read.Error, language);
+    return error;
 }
 
 ReadResult Fail(ProjectState &state, const ProjectReadError &error, ReadResult result)
@@ -173,6 +177,8 @@ std::string ReadErrorText(const ProjectReadError &error, const std::string &lang
     text += fault;
     if (error.what() && *error.what())
         text += fault.empty() ? std::string(error.what()) : " (" + std::string(error.what()) + ")";
+    if (!error.Reason.empty())
+        text += ": " + error.Reason;
     return text + ".";
 }
 

@@ -3,6 +3,7 @@
 #include "model/ChartTicks.h"
 #include "model/Format.h"
 #include "model/ModelTotals.h"
+#include "model/Records.h"
 #include "view/DrawMath.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ Span2D DrawingSpan(Drawing2DKind kind, const Drawing2DInput &input)
         for (std::size_t j = 0; j < Counted(p.TieCount, p.Ties); ++j) {
             const model::TieRecord &t = p.Ties[j];
             const float start = oo - 4 * t.PlateThickness / 1000;
-            take(oo, start + t.Length / 100, p.BaseZ, p.BaseZ);
+            take(oo, start + model::TieLengthMetres(t), p.BaseZ, p.BaseZ);
         }
     };
     const int count = std::min<int>(w.PanelCount, static_cast<int>(w.StoreyPanels.size()));

@@ -1,5 +1,6 @@
 // The side section: the wall cut across its thickness, storey by storey.
 
+#include "model/Records.h"
 #include "view/Blocks3D.h"
 #include "view/DrawMath.h"
 #include "view/Drawing2D.h"
@@ -36,8 +37,8 @@ struct Section {
             const float zt = p.BaseZ + t.Y, oo = p.OrthogonalOffset;
             const float tp = t.PlateThickness / 1000;
             Box(oo - tp, zt - t.PlateBase / 2000, tp, t.PlateBase / 1000, fill, 2);
-            Box(oo - 4 * tp, zt - 3 * t.Diameter / 2000, t.Length / 100, 3 * t.Diameter / 1000,
-                fill, 2, TieBar);
+            Box(oo - 4 * tp, zt - 3 * t.Diameter / 2000, model::TieLengthMetres(t),
+                3 * t.Diameter / 1000, fill, 2, TieBar);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "view/Wall3D.h"
 
+#include "model/Records.h"
 #include "model/StartupModel.h"
 #include "view/Blocks3D.h"
 #include "view/DrawMath.h"
@@ -22,7 +23,7 @@ void DrawTies3D(SceneSink &sink, const DrawFrame &f, const model::StoreyPanel &p
     for (std::size_t k = 0; k < Counted(panel.TieCount, panel.Ties); ++k) {
         const model::TieRecord &t = panel.Ties[k];
         const float b = t.PlateBase / 1000, tp = t.PlateThickness / 1000;
-        const float db = t.Diameter / 1000, L = t.Length / 100;
+        const float db = t.Diameter / 1000, L = model::TieLengthMetres(t);
         sink.SetMaterial(t.TieKind == 2 ? "VERDE" : "BLU", 1);
         if (t.PlateHeight < 0) {
             sink.ClosedCylinder({f.Vx(x0 + t.X), f.Vy(y0) - f.S(tp), f.Vz(z0 + t.Y)}, f.S(tp),

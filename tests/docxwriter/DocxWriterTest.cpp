@@ -2,9 +2,9 @@
 // last checked by LibreOffice reading the report back.
 
 #include "docxwriter/DocxWriter.h"
+#include "docxwriter/XmlCheck.h"
 
 #include "analysis/AnalysisTestModel.h"
-#include "model/FileReplace.h"
 #include "model/TextCodec.h"
 #include "report/DocxExport.h"
 #include "support/ChildProcess.h"
@@ -13,6 +13,7 @@
 #include "support/RunProgram.h"
 #include "support/TestFolder.h"
 #include "support/TestPictures.h"
+#include "support/WriteFault.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -121,6 +122,39 @@ TEST(DocxWriter, TableRowsDropTheZeroRowAndTheTrailingSeparator)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1], (std::vector<std::string>{"[-]", "[-]", "[kN/m2]"}));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"1", "Tirante", "2,10E+08"}));
+}
+
+// Names reach the document's XML as text XML allows: markup escaped, line
+// ends and other control characters made spaces, and what XML forbids
+// (U+FFFE, U+FFFF, an encoded surrogate, bytes that are no UTF-8) made the
+// replacement character U+FFFD, while every character XML allows, in any
+// script, stays as typed.
+TEST(DocxWriter, NamesReachTheXmlOnlyAsCharactersXmlAllows)
+{
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        const char *Name;
+        std::string Typed, Written;
+    } cases[] = {
+        {"markup", "Porta & \"balcone\" <nord>", "Porta &amp; &quot;balcone&quot; &lt;nord&gt;"},
+        {"control characters", "Solaio\r\nnord\tsud\x01", "Solaio  nord\tsud "},
+        {"U+FFFE and U+FFFF", "Finestra \xEF\xBF\xBE\xEF\xBF\xBF",
+         "Finestra " + replacement + replacement},
+        {"encoded surrogate", "Tirante \xED\xA0\xBD\xED\xB4\xA9",
+         "Tirante " + replacement + replacement},
+        {"bytes that are no UTF-8", "Porta \xFF pi\xF9 \xC3",
+         "Porta " + replacement + " pi" + replacement + " " + replacement},
+        {"allowed in any script", "Окно 中文 🔩 città \xEE\x80\x80\xEF\xBF\xBD\x7F",
+         "Окно 中文 🔩 città \xEE\x80\x80\xEF\xBF\xBD\x7F"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string written = docxwriter::XmlText(c.Typed);
+        EXPECT_EQ(written, c.Written);
+        // As the element's text of a whole document, it reads as XML.
+        EXPECT_TRUE(docxwriter::CheckXml("<t>" + written + "</t>").Ok());
+        EXPECT_TRUE(docxwriter::CheckXml("<t a=\"" + written + "\"/>").Ok());
+    }
 }
 
 // The five-storey wall of the end-to-end tests with its openings, tie-rods
@@ -270,7 +304,7 @@ TEST(DocxWriter, TheReportFileIsReplacedOnlyAsTheProjectSaveWouldReplaceIt)
             std::string error;
             bool built = false;
             {
-                std::optional<model::WriteFaultForTests> fault;
+                std::optional<testsupport::WriteFault> fault;
                 if (c.Fault != 0)
                     fault.emplace(c.Fault);
                 built = docxwriter::BuildDocx(d, language, error);
@@ -296,6 +330,123 @@ TEST(DocxWriter, TheReportFileIsReplacedOnlyAsTheProjectSaveWouldReplaceIt)
             // Nothing of the write is left beside the report.
             EXPECT_EQ(std::distance(fs::directory_iterator(w), fs::directory_iterator{}),
                       c.ThroughLink ? 2 : 1);
+        }
+    }
+}
+
+// A copy of the package `from` at `to` with its part `name` holding `bytes`.
+void CopyWithPart(const fs::path &from, const fs::path &to, const char *name,
+                  const std::string &bytes)
+{
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    int code = 0;
+    zip_t *zip = zip_open(to.c_str(), 0, &code);
+    ASSERT_NE(zip, nullptr) << code;
+    zip_source_t *source = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+    ASSERT_NE(source, nullptr);
+    ASSERT_GE(zip_file_add(zip, name, source, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Names holding the two code points XML forbids, typed or pasted in a
+// window: the report is made, each XML part of it reads as XML, and the
+// names stand in it with the replacement character in their place.
+TEST(DocxWriter, NamesWithCodePointsXmlForbidsStillMakeAReportThatParses)
+{
+    const testsupport::TestFolder folder("veltora-docx-fffe-");
+    const fs::path &w = folder.Path();
+    analysis_test::Project p;
+    NamedFiveStoreyWall(p);
+    p.Wall.StoreyPanels[0].Openings[0].Name = "Finestra \xEF\xBF\xBE nord";
+    p.Wall.StoreyPanels[2].Ties[0].Name = "Tirante \xEF\xBF\xBF";
+    report::DocxExportState state;
+    state.WorkFolder = w.string();
+    for (std::size_t i = 1; i < state.Options.size(); ++i)
+        state.Options[i] = 1;
+    model::ScriptedDialogs dialogs;
+    const fs::path docx = w / "relazione.docx";
+    ASSERT_TRUE(
+        report::WriteDocxDirective(state, VELTORA_BIN_DIR, docx.string(), p.Wall, "ITA", dialogs));
+    ASSERT_EQ(report::WriteDocxTables(state, p.Wall, ',', "ITA", dialogs), 4);
+    const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";
+    ASSERT_EQ(RunProgram({tool.string(), state.DirectivePath}), 0);
+
+    for (const char *part : {"word/document.xml", "word/styles.xml", "[Content_Types].xml",
+                             "word/_rels/document.xml.rels"}) {
+        const docxwriter::XmlCheck check = docxwriter::CheckXml(PackageEntry(docx, part));
+        EXPECT_TRUE(check.Ok()) << part << ": " << docxwriter::XmlCheckText(check, "ENG");
+    }
+    const std::string document = PackageEntry(docx, "word/document.xml");
+    EXPECT_NE(document.find(">Finestra \xEF\xBF\xBD nord<"), std::string::npos);
+    EXPECT_NE(document.find(">Tirante \xEF\xBF\xBD<"), std::string::npos);
+}
+
+// A report with a part that does not read as XML is never reported as made:
+// veltora-docx fails, naming the report, the part and where it breaks, and
+// the user's earlier report stays as it was. The templates here are the
+// program's own with one part changed, as a user may change them by hand. A
+// template saved by a word processor declares prefixes on its root (w14)
+// that its body uses: those still read, the report declaring them too.
+TEST(DocxWriter, AReportWhosePartsDoNotParseIsRefused)
+{
+    const std::string start =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<w:document "
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string w14 = " xmlns:w14=\"http://schemas.microsoft.com/office/word/2010/wordml\"";
+    const std::string paragraph =
+        "<w:p w14:paraId=\"1A2B3C4D\"><w:r><w:t>Relazione</w:t></w:r></w:p>";
+    const struct {
+        const char *Name;
+        const char *Part;
+        std::string Bytes;
+        const char *ItaFault, *EngFault; // empty: the report is made
+    } cases[] = {
+        {"styles left open", "word/styles.xml",
+         "<?xml version=\"1.0\"?><w:styles xmlns:w=\"urn:w\"><w:style></w:styles>",
+         "la sua parte word/styles.xml non è XML ben formato (riga 1, colonna 59: un elemento "
+         "non chiuso o chiuso con un altro nome)",
+         "its part word/styles.xml is not well-formed XML (line 1, column 59: an element left "
+         "open or closed by another name)"},
+        {"front page holding U+FFFF", "word/document.xml",
+         start + "><w:body><w:p><w:r><w:t>a\xEF\xBF\xBF</w:t></w:r></w:p></w:body></w:document>",
+         "la sua parte word/document.xml non è XML ben formato",
+         "its part word/document.xml is not well-formed XML"},
+        {"front page from a word processor", "word/document.xml",
+         start + w14 + "><w:body>" + paragraph + "</w:body></w:document>", "", ""},
+    };
+    const fs::path templates = fs::path(VELTORA_BIN_DIR) / "Data" / "recordQVX" / "ITA";
+    const fs::path tool = fs::path(VELTORA_BIN_DIR) / "veltora-docx";
+    for (const auto &c : cases) {
+        for (const char *language : {"ITA", "ENG"}) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + language);
+            const testsupport::TestFolder folder("veltora-docx-parts-");
+            const fs::path &w = folder.Path();
+            const fs::path front = w / "00_frontespizio_ita.docx";
+            CopyWithPart(templates / "00_frontespizio_ita.docx", front, c.Part, c.Bytes);
+            const fs::path report = w / "relazione.docx";
+            WriteFile(report, "the user's report");
+            WriteFile(w / "dir.txt", "<Nomefile>\t" + report.string() + "\r\n<Frontespizio>\t" +
+                                         front.string() + "\r\n");
+            const fs::path errPath = w / "stderr.txt";
+            const int status =
+                RunProgram({tool.string(), "--lang", language, (w / "dir.txt").string()}, {},
+                           errPath.string());
+            const std::string err = ReadFile(errPath);
+            const std::string fault = std::string_view(language) == "ITA" ? c.ItaFault : c.EngFault;
+            if (fault.empty()) {
+                EXPECT_EQ(status, 0) << err;
+                const docxwriter::XmlCheck check =
+                    docxwriter::CheckXml(PackageEntry(report, "word/document.xml"));
+                EXPECT_TRUE(check.Ok()) << docxwriter::XmlCheckText(check, "ENG");
+                EXPECT_NE(PackageEntry(report, "word/document.xml").find(paragraph),
+                          std::string::npos);
+            } else {
+                EXPECT_EQ(status, 1);
+                EXPECT_NE(err.find(report.string() + ": " + fault), std::string::npos) << err;
+                EXPECT_EQ(ReadFile(report), "the user's report");
+            }
+            // Nothing of the write is left beside the report.
+            EXPECT_EQ(std::distance(fs::directory_iterator(w), fs::directory_iterator{}), 4);
         }
     }
 }
@@ -422,6 +573,9 @@ TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
     storeys[2].Ties[0].Name = names[2];
     storeys[3].Slab.Name = names[3];
     storeys[4].Openings[0].Name = names[4];
+    // A name holding code points XML forbids still lets LibreOffice load the
+    // report, the replacement character standing in their place.
+    storeys[2].Slab.Name = "Solaio \xEF\xBF\xBE\xEF\xBF\xBF";
     report::DocxExportState state;
     state.WorkFolder = w.string();
     for (std::size_t i = 1; i < state.Options.size(); ++i)
@@ -447,6 +601,7 @@ TEST(DocxWriter, NamesInAnyScriptReadBackInLibreOfficeAsTyped)
     ASSERT_NE(text.find("Tabella Apertura"), std::string::npos);
     for (const char *name : names)
         EXPECT_NE(text.find(name), std::string::npos) << name;
+    EXPECT_NE(text.find("Solaio \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos);
 }
 
 } // namespace

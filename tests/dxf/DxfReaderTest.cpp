@@ -431,6 +431,32 @@ TEST(DxfReader, AFolderOrANamedPipeIsNamedAndNeverOpened)
     }
 }
 
+// A drawing that cannot be read is named whole, with the system's reason
+// in the user's words.
+TEST(DxfReader, ADrawingThatCannotBeReadSaysWhy)
+{
+    const struct {
+        const char *Path, *English, *Italian;
+    } cases[] = {
+        {"/nonexistent/folder/facade.dxf",
+         "The file /nonexistent/folder/facade.dxf cannot be read: no such file or folder.",
+         "Impossibile leggere il file /nonexistent/folder/facade.dxf: il file o la cartella non "
+         "esiste."},
+        {"/dev/null/facade.dxf",
+         "The file /dev/null/facade.dxf cannot be read: a part of the path is not a folder.",
+         "Impossibile leggere il file /dev/null/facade.dxf: una parte del percorso non è una "
+         "cartella."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Path);
+        const DxfReadResult r = dxf::ReadDxfFile(c.Path);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Fatal.Fault, DxfFault::CannotOpen);
+        EXPECT_EQ(dxf::DxfReadMessage(r, "ENG"), c.English);
+        EXPECT_EQ(dxf::DxfReadMessage(r, "ITA"), c.Italian);
+    }
+}
+
 // A file far larger than any drawing is refused before it is read, with its
 // size and the limit; the files are sparse, so no disk holds them.
 TEST(DxfReader, AFileLargerThanADrawingCanBeIsRefusedUnread)

@@ -478,8 +478,10 @@ TEST_F(Batch, AFailedWriteSaysWhy)
         });
     const std::string err = ReadAll(errPath);
     EXPECT_EQ(status, 4) << err;
-    const std::size_t file = err.find("mechanisms.csv: ");
+    // The output file the user asked for, not the run's own working folder.
+    const std::size_t file = err.find((out / "mechanisms.csv").string() + ": ");
     ASSERT_NE(file, std::string::npos) << err;
+    EXPECT_EQ(err.find(".veltora-batch-"), std::string::npos) << err;
     EXPECT_NE(err.find(texts::SystemErrorText(EFBIG, "ENG"), file), std::string::npos) << err;
     EXPECT_TRUE(fs::is_empty(out));
 }

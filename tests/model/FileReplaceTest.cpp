@@ -1,7 +1,9 @@
 #include "model/FileReplace.h"
 
 #include "support/ChildProcess.h"
+#include "support/RunProgram.h"
 #include "support/TestFolder.h"
+#include "support/WriteFault.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +212,7 @@ TEST_F(FileReplace, EachFailureSaysWhyInTheUsersLanguage)
             const std::size_t entries = EntriesIn(folder);
             std::string error;
             {
-                std::optional<model::WriteFaultForTests> fault;
+                std::optional<testsupport::WriteFault> fault;
                 if (c.Fault != 0)
                     fault.emplace(c.Fault);
                 EXPECT_FALSE(
@@ -223,6 +225,30 @@ TEST_F(FileReplace, EachFailureSaysWhyInTheUsersLanguage)
                 EXPECT_EQ(ReadAll(path), "the user's file");
             }
         }
+    }
+}
+
+// The full disk above is the tests' own: the programs a user runs write
+// through the system's call and carry nothing that a test could switch (no
+// hook, no flag their writes look at), as their symbols show.
+TEST(FileReplaceSeam, TheProgramsCarryNoSwitchForTests)
+{
+    const testsupport::TestFolder folder("veltora_symbols_");
+    for (const char *program : {"veltora-docx", "veltora"}) {
+        const fs::path path = fs::path(VELTORA_BIN_DIR) / program;
+        if (std::string_view(program) == "veltora" && !fs::exists(path))
+            continue; // a build without the windows
+        SCOPED_TRACE(program);
+        const fs::path listed = folder / (std::string(program) + ".txt");
+        ASSERT_EQ(
+            testsupport::RunProgram({"nm", "-C", "--defined-only", path.string()}, listed.string()),
+            0);
+        const std::string symbols = ReadAll(listed);
+        if (symbols.find("model::ReplaceFileAtomically(") == std::string::npos)
+            GTEST_SKIP() << program << " carries no symbols to look at";
+        EXPECT_NE(symbols.find("model::WriteToFile("), std::string::npos);
+        for (const char *forTests : {"ForTests", "WriteFault", "testsupport::"})
+            EXPECT_EQ(symbols.find(forTests), std::string::npos) << forTests;
     }
 }
 

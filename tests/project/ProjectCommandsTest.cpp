@@ -3,6 +3,7 @@
 #include "ProjectTestSupport.h"
 #include "support/ChildProcess.h"
 #include "support/TestFolder.h"
+#include "support/WriteFault.h"
 
 #include "model/FileReplace.h"
 #include "pga/SiteHazardFile.h"
@@ -563,7 +564,7 @@ TEST(ProjectCommands, AnItalianSaveOnAFullDiskSaysWhyInItalian)
     ws.P.Session.CurrentProjectPath = path;
     ws.P.Session.CurrentProjectStamp = StampOfFile(path);
     {
-        const WriteFaultForTests full(ENOSPC);
+        const testsupport::WriteFault full(ENOSPC);
         EXPECT_EQ(SaveProject(ws.P.State).Outcome, CommandOutcome::Failed);
     }
     ASSERT_EQ(ws.P.Dialogs.Messages.size(), 1u);

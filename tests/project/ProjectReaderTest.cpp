@@ -206,13 +206,34 @@ TEST(ProjectReader, NewerVersionIsRefused)
     EXPECT_EQ(l.P.Session.ModelVersionText, "Versione Modello v.57");
 }
 
-TEST(ProjectReader, AMissingFileChangesNothing)
+// A file that cannot be opened changes nothing, and the message says why
+// the system would not give it, in the user's language.
+TEST(ProjectReader, AMissingFileChangesNothingAndTheMessageSaysWhy)
 {
-    Loaded l;
-    const ReadResult r = ReadProjectFile(l.P.State, "/nonexistent/folder/wall.qvx");
-    EXPECT_EQ(r.Outcome, ReadOutcome::Failed);
-    EXPECT_EQ(r.Message, "Error file\nthe file cannot be opened (/nonexistent/folder/wall.qvx).");
-    l.ExpectUnchanged();
+    const struct {
+        const char *Path, *Language, *Message;
+    } cases[] = {
+        {"/nonexistent/folder/wall.qvx", "ENG",
+         "Error file\nthe file cannot be opened (/nonexistent/folder/wall.qvx): no such file or "
+         "folder."},
+        {"/nonexistent/folder/wall.qvx", "ITA",
+         "Error file\nimpossibile aprire il file (/nonexistent/folder/wall.qvx): il file o la "
+         "cartella non esiste."},
+        {"/dev/null/wall.qvx", "ENG",
+         "Error file\nthe file cannot be opened (/dev/null/wall.qvx): a part of the path is not a "
+         "folder."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.Path) + ", " + c.Language);
+        Loaded l;
+        l.P.Session.UiLanguage = c.Language;
+        const ReadResult r = ReadProjectFile(l.P.State, c.Path);
+        EXPECT_EQ(r.Outcome, ReadOutcome::Failed);
+        EXPECT_EQ(r.Message, c.Message);
+        ASSERT_EQ(l.P.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(l.P.Dialogs.Messages[0].Text, c.Message);
+        l.ExpectUnchanged();
+    }
 }
 
 TEST(ProjectReader, OpeningAnotherProjectForgetsThePreviousAnalysis)

@@ -3,12 +3,12 @@
 
 #include "report/DocxExport.h"
 
-#include "model/FileReplace.h"
 #include "model/TextCodec.h"
 #include "texts/FileTexts.h"
 
 #include "analysis/AnalysisTestModel.h"
 #include "support/TestFolder.h"
+#include "support/WriteFault.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +273,7 @@ TEST(DocxExport, EveryFailureNamesTheFileThatCouldNotBeWrittenAndWhy)
         state.Options = AllOptions();
         model::ScriptedDialogs dialogs;
         {
-            const model::WriteFaultForTests fault(ENOSPC);
+            const testsupport::WriteFault fault(ENOSPC);
             EXPECT_FALSE(report::WriteDocxDirective(state, VELTORA_BIN_DIR, "/home/ing/r.docx",
                                                     p.Wall, language, dialogs));
             EXPECT_EQ(report::WriteDocxTables(state, p.Wall, ',', language, dialogs), 0);

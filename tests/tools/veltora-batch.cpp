@@ -40,6 +40,18 @@ namespace
 
 namespace fs = std::filesystem;
 
+// `text` with every file it names inside the working folder `staging` named
+// as the file of `out` that it becomes: the user asked for those, and the
+// working folder is gone once the run ends.
+std::string NamedInOut(std::string text, const fs::path &staging, const fs::path &out)
+{
+    const std::string from = (staging / "").string(), to = (out / "").string();
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 // Runs `write` on a new empty folder inside `out`, then moves every file it
 // wrote into `out`, in name order, each file already there set aside in the
 // working folder first. Returns an empty text on success; otherwise what
@@ -55,7 +67,7 @@ std::string WriteAllOrNothing(const fs::path &out,
     const fs::path staging = out / (".veltora-batch-" + std::to_string(random()));
     if (!fs::create_directory(staging, ec))
         return "cannot create a folder in " + out.string();
-    std::string failure = write(staging);
+    std::string failure = NamedInOut(write(staging), staging, out);
     const fs::path earlier = staging / ".earlier";
     std::vector<fs::path> moved, setAside;
     if (failure.empty()) {

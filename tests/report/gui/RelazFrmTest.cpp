@@ -4,11 +4,11 @@
 
 #include "report/gui/RelazFrm.h"
 
-#include "model/FileReplace.h"
 #include "model/TextCodec.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "support/Waits.h"
+#include "support/WriteFault.h"
 #include "texts/FileTexts.h"
 #include "ui/gui/QtDialogs.h"
 
@@ -515,7 +515,7 @@ TEST_F(RelazFrmFixture, FailuresNameTheFileAndWhyInTheUsersLanguage)
         const fs::path folder(state.WorkFolder);
         shown.FileAnswers.push_back((temp / "relazione.docx").string());
         {
-            const model::WriteFaultForTests full(ENOSPC);
+            const testsupport::WriteFault full(ENOSPC);
             w->OkClicked();
         }
         EXPECT_FALSE(w->WriterRunning());
