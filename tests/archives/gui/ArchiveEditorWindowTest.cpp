@@ -2,7 +2,9 @@
 // the user drives it: Add, a bad value refused with its message, a good one
 // accepted, Apply, Ok; the project saved and opened again holds the record.
 // Each editor is saved to a picture in both languages. Closing the editor
-// with a typed name not applied asks first, whichever way it is closed.
+// with a typed name not applied asks first, whichever way it is closed, also
+// when Ok is clicked while the name is still in its row's editor; Apply
+// clicked then applies the value typed.
 
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
@@ -10,10 +12,12 @@
 #include "archives/gui/ArchiveKindName.h"
 #include "archives/gui/RecordDescriptionWindow.h"
 #include "model/gui/PropertyGrid.h"
+#include "support/GridTyping.h"
 #include "support/HeadlessMainForm.h"
 #include "support/Keys.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "ui/gui/MainForm.h"
 #include "ui/gui/QtDialogs.h"
 
@@ -25,6 +29,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -217,22 +222,63 @@ TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
 }
 
 using namespace archives;
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ArchiveEditorCommand,
-    ::testing::Values(EditorCase{ui::CmdMasonryArchive, model::ArchiveMasonry, RowFMax, "-5",
-                                 "1500.456", 1500.46f, "Archivio Murature"},
-                      EditorCase{ui::CmdTieArchive, model::ArchiveTies, RowDiameter, "0", "12.345",
-                                 12.35f, "Definizione Tirante"},
-                      EditorCase{ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f,
-                                 "Definizione Solaio"},
-                      EditorCase{ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0",
-                                 "1.234", 1.234f, "Definizione Aperture"}),
-    [](const ::testing::TestParamInfo<EditorCase> &info) { return KindName(info.param); });
+const EditorCase kEditorCases[] = {
+    {ui::CmdMasonryArchive, model::ArchiveMasonry, RowFMax, "-5", "1500.456", 1500.46f,
+     "Archivio Murature"},
+    {ui::CmdTieArchive, model::ArchiveTies, RowDiameter, "0", "12.345", 12.35f,
+     "Definizione Tirante"},
+    {ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f, "Definizione Solaio"},
+    {ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0", "1.234", 1.234f,
+     "Definizione Aperture"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEditorCommand, ::testing::ValuesIn(kEditorCases),
+                         [](const ::testing::TestParamInfo<EditorCase> &info) {
+                             return KindName(info.param);
+                         });
+
+// A value typed into its row and Apply clicked straight away, without
+// Enter: the archive holds the value, and the grid shows it as applied.
+class ArchiveEditorClickedAfterTyping : public ::testing::TestWithParam<EditorCase>
+{
+};
+
+TEST_P(ArchiveEditorClickedAfterTyping, ApplyStoresTheValueInItsEditor)
+{
+    const EditorCase &c = GetParam();
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    form.show();
+    ui::AppState &s = form.state();
+    archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                           s.Session,       s.Texts,    dialogs};
+    ArchiveEditorWindow editor(context, c.Kind, &form);
+    ASSERT_TRUE(testsupport::ShowActive(&editor));
+    QWidget *typing = testsupport::OpenRowEditor(*editor.grid(), FindRow(*editor.grid(), c.Row));
+    ASSERT_NE(typing, nullptr);
+    testsupport::TypeOver(typing, QString::fromLatin1(c.Good));
+    QTest::mouseClick(editor.button(EditorCommand::Apply), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(StoredField(s.Archives, c.Kind, 0), c.Stored);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    // Applied: closing asks nothing.
+    QTest::mouseClick(editor.button(EditorCommand::Ok), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_FLOAT_EQ(StoredField(s.Archives, c.Kind, 0), c.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEditorClickedAfterTyping, ::testing::ValuesIn(kEditorCases),
+                         [](const ::testing::TestParamInfo<EditorCase> &info) {
+                             return KindName(info.param);
+                         });
 
 // ---------------------------------------------------------------------------
 // Closing the editor while it shows a name typed and not applied.
 
-enum class CloseBy { OkButton, CloseButton, Escape };
+// OkClicked: a mouse click on Ok in the active window, which moves the
+// focus as it does for the user.
+enum class CloseBy { OkButton, OkClicked, CloseButton, Escape };
 
 struct ClosingCase {
     const char *Name;
@@ -260,6 +306,9 @@ void CloseEditor(ArchiveEditorWindow &editor, CloseBy way)
     switch (way) {
     case CloseBy::OkButton:
         editor.button(EditorCommand::Ok)->click();
+        break;
+    case CloseBy::OkClicked:
+        QTest::mouseClick(editor.button(EditorCommand::Ok), Qt::LeftButton);
         break;
     case CloseBy::CloseButton:
         editor.close();
@@ -300,11 +349,19 @@ TEST_P(ArchiveEditorClosing, AsksBeforeATypedNameIsLost)
         SCOPED_TRACE(answerName);
         StoredNameReset(s.Archives, c.Kind, before);
         ArchiveEditorWindow editor(context, c.Kind, &form);
-        editor.show();
         ui::PropertyGrid &grid = *editor.grid();
         QTreeWidgetItem *name = NameRow(grid, c.Kind);
         ASSERT_NE(name, nullptr);
-        if (c.LeftInEditor) {
+        if (c.Way == CloseBy::OkClicked) {
+            ASSERT_TRUE(testsupport::ShowActive(&editor));
+        } else {
+            editor.show();
+        }
+        if (c.LeftInEditor && c.Way == CloseBy::OkClicked) {
+            QWidget *typing = testsupport::OpenRowEditor(grid, name);
+            ASSERT_NE(typing, nullptr);
+            testsupport::TypeOver(typing, typed);
+        } else if (c.LeftInEditor) {
             grid.tree()->setCurrentItem(name, 1);
             grid.tree()->editItem(name, 1);
             auto *line = grid.tree()->viewport()->findChild<QLineEdit *>();
@@ -347,6 +404,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosingCase{"MasonryCloseButtonNameInItsEditor", model::ArchiveMasonry,
                                   CloseBy::CloseButton, true},
                       ClosingCase{"SlabsEscape", model::ArchiveSlabs, CloseBy::Escape, false}),
+    [](const ::testing::TestParamInfo<ClosingCase> &info) { return info.param.Name; });
+
+// Ok clicked while the name is still in its row's editor, without Enter.
+INSTANTIATE_TEST_SUITE_P(
+    ClickedAfterTyping, ArchiveEditorClosing,
+    ::testing::Values(
+        ClosingCase{"MasonryOkClickedNameInItsEditor", model::ArchiveMasonry, CloseBy::OkClicked,
+                    true},
+        ClosingCase{"TiesOkClickedNameInItsEditor", model::ArchiveTies, CloseBy::OkClicked, true},
+        ClosingCase{"SlabsOkClickedNameInItsEditor", model::ArchiveSlabs, CloseBy::OkClicked, true},
+        ClosingCase{"OpeningsOkClickedNameInItsEditor", model::ArchiveOpenings, CloseBy::OkClicked,
+                    true}),
     [](const ::testing::TestParamInfo<ClosingCase> &info) { return info.param.Name; });
 
 // Nothing to lose, nothing asked: an editor closed untouched (slabs are

@@ -1,5 +1,6 @@
 #include "model/gui/PropertyGrid.h"
 
+#include "support/GridTyping.h"
 #include "support/TextFit.h"
 #include "support/Waits.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -332,20 +334,16 @@ struct TypingWindow {
         return PropertyGrid::Child(grid->Category(0), index + 1);
     }
 
-    // The row's editor opened as a click on its value does, and given the
-    // typed keys.
+    // The row's editor opened by a click on its value and given the keys.
     QWidget *TypeInto(int index, const TypingCase &c)
     {
-        grid->tree()->setCurrentItem(Row(index), 1);
-        QWidget *editor = QApplication::focusWidget();
-        if (editor == nullptr || editor->parentWidget() != grid->tree()->viewport())
+        QWidget *editor = testsupport::OpenRowEditor(*grid, Row(index));
+        if (editor == nullptr)
             return nullptr;
-        if (c.Kind == PropertyKind::List) {
+        if (c.Kind == PropertyKind::List)
             QTest::keyClick(editor, c.Key);
-        } else {
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(editor, QString::fromLatin1(c.Typed));
-        }
+        else
+            testsupport::TypeOver(editor, QString::fromLatin1(c.Typed));
         return editor;
     }
 };
@@ -399,18 +397,16 @@ TEST(PropertyGridClickedAfterTyping, AnotherRowClickedKeepsItsEditor)
     ASSERT_TRUE(testsupport::ShowActive(&w.window));
     const TypingCase typing{"TextRow", PropertyKind::Text, "4,50", Qt::Key_unknown, "4,50", true};
     ASSERT_NE(w.TypeInto(0, typing), nullptr);
-    QTreeWidget *tree = w.grid->tree();
-    const QRect list = tree->visualItemRect(w.Row(2));
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
-                      QPoint(tree->header()->sectionViewportPosition(1) + 10, list.center().y()));
+    const QPointer<QComboBox> combo =
+        qobject_cast<QComboBox *>(testsupport::OpenRowEditor(*w.grid, w.Row(2)));
     testsupport::Settle();
     EXPECT_EQ(w.changes, 1);
     EXPECT_EQ(w.values[0], "4,50");
     EXPECT_EQ(PropertyGrid::Value(w.Row(0)), "4,50");
-    ASSERT_NE(tree->currentItem(), nullptr);
-    EXPECT_EQ(PropertyGrid::Caption(tree->currentItem()), w.captions[2]);
-    auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
-    ASSERT_NE(combo, nullptr) << "no editor open on the row clicked";
+    ASSERT_NE(w.grid->tree()->currentItem(), nullptr);
+    EXPECT_EQ(PropertyGrid::Caption(w.grid->tree()->currentItem()), w.captions[2]);
+    ASSERT_FALSE(combo.isNull()) << "no editor open on the row clicked";
+    EXPECT_EQ(QApplication::focusWidget(), combo.data());
     EXPECT_EQ(combo->currentText(), "Distribuzione Lineare");
 }
 
