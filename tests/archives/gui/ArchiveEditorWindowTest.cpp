@@ -4,7 +4,8 @@
 // Each editor is saved to a picture in both languages. Closing the editor
 // with a typed name not applied asks first, whichever way it is closed, also
 // when Ok is clicked while the name is still in its row's editor; Apply
-// clicked then applies the value typed.
+// clicked then applies the value typed. A click on a row of the grid moves
+// neither the record list nor the grid's rows under the pointer.
 
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
@@ -22,10 +23,13 @@
 #include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -36,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -550,6 +555,119 @@ TEST(ArchiveEditorPictures, CircularPlateAndTimberSlab)
         slabs.grab().save(
             QString::fromStdString(testsupport::PicturePath("archive-editor-timber-slab.png")));
         slabs.reject();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The first click on a row of the grid shows the row's help below the rows;
+// the record list, and the rows of the grid, stay where they were under the
+// pointer, so that the next click lands on the row the user aims at. At the
+// window's default size, in both languages, at the platform's font size and
+// at a desktop's 11 points; CTest runs it also on a 1024 x 768 screen, on
+// one scaled by 125 % and on a 1024 x 768 one scaled by 125 %, where the
+// record list stands above the grid.
+
+namespace
+{
+
+// Where the rows of a tree stand in its window.
+std::vector<QRect> RowPlaces(const QTreeWidget *tree)
+{
+    std::vector<QRect> places;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it) {
+        const QRect r = tree->visualItemRect(*it);
+        places.emplace_back(tree->viewport()->mapTo(tree->window(), r.topLeft()), r.size());
+    }
+    return places;
+}
+
+// The first two rows that take a value and stand in sight.
+std::vector<QTreeWidgetItem *> RowsInSight(const ui::PropertyGrid &grid)
+{
+    std::vector<QTreeWidgetItem *> rows;
+    QTreeWidget *tree = grid.tree();
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr && rows.size() < 2; ++it)
+        if ((*it)->parent() != nullptr && !ui::PropertyGrid::IsReadOnly(*it) &&
+            tree->viewport()->rect().contains(tree->visualItemRect(*it)))
+            rows.push_back(*it);
+    return rows;
+}
+
+// The application's font for the test, given back at its end.
+struct AppFont {
+    QFont Kept = QApplication::font();
+    explicit AppFont(int pointSize)
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize > 0
+                              ? pointSize
+                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize());
+        QApplication::setFont(font);
+    }
+    ~AppFont() { QApplication::setFont(Kept); }
+};
+
+} // namespace
+
+TEST(ArchiveEditorLayout, AClickOnTheGridMovesNoRow)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs, language));
+        ui::AppState &s = form.state();
+        archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                               s.Session,       s.Texts,    dialogs};
+        for (int points : {0, 11}) {
+            const AppFont font(points);
+            for (model::ArchiveKind kind : {model::ArchiveMasonry, model::ArchiveTies,
+                                            model::ArchiveSlabs, model::ArchiveOpenings}) {
+                const std::string name = testsupport::ArchiveKindName(kind) + "-" + language + "-" +
+                                         std::to_string(QApplication::font().pointSize()) + "pt";
+                SCOPED_TRACE(name);
+                ArchiveEditorWindow editor(context, kind, &form);
+                editor.show();
+                ASSERT_TRUE(testsupport::WaitShown(&editor));
+                testsupport::Settle();
+                const QSize area = editor.screen()->availableGeometry().size();
+                const std::string picture = "archive-editor-click-" + name + "-" +
+                                            std::to_string(area.width()) + "x" +
+                                            std::to_string(area.height());
+                editor.grab().save(
+                    QString::fromStdString(testsupport::PicturePath(picture + "-before.png")));
+                ui::PropertyGrid &grid = *editor.grid();
+                QTreeWidget *rows = grid.tree();
+                const std::vector<QTreeWidgetItem *> aimed = RowsInSight(grid);
+                ASSERT_EQ(aimed.size(), 2u);
+                const QRect list = editor.tree()->geometry();
+                const std::vector<QRect> records = RowPlaces(editor.tree());
+                const std::vector<QRect> cells = RowPlaces(rows);
+                // Each click where the value of its row stood in the window at
+                // first, as the user aims at it.
+                const int valueX = rows->header()->sectionViewportPosition(1) + 8;
+                const QPoint aims[2] = {
+                    rows->viewport()->mapTo(
+                        &editor, QPoint(valueX, rows->visualItemRect(aimed[0]).center().y())),
+                    rows->viewport()->mapTo(
+                        &editor, QPoint(valueX, rows->visualItemRect(aimed[1]).center().y()))};
+                for (int k = 0; k < 2; ++k) {
+                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                      rows->viewport()->mapFrom(&editor, aims[k]));
+                    testsupport::Settle();
+                    ASSERT_NE(rows->currentItem(), nullptr);
+                    EXPECT_EQ(
+                        ui::PropertyGrid::Caption(rows->currentItem()).toStdString(),
+                        ui::PropertyGrid::Caption(aimed[static_cast<std::size_t>(k)]).toStdString())
+                        << "click " << k + 1 << " landed on another row";
+                    EXPECT_EQ(editor.tree()->geometry(), list) << "click " << k + 1;
+                    EXPECT_EQ(RowPlaces(editor.tree()), records) << "click " << k + 1;
+                    EXPECT_EQ(RowPlaces(rows), cells) << "click " << k + 1;
+                }
+                editor.grab().save(
+                    QString::fromStdString(testsupport::PicturePath(picture + "-after.png")));
+                editor.reject();
+            }
+        }
     }
 }
 
