@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEditorCommand, ::testing::ValuesIn(kEdito
                          });
 
 // A value typed into its row and Apply clicked straight away, without
-// Enter: the archive holds the value, and the grid shows it as applied.
+// Enter: the archive holds the value, and Ok then closes without a question.
 class ArchiveEditorClickedAfterTyping : public ::testing::TestWithParam<EditorCase>
 {
 };
