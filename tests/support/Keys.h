@@ -38,16 +38,6 @@ inline void TypeAndEnter(QWidget *box, const QString &text)
     PressKey(box, Qt::Key_Return, QStringLiteral("\r"));
 }
 
-// Shows `window` and makes it the active one, the window whose widgets take
-// the focus: a click then moves the focus as on the desktop, and a box loses
-// it before the clicked button acts. False when it never became active.
-[[nodiscard]] inline bool ShowActive(QWidget *window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return WaitUntil([window] { return window->isActiveWindow(); });
-}
-
 // Clicks into `box`, types `text` over its whole text key by key, and leaves
 // it without Enter.
 inline void TypeOver(QLineEdit *box, const QString &text)

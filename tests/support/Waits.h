@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtCore/qtestsupport_core.h>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 namespace testsupport
 {
@@ -38,6 +39,18 @@ template <class Reached> [[nodiscard]] bool WaitUntil(Reached reached, int limit
         return w.isNull() || !w->isVisible() || w->windowHandle() == nullptr ||
                w->windowHandle()->isExposed();
     });
+}
+
+// Shows `window` and waits until it is the active window, as the window a
+// user types and clicks in is: only then does a click move the keyboard
+// focus, and so close a grid's editor, before the widget clicked sees it.
+// The X server has one active window, so a test that needs it runs on a
+// screen of its own (tests/CMakeLists.txt: *ClickedAfterTyping*).
+[[nodiscard]] inline bool ShowActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, StateWaitMs);
 }
 
 // Lets the windows settle after a show, a resize or a font change, before a

@@ -216,7 +216,7 @@ bool ArchiveEditorWindow::HoldsUnappliedEdits()
 {
     // A value still in its row's editor (the close button takes no focus)
     // counts as typed.
-    m_grid->CommitOpenEditor();
+    m_grid->CommitTypedValue();
     // With the root or the closing node current, Apply writes nothing.
     return DesignatesRecord(m_context.Archives, m_kind, m_context.Editor.RecordIndex) &&
            GridRows(*m_grid) != m_loadedRows;

@@ -1,6 +1,8 @@
 #include "model/gui/PropertyGrid.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,11 +11,12 @@
 #include <QLineEdit>
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +88,83 @@ int CellWidth(const QTreeView *tree, const QModelIndex &index)
     }
     return width;
 }
+
+// What the help area shows for a row: its caption, and its description on
+// the lines below.
+QString HelpText(const QTreeWidgetItem *item)
+{
+    const QString description = PropertyGrid::Description(item);
+    return description.isEmpty() ? PropertyGrid::Caption(item)
+                                 : PropertyGrid::Caption(item) + QStringLiteral("\n") + description;
+}
+
+// The help area below the rows. Its height is the one the longest help text
+// of the grid's rows takes at its width, whichever row it shows (none at
+// first), and not the one of its own text: were it the latter, the first
+// click on a row would make the grid taller and push aside what stands
+// beside it, and a longer description would shorten the rows, so that the
+// next click lands on another row than the one under the pointer.
+class HelpArea : public QLabel
+{
+  public:
+    HelpArea(QTreeWidget *tree, QWidget *parent) : QLabel(parent), m_tree(tree) {}
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return {WidestWord(), TallestText()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+
+  private:
+    // Room around the text, as QLabel lays a plain text out: the frame, the
+    // margin on both sides and, for a framed label without an indent of its
+    // own, one "x" before the text and above it.
+    int Margins(Qt::Orientation o) const
+    {
+        const QMargins m = contentsMargins();
+        int indent = this->indent();
+        if (indent < 0 && frameWidth() > 0)
+            indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) - 2 * margin();
+        return 2 * margin() + std::max(0, indent) +
+               (o == Qt::Horizontal ? m.left() + m.right() : m.top() + m.bottom());
+    }
+
+    int TallestText() const
+    {
+        // Until a layout gives it a width, each text on its own lines.
+        const int room = testAttribute(Qt::WA_Resized)
+                             ? std::max(1, width() - Margins(Qt::Horizontal))
+                             : QWIDGETSIZE_MAX;
+        const QFontMetrics fm = fontMetrics();
+        int tallest = 0;
+        for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it)
+            tallest = std::max(tallest,
+                               fm.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX),
+                                               int(alignment()) | Qt::TextWordWrap, HelpText(*it))
+                                   .height());
+        return std::max(minimumHeight(), tallest + Margins(Qt::Vertical));
+    }
+
+    // Texts wrap between words, never inside one.
+    int WidestWord() const
+    {
+        const QFontMetrics fm = fontMetrics();
+        int widest = 0;
+        for (QTreeWidgetItemIterator it(m_tree); *it != nullptr; ++it)
+            for (const QString &word : HelpText(*it).split(
+                     QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                widest = std::max(widest, fm.horizontalAdvance(word));
+        return widest + Margins(Qt::Horizontal);
+    }
+
+    QTreeWidget *m_tree;
+};
 
 } // namespace
 
@@ -207,29 +287,33 @@ class PropertyGridDelegate : public QStyledItemDelegate
         return {line.width(), QStyledItemDelegate::sizeHint(wrapped, index).height()};
     }
 
+    // The view hands a value over in the middle of its own work (while it
+    // moves the current row, for one), where a handler of ValueChanged that
+    // rebuilds the grid would delete the items under its feet. So the value
+    // is only queued here, and committed once the editor is gone: at once
+    // when this delegate has closed it (the grid listens to closeEditor
+    // after the view), else on the event loop's next turn.
     void setModelData(QWidget *editor, QAbstractItemModel *,
                       const QModelIndex &index) const override
     {
-        const QString typed = Typed(editor);
-        // Committed once the editor is gone, so that a handler may rebuild
-        // the whole grid from inside ValueChanged.
-        QPersistentModelIndex where(index);
+        m_queued.push_back({QPersistentModelIndex(index), Typed(editor)});
         PropertyGrid *grid = m_grid;
-        PropertyTree *tree = m_tree;
-        QTimer::singleShot(0, grid, [grid, tree, where, typed]() {
-            if (!where.isValid())
-                return;
-            QTreeWidgetItem *item = tree->ItemAt(where);
-            if (item != nullptr && typed != PropertyGrid::Value(item))
-                grid->CommitUserValue(item, typed);
-        });
+        QMetaObject::invokeMethod(
+            grid, [grid]() { grid->CommitQueuedValues(); }, Qt::QueuedConnection);
     }
+
+    struct TypedValue {
+        QPersistentModelIndex Where;
+        QString Text;
+    };
+    std::vector<TypedValue> TakeQueued() { return std::exchange(m_queued, {}); }
 
   private:
     PropertyGrid *m_grid;
     PropertyTree *m_tree;
     mutable QPointer<QWidget> m_open;
     mutable QPersistentModelIndex m_openIndex;
+    mutable std::vector<TypedValue> m_queued; // handed over, not yet committed
 };
 
 PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
@@ -272,8 +356,13 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent)
     });
     m_delegate = new PropertyGridDelegate(this, tree);
     m_tree->setItemDelegate(m_delegate);
+    // Connected after the view, which closes the editor first: the value is
+    // committed before a click that took the focus from the editor reaches
+    // its button, and no editor is left for a rebuilding handler to delete.
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this,
+            &PropertyGrid::CommitQueuedValues);
 
-    m_help = new QLabel(this);
+    m_help = new HelpArea(m_tree, this);
     m_help->setWordWrap(true);
     m_help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_help->setMinimumHeight(48);
@@ -296,6 +385,7 @@ void PropertyGrid::Clear()
     ++m_programmatic;
     m_tree->clear();
     m_help->clear();
+    m_help->updateGeometry();
     --m_programmatic;
 }
 
@@ -314,6 +404,7 @@ QTreeWidgetItem *PropertyGrid::AddCategory(const QString &caption)
     item->setBackground(0, m_tree->palette().alternateBase());
     --m_programmatic;
     FitColumns();
+    m_help->updateGeometry();
     return item;
 }
 
@@ -340,6 +431,7 @@ QTreeWidgetItem *PropertyGrid::AddItem(QTreeWidgetItem *parent, PropertyKind kin
     ShowValue(item);
     --m_programmatic;
     FitColumns();
+    m_help->updateGeometry();
     return item;
 }
 
@@ -369,6 +461,7 @@ void PropertyGrid::SetCaption(QTreeWidgetItem *item, const QString &caption)
     item->setText(CaptionColumn, caption);
     --m_programmatic;
     FitColumns();
+    m_help->updateGeometry();
 }
 
 QString PropertyGrid::Description(const QTreeWidgetItem *item)
@@ -380,6 +473,7 @@ void PropertyGrid::SetDescription(QTreeWidgetItem *item, const QString &text)
 {
     item->setData(0, DescriptionRole, text);
     item->setToolTip(CaptionColumn, text);
+    m_help->updateGeometry();
 }
 
 QString PropertyGrid::Value(const QTreeWidgetItem *item)
@@ -520,8 +614,20 @@ void PropertyGrid::CommitUserValue(QTreeWidgetItem *item, const QString &typed)
     emit ValueChanged(item);
 }
 
-void PropertyGrid::CommitOpenEditor()
+void PropertyGrid::CommitQueuedValues()
 {
+    const auto *tree = static_cast<const PropertyTree *>(m_tree);
+    for (const PropertyGridDelegate::TypedValue &typed : m_delegate->TakeQueued()) {
+        // A handler of an earlier value may have rebuilt the grid.
+        QTreeWidgetItem *item = typed.Where.isValid() ? tree->ItemAt(typed.Where) : nullptr;
+        if (item != nullptr && typed.Text != Value(item))
+            CommitUserValue(item, typed.Text);
+    }
+}
+
+void PropertyGrid::CommitTypedValue()
+{
+    CommitQueuedValues();
     QWidget *editor = m_delegate->OpenEditor();
     if (editor == nullptr)
         return;
@@ -672,10 +778,7 @@ void PropertyGrid::OnCurrentChanged(QTreeWidgetItem *current)
     if (current == nullptr) {
         m_help->clear();
     } else {
-        const QString description = Description(current);
-        m_help->setText(description.isEmpty()
-                            ? Caption(current)
-                            : Caption(current) + QStringLiteral("\n") + description);
+        m_help->setText(HelpText(current));
     }
     if (m_programmatic == 0 && current != nullptr)
         emit SelectionChanged(current);

@@ -9,7 +9,14 @@
 // the typed text before it is committed (a handler may replace the text);
 // ValueChanged after the user committed a value. Setting values, rebuilding
 // the grid or selecting rows from the program raises no ValueChanged, and a
-// read-only row takes no input at all.
+// read-only row takes no input at all. A value typed into a row is
+// committed as soon as its editor closes, so a click on a button that takes
+// the focus from the editor finds the value in the grid.
+//
+// The help area below the rows shows the current row's caption and
+// description; it is as tall as the longest of all its rows' texts, so that
+// choosing a row never moves the rows, or anything beside the grid, under
+// the pointer.
 
 #include <QString>
 #include <QWidget>
@@ -75,9 +82,13 @@ class PropertyGrid : public QWidget
     // user: FormatValue, then the value is stored, then ValueChanged. Nothing
     // happens on a read-only row or a heading.
     void CommitUserValue(QTreeWidgetItem *item, const QString &typed);
-    // The value in a row's open editor committed now, as leaving the row
-    // commits it, and the editor closed; nothing when no editor is open.
-    void CommitOpenEditor();
+    // What the user has typed committed now, as leaving the row commits it:
+    // a value whose editor has closed and whose commit still waits for the
+    // event loop, then the value in a row's open editor, which is closed.
+    // Nothing when there is neither. A window calls it before it acts on
+    // the grid's values from a control that leaves the editor open (a tool
+    // button, a key, the title bar's close button).
+    void CommitTypedValue();
 
     QTreeWidget *tree() const { return m_tree; }
     // Wide enough for every caption and value without scrolling.
@@ -92,6 +103,9 @@ class PropertyGrid : public QWidget
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    friend class PropertyGridDelegate;
+    // Commits the values the delegate has queued, in the order typed.
+    void CommitQueuedValues();
     // Caption column to its widest caption (unless the user has set it),
     // value column to the rest of the width; when the width is short of
     // both, shares of it with the texts wrapped.

@@ -442,8 +442,15 @@ void MainForm::SwitchLanguage(int code)
     PanelRefresh();
 }
 
+void MainForm::CommitTypedValues()
+{
+    for (PropertyGrid *grid : {m_grid1, m_grid2, m_grid3})
+        grid->CommitTypedValue();
+}
+
 void MainForm::ExecuteCommand(int id)
 {
+    CommitTypedValues();
     try {
         Dispatch(id);
     } catch (const std::exception &e) {
@@ -926,6 +933,7 @@ void MainForm::RefreshView()
 
 bool MainForm::ConfirmExit()
 {
+    CommitTypedValues();
     AppState &s = *m_state;
     const model::MsgAnswer answer =
         m_dialogs->Message(s.Texts.MessageTexts[11], s.Texts.MessageTexts[10],
@@ -1007,10 +1015,8 @@ bool MainForm::eventFilter(QObject *watched, QEvent *event)
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (widget != nullptr && widget->window() == this &&
             (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            // A value being typed in a grid is committed (and checked) before
-            // the grids are rebuilt for the other level.
-            for (PropertyGrid *grid : {m_grid1, m_grid2, m_grid3})
-                grid->CommitOpenEditor();
+            // The command first commits (and checks) a value being typed in
+            // a grid, before the grids are rebuilt for the other level.
             ExecuteCommand(key == Qt::Key_Up ? CmdUpperWall : CmdLowerWall);
             return true;
         }

@@ -110,6 +110,10 @@ class MainForm : public QMainWindow
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // Values still being typed in the grids taken as Enter takes them, before
+    // a command or the exit question reads the model: the toolbars, the
+    // menus, the keys and the title bar leave a grid's editor open.
+    void CommitTypedValues();
     void Startup();
     void InitWorkingState();
     void Dispatch(int id);

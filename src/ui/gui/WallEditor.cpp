@@ -143,6 +143,10 @@ WallEditor::WallEditor(AppState &state, model::UserDialogs &dialogs, const Contr
     m_treeViewport = m_c.Tree->viewport();
     m_treeViewport->installEventFilter(this);
     connect(m_c.Close, &QAbstractButton::clicked, this, [this]() {
+        // The close button takes no focus: a value still in a grid's editor
+        // is committed first, as Enter would, and goes with the working copy.
+        for (PropertyGrid *grid : {m_c.PanelGrid, m_c.RoofGrid, m_c.SideWallGrid})
+            grid->CommitTypedValue();
         if (!EditPaneMayClose(m_s, m_dialogs))
             return;
         CloseEditPane(m_s);

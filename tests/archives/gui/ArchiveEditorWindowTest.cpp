@@ -2,7 +2,10 @@
 // the user drives it: Add, a bad value refused with its message, a good one
 // accepted, Apply, Ok; the project saved and opened again holds the record.
 // Each editor is saved to a picture in both languages. Closing the editor
-// with a typed name not applied asks first, whichever way it is closed.
+// with a typed name not applied asks first, whichever way it is closed, also
+// when Ok is clicked while the name is still in its row's editor; Apply
+// clicked then applies the value typed. A click on a row of the grid moves
+// neither the record list nor the grid's rows under the pointer.
 
 #include "archives/gui/ArchiveEditorWindow.h"
 #include "archives/RecordFields.h"
@@ -10,27 +13,34 @@
 #include "archives/gui/ArchiveKindName.h"
 #include "archives/gui/RecordDescriptionWindow.h"
 #include "model/gui/PropertyGrid.h"
+#include "support/GridTyping.h"
 #include "support/HeadlessMainForm.h"
 #include "support/Keys.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "ui/gui/MainForm.h"
 #include "ui/gui/QtDialogs.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -217,22 +227,63 @@ TEST_P(ArchiveEditorCommand, AddsEditsRefusesAppliesAndSaves)
 }
 
 using namespace archives;
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ArchiveEditorCommand,
-    ::testing::Values(EditorCase{ui::CmdMasonryArchive, model::ArchiveMasonry, RowFMax, "-5",
-                                 "1500.456", 1500.46f, "Archivio Murature"},
-                      EditorCase{ui::CmdTieArchive, model::ArchiveTies, RowDiameter, "0", "12.345",
-                                 12.35f, "Definizione Tirante"},
-                      EditorCase{ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f,
-                                 "Definizione Solaio"},
-                      EditorCase{ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0",
-                                 "1.234", 1.234f, "Definizione Aperture"}),
-    [](const ::testing::TestParamInfo<EditorCase> &info) { return KindName(info.param); });
+const EditorCase kEditorCases[] = {
+    {ui::CmdMasonryArchive, model::ArchiveMasonry, RowFMax, "-5", "1500.456", 1500.46f,
+     "Archivio Murature"},
+    {ui::CmdTieArchive, model::ArchiveTies, RowDiameter, "0", "12.345", 12.35f,
+     "Definizione Tirante"},
+    {ui::CmdSlabArchive, model::ArchiveSlabs, RowG2k, "-1", "1.5", 1.5f, "Definizione Solaio"},
+    {ui::CmdOpeningArchive, model::ArchiveOpenings, RowWidth, "0", "1.234", 1.234f,
+     "Definizione Aperture"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEditorCommand, ::testing::ValuesIn(kEditorCases),
+                         [](const ::testing::TestParamInfo<EditorCase> &info) {
+                             return KindName(info.param);
+                         });
+
+// A value typed into its row and Apply clicked straight away, without
+// Enter: the archive holds the value, and Ok then closes without a question.
+class ArchiveEditorClickedAfterTyping : public ::testing::TestWithParam<EditorCase>
+{
+};
+
+TEST_P(ArchiveEditorClickedAfterTyping, ApplyStoresTheValueInItsEditor)
+{
+    const EditorCase &c = GetParam();
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    form.show();
+    ui::AppState &s = form.state();
+    archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                           s.Session,       s.Texts,    dialogs};
+    ArchiveEditorWindow editor(context, c.Kind, &form);
+    ASSERT_TRUE(testsupport::ShowActive(&editor));
+    QWidget *typing = testsupport::OpenRowEditor(*editor.grid(), FindRow(*editor.grid(), c.Row));
+    ASSERT_NE(typing, nullptr);
+    testsupport::TypeOver(typing, QString::fromLatin1(c.Good));
+    QTest::mouseClick(editor.button(EditorCommand::Apply), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(StoredField(s.Archives, c.Kind, 0), c.Stored);
+    EXPECT_TRUE(dialogs.Messages.empty());
+    // Applied: closing asks nothing.
+    QTest::mouseClick(editor.button(EditorCommand::Ok), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_FLOAT_EQ(StoredField(s.Archives, c.Kind, 0), c.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEditorClickedAfterTyping, ::testing::ValuesIn(kEditorCases),
+                         [](const ::testing::TestParamInfo<EditorCase> &info) {
+                             return KindName(info.param);
+                         });
 
 // ---------------------------------------------------------------------------
 // Closing the editor while it shows a name typed and not applied.
 
-enum class CloseBy { OkButton, CloseButton, Escape };
+// OkClicked: a mouse click on Ok in the active window, which moves the
+// focus as it does for the user.
+enum class CloseBy { OkButton, OkClicked, CloseButton, Escape };
 
 struct ClosingCase {
     const char *Name;
@@ -260,6 +311,9 @@ void CloseEditor(ArchiveEditorWindow &editor, CloseBy way)
     switch (way) {
     case CloseBy::OkButton:
         editor.button(EditorCommand::Ok)->click();
+        break;
+    case CloseBy::OkClicked:
+        QTest::mouseClick(editor.button(EditorCommand::Ok), Qt::LeftButton);
         break;
     case CloseBy::CloseButton:
         editor.close();
@@ -300,11 +354,19 @@ TEST_P(ArchiveEditorClosing, AsksBeforeATypedNameIsLost)
         SCOPED_TRACE(answerName);
         StoredNameReset(s.Archives, c.Kind, before);
         ArchiveEditorWindow editor(context, c.Kind, &form);
-        editor.show();
         ui::PropertyGrid &grid = *editor.grid();
         QTreeWidgetItem *name = NameRow(grid, c.Kind);
         ASSERT_NE(name, nullptr);
-        if (c.LeftInEditor) {
+        if (c.Way == CloseBy::OkClicked) {
+            ASSERT_TRUE(testsupport::ShowActive(&editor));
+        } else {
+            editor.show();
+        }
+        if (c.LeftInEditor && c.Way == CloseBy::OkClicked) {
+            QWidget *typing = testsupport::OpenRowEditor(grid, name);
+            ASSERT_NE(typing, nullptr);
+            testsupport::TypeOver(typing, typed);
+        } else if (c.LeftInEditor) {
             grid.tree()->setCurrentItem(name, 1);
             grid.tree()->editItem(name, 1);
             auto *line = grid.tree()->viewport()->findChild<QLineEdit *>();
@@ -347,6 +409,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosingCase{"MasonryCloseButtonNameInItsEditor", model::ArchiveMasonry,
                                   CloseBy::CloseButton, true},
                       ClosingCase{"SlabsEscape", model::ArchiveSlabs, CloseBy::Escape, false}),
+    [](const ::testing::TestParamInfo<ClosingCase> &info) { return info.param.Name; });
+
+// Ok clicked while the name is still in its row's editor, without Enter.
+INSTANTIATE_TEST_SUITE_P(
+    ClickedAfterTyping, ArchiveEditorClosing,
+    ::testing::Values(
+        ClosingCase{"MasonryOkClickedNameInItsEditor", model::ArchiveMasonry, CloseBy::OkClicked,
+                    true},
+        ClosingCase{"TiesOkClickedNameInItsEditor", model::ArchiveTies, CloseBy::OkClicked, true},
+        ClosingCase{"SlabsOkClickedNameInItsEditor", model::ArchiveSlabs, CloseBy::OkClicked, true},
+        ClosingCase{"OpeningsOkClickedNameInItsEditor", model::ArchiveOpenings, CloseBy::OkClicked,
+                    true}),
     [](const ::testing::TestParamInfo<ClosingCase> &info) { return info.param.Name; });
 
 // Nothing to lose, nothing asked: an editor closed untouched (slabs are
@@ -481,6 +555,119 @@ TEST(ArchiveEditorPictures, CircularPlateAndTimberSlab)
         slabs.grab().save(
             QString::fromStdString(testsupport::PicturePath("archive-editor-timber-slab.png")));
         slabs.reject();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The first click on a row of the grid shows the row's help below the rows;
+// the record list, and the rows of the grid, stay where they were under the
+// pointer, so that the next click lands on the row the user aims at. At the
+// window's default size, in both languages, at the platform's font size and
+// at a desktop's 11 points; CTest runs it also on a 1024 x 768 screen, on
+// one scaled by 125 % and on a 1024 x 768 one scaled by 125 %, where the
+// record list stands above the grid.
+
+namespace
+{
+
+// Where the rows of a tree stand in its window.
+std::vector<QRect> RowPlaces(const QTreeWidget *tree)
+{
+    std::vector<QRect> places;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it != nullptr; ++it) {
+        const QRect r = tree->visualItemRect(*it);
+        places.emplace_back(tree->viewport()->mapTo(tree->window(), r.topLeft()), r.size());
+    }
+    return places;
+}
+
+// The first two rows that take a value and stand in sight.
+std::vector<QTreeWidgetItem *> RowsInSight(const ui::PropertyGrid &grid)
+{
+    std::vector<QTreeWidgetItem *> rows;
+    QTreeWidget *tree = grid.tree();
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr && rows.size() < 2; ++it)
+        if ((*it)->parent() != nullptr && !ui::PropertyGrid::IsReadOnly(*it) &&
+            tree->viewport()->rect().contains(tree->visualItemRect(*it)))
+            rows.push_back(*it);
+    return rows;
+}
+
+// The application's font for the test, given back at its end.
+struct AppFont {
+    QFont Kept = QApplication::font();
+    explicit AppFont(int pointSize)
+    {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(pointSize > 0
+                              ? pointSize
+                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize());
+        QApplication::setFont(font);
+    }
+    ~AppFont() { QApplication::setFont(Kept); }
+};
+
+} // namespace
+
+TEST(ArchiveEditorLayout, AClickOnTheGridMovesNoRow)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    for (const char *language : {"ITA", "ENG"}) {
+        ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs, language));
+        ui::AppState &s = form.state();
+        archives::ArchiveEditorContext context{s.ArchiveEditor, s.Archives, s.Wall,
+                                               s.Session,       s.Texts,    dialogs};
+        for (int points : {0, 11}) {
+            const AppFont font(points);
+            for (model::ArchiveKind kind : {model::ArchiveMasonry, model::ArchiveTies,
+                                            model::ArchiveSlabs, model::ArchiveOpenings}) {
+                const std::string name = testsupport::ArchiveKindName(kind) + "-" + language + "-" +
+                                         std::to_string(QApplication::font().pointSize()) + "pt";
+                SCOPED_TRACE(name);
+                ArchiveEditorWindow editor(context, kind, &form);
+                editor.show();
+                ASSERT_TRUE(testsupport::WaitShown(&editor));
+                testsupport::Settle();
+                const QSize area = editor.screen()->availableGeometry().size();
+                const std::string picture = "archive-editor-click-" + name + "-" +
+                                            std::to_string(area.width()) + "x" +
+                                            std::to_string(area.height());
+                editor.grab().save(
+                    QString::fromStdString(testsupport::PicturePath(picture + "-before.png")));
+                ui::PropertyGrid &grid = *editor.grid();
+                QTreeWidget *rows = grid.tree();
+                const std::vector<QTreeWidgetItem *> aimed = RowsInSight(grid);
+                ASSERT_EQ(aimed.size(), 2u);
+                const QRect list = editor.tree()->geometry();
+                const std::vector<QRect> records = RowPlaces(editor.tree());
+                const std::vector<QRect> cells = RowPlaces(rows);
+                // Each click where the value of its row stood in the window at
+                // first, as the user aims at it.
+                const int valueX = rows->header()->sectionViewportPosition(1) + 8;
+                const QPoint aims[2] = {
+                    rows->viewport()->mapTo(
+                        &editor, QPoint(valueX, rows->visualItemRect(aimed[0]).center().y())),
+                    rows->viewport()->mapTo(
+                        &editor, QPoint(valueX, rows->visualItemRect(aimed[1]).center().y()))};
+                for (int k = 0; k < 2; ++k) {
+                    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                                      rows->viewport()->mapFrom(&editor, aims[k]));
+                    testsupport::Settle();
+                    ASSERT_NE(rows->currentItem(), nullptr);
+                    EXPECT_EQ(
+                        ui::PropertyGrid::Caption(rows->currentItem()).toStdString(),
+                        ui::PropertyGrid::Caption(aimed[static_cast<std::size_t>(k)]).toStdString())
+                        << "click " << k + 1 << " landed on another row";
+                    EXPECT_EQ(editor.tree()->geometry(), list) << "click " << k + 1;
+                    EXPECT_EQ(RowPlaces(editor.tree()), records) << "click " << k + 1;
+                    EXPECT_EQ(RowPlaces(rows), cells) << "click " << k + 1;
+                }
+                editor.grab().save(
+                    QString::fromStdString(testsupport::PicturePath(picture + "-after.png")));
+                editor.reject();
+            }
+        }
     }
 }
 

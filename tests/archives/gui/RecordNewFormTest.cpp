@@ -3,8 +3,9 @@
 // picked in the reference row, a bad value and one the analysis would refuse
 // are refused with their warnings, a good one accepted, Ok appends the
 // record; the project saved and opened again holds it. In edit mode Ok
-// writes over the record it opened on and the walls using it follow. Each
-// kind is saved to a picture in both languages.
+// writes over the record it opened on and the walls using it follow; Ok
+// clicked while a value is still in its row's editor writes that value.
+// Each kind is saved to a picture in both languages.
 
 #include "archives/gui/RecordNewForm.h"
 #include "archives/RecordFields.h"
@@ -12,14 +13,17 @@
 #include "archives/gui/ArchiveKindName.h"
 #include "model/ArchiveLinks.h"
 #include "model/gui/PropertyGrid.h"
+#include "support/GridTyping.h"
 #include "support/HeadlessMainForm.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "ui/gui/MainForm.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -174,22 +178,56 @@ TEST_P(RecordNewFormTest, StartsFromAnotherRecordRefusesAndAppends)
 }
 
 using namespace archives;
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RecordNewFormTest,
-    ::testing::Values(
-        // γM up to 99 here, where the archive editor stops at 9.
-        RecordCase{model::ArchiveMasonry, RowReferenceMasonry, "Definizione Muratura", RowGammaM,
-                   "99.01", "99", 99.0f, RowUnitWeight, "0"},
-        RecordCase{model::ArchiveTies, RowReferenceTie, "Definizione Tirante", RowPlateHeight, "0",
-                   "12.345", 12.35f, RowUltimateStrain, "2"},
-        // G1k is typed here whatever the slab kind.
-        RecordCase{model::ArchiveSlabs, RowReferenceSlab, "Definizione Solaio", RowG1k, "-1", "3.2",
-                   3.2f, RowQk, "5000"},
-        RecordCase{model::ArchiveOpenings, RowReferenceOpening, "Definizione Aperture", RowWidth,
-                   "0", "1.234", 1.234f, RowHeight, "2000"}),
-    [](const ::testing::TestParamInfo<RecordCase> &info) {
-        return testsupport::ArchiveKindName(info.param.Kind);
-    });
+const RecordCase kRecordCases[] = {
+    // γM up to 99 here, where the archive editor stops at 9.
+    {model::ArchiveMasonry, RowReferenceMasonry, "Definizione Muratura", RowGammaM, "99.01", "99",
+     99.0f, RowUnitWeight, "0"},
+    {model::ArchiveTies, RowReferenceTie, "Definizione Tirante", RowPlateHeight, "0", "12.345",
+     12.35f, RowUltimateStrain, "2"},
+    // G1k is typed here whatever the slab kind.
+    {model::ArchiveSlabs, RowReferenceSlab, "Definizione Solaio", RowG1k, "-1", "3.2", 3.2f, RowQk,
+     "5000"},
+    {model::ArchiveOpenings, RowReferenceOpening, "Definizione Aperture", RowWidth, "0", "1.234",
+     1.234f, RowHeight, "2000"},
+};
+
+std::string RecordCaseName(const ::testing::TestParamInfo<RecordCase> &info)
+{
+    return testsupport::ArchiveKindName(info.param.Kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordNewFormTest, ::testing::ValuesIn(kRecordCases),
+                         RecordCaseName);
+
+// Edit mode, a value typed into its row and Ok clicked straight away,
+// without Enter: the record holds the value.
+class RecordNewFormClickedAfterTyping : public RecordNewFormTest
+{
+};
+
+TEST_P(RecordNewFormClickedAfterTyping, OkWritesTheValueInItsEditor)
+{
+    const RecordCase &c = GetParam();
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
+    form.show();
+    ui::AppState &s = form.state();
+    s.ArchiveEditor.RecordMode = 1;
+    s.ArchiveEditor.RecordIndex = 1;
+    const int count = archives::ArchiveCount(s.Archives, c.Kind);
+    RecordNewForm editor(Context(form), c.Kind, &form);
+    ASSERT_TRUE(testsupport::ShowActive(&editor));
+    QWidget *typing = testsupport::OpenRowEditor(*editor.grid(), FindRow(*editor.grid(), c.Row));
+    ASSERT_NE(typing, nullptr);
+    testsupport::TypeOver(typing, QString::fromLatin1(c.Good));
+    QTest::mouseClick(editor.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_TRUE(dialogs.Messages.empty());
+    EXPECT_EQ(archives::ArchiveCount(s.Archives, c.Kind), count);
+    EXPECT_FLOAT_EQ(StoredField(s.Archives, c.Kind, 1), c.Stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecordNewFormClickedAfterTyping, ::testing::ValuesIn(kRecordCases),
+                         RecordCaseName);
 
 TEST(RecordNewFormEdit, OkWritesOverTheRecordAndTheWallsFollow)
 {

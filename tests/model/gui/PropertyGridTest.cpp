@@ -1,14 +1,23 @@
 #include "model/gui/PropertyGrid.h"
 
+#include "support/GridTyping.h"
 #include "support/TextFit.h"
+#include "support/Waits.h"
 
 #include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace
@@ -254,4 +263,203 @@ TEST(PropertyGridColumns, FitTheTextsAndTheHeaderEdgeResizes)
     grid.resize(90, 300);
     QCoreApplication::processEvents();
     EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// A value typed into a row and followed straight by a mouse click elsewhere
+// in the window, without Enter: the press takes the focus from the editor,
+// and whatever the click does finds the value committed, also when the
+// handler of the value rebuilds the whole grid.
+
+namespace
+{
+
+struct TypingCase {
+    const char *Name;
+    PropertyKind Kind;
+    const char *Typed; // typed over the editor's text; a list row takes Key
+    Qt::Key Key;
+    const char *Expected; // the row's value afterwards
+    bool Rebuilds;        // ValueChanged builds the grid again
+};
+
+void PrintTo(const TypingCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+// A window with a grid of a text, a number and a list row, and a button
+// below it. What the grid holds is kept in `values`, as a window keeps its
+// working copy, and the grid is built from it.
+struct TypingWindow {
+    QWidget window;
+    PropertyGrid *grid = new PropertyGrid(&window);
+    QPushButton *button = new QPushButton(QStringLiteral("Ok"), &window);
+    QStringList captions{QStringLiteral("Altezza [m]"), QStringLiteral("Piani"),
+                         QStringLiteral("Resistenza")};
+    QStringList values{QStringLiteral("3,00"), QStringLiteral("2"), QStringLiteral("1")};
+    int changes = 0;
+
+    explicit TypingWindow(bool rebuilds)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(grid);
+        layout->addWidget(button);
+        Build();
+        QObject::connect(grid, &PropertyGrid::ValueChanged, [this, rebuilds](QTreeWidgetItem *row) {
+            ++changes;
+            values[captions.indexOf(PropertyGrid::Caption(row))] = PropertyGrid::Value(row);
+            if (rebuilds)
+                Build();
+        });
+        window.resize(420, 320);
+    }
+
+    void Build()
+    {
+        grid->Clear();
+        QTreeWidgetItem *category = grid->AddCategory(QStringLiteral("Geometria"));
+        grid->AddItem(category, PropertyKind::Text, captions[0], values[0]);
+        QTreeWidgetItem *number =
+            grid->AddItem(category, PropertyKind::Number, captions[1], values[1]);
+        grid->SetSpinLimits(number, 1, 9);
+        QTreeWidgetItem *list = grid->AddItem(category, PropertyKind::List, captions[2], values[2]);
+        grid->AddChoice(list, QStringLiteral("Resistenza Infinita"), 0);
+        grid->AddChoice(list, QStringLiteral("Distribuzione Lineare"), 1);
+        grid->SetExpanded(category, true);
+    }
+
+    QTreeWidgetItem *Row(int index) const
+    {
+        return PropertyGrid::Child(grid->Category(0), index + 1);
+    }
+
+    // The row's editor opened by a click on its value and given the keys.
+    QWidget *TypeInto(int index, const TypingCase &c)
+    {
+        QWidget *editor = testsupport::OpenRowEditor(*grid, Row(index));
+        if (editor == nullptr)
+            return nullptr;
+        if (c.Kind == PropertyKind::List)
+            QTest::keyClick(editor, c.Key);
+        else
+            testsupport::TypeOver(editor, QString::fromLatin1(c.Typed));
+        return editor;
+    }
+};
+
+class PropertyGridClickedAfterTyping : public ::testing::TestWithParam<TypingCase>
+{
+};
+
+} // namespace
+
+TEST_P(PropertyGridClickedAfterTyping, AButtonFindsTheValueInTheGrid)
+{
+    const TypingCase &c = GetParam();
+    TypingWindow w(c.Rebuilds);
+    const int index = c.Kind == PropertyKind::Text ? 0 : c.Kind == PropertyKind::Number ? 1 : 2;
+    QString seen;
+    int changesSeen = -1;
+    QObject::connect(w.button, &QPushButton::clicked, [&] {
+        seen = PropertyGrid::Value(w.Row(index));
+        changesSeen = w.changes;
+    });
+    ASSERT_TRUE(testsupport::ShowActive(&w.window));
+    ASSERT_NE(w.TypeInto(index, c), nullptr);
+    QTest::mouseClick(w.button, Qt::LeftButton);
+    EXPECT_EQ(changesSeen, 1);
+    EXPECT_EQ(seen, QString::fromLatin1(c.Expected));
+    // Nothing more comes later from the event loop.
+    testsupport::Settle();
+    EXPECT_EQ(w.changes, 1);
+    EXPECT_EQ(w.values[index], QString::fromLatin1(c.Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, PropertyGridClickedAfterTyping,
+    ::testing::Values(
+        TypingCase{"TextRow", PropertyKind::Text, "4,50", Qt::Key_unknown, "4,50", false},
+        TypingCase{"NumberRow", PropertyKind::Number, "7", Qt::Key_unknown, "7", false},
+        TypingCase{"ListRow", PropertyKind::List, "", Qt::Key_Up, "0", false},
+        TypingCase{"TextRowOfAGridRebuiltByItsHandler", PropertyKind::Text, "4,50", Qt::Key_unknown,
+                   "4,50", true},
+        TypingCase{"ListRowOfAGridRebuiltByItsHandler", PropertyKind::List, "", Qt::Key_Up, "0",
+                   true}),
+    [](const ::testing::TestParamInfo<TypingCase> &info) { return info.param.Name; });
+
+// A click on another row while a value is being typed commits the value,
+// and the row clicked keeps the editor the click opened on it, though the
+// handler of the value built the grid again.
+TEST(PropertyGridClickedAfterTyping, AnotherRowClickedKeepsItsEditor)
+{
+    TypingWindow w(true);
+    ASSERT_TRUE(testsupport::ShowActive(&w.window));
+    const TypingCase typing{"TextRow", PropertyKind::Text, "4,50", Qt::Key_unknown, "4,50", true};
+    ASSERT_NE(w.TypeInto(0, typing), nullptr);
+    const QPointer<QComboBox> combo =
+        qobject_cast<QComboBox *>(testsupport::OpenRowEditor(*w.grid, w.Row(2)));
+    testsupport::Settle();
+    EXPECT_EQ(w.changes, 1);
+    EXPECT_EQ(w.values[0], "4,50");
+    EXPECT_EQ(PropertyGrid::Value(w.Row(0)), "4,50");
+    ASSERT_NE(w.grid->tree()->currentItem(), nullptr);
+    EXPECT_EQ(PropertyGrid::Caption(w.grid->tree()->currentItem()), w.captions[2]);
+    ASSERT_FALSE(combo.isNull()) << "no editor open on the row clicked";
+    EXPECT_EQ(QApplication::focusWidget(), combo.data());
+    EXPECT_EQ(combo->currentText(), "Distribuzione Lineare");
+}
+
+// The help area below the rows is as tall as the longest of its rows' texts
+// needs from the start: choosing a row, the first one or one with a long
+// description, moves neither the rows nor a list above the grid that shares
+// the window's height with it, and the text shows whole.
+TEST(PropertyGridHelpArea, ChoosingARowMovesNothing)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *list = new QTreeWidget(&window);
+    for (int i = 1; i <= 12; ++i)
+        new QTreeWidgetItem(list, {QStringLiteral("[%1] - Materiale").arg(i)});
+    auto *grid = new PropertyGrid(&window);
+    layout->addWidget(list, 2);
+    layout->addWidget(grid, 3);
+    QTreeWidgetItem *category = grid->AddCategory("Muratura");
+    QTreeWidgetItem *rows[3] = {
+        grid->AddItem(category, PropertyKind::Text, "f min [kN/mq]", "100,00"),
+        grid->AddItem(category, PropertyKind::Text, "f max [kN/mq]", "180,00"),
+        grid->AddItem(category, PropertyKind::Text, "E min [N/mmq]", "690,00")};
+    grid->SetDescription(rows[1],
+                         "Resistenza media a compressione della muratura, valore massimo "
+                         "dell'intervallo della tabella per la tipologia scelta, prima dei "
+                         "coefficienti correttivi per malta buona, giunti sottili, ricorsi o "
+                         "listature, connessione trasversale e consolidamenti");
+    grid->SetExpanded(category, true);
+    window.resize(300, 330);
+    window.show();
+    ASSERT_TRUE(testsupport::WaitShown(&window));
+    testsupport::Settle();
+
+    QTreeWidget *tree = grid->tree();
+    const auto where = [&](QTreeWidgetItem *row) {
+        return QRect(tree->viewport()->mapTo(&window, tree->visualItemRect(row).topLeft()),
+                     tree->visualItemRect(row).size());
+    };
+    const QRect listBefore = list->geometry();
+    QRect rowsBefore[3];
+    for (int i = 0; i < 3; ++i)
+        rowsBefore[i] = where(rows[i]);
+    for (int i : {0, 1, 2, 0}) {
+        SCOPED_TRACE(PropertyGrid::Caption(rows[i]).toStdString());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(rows[i]).center());
+        testsupport::Settle();
+        ASSERT_EQ(tree->currentItem(), rows[i]);
+        EXPECT_EQ(list->geometry(), listBefore);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(where(rows[k]), rowsBefore[k]) << k;
+        testsupport::TextFit fit(QStringLiteral("grid below a list"));
+        fit.CheckWindow(&window);
+        EXPECT_TRUE(fit.Faults().isEmpty()) << fit.Faults().join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -1,13 +1,16 @@
 #include "ui/gui/CriteriaDialog.h"
 
 #include "model/gui/PropertyGrid.h"
+#include "support/GridTyping.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "texts/UiTexts.h"
 #include "ui/CriteriaValidation.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidgetItem>
 #include <gtest/gtest.h>
 
@@ -154,6 +157,49 @@ TEST_F(CriteriaFixture, OkWritesEveryOptionAndOrdersTheWalls)
     const std::array<std::int16_t, 6> flags{0, 0, 1, 0, 1, 1};
     EXPECT_EQ(options.PgaStateFlags, flags);
     EXPECT_TRUE(dialogs.Messages.empty());
+}
+
+// A value typed into a row of either tab and Ok clicked straight away,
+// without Enter: the options hold the value, checked as Enter checks it.
+struct CriteriaDialogClickedAfterTyping : CriteriaFixture {
+};
+
+TEST_F(CriteriaDialogClickedAfterTyping, OkWritesTheValueInItsEditor)
+{
+    const struct {
+        const char *Name;
+        int Tab, Id;
+        const char *Typed;
+        float model::AnalysisOptions::*Option;
+        float Stored;
+        int Warnings;
+    } cases[] = {
+        {"damping SLV", 0, ui::CritDampingSlv, "12.5", &model::AnalysisOptions::DampingSlv, 12.5f,
+         0},
+        {"force factor", 1, ui::CritTieForceFactor, "1,75", &model::AnalysisOptions::TieForceFactor,
+         1.75f, 0},
+        {"refused base", 1, ui::CritPlateBaseMin, "-3", &model::AnalysisOptions::PlateBaseMin,
+         200.0f, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        ui::DefaultCriteria(options);
+        dialogs.Messages.clear();
+        ui::CriteriaDialog dialog(options, texts, 2, 0, ',', dialogs);
+        dialog.tabs()->setCurrentIndex(c.Tab);
+        ASSERT_TRUE(testsupport::ShowActive(&dialog));
+        PropertyGrid *grid = c.Tab == 0 ? dialog.grid1() : dialog.grid2();
+        QWidget *typing = testsupport::OpenRowEditor(*grid, ById(grid, c.Id));
+        ASSERT_NE(typing, nullptr);
+        testsupport::TypeOver(typing, QString::fromLatin1(c.Typed));
+        QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+        // A refused value is warned about and put back before the click
+        // ends, as Enter would; the click then closes the window.
+        EXPECT_EQ(dialogs.Messages.size(), static_cast<std::size_t>(c.Warnings));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FLOAT_EQ(options.*c.Option, c.Stored);
+    }
 }
 
 // Pictures of both tabs, for a person to look at.

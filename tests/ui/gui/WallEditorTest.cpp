@@ -1,12 +1,16 @@
 // The wall editor in the main window, driven through the command ids, the
-// grids' own commits and selections and the tree's clicks.
+// grids' own commits and selections and the tree's clicks; and a value left
+// in a grid's editor, taken by a click on the toolbar, the edit pane's close
+// button or the exit question.
 
 #include "ui/gui/MainForm.h"
 
 #include "model/Format.h"
+#include "support/GridTyping.h"
 #include "support/Keys.h"
 #include "support/MainFormPicture.h"
 #include "support/TestPictures.h"
+#include "support/Waits.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/GridDriver.h"
 #include "ui/gui/PropertyGrid.h"
@@ -21,6 +25,8 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -508,6 +514,84 @@ TEST_F(WallEditorWindow, ScreenshotsOfEveryEditMode)
         EXPECT_EQ(form.panelGrid()->Category(0)->text(0), "Timpano");
         Save(form, "veltora-editor-gable" + tag);
     }
+}
+
+// ---------------------------------------------------------------------------
+// A value typed into a grid row and not yet committed when a control that
+// takes no focus (a toolbar button, the edit pane's close button, the title
+// bar) acts on the model: the value is taken first, as Enter would take it.
+
+struct WallEditorClickedAfterTyping : WallEditorWindow {
+    // The toolbar button that runs a command.
+    static QToolButton *ToolButton(ui::MainForm &form, int id)
+    {
+        for (QAction *action : form.commandBar()->FindControls(id))
+            for (QObject *control : action->associatedObjects())
+                if (auto *button = qobject_cast<QToolButton *>(control);
+                    button != nullptr && button->isVisible())
+                    return button;
+        return nullptr;
+    }
+};
+
+TEST_F(WallEditorClickedAfterTyping, ASaveTakesTheWidthInItsEditor)
+{
+    enum class SaveBy { ToolbarButton, ExitQuestion };
+    for (SaveBy way : {SaveBy::ToolbarButton, SaveBy::ExitQuestion}) {
+        SCOPED_TRACE(way == SaveBy::ToolbarButton ? "toolbar" : "exit question");
+        const std::string project =
+            dir.filePath(way == SaveBy::ToolbarButton ? "toolbar.qvx" : "exit.qvx").toStdString();
+        {
+            ui::MainForm form(Options("ENG"));
+            ASSERT_TRUE(testsupport::ShowActive(&form));
+            Choose(form, 2);
+            QWidget *typing =
+                testsupport::OpenRowEditor(*form.panelGrid(), Row(form.panelGrid(), 1042));
+            ASSERT_NE(typing, nullptr);
+            testsupport::TypeOver(typing, QStringLiteral("7.25"));
+            dialogs.FileAnswers = {project};
+            if (way == SaveBy::ToolbarButton) {
+                QToolButton *save = ToolButton(form, ui::CmdSaveTool);
+                ASSERT_NE(save, nullptr);
+                QTest::mouseClick(save, Qt::LeftButton);
+                EXPECT_FLOAT_EQ(form.state().Wall.StoreyPanels[0].Width, 7.25f);
+                dialogs.Answers = {model::MsgAnswer::No};
+            } else {
+                dialogs.Answers = {model::MsgAnswer::Yes};
+            }
+            form.close();
+            EXPECT_TRUE(dialogs.FileAnswers.empty()) << "not saved";
+        }
+        ui::MainForm reopened(Options("ENG"));
+        dialogs.FileAnswers = {project};
+        dialogs.Answers = {model::MsgAnswer::No};
+        reopened.ExecuteCommand(ui::CmdOpen);
+        ASSERT_GE(reopened.state().Wall.StoreyPanels.size(), 1u);
+        EXPECT_FLOAT_EQ(reopened.state().Wall.StoreyPanels[0].Width, 7.25f);
+    }
+}
+
+TEST_F(WallEditorClickedAfterTyping, ThePaneCloseButtonTakesTheOpeningInItsEditor)
+{
+    ui::MainForm form(Options());
+    ASSERT_TRUE(testsupport::ShowActive(&form));
+    ui::AppState &s = form.state();
+    const int stored = s.Wall.StoreyPanels[0].OpeningCount;
+    Choose(form, 2);
+    form.ExecuteCommand(ui::CmdEditOpenings);
+    form.ExecuteCommand(ui::CmdAddElement);
+    // The new opening's right edge.
+    QWidget *typing =
+        testsupport::OpenRowEditor(*form.panelGrid(), Row(form.panelGrid(), 3000 + stored));
+    ASSERT_NE(typing, nullptr);
+    testsupport::TypeOver(typing, QStringLiteral("1.5"));
+    QTest::mouseClick(form.closeButton(), Qt::LeftButton);
+    EXPECT_EQ(s.Session.EditMode, -1);
+    ASSERT_EQ(s.Wall.StoreyPanels[0].OpeningCount, stored + 1);
+    const model::OpeningRecord &added =
+        s.Wall.StoreyPanels[0].Openings[static_cast<std::size_t>(stored)];
+    EXPECT_NEAR(added.X + added.Width, 1.5f, 1e-5f);
+    EXPECT_TRUE(dialogs.Messages.empty());
 }
 
 } // namespace
