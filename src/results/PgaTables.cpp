@@ -122,20 +122,6 @@ void CollectMechPga(const analysis::AnalysisState &state, float slvS,
     }
 }
 
-float MinOfValues(const std::vector<float> &values)
-{
-    if (values.size() < 2)
-        return 0.0f;
-    return *std::min_element(values.begin() + 1, values.end());
-}
-
-float MaxOfValues(const std::vector<float> &values)
-{
-    if (values.size() < 2)
-        return 0.0f;
-    return *std::max_element(values.begin() + 1, values.end());
-}
-
 namespace
 {
 

@@ -55,21 +55,16 @@ void CollectMechPga(const analysis::AnalysisState &state, float slvS,
                     std::vector<pga::PgaOutcome> *linearOutcomes = nullptr,
                     std::vector<pga::PgaOutcome> *nonLinearOutcomes = nullptr);
 
-// Smallest and largest of elements 1..n (zeros included); 0 and 0 when
-// there are none. The first of equal values wins, as it makes no difference.
-float MinOfValues(const std::vector<float> &values);
-float MaxOfValues(const std::vector<float> &values);
-
 // A value of a PGA search and what it says.
 struct PgaValue {
     float Value = 0;
     pga::PgaOutcome Outcome = pga::PgaOutcome::Reached;
 };
 
-// The smallest and the largest of elements 1..n of `values`, whose outcomes
-// `outcomes` gives (indexed alike; a missing one is a value), as the PGA
-// windows show them: elements without a value take no part (NoValue when
-// none is left). The smallest is a lower bound when every element at it is
+// The smallest and the largest of elements 1..n of `values` (zeros
+// included), whose outcomes `outcomes` gives (indexed alike; a missing one
+// is a value), as the PGA windows show them: elements without a value take
+// no part (NoValue when none is left). The smallest is a lower bound when every element at it is
 // one, the largest when any element at it is one: the mechanism's own PGA
 // lies above it.
 PgaValue SmallestPga(const std::vector<float> &values,

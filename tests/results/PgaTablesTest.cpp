@@ -80,8 +80,9 @@ TEST(PgaTables, MechPgaTableOfEveryLimitState)
         EXPECT_FLOAT_EQ(sitePga, c.SitePga) << c.State;
         EXPECT_FLOAT_EQ(siteTr, c.SiteTr) << c.State;
     }
-    EXPECT_FLOAT_EQ(MinOfValues({0.0f, 0.5f, 0.0f, 0.7f}), 0.0f);
-    EXPECT_FLOAT_EQ(MaxOfValues({9.0f, 0.5f, 0.0f, 0.7f}), 0.7f); // element 0 takes no part
+    // The windows' smallest and largest: zeros included, element 0 not.
+    EXPECT_FLOAT_EQ(SmallestPga({0.0f, 0.5f, 0.0f, 0.7f}, {}).Value, 0.0f);
+    EXPECT_FLOAT_EQ(LargestPga({9.0f, 0.5f, 0.0f, 0.7f}, {}).Value, 0.7f);
 }
 
 TEST(PgaTables, CollectMechPgaScalesBySOfSlv)
