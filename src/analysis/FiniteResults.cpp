@@ -92,6 +92,8 @@ void MakeNoMechanism(MechResult &mech)
     none.ActivationLevel = FiniteOrZero(mech.ActivationLevel);
     none.HingePosition = FiniteOrZero(mech.HingePosition);
     none.SecondBlockSize = FiniteOrZero(mech.SecondBlockSize);
+    // Its PGA fields are zeros, not an activation PGA of 0 g.
+    none.PgaOutcomes.fill(pga::PgaOutcome::NoValue);
     mech = std::move(none);
 }
 

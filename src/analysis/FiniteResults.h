@@ -16,7 +16,8 @@ bool IsFiniteRecord(const MechResult &mech);
 
 // Keeps which part of the wall the record is (FirstPanel, LastPanel, Kind,
 // Name and, when finite, ActivationLevel, HingePosition, SecondBlockSize)
-// and zeroes every result: Alpha0 0, no curve, no demand, no PGA.
+// and zeroes every result: Alpha0 0, no curve, no demand, no PGA (every
+// search's outcome NoValue).
 void MakeNoMechanism(MechResult &mech);
 
 // MakeNoMechanism on every record 0..MechCount-1 that is not finite;

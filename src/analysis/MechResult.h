@@ -6,6 +6,8 @@
 // Reals are 32-bit, integers and flags 16-bit (-1 true, 0 false), as the
 // rest of the program keeps them; g = 9.806 m/s².
 
+#include "pga/PgaOutcome.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -128,6 +130,14 @@ struct MechResult {
     float OverturningMoment = 0; // kN·m, virtual work of the horizontal forces (M_rib)
     float StabilisingMoment = 0; // kN·m, virtual work of the stabilising forces (M_st)
     std::array<float, CurveStorageSize> CurveStorage{};
+    // What the PGA values of each search say, by LimitStateIndex (0..3 the
+    // linear searches, 4 and 5 the non-linear ones): the capacity, its
+    // return period and both ratios of that state are values, lower bounds
+    // or none. Written by the PGA stage (analysis::RunMechanismPga), the one
+    // place that weighs each search against its check; a record that never
+    // ran it holds plain values. Under Eurocode 8, AgCapacityLinear and
+    // AgCapacityNonLinear follow the SLV entries (LsSlv, LsSlvNonLinear).
+    std::array<pga::PgaOutcome, 6> PgaOutcomes{};
 
     // Number of capacity-curve steps n (ACurve(1..n)).
     int CurvePointCount() const { return ACurve.empty() ? 0 : static_cast<int>(ACurve.size()) - 1; }
@@ -164,6 +174,11 @@ struct MechResult {
     float NlTrCapacity(int nl) const { return CurveStorage[SlotNlTrCapacity + nl]; }
     float NlPgaRatio(int nl) const { return CurveStorage[SlotNlPgaRatio + nl]; }
     float NlTrRatio(int nl) const { return CurveStorage[SlotNlTrRatio + nl]; }
+    // state: a LimitStateIndex 0..5.
+    pga::PgaOutcome Outcome(int state) const
+    {
+        return PgaOutcomes[static_cast<std::size_t>(state)];
+    }
     float SlvPeriodCopy() const { return CurveStorage[SlotSlvPeriodCopy]; }
     float SeSlv(int i) const { return CurveStorage[SlotSeSlv + i]; }
     float SdeSlv(int i) const { return CurveStorage[SlotSdeSlv + i]; }

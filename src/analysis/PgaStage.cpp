@@ -7,8 +7,46 @@
 #include "pga/ActivationPga.h"
 #include "seismic/SeismicRecords.h"
 
+#include <cmath>
+#include <utility>
+
 namespace analysis
 {
+
+namespace
+{
+
+// Whether a check has no verdict: its ratio at ground is not above 0, or not
+// finite, which the results and the report word as "not computable".
+bool NoVerdict(float groundRatio)
+{
+    return !(groundRatio > 0.0f) || !std::isfinite(groundRatio);
+}
+
+// The outcome of every search as the record keeps it: the search's own, but
+// none where the check it answers has no verdict, since a capacity found for
+// a check that cannot be computed (a secant period of 0, a capacity of 0)
+// would read as an activation PGA. SLO and SLC of the linear analysis have
+// no check of their own; the non-linear SLC search answers the SLC check
+// under NTC 2018 and the SLV check under the other editions.
+void KeepOutcomes(const pga::PgaResults &out, bool ntc18, MechResult &mech)
+{
+    for (int ls = LsSlo; ls <= LsSlc; ++ls)
+        mech.PgaOutcomes[static_cast<std::size_t>(ls)] = out.Outcome[static_cast<std::size_t>(ls)];
+    mech.PgaOutcomes[LsSlvNonLinear] = out.NlOutcome[0];
+    mech.PgaOutcomes[LsSlcNonLinear] = out.NlOutcome[1];
+    const std::pair<int, float> checks[] = {
+        {LsSld, mech.AccRatioSldGround},
+        {LsSlv, mech.AccRatioSlvGround},
+        {LsSlvNonLinear, mech.DispRatioSlvGround},
+        {LsSlcNonLinear, ntc18 ? mech.DispRatioSlcGround : mech.DispRatioSlvGround},
+    };
+    for (const auto &[state, ratio] : checks)
+        if (NoVerdict(ratio))
+            mech.PgaOutcomes[static_cast<std::size_t>(state)] = pga::PgaOutcome::NoValue;
+}
+
+} // namespace
 
 void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mech)
 {
@@ -55,6 +93,7 @@ void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mec
         mech.NlPgaRatio(nl) = out.NlPgaRatio[i];
         mech.NlTrRatio(nl) = out.NlTrRatio[i];
     }
+    KeepOutcomes(out, pctx.Spectra.IsNtc18(), mech);
 }
 
 MechanismPgaStage PgaStageOf(AnalysisContext &ctx, pga::PgaSteps &steps)

@@ -23,7 +23,9 @@ using MechanismPgaStage = std::function<void(MechResult &)>;
 // context's seismic state, with the library's rows kept in `steps`. Runs
 // after the linear and non-linear demands and their ratios: a check whose
 // ratio at height is above 0 reports a verdict there, and its search then
-// reads the height demand too.
+// reads the height demand too. Each search's outcome goes to PgaOutcomes:
+// its own, or NoValue where the check it answers has no verdict (a ratio at
+// ground not above 0, "not computable").
 void RunMechanismPga(AnalysisContext &ctx, pga::PgaSteps &steps, MechResult &mech);
 
 // RunMechanismPga bound to the context and the rows.

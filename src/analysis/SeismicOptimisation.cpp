@@ -34,10 +34,11 @@ std::optional<float> SmallestPgaRatio(const AnalysisState &state,
                                       const std::array<std::int16_t, 6> &flags)
 {
     std::optional<float> r;
-    auto consider = [&r](float v) {
+    auto consider = [&r](float v, pga::PgaOutcome outcome) {
         // A later candidate replaces the smallest only when strictly smaller;
-        // a ratio without value (NaN) counts as no capacity at all.
-        if (std::isnan(v))
+        // a ratio without value (NaN, or a search without one) counts as no
+        // capacity at all.
+        if (std::isnan(v) || outcome == pga::PgaOutcome::NoValue)
             v = 0.0f;
         if (!r || v < *r)
             r = v;
@@ -47,9 +48,9 @@ std::optional<float> SmallestPgaRatio(const AnalysisState &state,
         const MechResult &m = state.MechResults[static_cast<std::size_t>(k)];
         for (int ls = LsSlo; ls <= LsSlc; ++ls)
             if (flags[static_cast<std::size_t>(ls)] == 1)
-                consider(m.PgaRatio(ls));
+                consider(m.PgaRatio(ls), m.Outcome(ls));
         if (flags[LsSlvNonLinear] == 1)
-            consider(m.NlPgaRatio(0));
+            consider(m.NlPgaRatio(0), m.Outcome(LsSlvNonLinear));
     }
     return r;
 }

@@ -40,6 +40,9 @@ namespace analysis
 // The smallest candidate ratio r of the mechanisms 0..MechCount-1 under
 // `flags` (SLO, SLD, SLV, SLC, SLV non-linear, SLC non-linear; 1 =
 // compared); empty when there is no candidate (no mechanism, or no flag set).
+// A ratio whose search has no value (PgaOutcome::NoValue: its check cannot
+// be computed) counts as 0, a mechanism without capacity; a lower bound
+// (BeyondEnd) counts as itself, which its mechanism's own ratio exceeds.
 std::optional<float> SmallestPgaRatio(const AnalysisState &state,
                                       const std::array<std::int16_t, 6> &flags);
 

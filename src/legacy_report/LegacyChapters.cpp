@@ -47,6 +47,17 @@ std::string Number(const ReportContext &ctx, float value, const char *pattern)
     return ReportNumber(value, pattern, ctx.Separator());
 }
 
+// The capacity of a PGA search in g with its unit: "> " before a lower
+// bound; "N.D." alone where the search has no value (as the results windows
+// word it).
+std::string PgaQuantity(const ReportContext &ctx, float value, pga::PgaOutcome outcome)
+{
+    if (outcome == pga::PgaOutcome::NoValue)
+        return "N.D.";
+    const std::string quantity = Number(ctx, value, "0.0000") + " [g]";
+    return outcome == pga::PgaOutcome::BeyondEnd ? "> " + quantity : quantity;
+}
+
 std::string Count(int n)
 {
     return std::to_string(n);
@@ -246,10 +257,10 @@ void MechanismBlock(const ReportContext &ctx, const analysis::MechResult &r, int
          Number(ctx, r.PsiZ, "0.000"), "");
     line(ita ? "PGA relativa al cinematismo nel caso di analisi cinematica lineare: "
              : "PGA of kinematism for linear kinematic analysis: ",
-         Number(ctx, r.AgCapacityLinear, "0.0000"), " [g]");
+         PgaQuantity(ctx, r.AgCapacityLinear, r.Outcome(analysis::LsSlv)), "");
     line(ita ? "PGA relativa al cinematismo nel caso di analisi cinematica non lineare: "
              : "PGA of kinematism for non linear kinematic analysis: ",
-         Number(ctx, r.AgCapacityNonLinear, "0.0000"), " [g]");
+         PgaQuantity(ctx, r.AgCapacityNonLinear, r.Outcome(analysis::LsSlvNonLinear)), "");
     line(std::string(ita ? "Momento Ribaltante " : "Tipping Moment ") + "M" + RtfSubscript("rib") +
              ": ",
          Number(ctx, r.OverturningMoment, "0.000"), "[kN*m]");

@@ -68,17 +68,20 @@ struct LinearKey {
 
 template <class StepDemand>
 bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
-            const LinearKey *linear, float &pga, float &returnPeriod)
+            const LinearKey *linear, float &pga, float &returnPeriod, PgaOutcome &outcome)
 {
     const seismic::NtcSeismicBlock &input = ctx.Seismic.NtcInput;
     seismic::NtcSeismicBlock &work = ctx.Seismic.NtcInputWork;
     const StepRow *r = nullptr;
     int p = 1;
+    const float cap = SearchReturnPeriodCap(input.Hazard, row);
+    bool reached = false;
     const auto fail = [&] {
         // The working copy is left at the failing step, not restored.
         work = input;
         work.Hazard.SetPercentMode(1);
         work.Hazard.SetActionPercent(p);
+        outcome = PgaOutcome::NoValue;
         ReportFailure(ctx.Dialogs, PgaFailureText);
         return false;
     };
@@ -96,13 +99,13 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
         // the last percentage: a running maximum first reaches a bound at
         // that very step, so both are found by bisection.
         const std::size_t known = kept->Demands.size();
-        const std::size_t stop =
-            std::min({kept->FirstReaching(target),
-                      ctx.Steps.FirstReturnPeriodReaching(row, ReturnPeriodCap, known),
-                      static_cast<std::size_t>(MaxActionPercent) - 1});
+        const std::size_t stop = std::min({kept->FirstReaching(target),
+                                           ctx.Steps.FirstReturnPeriodReaching(row, cap, known),
+                                           static_cast<std::size_t>(MaxActionPercent) - 1});
         if (stop < known) {
             p = static_cast<int>(stop) + 1;
             r = &ctx.Steps.KeptRow(p, row);
+            reached = kept->Demands[stop] >= target;
             stopped = true;
         } else {
             p = static_cast<int>(known) + 1;
@@ -125,7 +128,8 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
             if (kept != nullptr && static_cast<std::size_t>(p) == known + 1)
                 kept->Keep(demand);
         }
-        if (demand >= target || p >= MaxActionPercent || r->TR >= ReturnPeriodCap)
+        reached = demand >= target;
+        if (reached || p >= MaxActionPercent || r->TR >= cap)
             break;
     }
     // The working copy takes the restored record in place (on a failure
@@ -136,10 +140,17 @@ bool Search(PgaContext &ctx, int row, float target, const StepDemand &demandOf,
         return fail();
     pga = last.S * last.Ag;
     returnPeriod = last.TR;
+    outcome = reached ? PgaOutcome::Reached : PgaOutcome::BeyondEnd;
     return true;
 }
 
 } // namespace
+
+float SearchReturnPeriodCap(const hazard::SiteHazardRecord &site, int row)
+{
+    const float own = static_cast<float>(site.TR(row));
+    return own > ReturnPeriodCap && std::isfinite(own) ? own : ReturnPeriodCap;
+}
 
 PgaSteps::PgaSteps(HazardUpdate update, bool reuse) : update_(std::move(update)), reuse_(reuse) {}
 
@@ -366,8 +377,10 @@ const HazardCurveState &PgaSteps::Curve(const seismic::NtcSeismicBlock &input)
 }
 
 bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, float &pga,
-               float &returnPeriod, LinearForm form)
+               float &returnPeriod, LinearForm form, PgaOutcome *outcome)
 {
+    PgaOutcome ended = PgaOutcome::NoValue;
+    PgaOutcome &end = outcome != nullptr ? *outcome : ended;
     const seismic::SpectrumContext &spectra = ctx.Spectra;
     const seismic::SeismicDesignSet &set = *spectra.Design;
     const auto shape = [&set, period](const StepRow &r, float &demand) {
@@ -388,8 +401,8 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
     // the kept demands are not keyed by.
     const LinearKey *kept = form == LinearForm::Check && !spectra.IsNtc() ? nullptr : &key;
     if (form == LinearForm::Check)
-        return Search(ctx, limitState - 1, target, check, kept, pga, returnPeriod);
-    return Search(ctx, limitState - 1, target, shape, kept, pga, returnPeriod);
+        return Search(ctx, limitState - 1, target, check, kept, pga, returnPeriod, end);
+    return Search(ctx, limitState - 1, target, shape, kept, pga, returnPeriod, end);
 }
 
 namespace
@@ -419,8 +432,10 @@ bool ChecksSlc(const seismic::SpectrumContext &spectra, int limitState)
 } // namespace
 
 bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
-                  float &returnPeriod)
+                  float &returnPeriod, PgaOutcome *outcome)
 {
+    PgaOutcome ended = PgaOutcome::NoValue;
+    PgaOutcome &end = outcome != nullptr ? *outcome : ended;
     const seismic::SpectrumContext &spectra = ctx.Spectra;
     const bool slc = ChecksSlc(spectra, limitState);
     const float target = slc ? mech.DuSlc : mech.DuStar;
@@ -437,12 +452,14 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, flo
         return !fault;
     };
     const int row = limitState == 1 ? 2 : 3;
-    return Search(ctx, row, target, displacement, nullptr, pga, returnPeriod);
+    return Search(ctx, row, target, displacement, nullptr, pga, returnPeriod, end);
 }
 
 bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
-                    float &ag)
+                    float &ag, PgaOutcome *outcome)
 {
+    if (outcome != nullptr)
+        *outcome = PgaOutcome::NoValue;
     if (target == 0.0f)
         return false;
     const seismic::SeismicDesignSet &set = *ctx.Spectra.Design;
@@ -453,6 +470,7 @@ bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int
         seismic::NonLinearCheckTermsOf(ctx.Spectra, slc ? 2 : 1, mech.Ts, mech.TsSlc, mech.PsiZ);
     constexpr int MaxSteps = 10001;
     float a = 0.0f;
+    bool reached = false;
     for (int count = 1;; ++count) {
         a += 0.0005f;
         state.Ag = a;
@@ -466,10 +484,15 @@ bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int
         // The first step whose demand reaches the capacity, where the check
         // starts to fail. (A stop within 0.5 % of the capacity would step
         // over that window below 0.05 g, where 0.0005 g is more than 1 %.)
-        if (demand >= target || count >= MaxSteps)
+        reached = demand >= target;
+        if (reached || count >= MaxSteps)
             break;
     }
     ag = a;
+    // The last step still short of the capacity: the capacity lies beyond
+    // the search, and 5.0007 g is only a bound below it.
+    if (outcome != nullptr)
+        *outcome = reached ? PgaOutcome::Reached : PgaOutcome::BeyondEnd;
     return true;
 }
 
@@ -515,6 +538,32 @@ float ReturnPeriodOfPga(const HazardCurveState &curve, float ag, model::UserDial
 namespace
 {
 
+// The PGA, return period and outcome of one search.
+struct SearchValue {
+    float Pga = 0, Tr = 0;
+    PgaOutcome Outcome = PgaOutcome::NoValue;
+};
+
+// Of a ground and a height search of limit state ls, the one the mechanism
+// activates at: both inequalities must hold, so the smaller PGA (the ground
+// pair when they are equal). Both searches walk the same steps to the same
+// end, so one that reached its capacity never lies above one that did not;
+// at a tie on the last step the one that reached it says what that PGA is.
+// Without the values of both there is none.
+void KeepSmaller(const SearchValue &ground, const SearchValue &height, std::size_t ls,
+                 PgaResults &out)
+{
+    const SearchValue &kept = ground.Pga <= height.Pga ? ground : height;
+    out.PgaCapacity[ls] = kept.Pga;
+    out.TrCapacity[ls] = kept.Tr;
+    out.Outcome[ls] = kept.Outcome;
+    if (ground.Pga == height.Pga &&
+        (ground.Outcome == PgaOutcome::Reached || height.Outcome == PgaOutcome::Reached))
+        out.Outcome[ls] = PgaOutcome::Reached;
+    if (ground.Outcome == PgaOutcome::NoValue || height.Outcome == PgaOutcome::NoValue)
+        out.Outcome[ls] = PgaOutcome::NoValue;
+}
+
 // PgaCapacity and TrCapacity of the linear check of SLD (ls 1) or SLV (2):
 // its ground and height demands (seismic::LinearCheckTerms) against a0*.
 void LinearCheckPga(PgaContext &ctx, const PgaMechanism &mech, std::size_t ls, PgaResults &out)
@@ -527,16 +576,17 @@ void LinearCheckPga(PgaContext &ctx, const PgaMechanism &mech, std::size_t ls, P
     const float groundTarget = seismic::LinearGroundTarget(terms, a0);
     if (mech.PsiZ == 0.0f) {
         PgaLinear(ctx, groundTarget, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls],
-                  LinearForm::Check);
+                  LinearForm::Check, &out.Outcome[ls]);
         return;
     }
     const float heightTarget = seismic::LinearHeightTarget(terms, a0, mech.PsiZ, set.Gamma);
-    float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
-    PgaLinear(ctx, groundTarget, 0.0f, state, pg, tg, LinearForm::Check);
-    PgaLinear(ctx, heightTarget, set.T1, state, ph, th, LinearForm::Check);
+    SearchValue ground, height;
+    PgaLinear(ctx, groundTarget, 0.0f, state, ground.Pga, ground.Tr, LinearForm::Check,
+              &ground.Outcome);
+    PgaLinear(ctx, heightTarget, set.T1, state, height.Pga, height.Tr, LinearForm::Check,
+              &height.Outcome);
     // Both inequalities must hold: the mechanism activates at the smaller PGA.
-    out.PgaCapacity[ls] = pg <= ph ? pg : ph;
-    out.TrCapacity[ls] = pg <= ph ? tg : th;
+    KeepSmaller(ground, height, ls, out);
 }
 
 } // namespace
@@ -578,8 +628,9 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
         if (!std::isfinite(linear))
             return fail();
         out.PgaCapacity[2] = linear;
+        out.Outcome[2] = PgaOutcome::Reached; // a quotient, not a search with an end
         float ag = 0.0f;
-        if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, 1, ag))
+        if (!Ec8NonLinearAg(ctx, mech, mech.DuStar, 1, ag, &out.NlOutcome[0]))
             return fail();
         out.NlPgaCapacity[0] = ag;
         // The site curve pairs return periods with ag on rock, and the
@@ -605,16 +656,18 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
             LinearCheckPga(ctx, mech, ls, out);
         } else if (ground) {
             // SLO and SLC have no linear check: the behaviour factor 1.
-            PgaLinear(ctx, a0, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls]);
+            PgaLinear(ctx, a0, 0.0f, state, out.PgaCapacity[ls], out.TrCapacity[ls],
+                      LinearForm::Shape, &out.Outcome[ls]);
         } else {
             float heightTarget = a0 / (mech.PsiZ * gamma);
             if (ctx.Spectra.IsNtc18())
                 heightTarget /= f18;
-            float pg = 0.0f, tg = 0.0f, ph = 0.0f, th = 0.0f;
-            PgaLinear(ctx, a0, 0.0f, state, pg, tg);
-            PgaLinear(ctx, heightTarget, t1, state, ph, th);
-            out.PgaCapacity[ls] = pg <= ph ? pg : ph;
-            out.TrCapacity[ls] = pg <= ph ? tg : th;
+            SearchValue groundSearch, heightSearch;
+            PgaLinear(ctx, a0, 0.0f, state, groundSearch.Pga, groundSearch.Tr, LinearForm::Shape,
+                      &groundSearch.Outcome);
+            PgaLinear(ctx, heightTarget, t1, state, heightSearch.Pga, heightSearch.Tr,
+                      LinearForm::Shape, &heightSearch.Outcome);
+            KeepSmaller(groundSearch, heightSearch, ls, out);
         }
         if (out.PgaDemand[ls] == 0.0f || out.TrDemand[ls] == 0.0f)
             return fail();
@@ -624,7 +677,7 @@ void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out)
     for (std::size_t nl = 0; nl < 2; ++nl) {
         const std::size_t ls = nl == 0 ? 2 : 3;
         PgaNonLinear(ctx, mech, static_cast<int>(nl) + 1, out.NlPgaCapacity[nl],
-                     out.NlTrCapacity[nl]);
+                     out.NlTrCapacity[nl], &out.NlOutcome[nl]);
         out.NlPgaRatio[nl] = out.NlPgaCapacity[nl] / out.PgaDemand[ls];
         out.NlTrRatio[nl] = out.NlTrCapacity[nl] / out.TrDemand[ls];
     }

@@ -4,8 +4,10 @@
 // the linear and the non-linear check of a mechanism reach its capacity, per
 // limit state. The Italian-code searches scale the site's action through the
 // hazard library in steps of 1 % (up to 1000 %, or up to a return period of
-// 2475 years) until the demand reaches the capacity; the Eurocode 8 branch
-// inverts the spectrum directly (linear) or steps ag by 0.0005 g.
+// 2475 years, or the site's own when that lies beyond) until the demand
+// reaches the capacity; the Eurocode 8 branch inverts the spectrum directly
+// (linear) or steps ag by 0.0005 g. A search that comes to its end first
+// gives its last step as a lower bound (PgaOutcome::BeyondEnd).
 //
 // Each search of a limit state that has a check answers that check's
 // inequality under every code edition and either input: the same demand
@@ -32,6 +34,7 @@
 #include "hazard/SiteRecords.h"
 #include "model/UserDialogs.h"
 #include "pga/HazardCurve.h"
+#include "pga/PgaOutcome.h"
 #include "seismic/SeismicRecords.h"
 #include "seismic/Spectra.h"
 
@@ -51,6 +54,16 @@ inline constexpr std::string_view ReturnPeriodFailureText = "Error Sismic Tr";
 
 inline constexpr int MaxActionPercent = 1000;
 inline constexpr float ReturnPeriodCap = 2475.0f;
+
+// The return period [years] at which a search of row `row` (0 SLO .. 3 SLC)
+// of `site` ends: ReturnPeriodCap, the last of the hazard grid, or the
+// site's own return period of that row when it lies beyond (VR·PVR past the
+// grid: at SLC from VR of about 127 years, VN 100 in use class III or IV).
+// The library carries the site's action past 2475 years by the same rule
+// it scales every step with, so the search steps on at least to the site's
+// own action, and a mechanism that passes its check there never gets a PGA
+// ratio below 1. A row without a finite return period gives the cap.
+float SearchReturnPeriodCap(const hazard::SiteHazardRecord &site, int row);
 
 // One limit state's row of the site record at one percentage of the action.
 struct StepRow {
@@ -194,6 +207,12 @@ struct PgaResults {
     std::array<float, 4> PgaDemand{}, TrDemand{}, PgaCapacity{}, TrCapacity{}, PgaRatio{},
         TrRatio{};
     std::array<float, 2> NlPgaCapacity{}, NlTrCapacity{}, NlPgaRatio{}, NlTrRatio{};
+    // What the capacity, its return period and the two ratios of each search
+    // say; NoValue for a search that failed or did not run (under Eurocode 8
+    // every one but the SLV searches).
+    std::array<PgaOutcome, 4> Outcome{PgaOutcome::NoValue, PgaOutcome::NoValue, PgaOutcome::NoValue,
+                                      PgaOutcome::NoValue};
+    std::array<PgaOutcome, 2> NlOutcome{PgaOutcome::NoValue, PgaOutcome::NoValue};
 };
 
 // Fills `out` for one mechanism (every limit state, whatever the options).
@@ -215,7 +234,9 @@ struct PgaResults {
 //    ground (PsiZ not 0) also a0/(ψ·γ) with γ and T1 of NtcInput, divided by
 //    √(1 + 0.0004·ξSLD²) under NTC 2018, on the 5 % shape; the smaller PGA;
 //  - SLV and SLC, non-linear: PgaNonLinear.
-// A failed search shows PgaFailureText and leaves its fields as they were; a
+// Each search writes its outcome beside its values (Outcome, NlOutcome); of
+// a ground and a height search the kept one's. A failed search shows
+// PgaFailureText and leaves its fields as they were, its outcome NoValue; a
 // ratio over a zero site value or a failed Eurocode 8 step shows it and ends
 // the stage, the fields written so far kept.
 void MechanismPga(PgaContext &ctx, const PgaMechanism &mech, PgaResults &out);
@@ -229,13 +250,15 @@ enum class LinearForm { Shape = 0, Check = 1 };
 
 // First step p = 1, 2, ... whose spectral acceleration of limit state
 // limitState (1 SLO .. 4 SLC) at `period`, formed as `form` says, reaches
-// target [g], or the step at 1000 % or at a return period of 2475 years: its
-// site PGA S·ag and return period. NtcInputWork ends as NtcInput with the
-// restored site record. False (outputs untouched, message shown,
-// NtcInputWork left with the failing step's percentage) when the library or
-// the spectrum fails.
+// target [g], or the step at 1000 % or at SearchReturnPeriodCap: its site PGA
+// S·ag and return period, and in `outcome` (when given) Reached or, for a
+// search that ended below the target, BeyondEnd. NtcInputWork ends as
+// NtcInput with the restored site record. False (pga and returnPeriod
+// untouched, outcome NoValue, message shown, NtcInputWork left with the
+// failing step's percentage) when the library or the spectrum fails.
 bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, float &pga,
-               float &returnPeriod, LinearForm form = LinearForm::Shape);
+               float &returnPeriod, LinearForm form = LinearForm::Shape,
+               PgaOutcome *outcome = nullptr);
 
 // As PgaLinear, with the displacement demand of the non-linear check of
 // limit state 1 (SLV row) or 2 (SLC row) as analysis::NonLinearDemands forms
@@ -249,7 +272,7 @@ bool PgaLinear(PgaContext &ctx, float target, float period, int limitState, floa
 //    on the SLC row, so that its ratio sets that capacity against the SLC
 //    action.
 bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, float &pga,
-                  float &returnPeriod);
+                  float &returnPeriod, PgaOutcome *outcome = nullptr);
 
 // Ground ag [g] of the Eurocode 8 input's non-linear check of limit state 1
 // (SLV set) or 2 (SLC set; the SLV check's inequality where the edition has
@@ -257,10 +280,12 @@ bool PgaNonLinear(PgaContext &ctx, const PgaMechanism &mech, int limitState, flo
 // added in single precision) at which the check's demand
 // (seismic::NonLinearCheckTerms, with the set's spectral values at that ag)
 // reaches target [m]; with a verdict at height (NlSlvAtHeight,
-// NlSlcAtHeight) the smaller of the ground and height demands. False when
+// NlSlcAtHeight) the smaller of the ground and height demands. `outcome`
+// (when given) is Reached, or BeyondEnd when the last step (5.0007 g) still
+// falls short of the target. False (ag untouched, outcome NoValue) when
 // target is 0 or the spectrum has no value.
 bool Ec8NonLinearAg(PgaContext &ctx, const PgaMechanism &mech, float target, int limitState,
-                    float &ag);
+                    float &ag, PgaOutcome *outcome = nullptr);
 
 // Return period [years] of a ground acceleration [g] on the site hazard curve:
 // proportional below the first and above the last point, log-log

@@ -1,6 +1,7 @@
 #include "results/MechanismReport.h"
 
 #include "model/Format.h"
+#include "results/PgaTables.h"
 
 namespace results
 {
@@ -31,6 +32,12 @@ class Rows
         for (double v : values)
             m_rows[r++].Value =
                 model::LocaleDecimal(model::FormatDot(v, "0.000"), m_in.DecimalSeparator);
+    }
+    // The value of row `row` (1-based) from a PGA search, as its outcome
+    // says (PgaValueText).
+    void FillPga(std::size_t row, float value, pga::PgaOutcome outcome)
+    {
+        m_rows[row - 1].Value = PgaValueText(value, outcome, "0.000", m_in.DecimalSeparator);
     }
     std::vector<MechanismReportRow> Take() { return std::move(m_rows); }
 
@@ -87,8 +94,9 @@ std::vector<MechanismReportRow> LinearReportRows(const MechanismReportInputs &in
         const seismic::SeismicDesignSet &d = in.Design;
         rows.Fill(1, {m.Alpha0, m.MStar, m.EStar, m.PsiZ, InG(m.A0Star), d.Sld.Ag, d.Sld.S,
                       InG(m.AccDemandSldGround), InG(m.AccDemandSldHeight), d.Slv.Ag, d.Slv.S,
-                      InG(m.AccDemandSlvGround), InG(m.AccDemandSlvHeight), m.PgaCapacity(2),
-                      m.PgaCapacity(1)});
+                      InG(m.AccDemandSlvGround), InG(m.AccDemandSlvHeight)});
+        rows.FillPga(14, m.PgaCapacity(analysis::LsSlv), m.Outcome(analysis::LsSlv));
+        rows.FillPga(15, m.PgaCapacity(analysis::LsSld), m.Outcome(analysis::LsSld));
     }
     return rows.Take();
 }
@@ -112,10 +120,12 @@ std::vector<MechanismReportRow> NonLinearReportRows(const MechanismReportInputs 
     if (in.AnalysisKind == 0 || in.AnalysisKind == 2) {
         const analysis::MechResult &m = in.Mechanism;
         rows.Fill(1, {static_cast<double>(m.ControlPointHeight + m.ActivationLevel), m.Ts, m.DuStar,
-                      m.DispDemandSlvGround, m.DispDemandSlvHeight, m.NlPgaCapacity(0)});
-        if (in.SlcApplies)
-            rows.Fill(7, {m.TsSlc(), m.DuSlc(), m.DispDemandSlcGround, m.DispDemandSlcHeight,
-                          m.NlPgaCapacity(1)});
+                      m.DispDemandSlvGround, m.DispDemandSlvHeight});
+        rows.FillPga(6, m.NlPgaCapacity(0), m.Outcome(analysis::LsSlvNonLinear));
+        if (in.SlcApplies) {
+            rows.Fill(7, {m.TsSlc(), m.DuSlc(), m.DispDemandSlcGround, m.DispDemandSlcHeight});
+            rows.FillPga(11, m.NlPgaCapacity(1), m.Outcome(analysis::LsSlcNonLinear));
+        }
     }
     return rows.Take();
 }

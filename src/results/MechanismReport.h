@@ -3,7 +3,9 @@
 // check (15 rows) and of the non-linear check (11 rows) of one mechanism,
 // each row a label, the value ("0.000" with the user's decimal separator,
 // "N.D." where the check gives none) and a description in the user's
-// language. Accelerations stored in m/s² are shown in g (divided by 9.806).
+// language; the PGA rows as their search's outcome says ("> " before a
+// lower bound, "N.D." without a value). Accelerations stored in m/s² are
+// shown in g (divided by 9.806).
 //
 // Labels that name a clause follow the code edition: the 2008 clauses
 // ("acc. C8A.4.9:", "Ts:") under "NTC08", the 2018 and Eurocode 8 ones

@@ -72,6 +72,9 @@ TEST(FiniteResults, NoMechanismKeepsWhereItIsAndDropsEveryResult)
     EXPECT_EQ(m.A0Star, 0);
     EXPECT_EQ(m.AgCapacityLinear, 0);
     EXPECT_EQ(m.PgaCapacity(analysis::LsSlv), 0);
+    // Its zeros are no activation PGA of 0 g: every search has no value.
+    for (pga::PgaOutcome o : m.PgaOutcomes)
+        EXPECT_EQ(o, pga::PgaOutcome::NoValue);
     EXPECT_EQ(m.CurvePointCount(), 0);
     EXPECT_TRUE(analysis::IsFiniteRecord(m));
 }

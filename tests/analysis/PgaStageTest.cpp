@@ -8,7 +8,9 @@
 // ground a ratio above 1 fails and one not above 0 cannot be computed; at
 // height a ratio not above 0 means that the check there is not required.
 // The linear check needs both verdicts, the non-linear check either (the
-// smaller of its ground and height demands governs).
+// smaller of its ground and height demands governs). A check that cannot be
+// computed has no PGA either; a passing one may have a PGA that is only a
+// lower bound (its search ended first), never one below the site's.
 
 #include "analysis/AnalysisRun.h"
 #include "e2e/FixtureProjects.h"
@@ -55,7 +57,7 @@ Verdict NonLinearVerdict(float ground, float height)
 
 // What the agreement test compared, per check: passes and failures.
 struct Counts {
-    int Pass = 0, Fail = 0;
+    int Pass = 0, Fail = 0, NotComputable = 0;
 };
 using Seen = std::map<std::string, Counts>;
 
@@ -64,7 +66,21 @@ struct CheckOf {
     Verdict Outcome;
     float Alpha; // PGA ratio of the search
     float Step;  // one step of the search, as a PGA ratio
+    pga::PgaOutcome Search;
 };
+
+const char *OutcomeName(pga::PgaOutcome o)
+{
+    switch (o) {
+    case pga::PgaOutcome::Reached:
+        return "reached";
+    case pga::PgaOutcome::BeyondEnd:
+        return "beyond its end";
+    case pga::PgaOutcome::NoValue:
+        break;
+    }
+    return "no value";
+}
 
 // Compares every check of every mechanism with a PGA stage; `step` is one
 // step of the Italian-code searches as a PGA ratio (0: the site is the
@@ -81,32 +97,46 @@ void ExpectAgreement(Project &p, const std::string &label, float step, Seen &see
         std::vector<CheckOf> checks;
         const Verdict slv = LinearVerdict(r.AccRatioSlvGround, r.AccRatioSlvHeight);
         const Verdict nlSlv = NonLinearVerdict(r.DispRatioSlvGround, r.DispRatioSlvHeight);
+        using analysis::LsSld, analysis::LsSlv, analysis::LsSlvNonLinear, analysis::LsSlcNonLinear;
         if (ec8) {
             // One step of 0.0005 g of the non-linear search; the linear
             // capacity is a quotient.
-            checks.push_back({"linear SLV", slv, r.PgaCapacity(2) / set.Slv.Ag, 0.0f});
-            checks.push_back({"non-linear SLV", nlSlv, r.NlPgaRatio(0), 0.0005f / set.Slv.Ag});
+            checks.push_back(
+                {"linear SLV", slv, r.PgaCapacity(2) / set.Slv.Ag, 0.0f, r.Outcome(LsSlv)});
+            checks.push_back({"non-linear SLV", nlSlv, r.NlPgaRatio(0), 0.0005f / set.Slv.Ag,
+                              r.Outcome(LsSlvNonLinear)});
         } else {
             checks.push_back({"linear SLD", LinearVerdict(r.AccRatioSldGround, r.AccRatioSldHeight),
-                              r.PgaRatio(1), step});
-            checks.push_back({"linear SLV", slv, r.PgaRatio(2), step});
-            checks.push_back({"non-linear SLV", nlSlv, r.NlPgaRatio(0), step});
+                              r.PgaRatio(1), step, r.Outcome(LsSld)});
+            checks.push_back({"linear SLV", slv, r.PgaRatio(2), step, r.Outcome(LsSlv)});
+            checks.push_back(
+                {"non-linear SLV", nlSlv, r.NlPgaRatio(0), step, r.Outcome(LsSlvNonLinear)});
             if (ntc18)
                 checks.push_back({"non-linear SLC",
                                   NonLinearVerdict(r.DispRatioSlcGround, r.DispRatioSlcHeight),
-                                  r.NlPgaRatio(1), step});
+                                  r.NlPgaRatio(1), step, r.Outcome(LsSlcNonLinear)});
         }
         for (const CheckOf &c : checks) {
+            const auto where = [&] {
+                return testing::Message()
+                       << label << ", mechanism " << m + 1 << " " << r.Name << ": " << c.Name
+                       << ", search " << OutcomeName(c.Search) << ", ";
+            };
             // Float rounding of the check's and the search's demand apart.
             const float slack = c.Step + 2e-6f;
             if (c.Outcome == Verdict::Pass) {
-                EXPECT_GE(c.Alpha, 1.0f - slack) << label << ", mechanism " << m + 1 << " "
-                                                 << r.Name << ": " << c.Name << " passes its check";
+                // Reached or beyond the search's end, never below the site.
+                EXPECT_NE(c.Search, pga::PgaOutcome::NoValue) << where() << "passes its check";
+                EXPECT_GE(c.Alpha, 1.0f - slack) << where() << "passes its check";
                 ++seen[c.Name].Pass;
             } else if (c.Outcome == Verdict::Fail) {
-                EXPECT_LE(c.Alpha, 1.0f + slack) << label << ", mechanism " << m + 1 << " "
-                                                 << r.Name << ": " << c.Name << " fails its check";
+                EXPECT_EQ(c.Search, pga::PgaOutcome::Reached) << where() << "fails its check";
+                EXPECT_LE(c.Alpha, 1.0f + slack) << where() << "fails its check";
                 ++seen[c.Name].Fail;
+            } else {
+                EXPECT_EQ(c.Search, pga::PgaOutcome::NoValue)
+                    << where() << "cannot be computed, PGA ratio " << c.Alpha;
+                ++seen[c.Name].NotComputable;
             }
         }
     }
@@ -211,9 +241,21 @@ bool RandomProject(Project &p, unsigned seed, const std::string &edition)
     site.LatMicro = g.Lat;
     site.LonMicro = g.Lon;
     hazard::WriteSiteLocation(n.Hazard, site);
-    // VR up to 100 years: the site's SLC return period stays below the
-    // searches' cap of 2475 years.
-    n.Hazard.SetVN(integer(0, 1) == 0 ? 50 : 100);
+    // VN 50 or 100 years in use class II, and VN 100 in classes III and IV:
+    // VR 150 and 200 years put the site's own SLC action (2924 and 3899
+    // years) beyond the hazard grid's 2475.
+    {
+        struct Use {
+            std::int16_t VN, Class;
+            double CU;
+        };
+        constexpr Use uses[] = {{50, 2, 1.0}, {100, 2, 1.0}, {100, 3, 1.5}, {100, 4, 2.0}};
+        const Use &use = uses[integer(0, static_cast<int>(std::size(uses)) - 1)];
+        n.Hazard.SetVN(use.VN);
+        n.Hazard.SetCU(use.CU);
+        n.VN = use.VN;
+        n.UseClass = use.Class;
+    }
     n.SoilCategory = static_cast<std::int16_t>(integer(1, 5));
     n.TopoCategory = static_cast<std::int16_t>(integer(1, 4));
     if (!analysis_test::RecomputeNtcSite(p))

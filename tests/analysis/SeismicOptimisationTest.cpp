@@ -145,6 +145,46 @@ TEST(SeismicOptimisation, MechanismWithoutCapacityChangesNothing)
     }
 }
 
+// What a ratio says counts as much as its value: a search without a value
+// (its check cannot be computed) is a mechanism without capacity, whatever
+// number it ended at; a lower bound stands for itself, its mechanism's own
+// ratio being larger.
+TEST(SeismicOptimisation, RatiosWithoutValueCountAsNoCapacityAndBoundsAsThemselves)
+{
+    struct Case {
+        const char *Name;
+        float Ratio;
+        pga::PgaOutcome Outcome;
+        float Smallest;
+    };
+    const Case cases[] = {
+        {"no value at 1.27", 1.27f, pga::PgaOutcome::NoValue, 0.0f},
+        {"no value at 0.6", 0.6f, pga::PgaOutcome::NoValue, 0.0f},
+        {"bound at 1.2", 1.2f, pga::PgaOutcome::BeyondEnd, 1.2f},
+        {"bound at 0.95", 0.95f, pga::PgaOutcome::BeyondEnd, 0.95f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        AnalysisState a = OneMechanism(c.Ratio);
+        a.MechResults[0].PgaOutcomes[LsSlv] = c.Outcome;
+        EXPECT_FLOAT_EQ(SmallestPgaRatio(a, DefaultFlags).value(), c.Smallest);
+        // The non-linear SLV ratio likewise.
+        AnalysisState nl = OneMechanism(5.0f);
+        nl.MechResults[0].NlPgaRatio(0) = c.Ratio;
+        nl.MechResults[0].PgaOutcomes[LsSlvNonLinear] = c.Outcome;
+        EXPECT_FLOAT_EQ(SmallestPgaRatio(nl, DefaultFlags).value(), c.Smallest);
+    }
+    // No value: the optimisation has no capacity to scale the action to.
+    AnalysisState a = OneMechanism(1.27f);
+    a.MechResults[0].PgaOutcomes[LsSlv] = pga::PgaOutcome::NoValue;
+    seismic::SeismicState s = Site();
+    const texts::UiTexts t = Texts("ITA");
+    model::ScriptedDialogs d;
+    EXPECT_FALSE(OptimiseSeismic(a, DefaultFlags, s, Library(), t, d));
+    ASSERT_EQ(d.Messages.size(), 1u);
+    EXPECT_EQ(d.Messages[0].Text, t.PgaTexts[30]);
+}
+
 TEST(SeismicOptimisation, RefusedUnderEurocode8AndWhenTheLibraryFails)
 {
     seismic::SeismicState ec8 = Site();
@@ -196,7 +236,8 @@ TEST(SeismicOptimisation, TheWallBearsTheOptimisedAction)
     ASSERT_TRUE(RunKinematicAnalysis(ctx));
     const std::optional<float> after = SmallestPgaRatio(p.State, p.Options.PgaStateFlags);
     ASSERT_TRUE(after.has_value());
-    EXPECT_GE(*after, (percent - 1.0f) / percent - 1e-4f) << "before " << *before << ", action " << percent << " %";
+    EXPECT_GE(*after, (percent - 1.0f) / percent - 1e-4f)
+        << "before " << *before << ", action " << percent << " %";
     EXPECT_LT(*after, 1.1f);
     EXPECT_EQ(p.Seismic.NtcInput.Hazard.ActionPercent(), percent);
 }

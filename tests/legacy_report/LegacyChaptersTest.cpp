@@ -473,6 +473,34 @@ TEST(LegacyMechanisms, GroundLevelMechanismInBothLanguages)
     EXPECT_EQ(text, Title("Cinematismi: \\par ") + "\\par ");
 }
 
+// The two capacity PGAs as their searches found them: a bound after "> ",
+// "N.D." where the search has no value.
+TEST(LegacyMechanisms, PgaLinesShowBoundsAndMissingValues)
+{
+    analysis::MechResult r;
+    r.Name = "M";
+    r.A0Star = 2.4515f;
+    r.AgCapacityLinear = 0.2f;
+    r.AgCapacityNonLinear = 5.0007f;
+    r.PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::BeyondEnd;
+    r.PgaOutcomes[analysis::LsSlvNonLinear] = pga::PgaOutcome::NoValue;
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    p.State.MechResults = {r, analysis::MechResult{}};
+    p.State.MechCount = 1;
+    std::string text;
+    Cinematismi(ContextOf(p), text);
+    EXPECT_NE(text.find(Line("PGA relativa al cinematismo nel caso di analisi cinematica "
+                             "lineare: > 0.2000 [g]")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(Line("PGA relativa al cinematismo nel caso di analisi cinematica non "
+                             "lineare: N.D.")),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("5.0007"), std::string::npos);
+}
+
 } // namespace
 
 namespace

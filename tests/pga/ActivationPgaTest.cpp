@@ -267,6 +267,144 @@ TEST(ActivationPga, CapacityBeyondTheSiteStopsAtTheReturnPeriodCap)
     ExpectClose(tr, 30 * 9.09 * 9.09);
 }
 
+// Return periods of a site whose reference period puts its action beyond
+// the hazard grid: 3899 years at 100 % (VR 200, PVR 5 %), growing with the
+// square of the percentage as the fixture's do.
+double BeyondTheGrid(int p)
+{
+    return 3899.0 * (p / 100.0) * (p / 100.0);
+}
+
+// The site's own TR of 30 years at every step: no step reaches the cap.
+double NeverReachingTheCap(int)
+{
+    return 30.0;
+}
+
+// Where a linear search of the SLC row (S·ag = 0.0024 p) ends, and what its
+// last step says.
+struct EndCase {
+    const char *Name;
+    double (*TrOf)(int); // the library's return periods (null: 975·(p/100)²)
+    float Target;        // g
+    double Pga, Tr;      // of the last step
+    pga::PgaOutcome Outcome;
+};
+
+void PrintTo(const EndCase &c, std::ostream *os)
+{
+    *os << c.Name;
+}
+
+class ActivationPgaEnd : public ::testing::TestWithParam<EndCase>
+{
+};
+
+// The same end whether the search walks the steps or the demands an earlier
+// search kept.
+TEST_P(ActivationPgaEnd, StopsAtItsEndAndSaysWhetherItReachedTheCapacity)
+{
+    const EndCase &c = GetParam();
+    for (bool reuse : {false, true}) {
+        SCOPED_TRACE(reuse ? "kept steps" : "plain stepping");
+        Fixture f(reuse);
+        f.Library.TrOf = c.TrOf;
+        f.Library(f.Seismic.NtcInput.Hazard, 1, 0); // the site at 100 %, as the library gives it
+        PgaContext ctx = f.Context();
+        for (int pass = 0; pass < 2; ++pass) {
+            float pga = -1, tr = -1;
+            pga::PgaOutcome outcome = pga::PgaOutcome::NoValue;
+            ASSERT_TRUE(
+                pga::PgaLinear(ctx, c.Target, 0.0f, 4, pga, tr, pga::LinearForm::Shape, &outcome));
+            ExpectClose(pga, c.Pga);
+            ExpectClose(tr, c.Tr);
+            EXPECT_EQ(outcome, c.Outcome);
+        }
+    }
+}
+
+// A site within the grid (SLC at 975 years) ends at the first step at or
+// beyond 2475 years: 975·1.6² = 2496 at 160 % (159 %: 2464.8), S·ag 0.384 g.
+// A site whose own SLC action lies beyond (3899 years) steps on to it: 100 %,
+// S·ag 0.24 g, where the search used to stop at 80 % (2495.4 years, 0.192 g)
+// and give a passing mechanism a PGA ratio of 0.8. A capacity met at the
+// very last step is reached; a search whose return periods never reach the
+// cap ends at 1000 % (2.4 g).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ActivationPgaEnd,
+    ::testing::Values(EndCase{"grid_site_beyond_the_cap", nullptr, 5.0f, 0.384, 2496.0,
+                              pga::PgaOutcome::BeyondEnd},
+                      EndCase{"reached_at_the_cap_step", nullptr, 0.3839f, 0.384, 2496.0,
+                              pga::PgaOutcome::Reached},
+                      EndCase{"site_beyond_the_grid_passes_at_its_own_action", BeyondTheGrid, 5.0f,
+                              0.24, 3899.0, pga::PgaOutcome::BeyondEnd},
+                      EndCase{"site_beyond_the_grid_reached_above_2475_years", BeyondTheGrid,
+                              0.2159f, 0.216, 3899.0 * 0.81, pga::PgaOutcome::Reached},
+                      EndCase{"no_cap_reached_ends_at_1000_percent", NeverReachingTheCap, 5.0f, 2.4,
+                              30.0, pga::PgaOutcome::BeyondEnd}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(ActivationPga, SearchReturnPeriodCapIsTheGridsOrTheSitesOwnBeyondIt)
+{
+    hazard::SiteHazardRecord site;
+    const double own[4] = {30, 2475, 2924, std::numeric_limits<double>::quiet_NaN()};
+    for (int ls = 0; ls < 4; ++ls)
+        site.SetTR(ls, own[ls]);
+    EXPECT_EQ(pga::SearchReturnPeriodCap(site, 0), 2475.0f);
+    EXPECT_EQ(pga::SearchReturnPeriodCap(site, 1), 2475.0f);
+    EXPECT_EQ(pga::SearchReturnPeriodCap(site, 2), 2924.0f);
+    EXPECT_EQ(pga::SearchReturnPeriodCap(site, 3), 2475.0f);
+}
+
+// What each search of a mechanism says: every one reaches its capacity on
+// the fixture (the first test's derivations); with a0* of 10 g and du* of
+// 100 m none does before its end; above ground (ψ 2, a0 0.5 g) the SLV
+// ground search (qSLV·a0 = 1 g) ends at the cap while the height search
+// reaches Se(T1) = 3·ag ≥ qSLV·a0/(ψ·Γ)·qSLD/√1.01 = 0.597015 g at 133 %
+// (0.0045 p): the smaller PGA, 0.2394 g, is reached.
+TEST(ActivationPga, EachSearchSaysWhetherItReachedItsCapacity)
+{
+    using pga::PgaOutcome;
+    {
+        Fixture f;
+        PgaContext ctx = f.Context();
+        PgaResults out;
+        MechanismPga(ctx, Mechanism(0.0f), out);
+        for (PgaOutcome o : out.Outcome)
+            EXPECT_EQ(o, PgaOutcome::Reached);
+        for (PgaOutcome o : out.NlOutcome)
+            EXPECT_EQ(o, PgaOutcome::Reached);
+    }
+    {
+        Fixture f;
+        PgaContext ctx = f.Context();
+        PgaMechanism strong = Mechanism(0.0f);
+        strong.A0Star = 98.06f;
+        strong.DuStar = strong.DuSlc = 100.0f;
+        PgaResults out;
+        MechanismPga(ctx, strong, out);
+        for (PgaOutcome o : out.Outcome)
+            EXPECT_EQ(o, PgaOutcome::BeyondEnd);
+        for (PgaOutcome o : out.NlOutcome)
+            EXPECT_EQ(o, PgaOutcome::BeyondEnd);
+    }
+    {
+        Fixture f;
+        PgaContext ctx = f.Context();
+        PgaMechanism high = Mechanism(2.0f);
+        high.A0Star = 4.903f;
+        PgaResults out;
+        MechanismPga(ctx, high, out);
+        ExpectClose(out.PgaCapacity[2], 1.2 * 0.15 * 1.33);
+        ExpectClose(out.TrCapacity[2], 475 * 1.33 * 1.33);
+        EXPECT_EQ(out.Outcome[2], PgaOutcome::Reached);
+        float pga = 0, tr = 0;
+        PgaOutcome ground = PgaOutcome::NoValue;
+        ASSERT_TRUE(pga::PgaLinear(ctx, 1.0f, 0.0f, 3, pga, tr, pga::LinearForm::Check, &ground));
+        EXPECT_EQ(ground, PgaOutcome::BeyondEnd);
+    }
+}
+
 // The plateau of the spectrum shrinks between 40 % and 60 %, so Se(T = 0.4)
 // rises, falls and rises again as p grows: a target met at 35 % is missed
 // again at 40 % and met again only at 75 %. Stepping must take 35 %, with or
@@ -407,7 +545,11 @@ TEST(ActivationPga, MissingLibraryReportsEverySearchOnceAndWritesNoCapacity)
     for (int ls = 0; ls < 4; ++ls) {
         EXPECT_EQ(out.PgaCapacity[ls], 0.0f);
         EXPECT_TRUE(std::isfinite(out.PgaRatio[ls]));
+        // Nothing was found: the zeros are no activation PGA.
+        EXPECT_EQ(out.Outcome[ls], pga::PgaOutcome::NoValue);
     }
+    for (int nl = 0; nl < 2; ++nl)
+        EXPECT_EQ(out.NlOutcome[nl], pga::PgaOutcome::NoValue);
     // The working copy is left at the failing step.
     EXPECT_EQ(f.Seismic.NtcInputWork.Hazard.PercentMode(), 1);
     EXPECT_EQ(f.Seismic.NtcInputWork.Hazard.ActionPercent(), 1);
@@ -431,10 +573,12 @@ TEST(ActivationPga, Eurocode8NonLinearSearchStopsAtTheFirstStepThatReachesTheCap
     f.Edition = "EC8";
     PgaContext ctx = f.Context();
     float ag = 0;
+    pga::PgaOutcome outcome = pga::PgaOutcome::NoValue;
     // SDe = ag·1.2·2.5·0.5/0.6283185·0.01·9.806 = 0.234101·ag [m] reaches
     // 0.03 m at ag 0.128150: the first step at or above it is 0.1285 g.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 1, ag));
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.03f, 1, ag, &outcome));
     EXPECT_NEAR(ag, 0.1285f, 1e-5);
+    EXPECT_EQ(outcome, pga::PgaOutcome::Reached);
     // 0.00474 m at ag 0.020248: the steps 0.0200 and 0.0205 are both more
     // than 0.5 % away from it, yet 0.0205 is where the check starts to fail.
     ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.00474f, 1, ag));
@@ -444,10 +588,13 @@ TEST(ActivationPga, Eurocode8NonLinearSearchStopsAtTheFirstStepThatReachesTheCap
     // 0.181663, step 0.182 g.
     ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.5f), 0.03f, 1, ag));
     EXPECT_NEAR(ag, 0.182f, 1e-5);
-    // Never within reach: 10001 single-precision additions of 0.0005.
-    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 1, ag));
+    // Never within reach: 10001 single-precision additions of 0.0005, a
+    // bound below the capacity, not the capacity.
+    ASSERT_TRUE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 100.0f, 1, ag, &outcome));
     EXPECT_NEAR(ag, 5.0007f, 5e-5);
-    EXPECT_FALSE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.0f, 1, ag));
+    EXPECT_EQ(outcome, pga::PgaOutcome::BeyondEnd);
+    EXPECT_FALSE(pga::Ec8NonLinearAg(ctx, Mechanism(0.0f), 0.0f, 1, ag, &outcome));
+    EXPECT_EQ(outcome, pga::PgaOutcome::NoValue);
 }
 
 TEST(ActivationPga, Eurocode8BranchWritesOnlyTheSlvCapacities)

@@ -111,6 +111,27 @@ TEST_F(MechanismReportTest, ChecksNotRunShowNoValues)
         EXPECT_EQ(nl[r].Value == "N.D.", r >= 6) << nl[r].Label;
 }
 
+// The PGA rows say what their search found: "> " before a capacity beyond
+// the search's end, "N.D." where the search has none.
+TEST_F(MechanismReportTest, PgaRowsShowBoundsAndMissingValues)
+{
+    M.PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::BeyondEnd;
+    M.PgaOutcomes[analysis::LsSld] = pga::PgaOutcome::NoValue;
+    M.NlPgaCapacity(0) = 5.0007f;
+    M.PgaOutcomes[analysis::LsSlvNonLinear] = pga::PgaOutcome::NoValue;
+    M.PgaOutcomes[analysis::LsSlcNonLinear] = pga::PgaOutcome::BeyondEnd;
+    for (const texts::UiTexts *t : {&Ita, &Eng}) {
+        const auto lin = results::LinearReportRows(In(*t, "NTC18"));
+        EXPECT_EQ(lin[13].Value, "> 0,220"); // PGA (SLV)
+        EXPECT_EQ(lin[14].Value, "N.D.");    // PGA (SLD)
+        const auto nl = results::NonLinearReportRows(In(*t, "NTC18"));
+        EXPECT_EQ(nl[5].Label, "PGA NL (SLV):");
+        EXPECT_EQ(nl[5].Value, "N.D.");
+        EXPECT_EQ(nl[10].Value, "> 0,310");
+        EXPECT_EQ(nl[1].Value, "1,240"); // the other rows as they were
+    }
+}
+
 TEST_F(MechanismReportTest, HeaderColumnsKeepTheirWidthSpaces)
 {
     const auto ita = results::MechanismReportHeader(Ita);

@@ -80,8 +80,9 @@ TEST(PgaTables, MechPgaTableOfEveryLimitState)
         EXPECT_FLOAT_EQ(sitePga, c.SitePga) << c.State;
         EXPECT_FLOAT_EQ(siteTr, c.SiteTr) << c.State;
     }
-    EXPECT_FLOAT_EQ(MinOfValues({0.0f, 0.5f, 0.0f, 0.7f}), 0.0f);
-    EXPECT_FLOAT_EQ(MaxOfValues({9.0f, 0.5f, 0.0f, 0.7f}), 0.7f); // element 0 takes no part
+    // The windows' smallest and largest: zeros included, element 0 not.
+    EXPECT_FLOAT_EQ(SmallestPga({0.0f, 0.5f, 0.0f, 0.7f}, {}).Value, 0.0f);
+    EXPECT_FLOAT_EQ(LargestPga({9.0f, 0.5f, 0.0f, 0.7f}, {}).Value, 0.7f);
 }
 
 TEST(PgaTables, CollectMechPgaScalesBySOfSlv)
@@ -203,4 +204,122 @@ TEST(PgaTables, ExportWritesWindows1252AndTellsAFailure)
     EXPECT_NE(d.Messages[0].Text.find("The file can not be saved"), std::string::npos);
     EXPECT_NE(d.Messages[0].Text.find("missing"), std::string::npos);
     EXPECT_NE(d.Messages[0].Text.find("cannot create"), std::string::npos);
+}
+
+// A capacity beyond its search's end shows as "> value" in its row, with its
+// return period and both ratios; a search without a value as "N.D.". The
+// site's columns stay values, and the CSV keeps every number as it is.
+TEST(PgaTables, RowsShowBoundsAndMissingValuesTheCsvTheNumbers)
+{
+    AnalysisState a = ThreeMechanisms();
+    a.MechResults[0].PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::BeyondEnd;
+    a.MechResults[1].PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::NoValue;
+    const auto slv = PgaTableRows(a, analysis::LsSlv, ',');
+    const std::array<std::string, 7> bound = {"1",       "> 1,200", "> 102,000", "0,270",
+                                              "477,000", "> 0,120", "> 1,002"};
+    EXPECT_EQ(slv[0], bound);
+    const std::array<std::string, 7> none = {"2",       "N.D.", "N.D.", "0,270",
+                                             "477,000", "N.D.", "N.D."};
+    EXPECT_EQ(slv[1], none);
+    EXPECT_EQ(slv[2][1], "3,200");
+    // Other tables are not touched by the SLV outcomes.
+    EXPECT_EQ(PgaTableRows(a, analysis::LsSld, ',')[0][1], "1,100");
+
+    const std::string csv = PgaCsvText(a, 0, 0, 2);
+    EXPECT_EQ(csv, PgaCsvText(ThreeMechanisms(), 0, 0, 2));
+    EXPECT_NE(csv.find("\r\n1;1.200;102.000;0.270;477.000;0.120;1.002\r\n"), std::string::npos)
+        << csv;
+}
+
+// The charts' arrays: no bar where there is no value; the outcomes beside
+// the values, a mechanism without capacity a value of 0 as before.
+TEST(PgaTables, ChartArraysCarryTheOutcomes)
+{
+    AnalysisState a = ThreeMechanisms();
+    a.MechResults[0].PgaOutcomes[analysis::LsSlc] = pga::PgaOutcome::BeyondEnd;
+    a.MechResults[1].PgaOutcomes[analysis::LsSlc] = pga::PgaOutcome::NoValue;
+    a.MechResults[2].AgCapacityLinear = 0.0f; // without capacity
+    a.MechResults[2].PgaOutcomes[analysis::LsSlc] = pga::PgaOutcome::BeyondEnd;
+    std::vector<float> pga, tr;
+    std::vector<pga::PgaOutcome> outcomes;
+    float sitePga = 0, siteTr = 0;
+    MechPgaTable(a, analysis::LsSlc, pga, tr, sitePga, siteTr, &outcomes);
+    ASSERT_EQ(outcomes.size(), 4u);
+    EXPECT_FLOAT_EQ(pga[1], 1.3f);
+    EXPECT_EQ(outcomes[1], pga::PgaOutcome::BeyondEnd);
+    EXPECT_EQ(pga[2], 0.0f);
+    EXPECT_EQ(tr[2], 0.0f);
+    EXPECT_EQ(outcomes[2], pga::PgaOutcome::NoValue);
+    EXPECT_EQ(pga[3], 0.0f);
+    EXPECT_EQ(outcomes[3], pga::PgaOutcome::Reached);
+
+    a.MechResults[0].AgCapacityNonLinear = 0.2f;
+    a.MechResults[0].PgaOutcomes[analysis::LsSlvNonLinear] = pga::PgaOutcome::NoValue;
+    a.MechResults[1].AgCapacityNonLinear = 0.3f;
+    a.MechResults[1].PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::BeyondEnd;
+    std::vector<float> lin, nonLin;
+    std::vector<pga::PgaOutcome> linOutcomes, nonLinOutcomes;
+    CollectMechPga(a, 1.5f, lin, nonLin, &linOutcomes, &nonLinOutcomes);
+    EXPECT_EQ(nonLin[1], 0.0f);
+    EXPECT_EQ(nonLinOutcomes[1], pga::PgaOutcome::NoValue);
+    EXPECT_FLOAT_EQ(lin[2], 0.45f);
+    EXPECT_EQ(linOutcomes[2], pga::PgaOutcome::BeyondEnd);
+    EXPECT_FLOAT_EQ(nonLin[2], 0.45f);
+    EXPECT_EQ(nonLinOutcomes[2], pga::PgaOutcome::Reached);
+}
+
+// The smallest and largest PGA of the windows: elements without a value take
+// no part; the smallest is a bound when every element at it is one, the
+// largest when any is.
+TEST(PgaTables, SmallestAndLargestPgaWithBoundsAndMissingValues)
+{
+    using O = pga::PgaOutcome;
+    struct Case {
+        const char *Name;
+        std::vector<float> Values;
+        std::vector<O> Outcomes;
+        PgaValue Smallest, Largest;
+    };
+    const Case cases[] = {
+        {"values", {9, 0.3f, 0.1f, 0.2f}, {}, {0.1f, O::Reached}, {0.3f, O::Reached}},
+        {"largest a bound",
+         {9, 0.3f, 0.1f, 0.2f},
+         {O::Reached, O::BeyondEnd, O::Reached, O::Reached},
+         {0.1f, O::Reached},
+         {0.3f, O::BeyondEnd}},
+        {"a tie with a bound at the largest",
+         {9, 0.3f, 0.3f},
+         {O::Reached, O::Reached, O::BeyondEnd},
+         {0.3f, O::Reached},
+         {0.3f, O::BeyondEnd}},
+        {"every smallest a bound",
+         {9, 0.4f, 0.4f},
+         {O::NoValue, O::BeyondEnd, O::BeyondEnd},
+         {0.4f, O::BeyondEnd},
+         {0.4f, O::BeyondEnd}},
+        {"no value takes no part",
+         {9, 5.0007f, 0.2f, 0.0f},
+         {O::Reached, O::NoValue, O::Reached, O::Reached},
+         {0.0f, O::Reached},
+         {0.2f, O::Reached}},
+        {"none with a value",
+         {9, 5.0f},
+         {O::Reached, O::NoValue},
+         {0, O::NoValue},
+         {0, O::NoValue}},
+        {"no mechanism", {}, {}, {0, O::NoValue}, {0, O::NoValue}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const PgaValue low = SmallestPga(c.Values, c.Outcomes);
+        const PgaValue high = LargestPga(c.Values, c.Outcomes);
+        EXPECT_FLOAT_EQ(low.Value, c.Smallest.Value);
+        EXPECT_EQ(low.Outcome, c.Smallest.Outcome);
+        EXPECT_FLOAT_EQ(high.Value, c.Largest.Value);
+        EXPECT_EQ(high.Outcome, c.Largest.Outcome);
+    }
+    EXPECT_EQ(PgaValueText(0.42974f, O::BeyondEnd, "0.0000", ','), "> 0,4297");
+    EXPECT_EQ(PgaValueText(2475.4f, O::BeyondEnd, "0", '.'), "> 2475");
+    EXPECT_EQ(PgaValueText(0.42974f, O::Reached, "0.000", '.'), "0.430");
+    EXPECT_EQ(PgaValueText(0.42974f, O::NoValue, "0.000", '.'), "N.D.");
 }

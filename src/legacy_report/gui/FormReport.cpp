@@ -134,8 +134,9 @@ void FormReport::resizeEvent(QResizeEvent *event)
 bool PGADesign(const report::ReportContext &ctx, const report::PictureSlot &slot, QImage &image)
 {
     std::vector<float> linear, nonLinear;
-    results::CollectMechPga(ctx.Analysis, ctx.Seismic.Design.Slv.S, linear, nonLinear);
     results::PgaChartOptions options;
+    results::CollectMechPga(ctx.Analysis, ctx.Seismic.Design.Slv.S, linear, nonLinear,
+                            &options.Outcomes, &options.NonLinearOutcomes);
     options.Margin = 600;
     options.TickLabels = true;
     options.FrameStyle = 0;

@@ -242,7 +242,8 @@ bool ReportPictureDrawer::DrawPgaPicture(const PictureSlot &slot, QImage &image)
     if (slot.Kind == PictureKind::PgaDiagramEc8) {
         const seismic::LimitStateParams &slv = m_ctx.Seismic.Design.Slv;
         std::vector<float> linear, nonLinear;
-        results::CollectMechPga(a, slv.S, linear, nonLinear);
+        results::CollectMechPga(a, slv.S, linear, nonLinear, &options.Outcomes,
+                                &options.NonLinearOutcomes);
         // Series: 0 linear, 1 non-linear, 2 both.
         const std::int16_t analysisKind = m_ctx.Options.AnalysisKind;
         const std::int16_t series = analysisKind == 1 ? 0 : analysisKind == 2 ? 1 : 2;
@@ -254,7 +255,8 @@ bool ReportPictureDrawer::DrawPgaPicture(const PictureSlot &slot, QImage &image)
         return false;
     std::vector<float> pga, tr;
     float sitePga = 0, siteTr = 0;
-    results::MechPgaTable(a, static_cast<std::int16_t>(slot.Index), pga, tr, sitePga, siteTr);
+    results::MechPgaTable(a, static_cast<std::int16_t>(slot.Index), pga, tr, sitePga, siteTr,
+                          &options.Outcomes);
     // The chart kind is the limit state from 1, negative for return periods.
     const bool periods = slot.Kind == PictureKind::TrChart;
     const auto state = static_cast<std::int16_t>(slot.Index + 1);

@@ -92,6 +92,8 @@ std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
     const float tr = nl ? m.NlTrCapacity(c.NonLinear) : m.TrCapacity(k);
     const float pgaRatio = nl ? m.NlPgaRatio(c.NonLinear) : m.PgaRatio(k);
     const float trRatio = nl ? m.NlTrRatio(c.NonLinear) : m.TrRatio(k);
+    // The capacity, its return period and both ratios come from one search.
+    const pga::PgaOutcome outcome = m.Outcome(c.State);
 
     std::vector<std::string> lines;
     lines.push_back(ValueLine((it ? "Accelerazione del suolo PGA" : "Peak Gound Acceleration PGA") +
@@ -101,17 +103,18 @@ std::string MechanismLines(const ReportContext &ctx, const PgaCase &c,
                               Quantity(ctx, m.TrDemand(k), it ? "0" : "0.0000", years)));
     lines.push_back(ValueLine((it ? "Accelerazione del suolo " : "Peak Gound Acceleration ") +
                                   inCase + "PGA" + Sub(capacity) + atCapacity,
-                              Quantity(ctx, pga, "0.0000", " [g]")));
+                              PgaQuantity(ctx, pga, outcome, "0.0000", " [g]")));
     lines.push_back(ValueLine((it ? "Tempo di Ritorno " : "Return period ") + inCase + "TR" +
                                   Sub(capacity) + atCapacity,
-                              Quantity(ctx, tr, "0", years)));
+                              PgaQuantity(ctx, tr, outcome, "0", years)));
     lines.push_back(ValueLine((it ? "Rapporto PGA " : "PGA ratio ") + inCase +
                                   RtfSymbol28To20("a") + Sub("PGA") + " = PGA" + Sub(capacity) +
                                   "/PGA" + Sub("D") + ": ",
-                              Quantity(ctx, pgaRatio, "0.0000", " [-]")));
+                              PgaQuantity(ctx, pgaRatio, outcome, "0.0000", " [-]")));
     lines.push_back(ValueLine((it ? "Rapporto TR " : "TR ratio ") + inCase + "I" + Sub("S") +
                                   " = TR" + Sub(capacity) + "/TR" + Sub("D") + ": ",
-                              Quantity(ctx, trRatio, "0.0000", " [-]"), "\\par \\par "));
+                              PgaQuantity(ctx, trRatio, outcome, "0.0000", " [-]"),
+                              "\\par \\par "));
     return KeptTogether(lines);
 }
 

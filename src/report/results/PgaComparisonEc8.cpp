@@ -38,27 +38,30 @@ std::string WritePgaComparisonEc8(const ReportContext &ctx)
         // ratio over an ag of 0 is not finite and shows as not computable.
         const bool lin = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 1;
         const bool nl = ctx.Options.AnalysisKind == 0 || ctx.Options.AnalysisKind == 2;
+        // The two SLV searches' outcomes: a bound or no value.
+        const pga::PgaOutcome linOutcome = m.Outcome(analysis::LsSlv);
+        const pga::PgaOutcome nlOutcome = m.Outcome(analysis::LsSlvNonLinear);
         // The section's lines kept together, as those of the per-state form.
         std::vector<std::string> lines;
         lines.push_back(ValueLine(maxAcc + "PGA" + RtfSubscript("D") + ": ",
                                   Quantity(ctx, slv.S * slv.Ag, accPattern, " [g]")));
         if (lin)
-            lines.push_back(
-                ValueLine(maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ",
-                          Quantity(ctx, slv.S * m.AgCapacityLinear, accPattern, " [g]")));
+            lines.push_back(ValueLine(
+                maxAcc + linear + "PGA" + RtfSubscript("C,Lin") + ": ",
+                PgaQuantity(ctx, slv.S * m.AgCapacityLinear, linOutcome, accPattern, " [g]")));
         if (nl)
-            lines.push_back(
-                ValueLine(maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ",
-                          Quantity(ctx, slv.S * m.AgCapacityNonLinear, accPattern, " [g]")));
+            lines.push_back(ValueLine(
+                maxAcc + nonLinear + "PGA" + RtfSubscript("C,NLin") + ": ",
+                PgaQuantity(ctx, slv.S * m.AgCapacityNonLinear, nlOutcome, accPattern, " [g]")));
         if (lin)
-            lines.push_back(
-                ValueLine(ratio + linear + ratioSymbol("C,Lin"),
-                          Quantity(ctx, m.AgCapacityLinear / slv.Ag, ratioPattern, " [-]")));
+            lines.push_back(ValueLine(
+                ratio + linear + ratioSymbol("C,Lin"),
+                PgaQuantity(ctx, m.AgCapacityLinear / slv.Ag, linOutcome, ratioPattern, " [-]")));
         if (nl)
-            lines.push_back(
-                ValueLine(ratio + nonLinear + ratioSymbol("C,NLin"),
-                          Quantity(ctx, m.AgCapacityNonLinear / slv.Ag, ratioPattern, " [-]"),
-                          "\\par \\par "));
+            lines.push_back(ValueLine(
+                ratio + nonLinear + ratioSymbol("C,NLin"),
+                PgaQuantity(ctx, m.AgCapacityNonLinear / slv.Ag, nlOutcome, ratioPattern, " [-]"),
+                "\\par \\par "));
         s += KeptTogether(lines);
     }
     return s;

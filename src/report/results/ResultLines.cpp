@@ -95,6 +95,16 @@ std::string Quantity(const ReportContext &ctx, float value, std::string_view pat
     return s;
 }
 
+std::string PgaQuantity(const ReportContext &ctx, float value, pga::PgaOutcome outcome,
+                        std::string_view pattern, std::string_view unit)
+{
+    if (outcome == pga::PgaOutcome::NoValue)
+        return VerdictWord(ctx.Italian(), Verdict::NotComputable);
+    const std::string quantity = Quantity(ctx, value, pattern, unit);
+    return outcome == pga::PgaOutcome::BeyondEnd && std::isfinite(value) ? "> " + quantity
+                                                                         : quantity;
+}
+
 std::string ConditionalQuantity(const ReportContext &ctx, bool shown, float value,
                                 std::string_view pattern, std::string_view unit,
                                 std::string_view word)

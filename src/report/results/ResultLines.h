@@ -30,6 +30,7 @@
 // not-computable word stands in place of the value and its unit, and a
 // verdict on such a ratio is not computable either.
 
+#include "pga/PgaOutcome.h"
 #include "report/ReportContext.h"
 
 #include <cstdint>
@@ -75,6 +76,12 @@ std::string Number(const ReportContext &ctx, float value, std::string_view patte
 // Number and unit, or the not-computable word alone.
 std::string Quantity(const ReportContext &ctx, float value, std::string_view pattern,
                      std::string_view unit);
+// A value of a PGA search (capacity, return period, ratio) as its outcome
+// says: Quantity of a value; "> " and Quantity of a lower bound (the
+// capacity lies beyond the search's end); the not-computable word alone
+// where the search has no value.
+std::string PgaQuantity(const ReportContext &ctx, float value, pga::PgaOutcome outcome,
+                        std::string_view pattern, std::string_view unit);
 // Quantity when `shown`, else `word` alone ("Non Richiesto", "Not required").
 std::string ConditionalQuantity(const ReportContext &ctx, bool shown, float value,
                                 std::string_view pattern, std::string_view unit,

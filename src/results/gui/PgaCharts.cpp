@@ -30,6 +30,46 @@ float ValueAt(const std::vector<float> &values, int i)
                : 0.0f;
 }
 
+bool BoundAt(const std::vector<pga::PgaOutcome> &outcomes, int i)
+{
+    return i >= 0 && static_cast<std::size_t>(i) < outcomes.size() &&
+           outcomes[static_cast<std::size_t>(i)] == pga::PgaOutcome::BeyondEnd;
+}
+
+// The arrow over a bar whose value is a lower bound, twips: its length above
+// the bar's top and the half width of its head.
+constexpr double ArrowLength = 240.0, ArrowHalfWidth = 75.0;
+
+// The top of a scale raised, where it must be, so that the arrow over every
+// bound's bar (and a little room above its tip) stays inside a plot `ph`
+// twips high: the bar of v then ends ArrowLength + 30 twips below the top.
+double TopWithArrows(double yMax, double ph, const std::vector<float> &values,
+                     const std::vector<pga::PgaOutcome> &outcomes, int count)
+{
+    const double room = ph - ArrowLength - 30.0;
+    if (!model::UsableScale(yMax) || !(room > 0.5 * ph))
+        return yMax;
+    for (int i = 1; i <= count; ++i) {
+        const double v = ValueAt(values, i);
+        if (BoundAt(outcomes, i) && std::isfinite(v))
+            yMax = std::max(yMax, v * ph / room);
+    }
+    return yMax;
+}
+
+// An arrow upwards from the top of the bar at x: the mechanism's value lies
+// above the bar.
+void BoundArrow(ChartCanvas &c, double x, double top)
+{
+    const double tip = top - ArrowLength;
+    c.SetLine(1, Qt::SolidLine);
+    c.Line(x, top, x, tip);
+    c.Polyline(QPolygonF{{x - ArrowHalfWidth, tip + ArrowHalfWidth},
+                         {x, tip},
+                         {x + ArrowHalfWidth, tip + ArrowHalfWidth}},
+               Qt::black);
+}
+
 // What both charts share: frame, slots with their bars, grid, site line, x
 // title and title. `bars` draws the bars of slot i at x.
 // The mechanism numbers under the slots: each slot's own while they keep
@@ -139,7 +179,18 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
         largest = LargestValue(nonLinearValues, count);
     else if (kind == 2)
         largest = std::max(LargestValue(linearValues, count), LargestValue(nonLinearValues, count));
-    const double yMax = PgaChartTop(largest, sitePga, 0.1);
+    const double top = PgaChartTop(largest, sitePga, 0.1);
+    // The scale for a plot `ph` high, with room for the arrows of the bars
+    // shown.
+    const auto scaleFor = [&](double ph) {
+        double y = top;
+        if (kind == 0 || kind == 2)
+            y = TopWithArrows(y, ph, linearValues, o.Outcomes, count);
+        if (kind == 1 || kind == 2)
+            y = TopWithArrows(y, ph, nonLinearValues, o.NonLinearOutcomes, count);
+        return y;
+    };
+    double yMax = top;
 
     // The legend's measures: three rows whatever the kind.
     c.SetFont(10, true);
@@ -156,26 +207,32 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
         int Slot;
         model::ChartRect Rect;
         QColor Colour;
+        bool Bound; // an arrow over it
     };
     auto barsOf = [&](const model::ChartFrame &f) {
         std::vector<Bar> bars;
         auto height = [&](float v) { return f.XA - f.PH / yMax * v; };
-        auto add = [&](int i, double from, double to, float v, int colour) {
+        auto add = [&](int i, double from, double to, float v, int colour, bool bound) {
             const double top = height(v);
-            bars.push_back(
-                {i, {from, std::min(top, f.XA), to, std::max(top, f.XA)}, PaletteColour(colour)});
+            bars.push_back({i,
+                            {from, std::min(top, f.XA), to, std::max(top, f.XA)},
+                            PaletteColour(colour),
+                            bound});
         };
         double x = f.L;
         for (int i = 1; i <= count && f.XS > 0; ++i) {
             x += f.XS;
             const double xs = static_cast<double>(f.XS);
+            const bool linearBound = BoundAt(o.Outcomes, i);
+            const bool nonLinearBound = BoundAt(o.NonLinearOutcomes, i);
             if (kind == 0)
-                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(linearValues, i), 10);
+                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(linearValues, i), 10, linearBound);
             else if (kind == 1)
-                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(nonLinearValues, i), 11);
+                add(i, x - 0.05 * xs, x + 0.05 * xs, ValueAt(nonLinearValues, i), 11,
+                    nonLinearBound);
             else if (kind == 2) {
-                add(i, x - 0.2 * xs, x - 0.1 * xs, ValueAt(linearValues, i), 10);
-                add(i, x + 0.1 * xs, x + 0.2 * xs, ValueAt(nonLinearValues, i), 11);
+                add(i, x - 0.2 * xs, x - 0.1 * xs, ValueAt(linearValues, i), 10, linearBound);
+                add(i, x + 0.1 * xs, x + 0.2 * xs, ValueAt(nonLinearValues, i), 11, nonLinearBound);
             }
         }
         return bars;
@@ -185,18 +242,28 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
     // is none, the plot moves down and the legend stands above it.
     const double gap = 0.1 * m;
     model::ChartFrame f = model::FrameGeometry(SW, c.Height(), m, count + 1);
+    yMax = scaleFor(f.PH);
     std::vector<Bar> bars = barsOf(f);
     std::optional<model::ChartRect> legend;
     if (model::UsableScale(yMax) && std::isfinite(sitePga)) {
         std::vector<model::ChartRect> covered;
-        for (const Bar &b : bars)
-            covered.push_back(b.Rect);
+        for (const Bar &b : bars) {
+            model::ChartRect r = b.Rect;
+            if (b.Bound) {
+                const double centre = (r.Left + r.Right) / 2.0;
+                r.Top -= ArrowLength;
+                r.Left = std::min(r.Left, centre - ArrowHalfWidth);
+                r.Right = std::max(r.Right, centre + ArrowHalfWidth);
+            }
+            covered.push_back(r);
+        }
         const double ys = f.XA - f.PH / yMax * sitePga;
         covered.push_back({f.L, ys, f.L + f.PW, ys});
         legend = model::FreePlace(wanted, {f.L, f.T, f.L + f.PW, f.XA}, covered, gap,
                                   std::min(wanted.Width(), wanted.Height()) / 4.0);
         if (!legend) {
             f = model::FrameGeometry(SW, c.Height(), m, count + 1, wanted.Height() + 2 * gap);
+            yMax = scaleFor(f.PH);
             bars = barsOf(f);
             legend =
                 model::ChartRect{wanted.Left, m + gap, wanted.Right, m + gap + wanted.Height()};
@@ -206,9 +273,12 @@ void DrawPgaChart(QPainter &painter, QSizeF logicalSize, QSize deviceSize, std::
     auto drawBars = [&](int i, double, double, auto) {
         c.SetLine(1, Qt::SolidLine);
         for (const Bar &b : bars)
-            if (b.Slot == i)
+            if (b.Slot == i) {
                 c.Box(b.Rect.Left, b.Rect.Top, b.Rect.Right, b.Rect.Bottom, b.Colour,
                       model::ChartBoxRole::Bar);
+                if (b.Bound)
+                    BoundArrow(c, (b.Rect.Left + b.Rect.Right) / 2.0, b.Rect.Top);
+            }
     };
     DrawBarChart(c, f, yMax, sitePga, count, 3, PgaText(texts, 10), "PGA relativa ai cinematismi",
                  texts, o, drawBars);
@@ -240,13 +310,17 @@ void DrawPgaTrCharts(QPainter &painter, QSizeF logicalSize, QSize deviceSize, st
     ChartCanvas c(painter, logicalSize, deviceSize);
     count = std::max(count, 0);
     const bool returnPeriod = kind < 0;
-    const double yMax =
-        PgaChartTop(LargestValue(values, count), siteValue, returnPeriod ? 100.0 : 0.1);
     const model::ChartFrame f = model::FrameGeometry(c.Width(), c.Height(), o.Margin, count + 1);
+    const double yMax = TopWithArrows(
+        PgaChartTop(LargestValue(values, count), siteValue, returnPeriod ? 100.0 : 0.1), f.PH,
+        values, o.Outcomes, count);
     c.SetFont(8, false);
     auto bars = [&](int i, double x, double xs, auto height) {
         c.SetLine(1, Qt::SolidLine);
-        c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, height(ValueAt(values, i)), PaletteColour(10));
+        const double top = height(ValueAt(values, i));
+        c.Box(x - 0.05 * xs, f.XA, x + 0.05 * xs, top, PaletteColour(10));
+        if (BoundAt(o.Outcomes, i))
+            BoundArrow(c, x, std::min(top, f.XA));
     };
     const QString trTitle = "Tempo di Ritorno relativo ai cinematismi";
     if (returnPeriod)

@@ -4,12 +4,17 @@
 //
 // Scale: YMax = RoundDigits(V, 1) + A, V the largest value shown, A 0.1 on a
 // PGA chart and 100 on the return-period chart; when that is below the site
-// value s, YMax = RoundDigits(s, 1) + A. The x axis has n + 1 slots, slot i
+// value s, YMax = RoundDigits(s, 1) + A; where the arrow over a lower
+// bound's bar (see below) would leave the plot, YMax is raised until it
+// stays inside. The x axis has n + 1 slots, slot i
 // at L + i·XS for mechanism i. A scale without value (a value or the site
 // not finite) draws the frame alone.
 //
 // Values come as arrays indexed 1..n (element 0 unused), as the PGA tables
-// give them (results/PgaTables.h).
+// give them (results/PgaTables.h). A value that is a lower bound (its
+// search ended below the capacity) has an arrow upwards above its bar.
+
+#include "pga/PgaOutcome.h"
 
 #include <QImage>
 #include <QPainter>
@@ -32,6 +37,9 @@ struct PgaChartOptions {
     bool TickLabels = true;
     int FrameStyle = 0;
     char DecimalSeparator = '.';
+    // What the values say, indexed like them (the linear ones, or the only
+    // ones, and the non-linear ones); a missing element is a value.
+    std::vector<pga::PgaOutcome> Outcomes, NonLinearOutcomes;
 };
 
 // kind 0 the linear values, 1 the non-linear values, 2 both side by side

@@ -59,6 +59,12 @@ QString Dot4(float v)
     return Q(model::FormatDot(v, "0.0000"));
 }
 
+// A smallest or largest PGA: "> " before a lower bound, "N.D." for none.
+QString Dot4(const PgaValue &v)
+{
+    return Q(PgaValueText(v.Value, v.Outcome, "0.0000", '.'));
+}
+
 QSizeF TwipsOf(const QWidget *w)
 {
     return QSizeF(w->width() * TwipsPerPixel, w->height() * TwipsPerPixel);
@@ -109,11 +115,12 @@ PgaSummary ShowPgaSummary(const analysis::AnalysisState &state, std::int16_t lim
                           char separator)
 {
     PgaSummary s;
-    MechPgaTable(state, limitState, s.Pga, s.Tr, s.SitePga, s.SiteTr);
-    s.Smallest = MinOfValues(s.Pga);
-    s.Largest = MaxOfValues(s.Pga);
+    MechPgaTable(state, limitState, s.Pga, s.Tr, s.SitePga, s.SiteTr, &s.Outcomes);
+    s.Smallest = SmallestPga(s.Pga, s.Outcomes);
+    s.Largest = LargestPga(s.Pga, s.Outcomes);
     PgaChartOptions options;
     options.DecimalSeparator = separator;
+    options.Outcomes = s.Outcomes;
     const int n = state.MechCount;
     s.PgaPicture = RenderPgaTrChart(pgaSize, static_cast<std::int16_t>(limitState + 1), s.SitePga,
                                     n, s.Pga, texts, options);
@@ -475,9 +482,10 @@ PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(paren
     maxLabel->setGeometry(Twips(4080, 360, 735, 255));
     m_max = ValueBox(frame2);
     m_max->setGeometry(Twips(4920, 360, 750, 255));
-    // Labels and value boxes as wide and high as their texts need, each
-    // pair moved right as far as the one before it grew; the frame, the
-    // save button and the window follow.
+    // Labels and value boxes as wide and high as their texts need (a box
+    // the widest value it may show, a lower bound "> 0.0000"), each pair
+    // moved right as far as the one before it grew; the frame, the save
+    // button and the window follow.
     int shift = 0;
     for (const auto &[label, value] :
          {std::pair{siteLabel, m_site}, std::pair{minLabel, m_min}, std::pair{maxLabel, m_max}}) {
@@ -486,7 +494,12 @@ PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(paren
         const int grow = std::max(0, label->sizeHint().width() - label->width());
         label->resize(label->width() + grow, height);
         shift += grow;
-        value->setGeometry(value->x() + shift, value->y(), value->width(), height);
+        const QMargins margins = value->contentsMargins();
+        const int widest = value->fontMetrics().horizontalAdvance(QStringLiteral("> 0.0000")) +
+                           margins.left() + margins.right() + 4;
+        const int valueGrow = std::max(0, widest - value->width());
+        value->setGeometry(value->x() + shift, value->y(), value->width() + valueGrow, height);
+        shift += valueGrow;
     }
     frame2->resize(frame2->width() + shift,
                    std::max(frame2->height(), m_max->geometry().bottom() + Px(120)));
@@ -498,11 +511,8 @@ PgaWindow::PgaWindow(const PgaWindowInputs &in, QWidget *parent) : QDialog(paren
     connect(save, &QToolButton::clicked, this, &PgaWindow::SavePicture);
     resize(Px(12255) + shift, Px(8685));
 
-    CollectMechPga(in.Analysis, in.Design.Slv.S, m_linear, m_nonLinear);
-    m_linMin = MinOfValues(m_linear);
-    m_linMax = MaxOfValues(m_linear);
-    m_nlMin = MinOfValues(m_nonLinear);
-    m_nlMax = MaxOfValues(m_nonLinear);
+    CollectMechPga(in.Analysis, in.Design.Slv.S, m_linear, m_nonLinear, &m_linearOutcomes,
+                   &m_nonLinearOutcomes);
     m_options[2]->setChecked(true);
     SelectKind(2);
     m_site->setText(Dot4(in.Design.Slv.Ag * in.Design.Slv.S));
@@ -517,6 +527,8 @@ void PgaWindow::SelectKind(int kind)
     UpdatePgaLimits();
     PgaChartOptions options;
     options.DecimalSeparator = m_in.DecimalSeparator;
+    options.Outcomes = m_linearOutcomes;
+    options.NonLinearOutcomes = m_nonLinearOutcomes;
     const float site = m_in.Design.Slv.S * m_in.Design.Slv.Ag;
     m_image = RenderPgaChart(TwipsOf(m_picture), m_kind, site, m_in.Analysis.MechCount, m_linear,
                              m_nonLinear, m_in.Texts, options);
@@ -525,16 +537,16 @@ void PgaWindow::SelectKind(int kind)
 
 void PgaWindow::UpdatePgaLimits()
 {
-    float low = m_linMin, high = m_linMax;
-    if (m_kind == 1) {
-        low = m_nlMin;
-        high = m_nlMax;
-    } else if (m_kind == 2) {
-        low = m_linMin < m_nlMin ? m_linMin : m_nlMin;
-        high = m_linMax > m_nlMax ? m_linMax : m_nlMax;
+    // Both analyses: the values of both in one array (element 0 unused).
+    std::vector<float> values = m_kind == 1 ? m_nonLinear : m_linear;
+    std::vector<pga::PgaOutcome> outcomes = m_kind == 1 ? m_nonLinearOutcomes : m_linearOutcomes;
+    if (m_kind == 2 && m_nonLinear.size() > 1) {
+        values.insert(values.end(), m_nonLinear.begin() + 1, m_nonLinear.end());
+        outcomes.resize(m_linear.size(), pga::PgaOutcome::Reached);
+        outcomes.insert(outcomes.end(), m_nonLinearOutcomes.begin() + 1, m_nonLinearOutcomes.end());
     }
-    m_min->setText(Dot4(low));
-    m_max->setText(Dot4(high));
+    m_min->setText(Dot4(SmallestPga(values, outcomes)));
+    m_max->setText(Dot4(LargestPga(values, outcomes)));
 }
 
 QString PgaWindow::SitePgaText() const

@@ -15,6 +15,7 @@
 
 #include "analysis/MechResult.h"
 #include "model/AnalysisOptions.h"
+#include "results/PgaTables.h"
 #include "seismic/SeismicRecords.h"
 #include "texts/UiTexts.h"
 
@@ -39,12 +40,13 @@ namespace results
 {
 
 // What one limit state of the histogram window shows: the value arrays
-// (1..MechCount), the site values, the smallest and largest PGA and the two
-// chart pictures. The report draws its pictures through it too.
+// (1..MechCount) and what each value says, the site values, the smallest and
+// largest PGA (SmallestPga, LargestPga) and the two chart pictures.
 struct PgaSummary {
     std::vector<float> Pga, Tr;
+    std::vector<pga::PgaOutcome> Outcomes;
     float SitePga = 0, SiteTr = 0;
-    float Smallest = 0, Largest = 0;
+    PgaValue Smallest, Largest;
     QImage PgaPicture, TrPicture;
 };
 
@@ -147,7 +149,7 @@ class PgaWindow : public QDialog
     PgaWindowInputs m_in;
     std::int16_t m_kind = 2;
     std::vector<float> m_linear, m_nonLinear;
-    float m_linMin = 0, m_linMax = 0, m_nlMin = 0, m_nlMax = 0;
+    std::vector<pga::PgaOutcome> m_linearOutcomes, m_nonLinearOutcomes;
     QImage m_image;
     QLabel *m_picture;
     std::array<QRadioButton *, 3> m_options{};

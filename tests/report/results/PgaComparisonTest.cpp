@@ -10,7 +10,10 @@
 #include "report/RtfRuns.h"
 
 #include "analysis/AnalysisRun.h"
+#include "analysis/PgaStage.h"
+#include "hazard/HazardLibrary.h"
 #include "model/Format.h"
+#include "pga/ActivationPga.h"
 #include "report/ReportTestSupport.h"
 #include "results/MechanismReport.h"
 #include "results/MechanismsCsv.h"
@@ -387,6 +390,40 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
         << chapter;
 }
 
+// The Eurocode 8 section of a mechanism whose non-linear search ended at its
+// last step (5.0007 g) short of the capacity: its PGA S·ag and its ratio are
+// bounds; a linear capacity without value is not computable.
+TEST(PgaComparisonEc8, BoundsAndMissingValues)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        Project p;
+        report_test::OneStorey(p, language);
+        p.Session.DecimalSeparator = ',';
+        p.Seismic.Design.Slv.S = 1.2f;
+        p.Seismic.Design.Slv.Ag = 0.25f;
+        p.Options.AnalysisKind = 0;
+        analysis::MechResult &m = p.State.AppendMechResult();
+        m.Name = "M1";
+        m.AgCapacityLinear = 0.2f;
+        m.AgCapacityNonLinear = 5.0007f;
+        m.PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::NoValue;
+        m.PgaOutcomes[analysis::LsSlvNonLinear] = pga::PgaOutcome::BeyondEnd;
+        const std::string s = WritePgaComparisonEc8(report_test::ContextOf(p));
+        const bool it = language == std::string("ITA");
+        std::vector<std::string> values;
+        for (std::size_t at = s.find(" \\tab "); at != std::string::npos;
+             at = s.find(" \\tab ", at + 1))
+            values.push_back(s.substr(at + 6, s.find("\\par", at) - at - 6));
+        const char *none = it ? "NON CALCOLABILE" : "NOT CALCULABLE";
+        // Site S·ag 0.30 g; S·5.0007 = 6.0008 g; 5.0007 / 0.25 = 20.0028.
+        const std::vector<std::string> want = {it ? "0,3000 [g]" : "0,30 [g]", none,
+                                               it ? "> 6,0008 [g]" : "> 6,00 [g]", none,
+                                               it ? "> 20,0028 [-]" : "> 20,003 [-]"};
+        EXPECT_EQ(values, want);
+    }
+}
+
 // Lines by analysis kind, in Italian with four decimals throughout: both
 // capacities before both ratios, a section that ends on the non-linear
 // ratio leaves an empty line, any other kind keeps the site line alone; each
@@ -502,3 +539,159 @@ TEST(PgaComparison, ComposerRunsBothFormsAndKeepsTheOneOfTheInputInForce)
 }
 
 } // namespace
+
+namespace
+{
+
+// The PGA stage of the program (the hazard library's own steps) on one
+// mechanism of `p`, after the copy of the confirmed input every analysis
+// makes first; the capacity ground accelerations follow, as at the end of
+// every mechanism routine.
+void RunPgaStage(Project &p, analysis::MechResult &m)
+{
+    seismic::CopyConfirmedInput(p.Seismic);
+    analysis::AnalysisContext ctx = p.Context();
+    pga::PgaSteps steps(hazard::ProgramLibrary);
+    analysis::CapacityGroundAccelerations(ctx, analysis::PgaStageOf(ctx, steps), m);
+}
+
+// The lines of the limit-state section `state` ("SLVNL", "SLCNL") of
+// mechanism 1.
+std::string SectionOf(const std::string &chapter, const std::string &state)
+{
+    const std::string from = PairOpen + "$immPGA" + state + "$";
+    const std::size_t a = chapter.find(from);
+    if (a == std::string::npos)
+        return {};
+    const std::size_t b = chapter.find(PairOpen, a + from.size());
+    const std::string section =
+        chapter.substr(a, b == std::string::npos ? std::string::npos : b - a);
+    return Between(section, "Cinematismo n° 1", "");
+}
+
+} // namespace
+
+// VN 100 in use class IV (VR 200 years): the site's own SLC action lies at
+// 3899 years, beyond the hazard grid. A mechanism at ground level whose
+// non-linear SLC capacity (10 m) no action reaches passes its check; its
+// search steps on to the site's action, where it ends without reaching the
+// capacity: the report gives the bound "> ..." of its last step, a PGA ratio
+// of at least 1 (the search used to stop at 2475 years and write a ratio
+// near 0.9 as the activation PGA of a mechanism that passes).
+TEST(PgaComparison, SearchThatEndsBelowTheCapacityIsWrittenAsABound)
+{
+    Project p;
+    report_test::OneStorey(p, "ITA");
+    p.Session.DecimalSeparator = ',';
+    seismic::NtcSeismicBlock &n = p.Seismic.NtcInput;
+    n.Hazard.SetVN(100);
+    n.Hazard.SetCU(2.0);
+    n.VN = 100;
+    n.UseClass = 4;
+    ASSERT_TRUE(analysis_test::RecomputeNtcSite(p));
+    ASSERT_EQ(n.Hazard.TR(3), 3899.0);
+    analysis::MechResult &m = p.State.AppendMechResult();
+    m.Name = "M";
+    m.Alpha0 = 0.2f;
+    m.A0Star = 2.0f;
+    m.DuStar = 0.08f;
+    m.Ts = 0.9f;
+    m.TsSlc() = 1.0f;
+    m.DuSlc() = 10.0f;
+    m.AccRatioSldGround = m.AccRatioSlvGround = 0.5f;
+    m.DispRatioSlvGround = 0.5f;
+    m.DispRatioSlcGround = 0.1f;
+    RunPgaStage(p, m);
+    EXPECT_TRUE(p.Dialogs.Messages.empty());
+    EXPECT_GE(m.NlPgaRatio(1), 1.0f);
+    EXPECT_FLOAT_EQ(m.NlTrCapacity(1), 3899.0f);
+
+    p.Options.AnalysisKind = 0;
+    p.Options.PgaStateFlags = {0, 0, 0, 0, 0, 1};
+    ReportContext ctx = report_test::ContextOf(p);
+    const std::string slc = SectionOf(WritePgaComparison(ctx), "SLCNL");
+    const auto bound = [](float v, const char *pattern, const char *unit) {
+        return " \\tab > " + model::LocaleDecimal(model::FormatDot(v, pattern), ',') + unit;
+    };
+    EXPECT_NE(slc.find(bound(m.NlPgaCapacity(1), "0.0000", " [g]")), std::string::npos) << slc;
+    EXPECT_NE(slc.find(" \\tab > 3899 [anni]"), std::string::npos) << slc;
+    EXPECT_NE(slc.find(bound(m.NlPgaRatio(1), "0.0000", " [-]")), std::string::npos) << slc;
+    // The site's own values stay equalities.
+    EXPECT_NE(slc.find(" \\tab 3899 [anni]"), std::string::npos) << slc;
+    // The PGA table of the window likewise; the CSV keeps the number alone.
+    const auto rows = results::PgaTableRows(p.State, analysis::LsSlcNonLinear, ',');
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][2], "> 3899,000");
+    EXPECT_EQ(rows[0][4], "3899,000");
+    const std::string csv = results::PgaCsvText(p.State, 0, 0, 0);
+    EXPECT_EQ(csv.find('>'), std::string::npos) << csv;
+}
+
+// A secant period of 0 (a capacity curve that gives none) leaves the
+// non-linear check "NON CALCOLABILE": its displacement demand is 0 at every
+// action. Its search then reaches nothing either, and what it ends at (5.0007
+// g under Eurocode 8, the 2475-year step under the Italian code) is no
+// activation PGA: every output says that there is none.
+TEST(PgaComparison, CheckThatCannotBeComputedHasNoActivationPga)
+{
+    struct Case {
+        const char *Name;
+        bool Ec8;
+        const char *Edition;
+    };
+    for (const Case &c : {Case{"Eurocode 8", true, "EC8"}, Case{"NTC 2008", false, "NTC08"}}) {
+        SCOPED_TRACE(c.Name);
+        Project p;
+        report_test::OneStorey(p, "ITA");
+        p.Session.CodeEdition = c.Edition;
+        texts::LoadUiTexts(p.Texts, "ITA", c.Edition);
+        if (c.Ec8)
+            analysis_test::SetEc8Site(p);
+        analysis::MechResult &m = p.State.AppendMechResult();
+        m.Name = "M";
+        m.Alpha0 = 0.1f;
+        m.A0Star = 0.403f;
+        m.DuStar = 0.0174f;
+        m.AccRatioSldGround = m.AccRatioSlvGround = 0.5f;
+        // Ts 0: no displacement demand, a ratio of 0.
+        m.DispRatioSlvGround = 0.0f;
+        RunPgaStage(p, m);
+        EXPECT_TRUE(p.Dialogs.Messages.empty());
+        p.Options.AnalysisKind = 0;
+        p.Options.PgaStateFlags = {0, 0, 1, 0, 1, 0};
+        ReportContext ctx = report_test::ContextOf(p);
+        if (c.Ec8) {
+            const std::string chapter = WritePgaComparisonEc8(ctx);
+            const std::string nl =
+                Between(chapter, "analisi cinematica non lineare PGA", "Rapporto PGA");
+            EXPECT_NE(nl.find(" \\tab NON CALCOLABILE"), std::string::npos) << nl;
+            EXPECT_EQ(nl.find("[g]"), std::string::npos) << nl;
+            const std::string ratio = Between(chapter,
+                                              "Rapporto PGA nel caso di analisi "
+                                              "cinematica non lineare",
+                                              "");
+            EXPECT_NE(ratio.find(" \\tab NON CALCOLABILE"), std::string::npos) << ratio;
+            // The linear check has its verdict, and its capacity stands.
+            EXPECT_NE(Between(chapter, "analisi cinematica lineare PGA", "\\par ").find(" [g]"),
+                      std::string::npos)
+                << chapter;
+        } else {
+            const std::string nl = SectionOf(WritePgaComparison(ctx), "SLVNL");
+            std::size_t words = 0;
+            for (std::size_t at = nl.find(" \\tab NON CALCOLABILE"); at != std::string::npos;
+                 at = nl.find(" \\tab NON CALCOLABILE", at + 1))
+                ++words;
+            EXPECT_EQ(words, 4u) << nl; // PGA, return period and both ratios
+            EXPECT_EQ(results::PgaTableRows(p.State, analysis::LsSlvNonLinear, ',')[0][1], "N.D.");
+        }
+        const results::MechanismReportInputs table{
+            m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, ',', 0};
+        bool found = false;
+        for (const results::MechanismReportRow &row : results::NonLinearReportRows(table))
+            if (row.Label == "PGA NL (SLV):") {
+                found = true;
+                EXPECT_EQ(row.Value, "N.D.");
+            }
+        EXPECT_TRUE(found);
+    }
+}

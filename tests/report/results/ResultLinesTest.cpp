@@ -166,6 +166,35 @@ TEST(ResultLines, NumbersTakeTheUserSeparatorAndNeverShowInfOrNaN)
     EXPECT_EQ(Number(ctx, InG(9.806f), "0.000"), "1,000");
 }
 
+// A PGA search's value: a value as Quantity writes it, a bound after "> ",
+// no value as the not-computable word, without its unit, in each language.
+TEST(ResultLines, PgaQuantitiesSayWhatTheirSearchFound)
+{
+    analysis_test::Project p;
+    report_test::OneStorey(p, "ITA");
+    struct Case {
+        const char *Language;
+        char Separator;
+        float Value;
+        pga::PgaOutcome Outcome;
+        const char *Want;
+    };
+    const Case cases[] = {
+        {"ITA", ',', 0.42974f, pga::PgaOutcome::Reached, "0,4297 [g]"},
+        {"ITA", ',', 0.42974f, pga::PgaOutcome::BeyondEnd, "> 0,4297 [g]"},
+        {"ENG", '.', 0.42974f, pga::PgaOutcome::BeyondEnd, "> 0.4297 [g]"},
+        {"ITA", ',', 5.0007f, pga::PgaOutcome::NoValue, "NON CALCOLABILE"},
+        {"ENG", '.', 5.0007f, pga::PgaOutcome::NoValue, "NOT CALCULABLE"},
+        {"ITA", ',', kNaN, pga::PgaOutcome::BeyondEnd, "NON CALCOLABILE"},
+    };
+    for (const Case &c : cases) {
+        p.Session.UiLanguage = c.Language;
+        p.Session.DecimalSeparator = c.Separator;
+        const ReportContext ctx = report_test::ContextOf(p);
+        EXPECT_EQ(PgaQuantity(ctx, c.Value, c.Outcome, "0.0000", " [g]"), c.Want) << c.Want;
+    }
+}
+
 TEST(ResultLines, MechanismIndexPastTheRecordsIsAReportError)
 {
     analysis_test::Project p;

@@ -239,6 +239,65 @@ TEST(PgaCharts, BarsSiteLineAndSlots)
     EXPECT_GT(CountColour(trImage, QColor(0, 255, 0)), 100);
 }
 
+namespace
+{
+
+// Dark pixels in columns x0..x1 and rows y0..y1 (pixels, inclusive).
+int DarkPixels(const QImage &image, int x0, int x1, int y0, int y1)
+{
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(image.height() - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(image.width() - 1, x1); ++x)
+            n += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// A bar whose value is a lower bound carries an arrow upwards, 240 twips
+// long with a head 75 twips each way, and the arrow stays inside the plot:
+// where it would leave it, the scale grows. On the chart of
+// BarsSiteLineAndSlots (slot 2 at 3762 twips, the axis at 3495, PH 2895,
+// YMax 0.5) the bar of 0.4 ends at 1179 twips and its arrow at 939. A return
+// period of 2496 years at the top of its chart (YMax 2596) would put the
+// arrow into the title: the scale becomes 2496·2895/2625 = 2752.7, the bar
+// ends 270 twips below the plot's top (600), the arrow 30.
+TEST(PgaCharts, BoundsHaveAnArrowInsideThePlot)
+{
+    const texts::UiTexts t = Texts("ITA");
+    const QSizeF size(8655, 4095);
+    const int x2 = static_cast<int>(std::lround(3762 / 15.0));
+    PgaChartOptions bound;
+    bound.Outcomes = {pga::PgaOutcome::Reached, pga::PgaOutcome::Reached,
+                      pga::PgaOutcome::BeyondEnd, pga::PgaOutcome::NoValue,
+                      pga::PgaOutcome::Reached};
+    // The head's left stroke, left of the slot's dotted line.
+    const auto head = [x2](const QImage &image, double tipTwips) {
+        const int tip = static_cast<int>(std::lround(tipTwips / 15.0));
+        return DarkPixels(image, x2 - 6, x2 - 3, tip - 1, tip + 7);
+    };
+    const std::vector<float> pga = {0, 0.1f, 0.4f, 0.0f, 0.3f};
+    const QImage plain = RenderPgaTrChart(size, 3, 0.25f, 4, pga, t, {});
+    const QImage arrow = RenderPgaTrChart(size, 3, 0.25f, 4, pga, t, bound);
+    arrow.save(QString::fromStdString(testsupport::PicturePath("pga-chart-bound.png")));
+    EXPECT_EQ(head(plain, 939), 0);
+    EXPECT_GT(head(arrow, 939), 0);
+    // The bar itself as before.
+    const int yBar = static_cast<int>(std::lround((3495 - 2895 / 0.5 * 0.2) / 15));
+    EXPECT_EQ(arrow.pixelColor(x2, yBar), QColor(0, 255, 0));
+
+    const std::vector<float> tr = {0, 100, 2496, 0, 50};
+    const QImage trArrow = RenderPgaTrChart(size, -3, 475, 4, tr, t, bound);
+    trArrow.save(QString::fromStdString(testsupport::PicturePath("tr-chart-bound.png")));
+    EXPECT_GT(head(trArrow, 630), 0);
+    // Nothing of it above the plot (600 twips, 40 pixels): the columns
+    // around the slot there are as without the bound, title and all.
+    const QImage trPlain = RenderPgaTrChart(size, -3, 475, 4, tr, t, {});
+    EXPECT_EQ(trArrow.copy(x2 - 8, 0, 17, 39), trPlain.copy(x2 - 8, 0, 17, 39));
+    const int yTop = static_cast<int>(std::lround((3495 - 2625 + 15) / 15.0));
+    EXPECT_EQ(trArrow.pixelColor(x2 + 2, yTop), QColor(0, 255, 0));
+}
+
 // The legend of the PGA chart stands where the chart puts it (top right)
 // unless a bar is there: then in the free part of the plot nearest to it,
 // or, when every place inside would cover a bar, above the plot.

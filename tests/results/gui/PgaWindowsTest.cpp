@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -196,5 +197,67 @@ TEST(PgaWindows, Eurocode8WindowShowsBothAnalysesAtFirst)
         EXPECT_EQ(w.LargestText(), "0.2400");
         w.Option(1)->click();
         EXPECT_EQ(w.SmallestText(), "0.1200");
+    }
+}
+
+// A capacity beyond its search's end and a search without value, as both
+// PGA windows show them in both languages: "> " before the bound in the
+// value boxes and tables, "N.D." in the tables, no bar and no part in the
+// smallest and largest for a search without value, an arrow over a bound's
+// bar.
+TEST(PgaWindows, BoundsAndMissingValuesInBothWindows)
+{
+    for (const char *language : {"ITA", "ENG"}) {
+        SCOPED_TRACE(language);
+        Fixture f(language);
+        // SLV: mechanism 1 without value, mechanism 3 (0.32 g) a bound.
+        f.Analysis.MechResults[0].PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::NoValue;
+        f.Analysis.MechResults[2].PgaOutcomes[analysis::LsSlv] = pga::PgaOutcome::BeyondEnd;
+        // Eurocode 8's non-linear SLV: mechanism 3 (0.36 g) a bound.
+        f.Analysis.MechResults[2].PgaOutcomes[analysis::LsSlvNonLinear] =
+            pga::PgaOutcome::BeyondEnd;
+        {
+            PgaHistogramWindow w(f.Inputs(','));
+            EXPECT_EQ(w.SelectedState(), 2);
+            EXPECT_EQ(w.SmallestText(), "0.0000"); // mechanism 2, without capacity
+            EXPECT_EQ(w.LargestText(), "> 0.3200");
+            EXPECT_EQ(w.Summary().Pga[1], 0.0f);
+            SaveWindow(w, std::string("pga-histograms-bounds-") + language + ".png");
+        }
+        {
+            PgaTablesWindow w(f.Inputs(','));
+            EXPECT_EQ(w.Table(2)->item(0, 1)->text(), "N.D.");
+            EXPECT_EQ(w.Table(2)->item(0, 5)->text(), "N.D.");
+            EXPECT_EQ(w.Table(2)->item(2, 1)->text(), "> 0,320");
+            EXPECT_EQ(w.Table(2)->item(2, 3)->text(), "0,270");
+            // The columns are as wide as their bounds.
+            QTableWidget *t = w.Table(2);
+            for (int c = 1; c < 7; ++c)
+                EXPECT_GE(t->columnWidth(c),
+                          t->fontMetrics().horizontalAdvance(t->item(2, c)->text()))
+                    << c;
+            SaveWindow(w, std::string("pga-tables-bounds-") + language + ".png");
+        }
+        {
+            PgaWindow w(f.Inputs(','));
+            // S × linear: N.D., 0 (no capacity), > 0.24 (the SLV bound);
+            // S × non-linear: 0.12, 0.24, > 0.36.
+            EXPECT_EQ(w.SmallestText(), "0.0000");
+            EXPECT_EQ(w.LargestText(), "> 0.3600");
+            // The value boxes hold a bound whole.
+            for (QLabel *box : w.findChildren<QLabel *>()) {
+                if (box->text() == w.LargestText()) {
+                    EXPECT_GE(box->contentsRect().width(),
+                              box->fontMetrics().horizontalAdvance(box->text()));
+                }
+            }
+            SaveWindow(w, std::string("pga-ec8-window-bounds-") + language + ".png");
+            w.Option(0)->click();
+            EXPECT_EQ(w.SmallestText(), "0.0000");
+            EXPECT_EQ(w.LargestText(), "> 0.2400");
+            w.Option(1)->click();
+            EXPECT_EQ(w.SmallestText(), "0.1200");
+            EXPECT_EQ(w.LargestText(), "> 0.3600");
+        }
     }
 }
