@@ -237,7 +237,7 @@ TEST(Preprocess, RoofStandsOnTheTopOfTheWall)
         if (sentinelBase >= 0.0f)
             p.Wall.StoreyPanels[2].BaseZ = sentinelBase;
         auto ctx = p.Context();
-        EXPECT_TRUE(analysis::RunKinematicAnalysis(ctx));
+        EXPECT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
         EXPECT_FLOAT_EQ(p.Wall.GablePanel.BaseZ, 6.0f);
         EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[2].BaseZ, 6.0f);
         EXPECT_GT(p.State.MechCount, 0);

@@ -332,8 +332,8 @@ float AsStored(float value, const char *pattern = "0.000")
 // (a copy in the wall takes its record's, as a read links it), the fields of
 // a panel without side walls, the γM reduction of a masonry record, an S
 // fitted from a local response, the response points not confirmed, whether
-// the EC8 height is the user's, the panel being edited. What the file holds takes the file's digits, and the
-// results and what the analysis derives are those of the analysis.
+// the EC8 height is the user's, the panel being edited. What the file holds takes the file's
+// digits, and the results and what the analysis derives are those of the analysis.
 TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
 {
     TestProject p;
@@ -380,7 +380,7 @@ TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
     }
 
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     for (const auto &m : p.Dialogs.Messages)
         ADD_FAILURE() << m.Text;
     EXPECT_GT(p.Analysis.MechCount, 0);
@@ -425,7 +425,7 @@ TEST(AnalyseAsStored, ARefusalBeforeTheRunLeavesTheProjectAsItWas)
     TestProject p;
     FiveStorey(p);
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     const int mechanisms = p.Analysis.MechCount;
     ASSERT_GT(mechanisms, 0);
     p.Wall.StoreyPanels[0].Height = 3.6004567f;
@@ -433,7 +433,7 @@ TEST(AnalyseAsStored, ARefusalBeforeTheRunLeavesTheProjectAsItWas)
     p.Dialogs.Messages.clear();
 
     analysis_test::ProgressLog log;
-    EXPECT_FALSE(project::AnalyseAsStored(p.State, log));
+    EXPECT_EQ(project::AnalyseAsStored(p.State, log), analysis::AnalysisOutcome::Refused);
     ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
     EXPECT_EQ(p.Dialogs.Messages[0].Text, "Parametri Sismici Assenti. Definire prima Zona Sismica");
     EXPECT_TRUE(log.Lines.empty());
@@ -511,7 +511,7 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
     FiveStorey(p);
     p.Session.UiLanguage = c.Language;
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     const int mechanisms = p.Analysis.MechCount;
     ASSERT_GT(mechanisms, 0);
     p.Wall.StoreyPanels[0].Height += 0.0004567f;
@@ -521,7 +521,7 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
     const float height = p.Wall.StoreyPanels[0].Height;
 
     analysis_test::ProgressLog log;
-    EXPECT_FALSE(project::AnalyseAsStored(p.State, log));
+    EXPECT_EQ(project::AnalyseAsStored(p.State, log), analysis::AnalysisOutcome::Refused);
     ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
     const ScriptedDialogs::Shown &m = p.Dialogs.Messages[0];
     EXPECT_EQ(m.Title, "Veltora");
@@ -535,3 +535,27 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
 
 INSTANTIATE_TEST_SUITE_P(AnalyseAsStored, AModelTheFileCannotHold,
                          ::testing::ValuesIn(UnstorableModels), testsupport::CaseName());
+
+// A refusal of the pre-processing after it has erased the results (a storey
+// panel it finds inconsistent) leaves the live project as read back and
+// analysed so far, its results gone: the outcome says so, whatever the
+// progress window was told.
+TEST(AnalyseAsStored, ARefusalAfterErasingTheResultsLeavesTheProjectReadBack)
+{
+    TestProject p;
+    FiveStorey(p);
+    analysis::NullProgress progress;
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
+    ASSERT_GT(p.Analysis.MechCount, 0);
+    p.Wall.StoreyPanels[0].Height = 3.6004567f;
+    p.Wall.StoreyPanels[2].Thickness = 0.0f; // no storey of no thickness stands
+    p.Dialogs.Messages.clear();
+
+    EXPECT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Stopped);
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text.substr(0, 33), "Dati Geometrici della Parete 3 in");
+    EXPECT_EQ(p.Analysis.MechCount, 0);
+    EXPECT_EQ(p.Analysis.PreprocessOk, 0);
+    EXPECT_EQ(p.Wall.StoreyPanels[0].Height, 3.6f); // as the file keeps it
+    EXPECT_GT(p.Wall.StoreyPanels[0].SelfWeight, 0.0f);
+}
