@@ -11,6 +11,7 @@
 #include "model/Format.h"
 #include "project/AnalyseAsStored.h"
 #include "project/ProjectReader.h"
+#include "seismic/SeismicSync.h"
 #include "support/AnalysisOutputs.h"
 #include "support/CaseNames.h"
 #include "support/RandomModel.h"
@@ -558,4 +559,60 @@ TEST(AnalyseAsStored, ARefusalAfterErasingTheResultsLeavesTheProjectReadBack)
     EXPECT_EQ(p.Analysis.PreprocessOk, 0);
     EXPECT_EQ(p.Wall.StoreyPanels[0].Height, 3.6f); // as the file keeps it
     EXPECT_GT(p.Wall.StoreyPanels[0].SelfWeight, 0.0f);
+}
+
+namespace
+{
+
+// The three storeys of 3.50, 4.00 and 4.005 m of a project whose file puts
+// each upper base 1 mm below the top of the storey under it (3.499 and
+// 7.499 m): a read rests each on the one below, which puts the top at
+// 11.505 m; the building's H is the 11.504 m of the storeys as the file
+// gives them. Under the Italian code or Eurocode 8.
+void StoreysOneMillimetreDown(TestProject &p, bool eurocode)
+{
+    analysis_test::Project wall;
+    analysis_test::BasicProject(wall, 3.5f);
+    analysis_test::AddStorey(wall, 4.0f, 5, 0.5f).BaseZ = 3.499f;
+    analysis_test::AddStorey(wall, 4.005f, 5, 0.5f);
+    analysis_test::SetBuildingFromWall(wall);
+    if (eurocode)
+        analysis_test::SetEc8Site(wall);
+    analysis_test::LinkArchives(wall);
+    p.Wall = wall.Wall;
+    p.Archives = wall.Archives;
+    p.Seismic = wall.Seismic;
+    p.Options = wall.Options;
+    p.Session.CodeEdition = wall.Session.CodeEdition;
+}
+
+} // namespace
+
+// Such a project is analysed as the storeys stand once read, and the copy
+// the program saves after that analysis is analysed alike: H lies 1 mm
+// below the top, which is no building lower than its wall (heights apart by
+// rounding each to centimetres would be 11.50 against 11.51 m).
+TEST(AnalyseAsStored, StoreysRestingOnEachOtherAnalyseAsTheCopySavedAfterwards)
+{
+    for (const bool eurocode : {false, true}) {
+        SCOPED_TRACE(eurocode ? "Eurocode 8" : "Italian code");
+        TestProject built;
+        StoreysOneMillimetreDown(built, eurocode);
+        seismic::CopyConfirmedInput(built.Seismic); // as a confirmed window leaves it
+        const std::string file = built.Bytes();
+        ASSERT_NE(file.find("3.499"), std::string::npos);
+        TestProject opened;
+        ASSERT_EQ(ReadProjectBytes(opened.State, file).Outcome, ReadOutcome::Opened);
+        ASSERT_EQ(opened.Wall.StoreyPanels[2].BaseZ, 7.5f);
+
+        const Analysed before = AnalyseAsTheProgram(opened);
+        EXPECT_EQ(before.Messages, "");
+        EXPECT_EQ(opened.Analysis.PreprocessOk, -1);
+        EXPECT_GT(opened.Analysis.MechCount, 0);
+
+        TestProject copy;
+        ASSERT_EQ(ReadProjectBytes(copy.State, opened.Bytes()).Outcome, ReadOutcome::Opened);
+        ExpectSame(before, AnalyseAsTheProgram(copy));
+        EXPECT_EQ(copy.Analysis.PreprocessOk, -1);
+    }
 }
