@@ -2,6 +2,7 @@
 
 #include "project/ProjectLinks.h"
 #include "project/StoredProject.h"
+#include "seismic/WallBuilding.h"
 
 #include <utility>
 
@@ -56,11 +57,13 @@ void KeepLocalResponse(seismic::SeismicState &read, const seismic::SeismicState 
     }
     read.RslLastPeriods = live.RslLastPeriods;
     read.RslLastValues = live.RslLastValues;
-    // Whether the EC8 height is the user's: a read takes a confirmed input's
-    // as his, while the height of a window confirmed untouched still follows
-    // the wall.
+    // Whether the building height is the user's: a read takes a confirmed
+    // input's as his, while the height of a window confirmed untouched still
+    // follows the wall.
     read.Ec8Input.HeightByUser = live.Ec8Input.HeightByUser;
     read.Ec8InputWork.HeightByUser = live.Ec8InputWork.HeightByUser;
+    read.NtcInput.HeightByUser = live.NtcInput.HeightByUser;
+    read.NtcInputWork.HeightByUser = live.NtcInputWork.HeightByUser;
 }
 
 // The copies of archive records in one panel take the names of the records
@@ -135,6 +138,16 @@ analysis::AnalysisOutcome AnalyseAsStored(ProjectState &state, analysis::Progres
     StoredProject stored = WriteAsSaved(ContentOf(state), state.Session);
     if (!ReadBack(stored, state))
         return analysis::AnalysisOutcome::Refused;
+    // A building that follows the wall takes the wall as read back, its
+    // storeys resting on each other; what that changed goes through the file
+    // too, so that H, gamma and T1 have the digits a reopened project has.
+    if (seismic::FollowWallToAnalysis(stored.Seismic, stored.Wall)) {
+        stored = WriteAsSaved({stored.Wall, stored.Archives, stored.Session.CodeEdition,
+                               stored.Options, stored.Seismic, state.Analysis.AnalysisDone},
+                              state.Session);
+        if (!ReadBack(stored, state))
+            return analysis::AnalysisOutcome::Refused;
+    }
 
     // The results of the last analysis stay until this one erases them.
     analysis::AnalysisState analysis = state.Analysis;

@@ -30,13 +30,18 @@
 //    keeps of the fit (a reopened project has the site's value there), the
 //    local-response points read but not confirmed and the points of the
 //    spectrum file read last;
-//  - whether the EC8 building height is the user's or follows the wall;
+//  - whether the building height of either input is the user's or follows
+//    the wall;
 //  - the results of the last analysis until this one erases them;
 //  - what is not part of the project: the session (language, edit mode,
 //    version shown), the site hazard curve, the selection and the view.
-// A refusal of the pre-processing before it erases the results (no seismic
-// input, a period of 0, a seismic value out of range, a building lower than
-// its wall) leaves the live project as it was.
+// Before the analysis, the storey count and a building height that follows
+// the wall take the wall as read back (seismic/WallBuilding.h); when that
+// changes them, the project goes through the file once more, so that they
+// and the automatic gamma and period that follow them have the file's
+// digits. A refusal of the pre-processing before it erases the results (no
+// seismic input, a period of 0, a seismic value out of range, a building
+// lower than its wall) leaves the live project as it was.
 
 #include "analysis/AnalysisRun.h"
 #include "project/ProjectState.h"
