@@ -347,6 +347,14 @@ TEST_F(NtcWindowFixture, BuildingFollowsTheWallUnlessTheUserGaveTheHeight)
             EXPECT_EQ(w.Box(6)->text().toStdString(), "2");
             EXPECT_FLOAT_EQ(b.Gamma, 1.2f);
             EXPECT_EQ(w.Box(4)->text().toStdString(), c.T1);
+            if (kind == NtcWindowKind::Ntc2018 && &c == &cases[0]) {
+                // The window a person sees on the lower wall, for a look.
+                w.show();
+                QApplication::processEvents();
+                EXPECT_TRUE(w.grab().save(QString::fromStdString(
+                    testsupport::PicturePath("seismic-ntc18-follows-wall.png"))));
+                w.close();
+            }
         }
     }
 }
