@@ -28,7 +28,7 @@ void BM_KinematicAnalysis(benchmark::State &state)
     auto ctx = p.Context();
     for (auto _ : state) {
         p.Progress.Lines.clear();
-        const bool ok = analysis::RunKinematicAnalysis(ctx);
+        const bool ok = analysis::RunKinematicAnalysis(ctx) == analysis::AnalysisOutcome::Ran;
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(p.State.MechResults.data());
     }
@@ -55,7 +55,8 @@ void BM_AnalysisWithPgaSearches(benchmark::State &state)
         auto steps = reuse ? std::make_shared<pga::PgaSteps>(hazard::ProgramLibrary)
                            : std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update, false);
         const bool ok =
-            analysis::RunKinematicAnalysis(ctx, analysis::DefaultAnalysisFamilies(steps));
+            analysis::RunKinematicAnalysis(ctx, analysis::DefaultAnalysisFamilies(steps)) ==
+            analysis::AnalysisOutcome::Ran;
         benchmark::DoNotOptimize(ok);
         evaluations = steps->Evaluations();
         rowEvaluations = steps->RowEvaluations();
@@ -99,8 +100,8 @@ void BM_ReadAndAnalyse(benchmark::State &state)
     auto ctx = p.Context();
     for (auto _ : state) {
         const project::ReadResult r = project::ReadProjectFile(project, path);
-        const bool ok =
-            r.Outcome == project::ReadOutcome::Opened && analysis::RunKinematicAnalysis(ctx);
+        const bool ok = r.Outcome == project::ReadOutcome::Opened &&
+                        analysis::RunKinematicAnalysis(ctx) == analysis::AnalysisOutcome::Ran;
         benchmark::DoNotOptimize(ok);
     }
     std::filesystem::remove(path);

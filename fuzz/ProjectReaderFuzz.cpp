@@ -91,7 +91,7 @@ void AnalyseReadProject(FuzzProject &p)
     analysis::NullProgress progress;
     analysis::AnalysisContext ctx{p.Wall,  p.Archives, p.Session, p.Seismic, p.Options,
                                   p.Texts, p.Analysis, progress,  p.Dialogs};
-    if (!analysis::RunKinematicAnalysis(ctx))
+    if (analysis::RunKinematicAnalysis(ctx) != analysis::AnalysisOutcome::Ran)
         return;
     const analysis::AnalysisState &a = p.Analysis;
     for (int i = 0; i < a.MechCount; ++i)

@@ -62,9 +62,8 @@ bool PanelValuesInRange(AnalysisContext &ctx, const model::StoreyPanel &panel, i
     return false;
 }
 
-} // namespace
-
-bool PreprocessModel(AnalysisContext &ctx)
+// The pre-processing, saying where a refusal stopped it.
+AnalysisOutcome Preprocess(AnalysisContext &ctx)
 {
     AnalysisState &state = ctx.State;
     seismic::SeismicState &seismic = ctx.Seismic;
@@ -74,7 +73,7 @@ bool PreprocessModel(AnalysisContext &ctx)
     if (seismic.NtcActive == 0 && seismic.Ec8Active == 0) {
         ctx.Dialogs.Message(WarningTitle, "Parametri Sismici Assenti. Definire prima Zona Sismica",
                             model::MsgIcon::Warning, model::MsgButtons::Ok);
-        return false;
+        return AnalysisOutcome::Refused;
     }
     seismic::CopyConfirmedInput(seismic);
     if (seismic.Design.T1 == 0.0f) {
@@ -83,7 +82,7 @@ bool PreprocessModel(AnalysisContext &ctx)
                             "automatico o attribuire il valore nella finestra dei parametri "
                             "sismici.",
                             model::MsgIcon::Warning, model::MsgButtons::Ok);
-        return false;
+        return AnalysisOutcome::Refused;
     }
     // An impossible seismic value, or a building lower than its wall, is
     // refused before anything is changed.
@@ -97,7 +96,7 @@ bool PreprocessModel(AnalysisContext &ctx)
                             std::string(SeismicDataErrorText) + "\n" +
                                 InputFaultLine(*fault, language, separator),
                             model::MsgIcon::Critical, model::MsgButtons::Ok);
-        return false;
+        return AnalysisOutcome::Refused;
     }
 
     state.ClearMechResults();
@@ -107,7 +106,7 @@ bool PreprocessModel(AnalysisContext &ctx)
     // Every mechanism driver indexes the top storey and the sentinel above it.
     if (wall.PanelCount < 1 || static_cast<int>(wall.StoreyPanels.size()) < wall.PanelCount + 1) {
         ReportInconsistentPanel(ctx, 1);
-        return false;
+        return AnalysisOutcome::Stopped;
     }
     const int top = wall.PanelCount - 1;
     // The roof stands on the top of the wall, as the roof editor places it:
@@ -128,10 +127,10 @@ bool PreprocessModel(AnalysisContext &ctx)
     for (int i = 0; i < wall.PanelCount; ++i) {
         model::StoreyPanel &panel = wall.StoreyPanels[i];
         if (!PanelValuesInRange(ctx, panel, i + 1))
-            return false;
+            return AnalysisOutcome::Stopped;
         if (!CalcPanelProperties(panel, wall, ctx.Options, ctx.Dialogs)) {
             ReportInconsistentPanel(ctx, i + 1);
-            return false;
+            return AnalysisOutcome::Stopped;
         }
         // Only the top storey carries the roof's thrust.
         if (i < top)
@@ -143,7 +142,7 @@ bool PreprocessModel(AnalysisContext &ctx)
         // old project or left from an earlier roof may still carry another.
         wall.GablePanel.ShapeKind = wall.RoofKind;
         if (!PanelValuesInRange(ctx, wall.GablePanel, wall.PanelCount + 1))
-            return false;
+            return AnalysisOutcome::Stopped;
         // Shares the top storey's masonry, which has just passed: its result
         // has nothing left to report.
         CalcPanelProperties(wall.GablePanel, wall, ctx.Options, ctx.Dialogs);
@@ -155,7 +154,14 @@ bool PreprocessModel(AnalysisContext &ctx)
     BuildBendingStripList(wall);
     ctx.Options.PgaStateFlags[0] = 0; // SLO
     ctx.Options.PgaStateFlags[3] = 0; // SLC
-    return true;
+    return AnalysisOutcome::Ran;
+}
+
+} // namespace
+
+bool PreprocessModel(AnalysisContext &ctx)
+{
+    return Preprocess(ctx) == AnalysisOutcome::Ran;
 }
 
 AnalysisFamilies DefaultAnalysisFamilies()
@@ -208,19 +214,20 @@ void RunAnalysis(AnalysisContext &ctx)
     RunAnalysis(ctx, DefaultAnalysisFamilies());
 }
 
-bool RunKinematicAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families)
+AnalysisOutcome RunKinematicAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families)
 {
-    if (!PreprocessModel(ctx))
-        return false;
+    const AnalysisOutcome preprocessed = Preprocess(ctx);
+    if (preprocessed != AnalysisOutcome::Ran)
+        return preprocessed;
     RunAnalysis(ctx, families);
     if (ctx.State.MechCount > 0)
         ctx.Progress.EndAnalisi();
     else
         ctx.Progress.EndAnalisiFail();
-    return true;
+    return AnalysisOutcome::Ran;
 }
 
-bool RunKinematicAnalysis(AnalysisContext &ctx)
+AnalysisOutcome RunKinematicAnalysis(AnalysisContext &ctx)
 {
     return RunKinematicAnalysis(ctx, DefaultAnalysisFamilies());
 }

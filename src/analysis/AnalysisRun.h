@@ -70,10 +70,26 @@ AnalysisFamilies DefaultAnalysisFamilies(std::shared_ptr<pga::PgaSteps> steps);
 void RunAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families);
 void RunAnalysis(AnalysisContext &ctx);
 
+// How the analysis sequence ended, so that its caller knows what it may keep
+// without watching the progress window.
+enum class AnalysisOutcome {
+    // The pre-processing refused at step 1 or 2: the model and the results
+    // are as they were (only the working set was refreshed from the confirmed
+    // input), and the progress window was not opened.
+    Refused,
+    // The pre-processing refused at step 5, after it had erased the results
+    // and opened the progress window: no results, and the panels before the
+    // refused one carry new derived values.
+    Stopped,
+    // The pre-processing passed and the analysis ran.
+    Ran,
+};
+
 // The analysis sequence of the analysis commands and of the project reader:
 // PreprocessModel; when it passes, RunAnalysis and the closing progress line
-// (EndAnalisi with records, EndAnalisiFail without). Returns PreprocessOk.
-bool RunKinematicAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families);
-bool RunKinematicAnalysis(AnalysisContext &ctx);
+// (EndAnalisi with records, EndAnalisiFail without). Ran exactly when
+// PreprocessOk is left true.
+AnalysisOutcome RunKinematicAnalysis(AnalysisContext &ctx, const AnalysisFamilies &families);
+AnalysisOutcome RunKinematicAnalysis(AnalysisContext &ctx);
 
 } // namespace analysis

@@ -9,7 +9,7 @@
 #include "seismic/SeismicRecords.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 namespace analysis
 {
@@ -167,9 +167,24 @@ float ConfirmedBuildingHeight(const seismic::SeismicState &seismic)
                                   : seismic.Ec8Input.BuildingHeight;
 }
 
-long Centimetres(float metres)
+// Half a centimetre: H is typed with two decimals, and the top of the wall
+// is a float sum of storey heights that may lie a last bit above the same
+// decimal number.
+constexpr float HeightTolerance = 0.005f;
+
+// The two heights of a refusal as the user reads them: with the two
+// decimals H is typed with, or three where two would show the same number
+// (the heights differ by more than half a centimetre, so three always tell
+// them apart).
+std::pair<std::string, std::string> HeightTexts(float height, float top, char separator)
 {
-    return std::lround(static_cast<double>(metres) * 100.0);
+    std::string h = model::FormatFixed2(height, separator);
+    std::string t = model::FormatFixed2(top, separator);
+    if (h == t) {
+        h = model::LocaleDecimal(model::FormatDot(height, "0.000"), separator);
+        t = model::LocaleDecimal(model::FormatDot(top, "0.000"), separator);
+    }
+    return {h, t};
 }
 
 } // namespace
@@ -245,12 +260,18 @@ std::optional<InputFault> CheckBuildingHeight(const seismic::SeismicState &seism
 {
     if (wall.PanelCount < 1 || wall.StoreyPanels.size() < static_cast<std::size_t>(wall.PanelCount))
         return std::nullopt;
+    // A top storey outside its own ranges is refused by the panel checks,
+    // which name its value: there is no top to hold H against.
+    const model::StoreyPanel &last =
+        wall.StoreyPanels[static_cast<std::size_t>(wall.PanelCount) - 1];
+    if (!model::RangeOf(ValueField::PanelHeight).Contains(last.Height) ||
+        !model::RangeOf(ValueField::PanelBaseZ).Contains(last.BaseZ))
+        return std::nullopt;
     const float height = ConfirmedBuildingHeight(seismic);
     const float top = seismic::WallTopHeight(wall);
-    if (Centimetres(height) >= Centimetres(top))
+    if (height >= top - HeightTolerance)
         return std::nullopt;
-    const std::string h = model::FormatFixed2(height, separator);
-    const std::string t = model::FormatFixed2(top, separator);
+    const auto [h, t] = HeightTexts(height, top, separator);
     InputFault fault;
     fault.Kind = InputFaultKind::Seismic;
     fault.Text = language == "ENG"

@@ -59,13 +59,17 @@ std::optional<InputFault> CheckSeismicValues(const seismic::SeismicState &seismi
                                              const model::AnalysisOptions &options);
 
 // The confirmed input's building height H (as CheckSeismicValues takes it)
-// against the top of the wall's storeys: a building lower than its wall
-// would put the upper mechanisms above the building, psi(Z) = Z / H above 1.
-// Both are compared in centimetres, the two decimals the input windows show
-// H with, so a H typed as the top of the wall passes. Nothing is checked
-// without a storey panel (the geometry checks refuse that wall). The fault's
-// Text names both heights in the language ("ENG" or Italian), with the
-// user's decimal separator.
+// against the top of the wall's storeys, the wall as the analysis takes it
+// (its storeys resting on each other as a read of the project puts them): a
+// building lower than its wall would put the upper mechanisms above the
+// building, psi(Z) = Z / H above 1. H is refused only when it lies more than
+// half a centimetre below the top, so a H typed as the top with the two
+// decimals the input windows show passes whatever the last bit of the
+// storeys' float sum. Nothing is checked without a storey panel, or when
+// the top storey's height or base lies outside its range (the geometry
+// checks refuse that wall, naming the value). The fault's Text names both heights in
+// the language ("ENG" or Italian), with the user's decimal separator, with
+// two decimals or, where two would show one number, three.
 std::optional<InputFault> CheckBuildingHeight(const seismic::SeismicState &seismic,
                                               const model::WallModel &wall,
                                               const std::string &language, char separator);

@@ -1,9 +1,8 @@
 #include "project/AnalyseAsStored.h"
 
 #include "project/ProjectLinks.h"
-#include "project/ProjectReader.h"
-#include "project/ProjectWriter.h"
-#include "seismic/SeismicSync.h"
+#include "project/StoredProject.h"
+#include "seismic/WallBuilding.h"
 
 #include <utility>
 
@@ -14,34 +13,6 @@ using namespace model;
 
 namespace
 {
-
-// The progress window, noting whether the pre-processing got as far as
-// erasing the results and starting its log: a refusal before that point
-// leaves everything as it was, and so does the live project.
-class NotedProgress final : public analysis::ProgressSink
-{
-  public:
-    explicit NotedProgress(analysis::ProgressSink &to) : m_to(to) {}
-    bool Started() const { return m_started; }
-
-    void Show() override { m_to.Show(); }
-    void Preproc() override
-    {
-        m_started = true;
-        m_to.Preproc();
-    }
-    void VerRib() override { m_to.VerRib(); }
-    void VerRibTimp() override { m_to.VerRibTimp(); }
-    void VerTruss() override { m_to.VerTruss(); }
-    void VerEsp1() override { m_to.VerEsp1(); }
-    void VerEsp2() override { m_to.VerEsp2(); }
-    void EndAnalisi() override { m_to.EndAnalisi(); }
-    void EndAnalisiFail() override { m_to.EndAnalisiFail(); }
-
-  private:
-    analysis::ProgressSink &m_to;
-    bool m_started = false;
-};
 
 std::string NotAnalysedText(const std::string &why, const std::string &language)
 {
@@ -86,11 +57,13 @@ void KeepLocalResponse(seismic::SeismicState &read, const seismic::SeismicState 
     }
     read.RslLastPeriods = live.RslLastPeriods;
     read.RslLastValues = live.RslLastValues;
-    // Whether the EC8 height is the user's: a read takes a confirmed input's
-    // as his, while the height of a window confirmed untouched still follows
-    // the wall.
+    // Whether the building height is the user's: a read takes a confirmed
+    // input's as his, while the height of a window confirmed untouched still
+    // follows the wall.
     read.Ec8Input.HeightByUser = live.Ec8Input.HeightByUser;
     read.Ec8InputWork.HeightByUser = live.Ec8InputWork.HeightByUser;
+    read.NtcInput.HeightByUser = live.NtcInput.HeightByUser;
+    read.NtcInputWork.HeightByUser = live.NtcInputWork.HeightByUser;
 }
 
 // The copies of archive records in one panel take the names of the records
@@ -143,61 +116,55 @@ void KeepWhatTheFileDoesNotHold(WallModel &wall, ArchiveSet &archives, const Wal
     wall.EditedPanelIndex = liveWall.EditedPanelIndex;
 }
 
+// Read back as Open reads it, taking from the live project what the file
+// does not hold of the seismic input; false, the user told why, when the
+// file cannot hold the project.
+bool ReadBack(StoredProject &stored, const ProjectState &state)
+{
+    if (!ReadBackAsOpened(stored, state.Texts)) {
+        state.Dialogs.Message(analysis::AppTitle,
+                              NotAnalysedText(stored.Why, state.Session.UiLanguage),
+                              MsgIcon::Warning, MsgButtons::Ok);
+        return false;
+    }
+    KeepLocalResponse(stored.Seismic, state.Seismic);
+    return true;
+}
+
 } // namespace
 
-bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
+analysis::AnalysisOutcome AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress)
 {
-    const std::string &language = state.Session.UiLanguage;
-    // The working set written is the one the analysis computes from the
-    // confirmed input: the reader derives parts of the input from it (T1,
-    // TE, TF, the damping).
-    seismic::SeismicState synced = state.Seismic;
-    seismic::CopyConfirmedInput(synced);
-    const ProjectFileContent content{state.Wall,    state.Archives, state.Session.CodeEdition,
-                                     state.Options, synced,         state.Analysis.AnalysisDone};
-    std::string bytes;
-    std::string why = WhyTheFileCannotHold(content, language, &bytes);
-
-    // Read as Open reads it, into a project of its own: no message is shown
-    // and no hook runs (the analysis that the file records is this one).
-    WallModel wall;
-    ArchiveSet archives;
-    Session session = state.Session;
-    AnalysisOptions options = state.Options;
-    seismic::SeismicState seismic = std::move(synced);
-    analysis::AnalysisState analysis;
-    ScriptedDialogs silent;
-    ProjectState read{wall,     archives,    session, options, seismic,
-                      analysis, state.Texts, silent,  {},      state.NormUsingSetting};
-    if (why.empty()) {
-        const ReadResult result = ReadProjectBytes(read, bytes);
-        if (result.Outcome != ReadOutcome::Opened)
-            why = WouldNotOpenAgainText(result.Message.substr(result.Message.find('\n') + 1),
-                                        language);
-    }
-    if (!why.empty()) {
-        state.Dialogs.Message(analysis::AppTitle, NotAnalysedText(why, language), MsgIcon::Warning,
-                              MsgButtons::Ok);
-        return false;
+    StoredProject stored = WriteAsSaved(ContentOf(state), state.Session);
+    if (!ReadBack(stored, state))
+        return analysis::AnalysisOutcome::Refused;
+    // A building that follows the wall takes the wall as read back, its
+    // storeys resting on each other; what that changed goes through the file
+    // too, so that H, gamma and T1 have the digits a reopened project has.
+    if (seismic::FollowWallToAnalysis(stored.Seismic, stored.Wall)) {
+        stored = WriteAsSaved({stored.Wall, stored.Archives, stored.Session.CodeEdition,
+                               stored.Options, stored.Seismic, state.Analysis.AnalysisDone},
+                              state.Session);
+        if (!ReadBack(stored, state))
+            return analysis::AnalysisOutcome::Refused;
     }
 
     // The results of the last analysis stay until this one erases them.
-    analysis = state.Analysis;
-    KeepLocalResponse(seismic, state.Seismic);
-    NotedProgress noted(progress);
-    analysis::AnalysisContext ctx{wall,        archives, state.Session, seismic,      options,
-                                  state.Texts, analysis, noted,         state.Dialogs};
-    const bool ran = analysis::RunKinematicAnalysis(ctx);
-    if (!noted.Started())
-        return ran;
+    analysis::AnalysisState analysis = state.Analysis;
+    analysis::AnalysisContext ctx{stored.Wall,    stored.Archives, state.Session,
+                                  stored.Seismic, stored.Options,  state.Texts,
+                                  analysis,       progress,        state.Dialogs};
+    const analysis::AnalysisOutcome outcome = analysis::RunKinematicAnalysis(ctx);
+    if (outcome == analysis::AnalysisOutcome::Refused)
+        return outcome;
 
-    KeepWhatTheFileDoesNotHold(wall, archives, state.Wall, state.Archives);
-    state.Wall = std::move(wall);
-    state.Archives = std::move(archives);
-    state.Options = options;
-    state.Seismic = std::move(seismic);
+    KeepWhatTheFileDoesNotHold(stored.Wall, stored.Archives, state.Wall, state.Archives);
+    state.Wall = std::move(stored.Wall);
+    state.Archives = std::move(stored.Archives);
+    state.Options = stored.Options;
+    state.Seismic = std::move(stored.Seismic);
     state.Analysis = std::move(analysis);
-    return ran;
+    return outcome;
 }
 
 } // namespace project

@@ -11,11 +11,11 @@
 // So every analysis the user starts (the analysis command, the optimised
 // run, the run after reading a project whose file records one, the batch
 // driver) runs here: the project is written as Save writes it, the bytes are
-// read back as Open reads them into a project of their own, the analysis
-// runs on that project, and the live project then takes it whole, inputs and
-// results. Nothing is copied field by field: whatever the file holds, the
-// analysis sees as a reopened project would, and a field the file gains
-// later needs nothing here.
+// read back as Open reads them into a project of their own
+// (project/StoredProject.h), the analysis runs on that project, and the live
+// project then takes it whole, inputs and results. Nothing is copied field by field: whatever the
+// file holds, the analysis sees as a reopened project would, and a field the file gains later needs
+// nothing here.
 //
 // What the file does not hold stays as the live project has it:
 //  - the panel being edited (the working copy and its index);
@@ -30,13 +30,18 @@
 //    keeps of the fit (a reopened project has the site's value there), the
 //    local-response points read but not confirmed and the points of the
 //    spectrum file read last;
-//  - whether the EC8 building height is the user's or follows the wall;
+//  - whether the building height of either input is the user's or follows
+//    the wall;
 //  - the results of the last analysis until this one erases them;
 //  - what is not part of the project: the session (language, edit mode,
 //    version shown), the site hazard curve, the selection and the view.
-// A refusal of the pre-processing before it erases the results (no seismic
-// input, a period of 0, a seismic value out of range) leaves the live
-// project as it was.
+// Before the analysis, the storey count and a building height that follows
+// the wall take the wall as read back (seismic/WallBuilding.h); when that
+// changes them, the project goes through the file once more, so that they
+// and the automatic gamma and period that follow them have the file's
+// digits. A refusal of the pre-processing before it erases the results (no
+// seismic input, a period of 0, a seismic value out of range, a building
+// lower than its wall) leaves the live project as it was.
 
 #include "analysis/AnalysisRun.h"
 #include "project/ProjectState.h"
@@ -44,14 +49,16 @@
 namespace project
 {
 
-// Runs the analysis as above, its progress on `progress`. Returns true when
-// the pre-processing passed and the analysis ran.
+// Runs the analysis as above, its progress on `progress`, and says how it
+// ended: Ran when the analysis ran; Stopped when the pre-processing refused
+// a panel after erasing the results (the live project then takes the one
+// read back, its results erased); Refused when nothing changed.
 //
 // A model the file cannot hold as it stands (a value that is not finite, a
 // count beyond what the reader accepts or that disagrees with its list, a
 // file that Open would refuse) is not analysed: a message through
 // state.Dialogs, in the language in force, says why; nothing changes and
-// false is returned.
-bool AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress);
+// the outcome is Refused.
+analysis::AnalysisOutcome AnalyseAsStored(ProjectState &state, analysis::ProgressSink &progress);
 
 } // namespace project

@@ -14,9 +14,11 @@ void ClearPanels(WallModel &model, seismic::SeismicState &seismic)
     model.RoofKind = 0;
     seismic.Ec8Active = 0;
     seismic.NtcActive = 0;
-    // An EC8 height set for the wall before is not this wall's.
+    // A height set for the wall before is not this wall's.
     seismic.Ec8Input.HeightByUser = false;
     seismic.Ec8InputWork.HeightByUser = false;
+    seismic.NtcInput.HeightByUser = false;
+    seismic.NtcInputWork.HeightByUser = false;
 }
 
 void ClearModel(WallModel &model, ArchiveSet &archives, seismic::SeismicState &seismic,

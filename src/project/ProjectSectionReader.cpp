@@ -491,6 +491,8 @@ void ReadNtcParams(ProjectItemReader &in, seismic::SeismicState &s)
     Header(in);
     seismic::NtcSeismicBlock &n = s.NtcInput;
     s.NtcActive = in.FlagItem();
+    // The height of a confirmed input is the one the user gave this wall.
+    n.HeightByUser = s.NtcActive == True;
     n.Zone = in.Int16();
     n.SoilCategory = RangedCode(in, CodeField::NtcSoilCategory);
     n.TopoCategory = RangedCode(in, CodeField::NtcTopoCategory);

@@ -218,6 +218,7 @@ void ResetSeismicData(SeismicState &state, const model::WallModel &model,
     const float height = WallTopHeight(model);
     ntc.StoreyCount = model.PanelCount;
     ntc.BuildingHeight = height;
+    ntc.HeightByUser = false;
     // 3.
     state.PeriodCoefficient = 0.05f;
     state.NtcActive = 0;

@@ -73,6 +73,14 @@ struct NtcSeismicBlock {
     float TF = 0;                    // 10 [s]
     LimitStateParams SlvSet;         // SLV parameters shown by the windows
     LimitStateParams SldSet;         // SLD parameters shown by the windows
+    // True when BuildingHeight is the user's for the wall now loaded: typed
+    // or measured ("Calcola H") in an Italian-code window, or read with a
+    // confirmed NTC input from the wall's own project file. False after
+    // start-up, for a new or imported wall, for a file without a confirmed
+    // NTC input and for an old-format file (its H is the top of its wall):
+    // H then follows the wall (seismic/WallBuilding.h). Not stored in the
+    // project file; the copies between the two blocks carry it.
+    bool HeightByUser = false;
 };
 
 // Eurocode 8 input. All reals are 32-bit.
@@ -115,8 +123,9 @@ struct Ec8SeismicBlock {
     // or measured ("Calcola H") in the EC8 window, or read with a confirmed
     // EC8 input from the wall's own project file. False after start-up, for
     // a new or imported wall and for a file without a confirmed EC8 input:
-    // the window then takes H from the wall each time it opens. Not stored in
-    // the project file; the copies between the two blocks carry it.
+    // H then follows the wall, in the window each time it opens and in the
+    // analysis (seismic/WallBuilding.h). Not stored in the project file; the
+    // copies between the two blocks carry it.
     bool HeightByUser = false;
 };
 

@@ -27,25 +27,22 @@
 // the inputs it leaves (NoteAnalysisInputs), among them what the run itself
 // brought up to date (the values as stored, the design spectra).
 
-#include <string>
-
 namespace ui
 {
 
 struct AppState;
 
-// The inputs of the analysis as one text: the project as Save would write
-// it once read back as Open reads it, with the seismic design set brought up
-// to date from the confirmed input as the pre-processing brings it, and the
-// run flag left out. Changes nothing; no message is shown.
-std::string AnalysisInputs(const AppState &s);
-
-// Notes the inputs as they stand: at start-up, and when a run completes.
+// Notes the inputs as they stand, at start-up and when a run completes: as
+// one text, the project as Save would write it once read back as Open reads
+// it (project/StoredProject.h), with the seismic design set brought up to
+// date from the confirmed input as the pre-processing brings it and the run
+// flag left out; and the file as written on the way. No message is shown.
 void NoteAnalysisInputs(AppState &s);
 
-// After an action: when the inputs differ from those noted, the analysis
-// no longer stands (AnalysisDone 0). The inputs are noted again. Returns
-// whether they had changed.
+// After an action: when the project writes the bytes noted, nothing changed
+// and nothing is read; otherwise, when the inputs differ from those noted,
+// the analysis no longer stands (AnalysisDone 0). The inputs are noted
+// again. Returns whether they had changed.
 bool EndAnalysisIfInputsChanged(AppState &s);
 
 } // namespace ui

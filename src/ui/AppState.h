@@ -46,8 +46,10 @@ struct AppState {
     seismic::SeismicState Seismic;
     pga::HazardCurveState HazardCurve;
     analysis::AnalysisState Analysis;
-    // The analysis inputs as the last action left them (AnalysisInputs.h).
+    // The analysis inputs as the last action left them, and the project file
+    // as written then (AnalysisInputs.h).
     std::string AnalysisInputsSeen;
+    std::string AnalysisInputsWritten;
     texts::UiTexts Texts;
     ShellState Shell;
     view::ViewState View; // camera of the main window's 3-D view

@@ -165,6 +165,7 @@ inline void SetEc8Site(Project &p)
     e.FactorV = 0.4f;
     e.F0 = 2.5f;
     e.BuildingHeight = p.Seismic.NtcInput.BuildingHeight;
+    e.HeightByUser = p.Seismic.NtcInput.HeightByUser;
     e.StoreyCount = p.Seismic.NtcInput.StoreyCount;
     e.Gamma = p.Seismic.NtcInput.Gamma;
     e.T1 = p.Seismic.NtcInput.T1;
@@ -199,6 +200,9 @@ inline void SetBuildingFromWall(Project &p)
     if (w.RoofKind == 2)
         h += w.GablePanel.Height;
     n.BuildingHeight = h;
+    // Up to a gable's ridge, as "Calcola H" answered Yes measures it: the
+    // user's height, which the analysis keeps.
+    n.HeightByUser = w.RoofKind == 2;
     n.StoreyCount = w.PanelCount;
     n.T1 = 0.05f * std::pow(h, 0.75f);
     n.Gamma = 3.0f * w.PanelCount / (2.0f * w.PanelCount + 1.0f);

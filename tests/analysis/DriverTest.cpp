@@ -102,7 +102,8 @@ TEST(Driver, EmptyRunSetsNoMechanismFoundWhichALaterRunKeeps)
     analysis_test::BasicProject(p);
     std::vector<std::string> calls;
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 0)));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx, Recording(calls, 0)),
+              analysis::AnalysisOutcome::Ran);
     EXPECT_EQ(p.State.MechCount, 0);
     EXPECT_EQ(p.State.NoMechanismFound, -1);
     EXPECT_EQ(p.State.AnalysisDone, -1);
@@ -110,7 +111,8 @@ TEST(Driver, EmptyRunSetsNoMechanismFoundWhichALaterRunKeeps)
 
     calls.clear();
     p.Progress.Lines.clear();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 2)));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx, Recording(calls, 2)),
+              analysis::AnalysisOutcome::Ran);
     EXPECT_EQ(p.State.MechCount, 6);
     EXPECT_EQ(p.State.NoMechanismFound, -1);
     EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc", "EndAnalisi"}));
@@ -123,10 +125,71 @@ TEST(Driver, RefusedPreprocessingRunsNothing)
     p.Seismic.NtcActive = 0;
     std::vector<std::string> calls;
     auto ctx = p.Context();
-    EXPECT_FALSE(analysis::RunKinematicAnalysis(ctx, Recording(calls, 1)));
+    EXPECT_EQ(analysis::RunKinematicAnalysis(ctx, Recording(calls, 1)),
+              analysis::AnalysisOutcome::Refused);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(p.State.AnalysisDone, 0);
     EXPECT_TRUE(p.Progress.Lines.empty());
+}
+
+// The outcome says where a refusal stopped the run, so that a caller knows
+// whether the results it held are still there without watching the progress
+// window: a refusal of the seismic input leaves them, a refused panel has
+// erased them.
+struct OutcomeCase {
+    const char *Name;
+    void (*Spoil)(Project &);
+    analysis::AnalysisOutcome Outcome;
+    int MechCount;                     // the one earlier record, or the run's
+    std::vector<std::string> Progress; // the progress window's lines
+};
+
+const OutcomeCase OutcomeCases[] = {
+    {"no seismic input",
+     [](Project &p) { p.Seismic.NtcActive = 0; },
+     analysis::AnalysisOutcome::Refused,
+     1,
+     {}},
+    {"a period of 0",
+     [](Project &p) { p.Seismic.NtcInput.T1 = 0; },
+     analysis::AnalysisOutcome::Refused,
+     1,
+     {}},
+    {"a building lower than its wall",
+     [](Project &p) { p.Seismic.NtcInput.BuildingHeight = 2.5f; },
+     analysis::AnalysisOutcome::Refused,
+     1,
+     {}},
+    {"an inconsistent storey",
+     [](Project &p) {
+         model::StoreyPanel &second = analysis_test::AddStorey(p, 3, 5, 0.5f);
+         analysis_test::AddOpening(second, analysis_test::Opening(0, 0, 5, 3));
+         analysis_test::SetBuildingFromWall(p);
+     },
+     analysis::AnalysisOutcome::Stopped,
+     0,
+     {"Show", "Preproc"}},
+    {"a wall that stands",
+     [](Project &) {},
+     analysis::AnalysisOutcome::Ran,
+     3,
+     {"Show", "Preproc", "EndAnalisi"}},
+};
+
+TEST(Driver, OutcomeSaysWhereARefusalStoppedTheRun)
+{
+    for (const OutcomeCase &c : OutcomeCases) {
+        SCOPED_TRACE(c.Name);
+        Project p;
+        analysis_test::BasicProject(p);
+        c.Spoil(p);
+        p.State.AppendMechResult().Name = "earlier";
+        std::vector<std::string> calls;
+        auto ctx = p.Context();
+        EXPECT_EQ(analysis::RunKinematicAnalysis(ctx, Recording(calls, 1)), c.Outcome);
+        EXPECT_EQ(p.State.MechCount, c.MechCount);
+        EXPECT_EQ(p.Progress.Lines, c.Progress);
+    }
 }
 
 TEST(Driver, GableAndThreeStoreysGiveGableThenStoreyBlocksFromTheTop)
@@ -138,7 +201,7 @@ TEST(Driver, GableAndThreeStoreysGiveGableThenStoreyBlocksFromTheTop)
     analysis_test::SetGable(p, 1.5f);
     analysis_test::SetBuildingFromWall(p);
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     EXPECT_EQ(p.Progress.Lines, (std::vector<std::string>{"Show", "Preproc", "VerRibTimp", "VerRib",
                                                           "VerRib", "VerRib", "EndAnalisi"}));
     ASSERT_EQ(p.State.MechCount, 4);
@@ -163,7 +226,7 @@ TEST(Driver, RingBeamOnTheTopStoreyGivesVerticalBendingInsteadOfOverturning)
     analysis_test::AddStorey(p, 3, 5, 0.5f).RingBeam = -1;
     analysis_test::SetBuildingFromWall(p);
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     for (const auto &m : p.Dialogs.Messages)
         ADD_FAILURE() << m.Title << ": " << m.Text;
     EXPECT_EQ(p.Progress.Lines,
@@ -194,7 +257,7 @@ TEST(Driver, SiteWithoutLocationFailsEachPgaSearchOnceAndTheRunEnds)
     nowhere.Kind = hazard::fields::KindNone;
     hazard::WriteSiteLocation(p.Seismic.NtcInput.Hazard, nowhere);
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     // A mechanism at ground level: four linear searches and two non-linear.
     ASSERT_EQ(p.Dialogs.Messages.size(), 6u);
     for (const auto &m : p.Dialogs.Messages) {
@@ -229,10 +292,12 @@ TEST(Driver, RowStepsGiveTheResultsOfWholeRecordSteps)
         auto recordCtx = records.Context();
         auto rowSteps = std::make_shared<pga::PgaSteps>(hazard::ProgramLibrary);
         auto recordSteps = std::make_shared<pga::PgaSteps>(hazard::_HazardSite_Update);
-        ASSERT_TRUE(
-            analysis::RunKinematicAnalysis(rowCtx, analysis::DefaultAnalysisFamilies(rowSteps)));
-        ASSERT_TRUE(analysis::RunKinematicAnalysis(recordCtx,
-                                                   analysis::DefaultAnalysisFamilies(recordSteps)));
+        ASSERT_EQ(
+            analysis::RunKinematicAnalysis(rowCtx, analysis::DefaultAnalysisFamilies(rowSteps)),
+            analysis::AnalysisOutcome::Ran);
+        ASSERT_EQ(analysis::RunKinematicAnalysis(recordCtx,
+                                                 analysis::DefaultAnalysisFamilies(recordSteps)),
+                  analysis::AnalysisOutcome::Ran);
         EXPECT_GT(rowSteps->RowEvaluations(), 0);
         EXPECT_EQ(recordSteps->RowEvaluations(), 0);
         EXPECT_TRUE(rows.Dialogs.Messages.empty());

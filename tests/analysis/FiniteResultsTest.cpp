@@ -118,7 +118,7 @@ TEST(FiniteResults, TheRunLeavesNoNonFiniteRecord)
         bad.AccRatioSlvHeight = Inf;
     };
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx, families));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx, families), analysis::AnalysisOutcome::Ran);
     ASSERT_EQ(p.State.MechCount, 2);
     EXPECT_FLOAT_EQ(p.State.MechResults[0].Alpha0, 0.15f);
     EXPECT_EQ(p.State.MechResults[1].Alpha0, 0);
@@ -145,7 +145,8 @@ TEST(FiniteResults, LargestAllowedWallGivesFiniteResults)
     // lie beyond the wall (no mechanism); the rigid block is the harder case.
     p.Options.FiniteStrengthOverturning = 0;
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx)) << p.Dialogs.Messages.front().Text;
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran)
+        << p.Dialogs.Messages.front().Text;
     ASSERT_GT(p.State.MechCount, 0);
     for (int i = 0; i < p.State.MechCount; ++i) {
         const MechResult &r = p.State.MechResults[static_cast<std::size_t>(i)];

@@ -145,7 +145,7 @@ void ExpectAgreement(Project &p, const std::string &label, float step, Seen &see
 bool Analyse(Project &p)
 {
     auto ctx = p.Context();
-    return analysis::RunKinematicAnalysis(ctx);
+    return analysis::RunKinematicAnalysis(ctx) == analysis::AnalysisOutcome::Ran;
 }
 
 // A project file of tests/project/data, read as the program reads it.

@@ -237,7 +237,7 @@ TEST(Preprocess, RoofStandsOnTheTopOfTheWall)
         if (sentinelBase >= 0.0f)
             p.Wall.StoreyPanels[2].BaseZ = sentinelBase;
         auto ctx = p.Context();
-        EXPECT_TRUE(analysis::RunKinematicAnalysis(ctx));
+        EXPECT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
         EXPECT_FLOAT_EQ(p.Wall.GablePanel.BaseZ, 6.0f);
         EXPECT_FLOAT_EQ(p.Wall.StoreyPanels[2].BaseZ, 6.0f);
         EXPECT_GT(p.State.MechCount, 0);
@@ -376,33 +376,80 @@ TEST(Preprocess, OutOfRangeSeismicValueChangesNothing)
 // A building lower than the top of its wall's storeys puts the mechanisms of
 // the upper storeys above the building (psi(Z) = Z / H above 1): the run is
 // refused, under the Italian code and Eurocode 8 alike, with a message naming
-// both heights, before anything is changed. The heights are compared at the
-// two decimals H is typed with, so a H typed as the top passes even where the
-// storeys' float sum lies a bit above the typed value (2.20 + 2.90 m).
+// both heights, before anything is changed. A H typed as the top passes even
+// where the storeys' float sum lies a last bit above the typed value
+// (2.20 + 2.90 m; 3.00 + 3.51 + 4.485 m gives 10.995000839 against the typed
+// 10.994999886, which rounded to centimetres apart would be 11.00 against
+// 10.99): only a H more than half a centimetre below the top is refused. Two
+// heights that show alike with two decimals are named with three.
 struct BuildingHeightCase {
     const char *Name;
     bool Eurocode;
-    float Lower, Upper; // storey heights [m]
-    float Height;       // confirmed H [m]
+    std::vector<float> Storeys; // storey heights, bottom-up [m]
+    float Height;               // confirmed H [m]
     const char *Language;
     char Separator;
     const char *Message; // empty: the run goes on
 };
 
 const BuildingHeightCase BuildingHeightCases[] = {
-    {"EC8, H of the start-up wall", true, 2.9f, 3.0f, 2.9f, "ITA", ',',
+    {"EC8, H of the start-up wall",
+     true,
+     {2.9f, 3.0f},
+     2.9f,
+     "ITA",
+     ',',
      "Error Sismic Data\nAltezza dell'edificio H = 2,90 m inferiore alla sommità dei piani della "
      "parete, 5,90 m: correggere H nella finestra dei parametri sismici."},
-    {"EC8 in English", true, 2.9f, 3.0f, 2.9f, "ENG", '.',
+    {"EC8 in English",
+     true,
+     {2.9f, 3.0f},
+     2.9f,
+     "ENG",
+     '.',
      "Error Sismic Data\nBuilding height H = 2.90 m is below the top of the wall's storeys, "
      "5.90 m: set H in the seismic input window."},
-    {"NTC, H 1 cm below the top", false, 2.9f, 3.0f, 5.89f, "ITA", '.',
+    {"NTC, H 1 cm below the top",
+     false,
+     {2.9f, 3.0f},
+     5.89f,
+     "ITA",
+     '.',
      "Error Sismic Data\nAltezza dell'edificio H = 5.89 m inferiore alla sommità dei piani della "
      "parete, 5.90 m: correggere H nella finestra dei parametri sismici."},
-    {"EC8, H at the top", true, 2.9f, 3.0f, 5.9f, "ITA", ',', ""},
-    {"NTC, H at the top", false, 2.9f, 3.0f, 5.9f, "ITA", ',', ""},
-    {"NTC, H typed as a top the float sum exceeds", false, 2.2f, 2.9f, 5.1f, "ITA", ',', ""},
-    {"EC8, H up to the ridge of a gable", true, 2.9f, 3.0f, 7.4f, "ITA", ',', ""},
+    {"EC8, H at the top", true, {2.9f, 3.0f}, 5.9f, "ITA", ',', ""},
+    {"NTC, H at the top", false, {2.9f, 3.0f}, 5.9f, "ITA", ',', ""},
+    {"NTC, H typed as a top the float sum exceeds", false, {2.2f, 2.9f}, 5.1f, "ITA", ',', ""},
+    {"EC8, H up to the ridge of a gable", true, {2.9f, 3.0f}, 7.4f, "ITA", ',', ""},
+    {"NTC, H typed as the top 10.995 m", false, {3.0f, 3.51f, 4.485f}, 10.995f, "ITA", ',', ""},
+    {"EC8, H typed as the top 10.995 m, in English",
+     true,
+     {3.0f, 3.51f, 4.485f},
+     10.995f,
+     "ENG",
+     '.',
+     ""},
+    {"NTC, H typed as the top 5.515 m, in English", false, {2.515f, 3.0f}, 5.515f, "ENG", '.', ""},
+    {"EC8, H typed as the top 5.515 m", true, {2.515f, 3.0f}, 5.515f, "ITA", ',', ""},
+    {"NTC, H typed as the top 6.935 m", false, {3.005f, 3.93f}, 6.935f, "ITA", ',', ""},
+    {"EC8, H typed as the top 6.935 m, in English", true, {3.005f, 3.93f}, 6.935f, "ENG", '.', ""},
+    {"NTC, H 4 mm below the top", false, {3.0f, 3.51f, 4.485f}, 10.991f, "ITA", ',', ""},
+    {"NTC, H 6 mm below a top it shows alike",
+     false,
+     {3.0f, 3.51f, 4.494f},
+     10.998f,
+     "ITA",
+     ',',
+     "Error Sismic Data\nAltezza dell'edificio H = 10,998 m inferiore alla sommità dei piani "
+     "della parete, 11,004 m: correggere H nella finestra dei parametri sismici."},
+    {"EC8, H 6 mm below a top it shows alike, in English",
+     true,
+     {2.9f, 3.004f},
+     5.898f,
+     "ENG",
+     '.',
+     "Error Sismic Data\nBuilding height H = 5.898 m is below the top of the wall's storeys, "
+     "5.904 m: set H in the seismic input window."},
 };
 
 TEST(Preprocess, BuildingLowerThanItsWallIsRefusedNamingBothHeights)
@@ -410,8 +457,9 @@ TEST(Preprocess, BuildingLowerThanItsWallIsRefusedNamingBothHeights)
     for (const BuildingHeightCase &c : BuildingHeightCases) {
         SCOPED_TRACE(c.Name);
         Project p;
-        analysis_test::BasicProject(p, c.Lower);
-        analysis_test::AddStorey(p, c.Upper, 5, 0.5f);
+        analysis_test::BasicProject(p, c.Storeys.front());
+        for (std::size_t k = 1; k < c.Storeys.size(); ++k)
+            analysis_test::AddStorey(p, c.Storeys[k], 5, 0.5f);
         analysis_test::SetBuildingFromWall(p);
         p.Session.UiLanguage = c.Language;
         p.Session.DecimalSeparator = c.Separator;

@@ -221,7 +221,7 @@ TEST(SeismicOptimisation, TheWallBearsTheOptimisedAction)
     analysis_test::Project p;
     analysis_test::BasicProject(p, 4, 5, 0.3f);
     analysis::AnalysisContext ctx = p.Context();
-    ASSERT_TRUE(RunKinematicAnalysis(ctx))
+    ASSERT_EQ(RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran)
         << (p.Dialogs.Messages.empty() ? "" : p.Dialogs.Messages[0].Text);
     const std::optional<float> before = SmallestPgaRatio(p.State, p.Options.PgaStateFlags);
     ASSERT_TRUE(before.has_value());
@@ -233,7 +233,7 @@ TEST(SeismicOptimisation, TheWallBearsTheOptimisedAction)
     const int percent = OptimisedActionPercent(*before);
     EXPECT_EQ(p.Dialogs.Messages[0].Text,
               "Percentuale Sismica Settata al " + std::to_string(percent) + "% ");
-    ASSERT_TRUE(RunKinematicAnalysis(ctx));
+    ASSERT_EQ(RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     const std::optional<float> after = SmallestPgaRatio(p.State, p.Options.PgaStateFlags);
     ASSERT_TRUE(after.has_value());
     EXPECT_GE(*after, (percent - 1.0f) / percent - 1e-4f)

@@ -233,7 +233,7 @@ TEST_F(Batch, ReadProjectGivesTheResultsOfTheModelInMemory)
     analysis_test::FiveStoreyProject(p);
     const fs::path saved = Save(p, "five.qvx");
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     const results::MechanismsCsvInput csv{p.State, p.Seismic.Design, p.Options.AnalysisKind,
                                           p.Session.CodeEdition, p.Texts};
     const std::string expected =
@@ -256,7 +256,7 @@ TEST_F(Batch, Eurocode8ProjectGivesTheResultsOfTheModelInMemory)
     seismic::CopyEc8Params(p.Seismic);
     const fs::path saved = Save(p, "ec8.qvx");
     auto ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     ASSERT_GT(p.State.MechCount, 0);
     const results::MechanismsCsvInput csv{p.State, p.Seismic.Design, p.Options.AnalysisKind,
                                           p.Session.CodeEdition, p.Texts};

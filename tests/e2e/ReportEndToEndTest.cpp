@@ -457,7 +457,7 @@ TEST_F(ReportEndToEnd, FiveStoreyResultsChaptersInBothLanguages)
     p.Wall.StoreyPanels[1].RingBeam = -1;
     const fs::path project = Save(p);
     analysis::AnalysisContext run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran);
     const int mechanisms = p.State.MechCount;
     ASSERT_GT(mechanisms, 1);
     // The vertical-bending names begin with a blank, which the report keeps

@@ -9,8 +9,12 @@
 #include "analysis/AnalysisTestModel.h"
 #include "model/ArchiveLinks.h"
 #include "model/Format.h"
+#include "model/PanelList.h"
 #include "project/AnalyseAsStored.h"
 #include "project/ProjectReader.h"
+#include "seismic/Ec8Input.h"
+#include "seismic/NtcInput.h"
+#include "seismic/SeismicSync.h"
 #include "support/AnalysisOutputs.h"
 #include "support/CaseNames.h"
 #include "support/RandomModel.h"
@@ -332,8 +336,8 @@ float AsStored(float value, const char *pattern = "0.000")
 // (a copy in the wall takes its record's, as a read links it), the fields of
 // a panel without side walls, the γM reduction of a masonry record, an S
 // fitted from a local response, the response points not confirmed, whether
-// the EC8 height is the user's, the panel being edited. What the file holds takes the file's digits, and the
-// results and what the analysis derives are those of the analysis.
+// the EC8 height is the user's, the panel being edited. What the file holds takes the file's
+// digits, and the results and what the analysis derives are those of the analysis.
 TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
 {
     TestProject p;
@@ -380,7 +384,7 @@ TEST(AnalyseAsStored, KeepsWhatTheFileDoesNotHold)
     }
 
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     for (const auto &m : p.Dialogs.Messages)
         ADD_FAILURE() << m.Text;
     EXPECT_GT(p.Analysis.MechCount, 0);
@@ -425,7 +429,7 @@ TEST(AnalyseAsStored, ARefusalBeforeTheRunLeavesTheProjectAsItWas)
     TestProject p;
     FiveStorey(p);
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     const int mechanisms = p.Analysis.MechCount;
     ASSERT_GT(mechanisms, 0);
     p.Wall.StoreyPanels[0].Height = 3.6004567f;
@@ -433,7 +437,7 @@ TEST(AnalyseAsStored, ARefusalBeforeTheRunLeavesTheProjectAsItWas)
     p.Dialogs.Messages.clear();
 
     analysis_test::ProgressLog log;
-    EXPECT_FALSE(project::AnalyseAsStored(p.State, log));
+    EXPECT_EQ(project::AnalyseAsStored(p.State, log), analysis::AnalysisOutcome::Refused);
     ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
     EXPECT_EQ(p.Dialogs.Messages[0].Text, "Parametri Sismici Assenti. Definire prima Zona Sismica");
     EXPECT_TRUE(log.Lines.empty());
@@ -511,7 +515,7 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
     FiveStorey(p);
     p.Session.UiLanguage = c.Language;
     analysis::NullProgress progress;
-    ASSERT_TRUE(project::AnalyseAsStored(p.State, progress));
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
     const int mechanisms = p.Analysis.MechCount;
     ASSERT_GT(mechanisms, 0);
     p.Wall.StoreyPanels[0].Height += 0.0004567f;
@@ -521,7 +525,7 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
     const float height = p.Wall.StoreyPanels[0].Height;
 
     analysis_test::ProgressLog log;
-    EXPECT_FALSE(project::AnalyseAsStored(p.State, log));
+    EXPECT_EQ(project::AnalyseAsStored(p.State, log), analysis::AnalysisOutcome::Refused);
     ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
     const ScriptedDialogs::Shown &m = p.Dialogs.Messages[0];
     EXPECT_EQ(m.Title, "Veltora");
@@ -535,3 +539,203 @@ TEST_P(AModelTheFileCannotHold, IsNotAnalysedAndTheUserIsToldWhy)
 
 INSTANTIATE_TEST_SUITE_P(AnalyseAsStored, AModelTheFileCannotHold,
                          ::testing::ValuesIn(UnstorableModels), testsupport::CaseName());
+
+// A refusal of the pre-processing after it has erased the results (a storey
+// panel it finds inconsistent) leaves the live project as read back and
+// analysed so far, its results gone: the outcome says so, whatever the
+// progress window was told.
+TEST(AnalyseAsStored, ARefusalAfterErasingTheResultsLeavesTheProjectReadBack)
+{
+    TestProject p;
+    FiveStorey(p);
+    analysis::NullProgress progress;
+    ASSERT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Ran);
+    ASSERT_GT(p.Analysis.MechCount, 0);
+    p.Wall.StoreyPanels[0].Height = 3.6004567f;
+    p.Wall.StoreyPanels[2].Thickness = 0.0f; // no storey of no thickness stands
+    p.Dialogs.Messages.clear();
+
+    EXPECT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Stopped);
+    ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(p.Dialogs.Messages[0].Text.substr(0, 33), "Dati Geometrici della Parete 3 in");
+    EXPECT_EQ(p.Analysis.MechCount, 0);
+    EXPECT_EQ(p.Analysis.PreprocessOk, 0);
+    EXPECT_EQ(p.Wall.StoreyPanels[0].Height, 3.6f); // as the file keeps it
+    EXPECT_GT(p.Wall.StoreyPanels[0].SelfWeight, 0.0f);
+}
+
+namespace
+{
+
+// The three storeys of 3.50, 4.00 and 4.005 m of a project whose file puts
+// each upper base 1 mm below the top of the storey under it (3.499 and
+// 7.499 m): a read rests each on the one below, which puts the top at
+// 11.505 m; the building's H is the 11.504 m of the storeys as the file
+// gives them. Under the Italian code or Eurocode 8.
+void StoreysOneMillimetreDown(TestProject &p, bool eurocode)
+{
+    analysis_test::Project wall;
+    analysis_test::BasicProject(wall, 3.5f);
+    analysis_test::AddStorey(wall, 4.0f, 5, 0.5f).BaseZ = 3.499f;
+    analysis_test::AddStorey(wall, 4.005f, 5, 0.5f);
+    analysis_test::SetBuildingFromWall(wall);
+    if (eurocode)
+        analysis_test::SetEc8Site(wall);
+    analysis_test::LinkArchives(wall);
+    p.Wall = wall.Wall;
+    p.Archives = wall.Archives;
+    p.Seismic = wall.Seismic;
+    p.Options = wall.Options;
+    p.Session.CodeEdition = wall.Session.CodeEdition;
+}
+
+} // namespace
+
+// Such a project is analysed as the storeys stand once read, and the copy
+// the program saves after that analysis is analysed alike: H lies 1 mm
+// below the top, which is no building lower than its wall (heights apart by
+// rounding each to centimetres would be 11.50 against 11.51 m).
+TEST(AnalyseAsStored, StoreysRestingOnEachOtherAnalyseAsTheCopySavedAfterwards)
+{
+    for (const bool eurocode : {false, true}) {
+        SCOPED_TRACE(eurocode ? "Eurocode 8" : "Italian code");
+        TestProject built;
+        StoreysOneMillimetreDown(built, eurocode);
+        seismic::CopyConfirmedInput(built.Seismic); // as a confirmed window leaves it
+        const std::string file = built.Bytes();
+        ASSERT_NE(file.find("3.499"), std::string::npos);
+        TestProject opened;
+        ASSERT_EQ(ReadProjectBytes(opened.State, file).Outcome, ReadOutcome::Opened);
+        ASSERT_EQ(opened.Wall.StoreyPanels[2].BaseZ, 7.5f);
+
+        const Analysed before = AnalyseAsTheProgram(opened);
+        EXPECT_EQ(before.Messages, "");
+        EXPECT_EQ(opened.Analysis.PreprocessOk, -1);
+        EXPECT_GT(opened.Analysis.MechCount, 0);
+
+        TestProject copy;
+        ASSERT_EQ(ReadProjectBytes(copy.State, opened.Bytes()).Outcome, ReadOutcome::Opened);
+        ExpectSame(before, AnalyseAsTheProgram(copy));
+        EXPECT_EQ(copy.Analysis.PreprocessOk, -1);
+    }
+}
+
+namespace
+{
+
+// Storeys of 3.00 m on the site of the Italian input, or under Eurocode 8,
+// the building as an input window confirmed untouched leaves it: H the top
+// of the wall (the user's when `heightByUser`), N the storey count,
+// automatic gamma and T1.
+void StoreysOf3m(TestProject &p, int storeys, bool eurocode, bool heightByUser)
+{
+    analysis_test::Project wall;
+    analysis_test::BasicProject(wall, 3.0f);
+    for (int k = 1; k < storeys; ++k)
+        analysis_test::AddStorey(wall, 3.0f, 5, 0.5f);
+    analysis_test::SetBuildingFromWall(wall);
+    const float h = 3.0f * static_cast<float>(storeys);
+    seismic::NtcSeismicBlock &n = wall.Seismic.NtcInput;
+    n.GammaAuto = n.T1Auto = 1;
+    n.Gamma = seismic::AutoGamma(n.StoreyCount);
+    n.T1 = seismic::ShownAutoPeriod(wall.Seismic.PeriodCoefficient, h);
+    n.HeightByUser = heightByUser;
+    if (eurocode) {
+        analysis_test::SetEc8Site(wall);
+        seismic::Ec8SeismicBlock &e = wall.Seismic.Ec8Input;
+        e.GammaAuto = e.T1Auto = 1;
+        e.T1 = seismic::Ec8AutoPeriod(wall.Seismic.PeriodCoefficient, h);
+    }
+    analysis_test::LinkArchives(wall);
+    p.Wall = wall.Wall;
+    p.Archives = wall.Archives;
+    p.Seismic = wall.Seismic;
+    p.Options = wall.Options;
+    p.Session.CodeEdition = wall.Session.CodeEdition;
+}
+
+struct BuildingOf {
+    float H, N, Gamma, T1;
+};
+
+BuildingOf Building(const seismic::SeismicState &s)
+{
+    if (s.Ec8Active != 0)
+        return {s.Ec8Input.BuildingHeight, s.Ec8Input.StoreyCount, s.Design.Gamma, s.Design.T1};
+    return {s.NtcInput.BuildingHeight, s.NtcInput.StoreyCount, s.Design.Gamma, s.Design.T1};
+}
+
+void RemoveTopStorey(TestProject &p)
+{
+    model::EditStoreyPanels(p.Wall, p.Archives, p.Session, model::PanelEdit::RemoveSelected,
+                            static_cast<std::int16_t>(p.Wall.PanelCount + 1), p.Dialogs);
+}
+
+} // namespace
+
+// A building whose H follows the wall (a window confirmed as it took H from
+// the wall) follows it to the analysis: the top storey removed after the
+// input was confirmed, the analysis takes H 6.00 m and N 2 with their
+// automatic gamma 1.2 and T1 0.05 x 6^0.75 = 0.192 s, exactly as for a wall
+// built with two storeys, and the copy saved afterwards analyses alike. A H
+// the user gave stays (N, and the gamma of N, follow the wall all the same).
+TEST(AnalyseAsStored, ABuildingThatFollowsTheWallFollowsItToTheAnalysis)
+{
+    for (const bool eurocode : {false, true}) {
+        SCOPED_TRACE(eurocode ? "Eurocode 8" : "Italian code");
+        TestProject p;
+        StoreysOf3m(p, 3, eurocode, false);
+        ASSERT_EQ(AnalyseAsTheProgram(p).Messages, "");
+        ASSERT_FLOAT_EQ(Building(p.Seismic).H, 9.0f);
+
+        RemoveTopStorey(p);
+        ASSERT_EQ(p.Wall.PanelCount, 2);
+        const Analysed after = AnalyseAsTheProgram(p);
+        EXPECT_EQ(after.Messages, "");
+        ASSERT_EQ(p.Analysis.PreprocessOk, -1);
+        const BuildingOf b = Building(p.Seismic);
+        EXPECT_EQ(b.H, 6.0f);
+        EXPECT_EQ(b.N, 2.0f);
+        EXPECT_FLOAT_EQ(b.Gamma, 1.2f);
+        EXPECT_NEAR(b.T1, 0.05f * std::pow(6.0f, 0.75f), 5e-4f);
+
+        TestProject two;
+        StoreysOf3m(two, 2, eurocode, false);
+        ExpectSame(after, AnalyseAsTheProgram(two));
+
+        TestProject copy;
+        ASSERT_EQ(ReadProjectBytes(copy.State, p.Bytes()).Outcome, ReadOutcome::Opened);
+        ExpectSame(after, AnalyseAsTheProgram(copy));
+
+        TestProject typed;
+        StoreysOf3m(typed, 3, eurocode, true);
+        RemoveTopStorey(typed);
+        EXPECT_EQ(AnalyseAsTheProgram(typed).Messages, "");
+        const BuildingOf t = Building(typed.Seismic);
+        EXPECT_EQ(t.H, 9.0f);
+        EXPECT_EQ(t.N, 2.0f);
+        EXPECT_FLOAT_EQ(t.Gamma, 1.2f);
+        EXPECT_NEAR(t.T1, 0.05f * std::pow(9.0f, 0.75f), 5e-4f);
+    }
+}
+
+// A H the user gave is never changed to fit the wall: a storey added on top
+// of it is refused by the analysis, which names both heights.
+TEST(AnalyseAsStored, AStoreyAddedAboveTheUsersHeightIsRefused)
+{
+    for (const bool eurocode : {false, true}) {
+        SCOPED_TRACE(eurocode ? "Eurocode 8" : "Italian code");
+        TestProject p;
+        StoreysOf3m(p, 3, eurocode, true);
+        model::EditStoreyPanels(p.Wall, p.Archives, p.Session, model::PanelEdit::AddOnTop, 1,
+                                p.Dialogs);
+        ASSERT_EQ(p.Wall.PanelCount, 4);
+        analysis::NullProgress progress;
+        EXPECT_EQ(project::AnalyseAsStored(p.State, progress), analysis::AnalysisOutcome::Refused);
+        ASSERT_EQ(p.Dialogs.Messages.size(), 1u);
+        EXPECT_EQ(p.Dialogs.Messages[0].Text,
+                  "Error Sismic Data\nBuilding height H = 9.00 m is below the top of the wall's "
+                  "storeys, 12.00 m: set H in the seismic input window.");
+        EXPECT_EQ(Building(p.Seismic).H, 9.0f);
+    }
+}

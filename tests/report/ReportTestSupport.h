@@ -59,7 +59,7 @@ inline bool AnalysedOneStorey(analysis_test::Project &p, const char *language)
     OneStorey(p, language);
     p.Session.ProgramFolder = VELTORA_BIN_DIR;
     analysis::AnalysisContext run = p.Context();
-    return analysis::RunKinematicAnalysis(run);
+    return analysis::RunKinematicAnalysis(run) == analysis::AnalysisOutcome::Ran;
 }
 
 // A fixture wall (`wall` fills the project) analysed with its texts in
@@ -72,7 +72,7 @@ inline analysis_test::Project AnalysedIn(void (*wall)(analysis_test::Project &),
     p.Session.UiLanguage = language;
     texts::LoadUiTexts(p.Texts, language, p.Session.CodeEdition);
     analysis::AnalysisContext run = p.Context();
-    EXPECT_TRUE(analysis::RunKinematicAnalysis(run)) << language;
+    EXPECT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran) << language;
     return p;
 }
 

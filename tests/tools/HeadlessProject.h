@@ -75,7 +75,7 @@ inline int OpenAndAnalyse(HeadlessProject &h, const std::string &projectPath,
     // The texts follow the code edition the project brought.
     texts::LoadUiTexts(h.Texts, language, h.Session.CodeEdition);
     analysis::NullProgress progress;
-    if (!project::AnalyseAsStored(project, progress)) {
+    if (project::AnalyseAsStored(project, progress) != analysis::AnalysisOutcome::Ran) {
         std::cerr << tool << ": the model was not analysed\n";
         return Refused;
     }

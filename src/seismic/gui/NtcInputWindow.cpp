@@ -9,6 +9,7 @@
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicDefaults.h"
 #include "seismic/SeismicSync.h"
+#include "seismic/WallBuilding.h"
 #include "seismic/gui/LocalResponseWindow.h"
 #include "seismic/gui/SeismicBoxes.h"
 #include "seismic/gui/SpectrumPlot.h"
@@ -352,11 +353,12 @@ void NtcInputWindow::OpenSequence()
         LocalResponseClicked();
     }
 
+    // N, and an H the user did not give, are the wall's as it is now, as the
+    // analysis takes them.
+    FollowWall(w, ctx_.Wall);
     if (!old && w.BuildingHeight <= 0.0f)
         w.BuildingHeight = WallTopHeight(ctx_.Wall);
     Box(1)->setText(Shown(w.BuildingHeight, "0.00"));
-    if (w.StoreyCount != static_cast<float>(ctx_.Wall.PanelCount))
-        w.StoreyCount = ctx_.Wall.PanelCount;
     if (w.GammaAuto == 1)
         w.Gamma = AutoGamma(w.StoreyCount);
     Box(2)->setText(Shown(w.Gamma, "0.000"));
@@ -519,10 +521,12 @@ bool NtcInputWindow::ValidateBox(int number)
     switch (number) {
     case 1:
         // A height of 0 or less would make the automatic period fail later.
-        if (ok && v > 0.0)
+        if (ok && v > 0.0) {
             take("0.00", w.BuildingHeight);
-        else
+            w.HeightByUser = true;
+        } else {
             reset(0.01, "0.000");
+        }
         PeriodFollowsHeight();
         break;
     case 2:
@@ -591,6 +595,7 @@ void NtcInputWindow::CalcolaH()
                              model::MsgButtons::YesNo) == model::MsgAnswer::Yes)
         h += wall.GablePanel.Height;
     w.BuildingHeight = h;
+    w.HeightByUser = true;
     Box(1)->setText(Shown(h, "0.00"));
     typed_->Forget(Box(1));
     PeriodFollowsHeight();

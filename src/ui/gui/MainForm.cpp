@@ -734,12 +734,12 @@ void MainForm::RunAnalysisCommand()
     // the report and the exports are those the same project gives once saved
     // and reopened.
     project::ProjectState ps = MakeProjectState();
-    const bool ran = project::AnalyseAsStored(ps, Progress());
+    const analysis::AnalysisOutcome outcome = project::AnalyseAsStored(ps, Progress());
     // A value may now show with another last decimal.
     m_editor->Sync();
     RefreshView();
     // The results stand for the inputs as the run leaves them.
-    if (ran)
+    if (outcome == analysis::AnalysisOutcome::Ran)
         NoteAnalysisInputs(*m_state);
 }
 

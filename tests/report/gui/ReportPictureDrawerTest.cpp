@@ -55,7 +55,7 @@ void AnalysedFiveStorey(analysis_test::Project &p)
     seismic::CopyHazardParams(p.Seismic);
     p.Seismic.NtcInput = p.Seismic.NtcInputWork;
     analysis::AnalysisContext run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran);
     ASSERT_GT(p.State.MechCount, 0);
 }
 

@@ -540,7 +540,7 @@ TEST(MechanismResults, OneStoreyWallUnderEachCode)
         if (std::string(c.Code) == "EC8")
             analysis_test::SetEc8Site(p);
         analysis::AnalysisContext run = p.Context();
-        ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+        ASSERT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran);
         ASSERT_EQ(p.State.MechCount, 1);
         ReportContext ctx = ContextOf(p);
         EXPECT_EQ(Values(WriteMechanismResults(ctx)), c.Want);

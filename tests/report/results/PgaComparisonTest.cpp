@@ -350,7 +350,7 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
     ASSERT_FLOAT_EQ(p.Seismic.Design.Slv.S, 1.15f);
     ASSERT_FLOAT_EQ(p.Seismic.Design.QSlv, 2.0f);
     auto run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran);
     ASSERT_GT(p.State.MechCount, 0);
     const analysis::MechResult &m = p.State.MechResults[0];
     ASSERT_EQ(m.Kind, analysis::MechOverturningSingle);

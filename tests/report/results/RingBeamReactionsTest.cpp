@@ -97,7 +97,7 @@ TEST(RingBeamReactions, HandWorkedTwoStoreyWall)
     p.Wall.StoreyPanels[0].RingBeam = -1;
     p.Options.FiniteStrengthOverturning = 0;
     analysis::AnalysisContext run = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(run));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(run), analysis::AnalysisOutcome::Ran);
     EXPECT_NEAR(p.Wall.StoreyPanels[0].RequiredTieForce, 20.8813f, 2e-3f);
     p.Session.DecimalSeparator = ',';
     ReportContext ctx = ContextOf(p);

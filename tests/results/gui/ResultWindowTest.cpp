@@ -134,7 +134,7 @@ TEST_F(ResultWindowTest, FiveStoreyProjectWalkResizeExportInBothLanguages)
     analysis_test::Project p;
     analysis_test::FiveStoreyProject(p);
     analysis::AnalysisContext ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     const int count = p.State.MechCount;
     ASSERT_GT(count, 2);
 
@@ -260,7 +260,7 @@ TEST_F(ResultWindowTest, MechanismsShownKeepThePan)
     analysis_test::Project p;
     analysis_test::FiveStoreyProject(p);
     analysis::AnalysisContext ctx = p.Context();
-    ASSERT_TRUE(analysis::RunKinematicAnalysis(ctx));
+    ASSERT_EQ(analysis::RunKinematicAnalysis(ctx), analysis::AnalysisOutcome::Ran);
     ASSERT_GT(p.State.MechCount, 1);
     ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs));
     Install(form.state(), p.Wall, p.Seismic, p.Options, p.State, "NTC18");

@@ -227,6 +227,7 @@ TEST_F(NtcWindowFixture, TypedValuesAreCheckedAndShownWithTheUsersSeparator)
 TEST_F(NtcWindowFixture, AutomaticValuesLockTheirBoxes)
 {
     seismic.NtcInputWork.BuildingHeight = 10.0f;
+    seismic.NtcInputWork.HeightByUser = true; // not the 9 m wall's own
     seismic.NtcInputWork.T1Auto = 1;
     seismic.NtcInputWork.GammaAuto = 1;
     seismic.NtcInput = seismic.NtcInputWork;
@@ -299,6 +300,63 @@ TEST_F(NtcWindowFixture, AutomaticPeriodFollowsTheHeight)
     EXPECT_TRUE(w.Box(4)->isReadOnly());
     EXPECT_EQ(w.Box(4)->text(), "0,215");
     EXPECT_FLOAT_EQ(seismic.NtcInputWork.T1, 0.215f);
+}
+
+// Both Italian-code windows take N from the wall as it is when they open,
+// and H as well unless the user gave it for this wall: the three storeys of
+// 9.00 m confirmed, then the top one removed, the window opens on 6.00 m and
+// N 2 (automatic gamma 1.2, T1 0.05 x 6^0.75) where H followed the wall, and
+// keeps a H typed or measured with "Calcola H" (whose T1 stays).
+TEST_F(NtcWindowFixture, BuildingFollowsTheWallUnlessTheUserGaveTheHeight)
+{
+    struct Case {
+        const char *Name;
+        void (*Act)(NtcInputWindow &);
+        float Height;   // H at the second opening [m]
+        const char *T1; // the period then shown
+    };
+    const Case cases[] = {
+        {"untouched", [](NtcInputWindow &) {}, 6.0f, "0,192"},
+        {"typed", [](NtcInputWindow &w) { Type(w, 1, "7"); }, 7.0f, "0,215"},
+        {"measured", [](NtcInputWindow &w) { w.HeightButton()->click(); }, 9.0f, "0,260"},
+        {"typed and refused", [](NtcInputWindow &w) { Type(w, 1, "0"); }, 6.0f, "0,192"},
+    };
+    for (const NtcWindowKind kind : {NtcWindowKind::Ntc2018, NtcWindowKind::Ntc2008}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(kind == NtcWindowKind::Ntc2018 ? "2018, " : "2008, ") +
+                         c.Name);
+            wall.PanelCount = 3;
+            wall.StoreyPanels.resize(4);
+            seismic::ResetSeismicData(seismic, wall, session.ProgramFolder);
+            memory = {};
+            {
+                NtcInputWindow w(Context(), kind);
+                EXPECT_EQ(w.Box(1)->text(), "9,00");
+                c.Act(w);
+                w.SiteButton()->click();
+                w.SaveButton()->click();
+                ASSERT_EQ(w.result(), QDialog::Accepted);
+            }
+            wall.PanelCount = 2;
+            wall.StoreyPanels.resize(3);
+
+            NtcInputWindow w(Context(), kind);
+            const seismic::NtcSeismicBlock &b = seismic.NtcInputWork;
+            EXPECT_FLOAT_EQ(b.BuildingHeight, c.Height);
+            EXPECT_EQ(b.StoreyCount, 2.0f);
+            EXPECT_EQ(w.Box(6)->text().toStdString(), "2");
+            EXPECT_FLOAT_EQ(b.Gamma, 1.2f);
+            EXPECT_EQ(w.Box(4)->text().toStdString(), c.T1);
+            if (kind == NtcWindowKind::Ntc2018 && &c == &cases[0]) {
+                // The window a person sees on the lower wall, for a look.
+                w.show();
+                QApplication::processEvents();
+                EXPECT_TRUE(w.grab().save(QString::fromStdString(
+                    testsupport::PicturePath("seismic-ntc18-follows-wall.png"))));
+                w.close();
+            }
+        }
+    }
 }
 
 TEST_F(NtcWindowFixture, CalcolaHAsksForTheGableRidge)

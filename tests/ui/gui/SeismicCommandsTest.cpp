@@ -26,7 +26,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <utility>
 
 namespace
 {
@@ -359,6 +361,57 @@ TEST_F(SeismicCommands, HeightTypedAndSavedWithoutEnterReachesTheAnalysis)
         EXPECT_NE(dialogs.Messages.back().Text.find("inferiore alla sommità dei piani"),
                   std::string::npos)
             << dialogs.Messages.back().Text;
+    }
+}
+
+// A building whose H follows the wall follows it to the analysis, not only
+// while an input window is open: the start-up wall grown to two storeys
+// (2.90 + 2.90 m), its input window confirmed untouched and analysed, then
+// its upper storey removed: the next analysis, without the window opened
+// again, runs on H 2.90 m and N 1, their automatic gamma and T1, under
+// either input.
+TEST_F(SeismicCommands, ABuildingThatFollowsTheWallFollowsItToTheAnalysis)
+{
+    for (const int command : {ui::CmdSeismicNtc, ui::CmdSeismicEc8}) {
+        const bool ntc = command == ui::CmdSeismicNtc;
+        SCOPED_TRACE(ntc ? "NTC" : "EC8");
+        ui::MainForm form(Options());
+        ui::AppState &s = form.state();
+        form.ExecuteCommand(ui::CmdAddWall);
+        ASSERT_EQ(s.Wall.PanelCount, 2);
+        if (ntc) {
+            WhenModal<NtcInputWindow>([](NtcInputWindow &w) {
+                WhenModal<hazard::SiteDialog>(ChooseLAquila);
+                w.SiteButton()->click();
+                w.SaveButton()->click();
+            });
+        } else {
+            WhenModal<Ec8InputWindow>([](Ec8InputWindow &w) { w.SaveButton()->click(); });
+        }
+        form.ExecuteCommand(command);
+        dialogs.Messages.clear();
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        ASSERT_EQ(s.Analysis.AnalysisDone, -1);
+        const auto building = [&s, ntc] {
+            const seismic::SeismicState &q = s.Seismic;
+            return ntc ? std::pair{q.NtcInput.BuildingHeight, q.NtcInput.StoreyCount}
+                       : std::pair{q.Ec8Input.BuildingHeight, q.Ec8Input.StoreyCount};
+        };
+        EXPECT_FLOAT_EQ(building().first, 5.8f);
+        EXPECT_EQ(building().second, 2.0f);
+
+        while (form.LevelEntry() != 3)
+            form.ExecuteCommand(ui::CmdUpperWall);
+        form.ExecuteCommand(ui::CmdDeleteWall);
+        ASSERT_EQ(s.Wall.PanelCount, 1);
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        for (const auto &m : dialogs.Messages)
+            ADD_FAILURE() << m.Title << ": " << m.Text;
+        EXPECT_EQ(s.Analysis.AnalysisDone, -1);
+        EXPECT_FLOAT_EQ(building().first, 2.9f);
+        EXPECT_EQ(building().second, 1.0f);
+        EXPECT_FLOAT_EQ(s.Seismic.Design.Gamma, 1.0f); // 3N / (2N + 1)
+        EXPECT_NEAR(s.Seismic.Design.T1, 0.05f * std::pow(2.9f, 0.75f), 5e-4f);
     }
 }
 
