@@ -174,7 +174,7 @@ void Manage(xcb_window_t client)
     if (placed)
         CornerFor(m, geometry->x, geometry->y, staticGravity);
     m.Frame = xcb_generate_id(Connection);
-    const std::uint32_t values[] = {Screen->black_pixel, 0x404040,
+    const std::uint32_t values[] = {0x6080a0, 0x404040,
                                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT |
                                         XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_create_window(

@@ -100,6 +100,11 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
                                           QString::fromLatin1(m_pass.Language))
                                      .arg(QApplication::font().pointSize());
             w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+            // The whole screen as well, with the frame and the panel the
+            // desktop draws (on the tests' own screens).
+            if (m_pass.PointSize == 11)
+                w.screen()->grabWindow(0).save(QString::fromStdString(testsupport::PicturePath(
+                    QString(file).replace(".png", "-screen.png").toStdString())));
         }
         QRect outer = w.frameGeometry();
         if (placedByProgram && outer == w.geometry())
