@@ -12,7 +12,9 @@
 // window's parent, or a title bar of the style's height), and a move may
 // place the window's own rectangle or its frame's corner, as the window
 // system decides; each window is therefore fitted once more when the
-// desktop has framed it after it is shown, with the frame it really has.
+// desktop has framed it after it is shown, with the frame it really has,
+// and moved inside the area if its frame stands out of it, the main window
+// that the window manager placed too.
 //
 // Qt centres a dialog on its parent and keeps the dialog's own rectangle
 // inside the screen, not its title bar: a tall dialog over a window at the

@@ -260,13 +260,19 @@ TEST_F(MainFormFixture, ToolbarWrapsKeepingEveryCommandInOrder)
     std::vector<int> table;
     for (const ui::BarControl &c : ui::StandardToolbar(form.state().Texts))
         table.push_back(c.Id);
-    const int oneRow = form.DefaultSize().width();
+    // At its default width the toolbar holds every control on one row, as
+    // wide as it then asks to be.
+    form.resize(form.DefaultSize());
+    testsupport::Settle();
+    ASSERT_EQ(testsupport::StandardToolbarRows(form).size(), 1);
+    const int oneRow = testsupport::StandardToolbarRows(form).first()->sizeHint().width();
     ASSERT_GT(oneRow, form.minimumWidth());
     // Narrow, wider, narrow again, one row, in between.
-    for (const int width : {form.minimumWidth(), oneRow - 40, form.minimumWidth() + 20, oneRow,
+    for (const int asked : {form.minimumWidth(), oneRow - 40, form.minimumWidth() + 20, oneRow,
                             (form.minimumWidth() + oneRow) / 2}) {
-        form.resize(width, 700);
+        form.resize(asked, 700);
         testsupport::Settle();
+        const int width = form.width();
         const QList<QToolBar *> rows = testsupport::StandardToolbarRows(form);
         EXPECT_EQ(rows.size() == 1, width >= oneRow) << width;
         std::vector<int> shown;
