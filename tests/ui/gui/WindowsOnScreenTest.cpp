@@ -87,11 +87,27 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // columns, and a page that scrolls does so only down. A picture of it
     // goes to build/test-pictures/, named with the screen's size and the
     // font's: at 11 points, and with `whole` at every size.
+    // The frame around a window: the one the desktop drew, or, for a
+    // window the program places on a desktop that draws none, room for a
+    // title bar of the style's height.
+    static QRect Outer(const QWidget &w, bool placedByProgram)
+    {
+        QRect outer = w.frameGeometry();
+        if (placedByProgram && outer == w.geometry())
+            outer.setTop(outer.top() -
+                         w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+        return outer;
+    }
+
     void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true,
                         bool whole = false)
     {
         testsupport::Settle();
         const QRect area = w.screen()->availableGeometry();
+        // A window manager tells where it put a window's frame some time
+        // after the window shows, and the program fits the window once more
+        // then: the frame comes inside, or the wait ends at its limit.
+        (void)testsupport::WaitUntil([&] { return area.contains(Outer(w, placedByProgram)); });
         if (m_pass.PointSize == 11 || whole) {
             const QString file = QStringLiteral("on-screen-%1x%2-%3-%4-%5pt.png")
                                      .arg(area.width())
@@ -106,10 +122,7 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
                 w.screen()->grabWindow(0).save(QString::fromStdString(testsupport::PicturePath(
                     QString(file).replace(".png", "-screen.png").toStdString())));
         }
-        QRect outer = w.frameGeometry();
-        if (placedByProgram && outer == w.geometry())
-            outer.setTop(outer.top() -
-                         w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+        const QRect outer = Outer(w, placedByProgram);
         EXPECT_TRUE(area.contains(outer))
             << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
             << outer.height() << " with its title bar on " << area.width() << "x" << area.height();
@@ -373,6 +386,7 @@ TEST_F(WindowsOnScreen, EveryToolbarCommandStaysInReach)
         form().show();
         testsupport::Settle();
         const QRect area = form().screen()->availableGeometry();
+        (void)testsupport::WaitUntil([&] { return area.contains(form().frameGeometry()); });
         const QRect outer = form().frameGeometry();
         EXPECT_TRUE(area.contains(outer))
             << Name("main window") << ": " << outer.x() << "," << outer.y() << " " << outer.width()
