@@ -343,11 +343,12 @@ class TextFit
                 if (header->defaultAlignment().testFlag(Qt::AlignmentFlag(Qt::TextWordWrap)) &&
                     header->textElideMode() == Qt::ElideNone) {
                     // A title that wraps between words: each word within
-                    // the room the section leaves its text, the lines
-                    // within the header's height.
+                    // the section's margins, where the style draws it, the
+                    // lines within the header's height.
                     const QFontMetrics fm = header->fontMetrics();
-                    const int room = header->sectionSize(c) -
-                                     (header->sectionSizeHint(c) - fm.horizontalAdvance(text));
+                    const int room =
+                        header->sectionSize(c) -
+                        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
                     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                         cut = cut || fm.horizontalAdvance(word) > room;
                     cut = cut || fm.boundingRect(QRect(0, 0, std::max(room, 1), 100000),

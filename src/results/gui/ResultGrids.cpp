@@ -92,9 +92,11 @@ void FitHeaderHeight(QTableWidget &table)
     QHeaderView *header = table.horizontalHeader();
     const QFontMetrics fm = header->fontMetrics();
     const int oneLine = table.verticalHeader()->defaultSectionSize() + 2;
+    // A section draws its title inside its margins.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     int height = oneLine;
     for (int c = 0; c < table.columnCount(); ++c) {
-        const int room = std::max(1, table.columnWidth(c) - HeaderPadding(table, c));
+        const int room = std::max(1, table.columnWidth(c) - margins);
         const QRect lines = fm.boundingRect(QRect(0, 0, room, 100000),
                                             Qt::AlignLeft | Qt::TextWordWrap, HeaderText(table, c));
         height = std::max(height, lines.height() + oneLine - fm.height());
