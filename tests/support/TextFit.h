@@ -48,11 +48,6 @@ class TextFit
   public:
     explicit TextFit(QString window) : m_window(std::move(window)) {}
 
-    // A toolbar wider than its window puts the buttons it has no room for
-    // into its overflow menu, as Qt does on a small screen; they are not
-    // counted as lost.
-    void AllowToolbarOverflow() { m_toolbarOverflow = true; }
-
     // A page in a scroll area wider than the room its window gives it cuts
     // whatever stands at its right edge until the user scrolls sideways:
     // counted as a fault once this is asked. A page may scroll down.
@@ -344,8 +339,26 @@ class TextFit
                 const QString text = model->headerData(c, Qt::Horizontal).toString();
                 if (text.isEmpty())
                     continue;
-                if (header->sectionSizeHint(c) > header->sectionSize(c) ||
-                    TextSize(header->fontMetrics(), text).height() > header->height())
+                bool cut = false;
+                if (header->defaultAlignment().testFlag(Qt::AlignmentFlag(Qt::TextWordWrap)) &&
+                    header->textElideMode() == Qt::ElideNone) {
+                    // A title that wraps between words: each word within
+                    // the section's margins, where the style draws it, the
+                    // lines within the header's height.
+                    const QFontMetrics fm = header->fontMetrics();
+                    const int room =
+                        header->sectionSize(c) -
+                        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        cut = cut || fm.horizontalAdvance(word) > room;
+                    cut = cut || fm.boundingRect(QRect(0, 0, std::max(room, 1), 100000),
+                                                 Qt::AlignLeft | Qt::TextWordWrap, text)
+                                         .height() > header->height();
+                } else {
+                    cut = header->sectionSizeHint(c) > header->sectionSize(c) ||
+                          TextSize(header->fontMetrics(), text).height() > header->height();
+                }
+                if (cut)
                     Fault(QStringLiteral("column header"), text);
             }
         }
@@ -410,8 +423,6 @@ class TextFit
 
     void CheckToolbar(QToolBar *bar)
     {
-        if (m_toolbarOverflow)
-            return;
         for (QToolButton *b : bar->findChildren<QToolButton *>())
             if (b->objectName() == QStringLiteral("qt_toolbar_ext_button") && b->isVisible())
                 Fault(QStringLiteral("toolbar"), QStringLiteral("buttons in the overflow menu"));
@@ -463,7 +474,6 @@ class TextFit
 
     QString m_window;
     QStringList m_faults;
-    bool m_toolbarOverflow = false;
     bool m_pagesOnlyDown = false;
 };
 

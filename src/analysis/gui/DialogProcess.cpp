@@ -60,6 +60,9 @@ DialogProcess::DialogProcess(const texts::UiTexts &texts, QWidget *parent)
     m_cancel = new QPushButton(QStringLiteral("Annulla"), this);
     m_cancel->setGeometry(Px(4680), Px(600), Px(1215), Px(375));
     m_cancel->hide();
+
+    if (parent != nullptr)
+        parent->window()->installEventFilter(this);
 }
 
 QString DialogProcess::Text(int textIndex) const
@@ -135,6 +138,11 @@ void DialogProcess::keyPressEvent(QKeyEvent *event)
 
 bool DialogProcess::eventFilter(QObject *watched, QEvent *event)
 {
+    // The main window shown after this window would stand in front of it:
+    // once it is on the screen, this window comes to the front again.
+    if (parentWidget() != nullptr && watched == parentWidget()->window() &&
+        event->type() == QEvent::Show && isVisible())
+        QMetaObject::invokeMethod(this, &DialogProcess::raise, Qt::QueuedConnection);
     if (watched == m_log || watched == m_log->viewport()) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             close();
@@ -160,7 +168,7 @@ ProgressWindow::~ProgressWindow()
 DialogProcess &ProgressWindow::Window()
 {
     if (!m_window)
-        m_window = new DialogProcess(m_texts);
+        m_window = new DialogProcess(m_texts, m_owner);
     return *m_window;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The small window that logs the progress of an analysis run. It stays open
-// beside the run (modeless, no owner) until the user closes it with any
-// character key, a double click on the log or its close box.
+// beside the run (modeless) until the user closes it with any character
+// key, a double click on the log or its close box. Given the main window as
+// its parent, it stands in front of it: the desktop keeps it there, and it
+// comes to the front again when the main window is first shown after it
+// (a project named at start-up is analysed before the main window shows).
 
 #include "analysis/MechResult.h"
 
@@ -25,7 +28,8 @@ class DialogProcess : public QDialog
     Q_OBJECT
   public:
     // texts: the live text table; every line is read from it when written,
-    // the caption once, here.
+    // the caption once, here. parent: the window it stands in front of, or
+    // none.
     explicit DialogProcess(const texts::UiTexts &texts, QWidget *parent = nullptr);
 
     void Preproc();        // replaces the log with the preprocessing line
@@ -62,7 +66,12 @@ class DialogProcess : public QDialog
 class ProgressWindow : public ProgressSink
 {
   public:
-    explicit ProgressWindow(const texts::UiTexts &texts) : m_texts(texts) {}
+    // owner: the window the progress window stands in front of (the main
+    // window), or none; it must outlive this sink's windows.
+    explicit ProgressWindow(const texts::UiTexts &texts, QWidget *owner = nullptr)
+        : m_texts(texts), m_owner(owner)
+    {
+    }
     ~ProgressWindow() override;
 
     void Show() override;
@@ -82,6 +91,7 @@ class ProgressWindow : public ProgressSink
     DialogProcess &Window();
 
     const texts::UiTexts &m_texts;
+    QPointer<QWidget> m_owner;
     QPointer<DialogProcess> m_window;
 };
 

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -96,6 +97,28 @@ void Fit(QWidget *window, bool place)
         window->setAttribute(Qt::WA_Moved, false);
 }
 
+// Set from a window's showing until the desktop has framed it and told
+// where it put it.
+const char *kAwaitingFrame = "veltoraAwaitingFrame";
+
+// Once the desktop has framed a window it was shown, the window is fitted
+// again with that frame: until then its frame was a guess, and where a move
+// puts a window not yet framed, its own rectangle or its frame's, is up to
+// the window system (Qt on X11 gives a window moved before it exists the
+// frame's corner at that point). The window is fitted when it is exposed in
+// its frame, and again when the desktop tells where it stands, which may
+// come later: until then the place Qt knows may be the one asked for, not
+// the one the frame took. A window the desktop never frames keeps the place
+// it was given.
+void FitOnceFramed(QWidget *w, bool placeTold)
+{
+    if (!w->property(kAwaitingFrame).toBool() || !w->isVisible() || FrameOf(w).isNull())
+        return;
+    if (placeTold)
+        w->setProperty(kAwaitingFrame, false);
+    Fit(w, true);
+}
+
 class ScreenFitFilter : public QObject
 {
   public:
@@ -104,9 +127,24 @@ class ScreenFitFilter : public QObject
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The desktop frames a window as it maps it: the window is then
+        // exposed, and moved where the frame puts it.
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->windowHandle() == static_cast<QWindow *>(watched) &&
+                    w->property(kAwaitingFrame).toBool())
+                    QMetaObject::invokeMethod(
+                        w, [w] { FitOnceFramed(w, false); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Move && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow() && w->property(kAwaitingFrame).toBool())
+                QMetaObject::invokeMethod(
+                    w, [w] { FitOnceFramed(w, true); }, Qt::QueuedConnection);
+        }
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
             if (w->isWindow() && IsFitted(w)) {
+                w->setProperty(kAwaitingFrame, HasTitleBar(w));
                 if (CentredByQt(w)) {
                     // Qt centres it after this, keeping its own rectangle,
                     // not its title bar, inside the screen: it is sized now

@@ -8,6 +8,14 @@
 // draws around it, title bar included, inside too. A window whose contents
 // cannot shrink that far shows them in a scroll area (ScrollingContents).
 //
+// Until the desktop has framed a window, its frame is a guess (that of the
+// window's parent, or a title bar of the style's height), and a move may
+// place the window's own rectangle or its frame's corner, as the window
+// system decides; each window is therefore fitted once more when the
+// desktop has framed it after it is shown, with the frame it really has,
+// and moved inside the area if its frame stands out of it, the main window
+// that the window manager placed too.
+//
 // Qt centres a dialog on its parent and keeps the dialog's own rectangle
 // inside the screen, not its title bar: a tall dialog over a window at the
 // top of the screen would open with its title bar above the screen. Such a

@@ -177,7 +177,9 @@ RelazFrm::RelazFrm(const model::WallModel &wall, const model::Session &session,
 
     if (!HasWorkFolder())
         m_dialogs.Message(AppTitle,
-                          "Impossibile creare la cartella di lavoro della relazione in " +
+                          (english
+                               ? "The report's work folder cannot be created in "
+                               : "Impossibile creare la cartella di lavoro della relazione in ") +
                               base.toStdString(),
                           model::MsgIcon::Critical);
 }
@@ -232,7 +234,10 @@ void RelazFrm::OkClicked()
     if (name.empty() || name == "*.docx")
         return;
     if (!HasWorkFolder()) {
-        m_dialogs.Message(AppTitle, "Cartella di lavoro della relazione non disponibile",
+        m_dialogs.Message(AppTitle,
+                          m_session.UiLanguage == "ENG"
+                              ? "The report's work folder is not available"
+                              : "Cartella di lavoro della relazione non disponibile",
                           model::MsgIcon::Critical);
         return;
     }
@@ -269,7 +274,11 @@ void RelazFrm::WriterEnded(const std::string &reportName, const std::string &fai
         m_dialogs.Message(AppTitle, "Relazione Generata\n" + reportName,
                           model::MsgIcon::Information);
     else
-        m_dialogs.Message(AppTitle, "Impossibile generare la relazione:\n" + failure,
+        // The lead in the user's language, as the writer's reason below it.
+        m_dialogs.Message(AppTitle,
+                          (m_session.UiLanguage == "ENG" ? "The report could not be made:\n"
+                                                         : "Impossibile generare la relazione:\n") +
+                              failure,
                           model::MsgIcon::Critical);
 }
 
@@ -307,14 +316,15 @@ void RelazFrm::StartWriterProcess(const std::string &program, const std::string 
         done(failure);
     };
     const std::string language = m_session.UiLanguage;
+    const bool english = language == "ENG";
     connect(process, &QProcess::errorOccurred, this,
-            [process, program, language, tell](QProcess::ProcessError error) {
+            [process, program, language, english, tell](QProcess::ProcessError error) {
                 if (error == QProcess::FailedToStart)
-                    tell("impossibile avviare " + program + ": " +
+                    tell((english ? "cannot start " : "impossibile avviare ") + program + ": " +
                          WhyNotStarted(program, *process, language));
             });
     connect(process, &QProcess::finished, this,
-            [process, program, tell](int exitCode, QProcess::ExitStatus status) {
+            [process, program, english, tell](int exitCode, QProcess::ExitStatus status) {
                 if (status == QProcess::NormalExit && exitCode == 0) {
                     tell({});
                     return;
@@ -323,8 +333,9 @@ void RelazFrm::StartWriterProcess(const std::string &program, const std::string 
                     QString::fromLocal8Bit(process->readAllStandardError()).trimmed().toStdString();
                 tell(program +
                      (status == QProcess::NormalExit
-                          ? " ha terminato con errore " + std::to_string(exitCode)
-                          : std::string(" si è interrotto")) +
+                          ? (english ? " ended with error " : " ha terminato con errore ") +
+                                std::to_string(exitCode)
+                          : std::string(english ? " was stopped" : " si è interrotto")) +
                      (why.empty() ? std::string() : ":\n" + why));
             });
     process->start();

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace results
@@ -37,31 +38,101 @@ int ContentWidth(const QTableWidget &table, int column)
                     view.sizeHintForColumn(column));
 }
 
-// The least width of a column whose cells wrap between words: its header
-// and its widest word, with the margins a cell keeps around its text and
-// the grid line.
+QString HeaderText(const QTableWidget &table, int column)
+{
+    return table.model()->headerData(column, Qt::Horizontal).toString();
+}
+
+// What a header section keeps around its text, across: its size hint less
+// the text's width.
+int HeaderPadding(const QTableWidget &table, int column)
+{
+    const QHeaderView *header = table.horizontalHeader();
+    return std::max(0, header->sectionSizeHint(column) -
+                           header->fontMetrics().horizontalAdvance(HeaderText(table, column)));
+}
+
+// The width of a word in a font, whole pixels rounded up: a cell as wide
+// as the rounded-down width would cut its last letter.
+int WordWidth(const QFont &font, const QString &word)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(word)));
+}
+
+// The least width of a column whose header and cells wrap between words:
+// the widest word of its header and of its cells, with the room each keeps
+// around its text (a cell's margins and its grid line).
 int WidestWordWidth(const QTableWidget &table, int column)
 {
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    const QFont headerFont = table.horizontalHeader()->font();
+    int widest = 0;
+    for (const QString &word : HeaderText(table, column).split(space, Qt::SkipEmptyParts))
+        widest = std::max(widest, WordWidth(headerFont, word));
+    widest += HeaderPadding(table, column);
     const int margin =
         table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-    int widest = table.horizontalHeader()->sectionSizeHint(column);
-    static const QRegularExpression space(QStringLiteral("\\s+"));
     for (int r = 0; r < table.rowCount(); ++r) {
         const QTableWidgetItem *item = table.item(r, column);
         if (item == nullptr)
             continue;
         const QVariant own = item->data(Qt::FontRole);
-        const QFontMetrics fm(own.isValid() ? own.value<QFont>() : table.font());
+        const QFont font = own.isValid() ? own.value<QFont>() : table.font();
         for (const QString &word : item->text().split(space, Qt::SkipEmptyParts))
-            widest = std::max(widest, fm.horizontalAdvance(word) + 2 * margin + 1);
+            widest = std::max(widest, WordWidth(font, word) + 2 * margin + 1);
     }
     return widest;
+}
+
+// The header as high as its tallest title at its column's width, on as
+// many lines as it wraps onto, and never lower than one line of the
+// compact rows.
+void FitHeaderHeight(QTableWidget &table)
+{
+    QHeaderView *header = table.horizontalHeader();
+    const QFontMetrics fm = header->fontMetrics();
+    const int oneLine = table.verticalHeader()->defaultSectionSize() + 2;
+    // A section draws its title inside its margins.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = oneLine;
+    for (int c = 0; c < table.columnCount(); ++c) {
+        const int room = std::max(1, table.columnWidth(c) - margins);
+        const QRect lines = fm.boundingRect(QRect(0, 0, room, 100000),
+                                            Qt::AlignLeft | Qt::TextWordWrap, HeaderText(table, c));
+        height = std::max(height, lines.height() + oneLine - fm.height());
+    }
+    header->setFixedHeight(height);
+}
+
+void FitColumnsToWidth(QTableWidget &table, int width, int designColumn)
+{
+    const int n = table.columnCount();
+    if (n == 0)
+        return;
+    int used = 2 * table.frameWidth();
+    std::vector<int> widths(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c)
+        used += widths[static_cast<std::size_t>(c)] = ContentWidth(table, c);
+    if (designColumn > 0 && *std::max_element(widths.begin(), widths.end()) <= designColumn) {
+        for (int c = 0; c < n; ++c)
+            table.setColumnWidth(c, designColumn);
+        return;
+    }
+    const int extra = std::max(0, width - used) / n;
+    for (int c = 0; c < n; ++c)
+        table.setColumnWidth(c, widths[static_cast<std::size_t>(c)] + extra);
 }
 
 } // namespace
 
 void FitColumnsWrapping(QTableWidget &table, int width, int designColumn)
 {
+    // Headers wrap as the cells do; cut short, a title would lose its end
+    // ("Ver. Sner...").
+    QHeaderView *header = table.horizontalHeader();
+    header->setDefaultAlignment(header->defaultAlignment() |
+                                Qt::Alignment::fromInt(Qt::TextWordWrap));
+    header->setTextElideMode(Qt::ElideNone);
     const int n = table.columnCount();
     const int line = table.verticalHeader()->defaultSectionSize();
     int need = 2 * table.frameWidth();
@@ -71,6 +142,7 @@ void FitColumnsWrapping(QTableWidget &table, int width, int designColumn)
         FitColumnsToWidth(table, width, designColumn);
         for (int r = 0; r < table.rowCount(); ++r)
             table.setRowHeight(r, line);
+        FitHeaderHeight(table);
         return;
     }
     std::vector<int> least(static_cast<std::size_t>(n)), more(static_cast<std::size_t>(n));
@@ -95,25 +167,15 @@ void FitColumnsWrapping(QTableWidget &table, int width, int designColumn)
     for (int r = 0; r < table.rowCount(); ++r)
         table.setRowHeight(
             r, std::max(line, static_cast<const QAbstractItemView &>(table).sizeHintForRow(r)));
+    FitHeaderHeight(table);
 }
 
-void FitColumnsToWidth(QTableWidget &table, int width, int designColumn)
+int TableLeastWidth(const QTableWidget &table)
 {
-    const int n = table.columnCount();
-    if (n == 0)
-        return;
-    int used = 2 * table.frameWidth();
-    std::vector<int> widths(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c)
-        used += widths[static_cast<std::size_t>(c)] = ContentWidth(table, c);
-    if (designColumn > 0 && *std::max_element(widths.begin(), widths.end()) <= designColumn) {
-        for (int c = 0; c < n; ++c)
-            table.setColumnWidth(c, designColumn);
-        return;
-    }
-    const int extra = std::max(0, width - used) / n;
-    for (int c = 0; c < n; ++c)
-        table.setColumnWidth(c, widths[static_cast<std::size_t>(c)] + extra);
+    int width = 2 * table.frameWidth();
+    for (int c = 0; c < table.columnCount(); ++c)
+        width += std::min(WidestWordWidth(table, c), ContentWidth(table, c));
+    return width;
 }
 
 QSize TableContentSize(const QTableWidget &table)

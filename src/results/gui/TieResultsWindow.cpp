@@ -87,6 +87,9 @@ TieResultsWindow::TieResultsWindow(const TieResultsInputs &in, QWidget *parent)
         QTableWidget *grid = new QTableWidget(m_frames[k]);
         UseCompactRows(*grid);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // In a frame too narrow for a grid's texts on one line, its headers
+        // and cells wrap between words (FitColumnsWrapping).
+        grid->setWordWrap(true);
         m_grids[k] = grid;
     }
     // The page is sized here, once for each size of the window, so that
@@ -104,16 +107,74 @@ int TieResultsWindow::GridTop() const
     return std::max(Px(2 * M), model::BelowTitle(m_frames[0]));
 }
 
+int TieResultsWindow::FrameHeightAt(std::size_t k, int gridWidth) const
+{
+    FitColumnsWrapping(*m_grids[k], gridWidth);
+    return TableContentSize(*m_grids[k]).height() + GridTop() + Px(M) + 1;
+}
+
+int TieResultsWindow::ColumnWidth(bool least) const
+{
+    // The frames' column as wide as the widest grid's texts need on one
+    // line, or as the widest word of each of its columns needs. Pixels,
+    // frames' margins included.
+    int width = 0;
+    for (std::size_t k = 0; k < 4; ++k)
+        width = std::max(width, least ? TableLeastWidth(*m_grids[k])
+                                      : TableContentSize(*m_grids[k]).width());
+    return width + 2 * Px(M) + 1;
+}
+
+bool TieResultsWindow::Beside(int pageWidth) const
+{
+    return pageWidth >= Px(PictureLeast) + ColumnWidth(true) + 3 * Px(M);
+}
+
+int TieResultsWindow::StackedWidth(int pageWidth) const
+{
+    // Beside the picture: as wide as the grids' texts need on one line,
+    // else what the picture's least width leaves, never narrower than the
+    // widest words need; under the picture: the page's width.
+    const int m = Px(M);
+    if (!Beside(pageWidth))
+        return std::max(0, pageWidth - 2 * m);
+    return std::min(ColumnWidth(false),
+                    std::max(ColumnWidth(true), pageWidth - 3 * m - Px(PictureLeast)));
+}
+
+int TieResultsWindow::LeastPageWidth() const
+{
+    // The picture's least width and the grids' widest words, one under the
+    // other.
+    return std::max(Px(PictureLeast), ColumnWidth(true)) + 2 * Px(M);
+}
+
+int TieResultsWindow::LeastPageHeight(int pageWidth) const
+{
+    // The four frames stacked, each as high as its rows need at the width
+    // the page gives them: beside the picture at its least height, or under
+    // it.
+    const int m = Px(M);
+    const int grid = StackedWidth(pageWidth) - 2 * m - 1;
+    int stacked = 5 * m + 2;
+    for (std::size_t k = 0; k < 4; ++k)
+        stacked += FrameHeightAt(k, grid);
+    if (Beside(pageWidth))
+        return std::max(stacked, Px(PictureLeast) + 2 * m);
+    return stacked + Px(PictureLeast) + m;
+}
+
 void TieResultsWindow::FitToContents()
 {
     // The design size holds the grids of a small wall; a window that would
     // cut a header or a value, or hide a row, opens larger, as far as the
     // screen allows. Sizes in pixels: the grid sits m from the frame's
-    // sides, GridTop() below its top and m above its bottom.
+    // sides, GridTop() below its top and m above its bottom; here every
+    // grid shows its texts on one line.
     const int m = Px(M), least = Px(PictureLeast);
     int fh = 0, f4 = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        const int need = TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
+        const int need = FrameHeightAt(k, TableContentSize(*m_grids[k]).width());
         if (k < 3)
             fh = std::max(fh, need);
         else
@@ -127,20 +188,15 @@ void TieResultsWindow::FitToContents()
     // picture and under it the frame of height (H - 3m) / 2 - m.
     int h =
         std::max({height(), 3 * fh + 4 * m + 2, 2 * (f4 + m) + 3 * m + 2, 2 * least + 3 * m + 1});
-    // Narrower than that, the picture takes the left at full height and the
-    // four frames are stacked on the right, each as high as its rows need:
-    // the least page, which scrolls in a window smaller still.
-    int stacked = 5 * m + 2;
-    for (std::size_t k = 0; k < 4; ++k)
-        stacked += TableContentSize(*m_grids[k]).height() + GridTop() + m + 1;
-    stacked = std::max(stacked, least + 2 * m);
-    m_page->setMinimumSize(least + std::max(left, right) + 3 * m, stacked);
     if (const QScreen *s = screen()) {
         // The room the screen leaves the window inside its frame.
         const QSize room = s->availableGeometry().size().shrunkBy(model::WindowFrame(this));
         w = std::min(w, room.width());
+        // Narrower, the picture takes the left at full height and the four
+        // frames are stacked on the right, each as high as its rows need:
+        // the least page, which scrolls down in a window lower still.
         if (w < sideBySide)
-            h = std::max(h, stacked);
+            h = std::max(h, LeastPageHeight(std::max(w, LeastPageWidth())));
         h = std::min(h, room.height());
     }
     if (w != width() || h != height())
@@ -151,23 +207,26 @@ void TieResultsWindow::FitToContents()
 
 QSize TieResultsWindow::PageSize(QSize window) const
 {
-    // The window less the scroll bars that a page of its least size needs
-    // in it, and no smaller than that least size.
-    const QSize least = m_page->minimumSize();
+    // The window less the scroll bars that the least page needs in it, and
+    // no smaller than that least page: never narrower than the picture and
+    // the grids' widest words beside it, and as high as the stacked frames
+    // need at the page's width.
+    const int leastWidth = LeastPageWidth();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     bool across = false, down = false;
     for (int pass = 0; pass < 2; ++pass) {
-        across = window.width() - (down ? bar : 0) < least.width();
-        down = window.height() - (across ? bar : 0) < least.height();
+        across = window.width() - (down ? bar : 0) < leastWidth;
+        const int pageWidth = std::max(window.width() - (down ? bar : 0), leastWidth);
+        down = window.height() - (across ? bar : 0) < LeastPageHeight(pageWidth);
     }
-    return QSize(window.width() - (down ? bar : 0), window.height() - (across ? bar : 0))
-        .expandedTo(least);
+    const int pageWidth = std::max(window.width() - (down ? bar : 0), leastWidth);
+    return {pageWidth, std::max(window.height() - (across ? bar : 0), LeastPageHeight(pageWidth))};
 }
 
 QSize TieResultsWindow::GridWidths() const
 {
-    // Width the left grid (anchor plates) and the widest right grid need,
-    // frames included, pixels.
+    // Width the left grid (anchor plates) and the widest right grid need to
+    // show their texts on one line, frames included, pixels.
     int right = 0;
     for (std::size_t k = 0; k < 3; ++k)
         right = std::max(right, TableContentSize(*m_grids[k]).width());
@@ -211,6 +270,16 @@ void TieResultsWindow::DrawElevation()
 
 void TieResultsWindow::SetFlexGrid()
 {
+    const TieGrids grids =
+        TieResultGrids({m_in.Wall, m_in.Options, m_in.Texts, m_in.DecimalSeparator, m_in.Dialogs});
+    Fill(m_grids[0], grids.VerifiedTies);
+    Fill(m_grids[1], grids.DesignedTies);
+    Fill(m_grids[2], grids.RingBeams);
+    Fill(m_grids[3], grids.AnchorPlates);
+    // Without the anchor-plate check its rows stay blank and the grid takes
+    // no mouse or keyboard input.
+    m_grids[3]->setEnabled(grids.AnchorPlatesChecked);
+
     const double W = m_page->width() * TwipsPerPixel, H = m_page->height() * TwipsPerPixel;
     // Two equal halves of the width, unless one side needs more than its
     // half (the grids, or on the left the picture's least width): that side
@@ -239,56 +308,64 @@ void TieResultsWindow::SetFlexGrid()
         const double top4 = M + M + ph;
         f4 = {M, top4, pw, H - M - top4};
     } else {
-        // Too narrow for the grids side by side: the picture takes the left
-        // at full height, the four frames are stacked on the right, each as
-        // high as its rows need and sharing what height is left.
-        rw = std::min(std::max(needLeft, needRight), W - 3 * M);
-        pw = W - 3 * M - rw;
-        m_picture->setGeometry(Twips(M, M, pw, H - 2 * M));
+        // Too narrow for the grids side by side: the four frames are
+        // stacked, each as high as its rows need and sharing what height is
+        // left. Beside the picture, which takes the left at full height, they
+        // are as wide as their texts need on one line when the picture keeps
+        // its least width, else their texts wrap; on a page too narrow for
+        // that, they stand under the picture, which keeps its least height,
+        // across the page.
+        const bool beside = Beside(m_page->width());
+        rw = std::min(StackedWidth(m_page->width()) * TwipsPerPixel,
+                      std::max(0.0, W - (beside ? 3 : 2) * M));
+        double left = M, top = M;
+        if (beside) {
+            pw = std::max(0.0, W - 3 * M - rw);
+            m_picture->setGeometry(Twips(M, M, pw, H - 2 * M));
+            left = M + M + pw;
+        } else {
+            m_picture->setGeometry(Twips(M, M, rw, PictureLeast));
+            top = M + PictureLeast + M;
+        }
+        const int grid = Px(rw - 2 * M);
         std::array<double, 4> heights{};
         double total = 0;
         for (std::size_t k = 0; k < 4; ++k)
-            total += heights[k] =
-                (TableContentSize(*m_grids[k]).height() + GridTop()) * TwipsPerPixel + M +
-                TwipsPerPixel;
-        const double room = H - 5 * M;
+            total += heights[k] = FrameHeightAt(k, grid) * TwipsPerPixel;
+        const double room = H - top - 4 * M;
         const double extra = (room - total) / 4;
-        double top = M;
         const std::array<FramePlace *, 4> stack = {&f1, &f2, &f3, &f4};
         for (std::size_t k = 0; k < 4; ++k) {
-            const std::size_t grid = k;
             const double h =
-                extra >= 0 ? heights[grid] + extra : heights[grid] * room / std::max(total, 1.0);
-            *stack[k] = {M + M + pw, top, rw, h};
+                extra >= 0 ? heights[k] + extra : heights[k] * room / std::max(total, 1.0);
+            *stack[k] = {left, top, rw, h};
             top += h + M;
         }
     }
     const std::array<const FramePlace *, 4> places = {&f1, &f2, &f3, &f4};
     for (std::size_t k = 0; k < 4; ++k) {
         m_frames[k]->setGeometry(places[k]->Rect());
-        m_grids[k]->setGeometry(places[k]->GridRect(GridTop() * TwipsPerPixel));
+        const QRect gridRect = places[k]->GridRect(GridTop() * TwipsPerPixel);
+        m_grids[k]->setGeometry(gridRect);
+        // Equal columns over 98 % of the grid, in whole twips, when every
+        // text fits them.
+        const double gridTwips = std::max(0.0, places[k]->GridWidth());
+        const int n = std::max(m_grids[k]->columnCount(), 1);
+        FitColumnsWrapping(*m_grids[k], gridRect.width(), Px(std::round(gridTwips * 0.98 / n)));
     }
-
-    const TieGrids grids =
-        TieResultGrids({m_in.Wall, m_in.Options, m_in.Texts, m_in.DecimalSeparator, m_in.Dialogs});
-    Fill(m_grids[0], grids.VerifiedTies, f1.GridWidth());
-    Fill(m_grids[1], grids.DesignedTies, f2.GridWidth());
-    Fill(m_grids[2], grids.RingBeams, f3.GridWidth());
-    Fill(m_grids[3], grids.AnchorPlates, f4.GridWidth());
-    // Without the anchor-plate check its rows stay blank and the grid takes
-    // no mouse or keyboard input.
-    m_grids[3]->setEnabled(grids.AnchorPlatesChecked);
 }
 
-void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widthTwips)
+void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data)
 {
     const int n = static_cast<int>(data.Columns.size());
     grid->clear();
     grid->setColumnCount(n);
     grid->setRowCount(static_cast<int>(data.Rows.size()));
+    // The titles without the blanks that padded them to the columns of the
+    // old fixed-width grid.
     QStringList titles;
     for (const std::string &c : data.Columns)
-        titles << QString::fromStdString(c);
+        titles << QString::fromStdString(c).trimmed();
     grid->setHorizontalHeaderLabels(titles);
     for (int r = 0; r < grid->rowCount(); ++r) {
         const auto &row = data.Rows[static_cast<std::size_t>(r)];
@@ -302,10 +379,6 @@ void TieResultsWindow::Fill(QTableWidget *grid, const TieGrid &data, double widt
             grid->setItem(r, c, item);
         }
     }
-    // Equal columns over 98 % of the grid, in whole twips, when every text
-    // fits them.
-    const int column = Px(std::round(std::max(0.0, widthTwips) * 0.98 / std::max(n, 1)));
-    FitColumnsToWidth(*grid, Px(widthTwips), column);
 }
 
 } // namespace results

@@ -13,8 +13,12 @@
 // the next refresh) and fill the grids again. The caption and the frame
 // titles are the same in both languages; only the grid headers follow it.
 // Sizes are laid out in twips, 15 to a pixel. The elevation never gets
-// smaller than a size at which the wall and its title can be read: on a
-// screen too small for it beside the grids, the window scrolls.
+// smaller than a size at which the wall and its title can be read. On a
+// screen too small for the grids' texts on one line beside it, the grids'
+// headers and cells wrap between words and their rows grow, so that every
+// column and value shows whole without scrolling sideways; narrower still,
+// the grids stand under the picture, across the window. The window scrolls
+// down when it is too low for the rows.
 
 #include "model/AnalysisOptions.h"
 #include "model/ModelState.h"
@@ -79,10 +83,26 @@ class TieResultsWindow : public QDialog
     void FitToContents();
     // The page's size in a window of the given size.
     QSize PageSize(QSize window) const;
+    // The least page: as wide as the picture's least width beside the
+    // grids' widest words, and as high as the frames stacked on the right
+    // need at a page width. Pixels.
+    int LeastPageWidth() const;
+    int LeastPageHeight(int pageWidth) const;
+    // The width of the column of stacked frames on a page of that width,
+    // pixels, and whether it stands beside the picture or under it.
+    int StackedWidth(int pageWidth) const;
+    bool Beside(int pageWidth) const;
+    // The width of the frames' column at its widest (the grids' texts on one
+    // line) or least (each column as wide as its widest word), pixels.
+    int ColumnWidth(bool least) const;
+    // The height of frame k around its grid with the grid's columns fitted
+    // to `gridWidth`, pixels.
+    int FrameHeightAt(std::size_t k, int gridWidth) const;
     // Pixels from a frame's top to its grid.
     int GridTop() const;
+    // The widths the grids need to show their texts on one line.
     QSize GridWidths() const;
-    void Fill(QTableWidget *grid, const TieGrid &data, double widthTwips);
+    void Fill(QTableWidget *grid, const TieGrid &data);
 
     TieResultsInputs m_in;
     QWidget *m_page = nullptr; // what the window shows, scrolled when it is larger

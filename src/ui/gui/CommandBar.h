@@ -5,6 +5,13 @@
 // executed (the panel selector included), and asks the window for the
 // ticked and enabled state of every control before menus are shown and after
 // every command.
+//
+// A toolbar of the window wraps: the controls that its row cannot show at
+// the window's width go on to rows below it, so that none is hidden behind
+// the toolbar's overflow button on a small screen. The rows are toolbars of
+// their own, made and removed as the width asks; a control keeps its
+// 1-based position over the rows, and its action stays the same when it
+// moves.
 
 #include "ui/Commands.h"
 
@@ -35,7 +42,8 @@ class CommandBar : public QObject
     // Replaces the menu bar's controls.
     void BuildMenuBar(const std::vector<BarControl> &controls);
     // Fills a toolbar (made on first use, docked at the top) with controls;
-    // an existing toolbar of that name is emptied and refilled in place.
+    // an existing toolbar of that name is emptied and refilled in place. It
+    // wraps onto rows below it at the window's width.
     QToolBar *BuildToolbar(const QString &objectName, const QString &title,
                            const std::vector<BarControl> &controls, int iconSize);
     // Empties a toolbar placed anywhere (the edit panes' toolbar) and fills it.
@@ -47,8 +55,12 @@ class CommandBar : public QObject
     // or nullptr.
     QAction *FindControl(int id) const;
     QList<QAction *> FindControls(int id) const;
-    // The control at a 1-based position of a toolbar; nullptr past the end.
+    // The control at a 1-based position of a toolbar, counted over the rows
+    // it wraps onto; nullptr past the end.
     QAction *ToolbarControl(const QString &objectName, int position) const;
+    // The width, pixels, that a toolbar built by BuildToolbar needs to show
+    // all its controls on one row.
+    int ToolbarWidth(const QString &objectName) const;
     // The combo box of the panel selector (id 1040), when a toolbar has it.
     QComboBox *PanelSelector() const { return m_selector; }
 
@@ -62,7 +74,27 @@ class CommandBar : public QObject
   signals:
     void Execute(int id);
 
+  protected:
+    // Wraps the toolbars again when the window's width or their controls'
+    // sizes change.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
   private:
+    // A toolbar built by BuildToolbar and the rows it wraps onto.
+    struct WrappingToolbar {
+        QPointer<QToolBar> First;
+        QList<QPointer<QToolBar>> More;
+    };
+    const WrappingToolbar *Wrapping(const QString &objectName) const;
+    // A toolbar and the rows it wraps onto, top to bottom; empty when there
+    // is no toolbar of that name.
+    QList<QToolBar *> ToolbarRows(const QString &objectName) const;
+    // Puts a toolbar's controls back on its first row.
+    void Unwrap(WrappingToolbar &toolbar);
+    // Spreads a toolbar's controls over as many rows as the window's width
+    // needs; nothing changes while the rows stay the same.
+    void Wrap(WrappingToolbar &toolbar);
+    QToolBar *AddRow(const WrappingToolbar &toolbar, int row);
     QAction *MakeAction(const BarControl &control, QObject *parent);
     void AddEntries(QMenu *menu, const std::vector<BarControl> &entries);
     void Track(QAction *action);
@@ -72,7 +104,7 @@ class CommandBar : public QObject
 
     QMainWindow *m_window;
     QList<QPointer<QAction>> m_actions;
-    QList<QPointer<QToolBar>> m_toolbars;
+    std::vector<WrappingToolbar> m_toolbars;
     QPointer<QComboBox> m_selector;
     std::function<CommandState(int)> m_stateOf;
 };

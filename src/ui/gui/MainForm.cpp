@@ -201,7 +201,11 @@ MainForm::~MainForm() = default;
 
 QSize MainForm::DefaultSize() const
 {
-    return {std::max(DesignWidth, sizeHint().width()), DesignHeight};
+    // Wide enough for the Standard toolbar on one row, which it shows
+    // wrapped onto more on a narrower window.
+    return {std::max({DesignWidth, sizeHint().width(),
+                      m_bars->ToolbarWidth(QString::fromLatin1(kStandardToolbar))}),
+            DesignHeight};
 }
 
 void MainForm::Startup()
@@ -347,7 +351,7 @@ analysis::ProgressSink &MainForm::Progress()
 {
     if (!m_progress) {
         if (m_options.ShowProgress)
-            m_progress = std::make_unique<analysis::ProgressWindow>(m_state->Texts);
+            m_progress = std::make_unique<analysis::ProgressWindow>(m_state->Texts, this);
         else
             m_progress = std::make_unique<analysis::NullProgress>();
     }
@@ -831,9 +835,10 @@ std::function<void(const std::string &)> MainForm::DocxPictures()
         for (int k = 0; k < 3; ++k) {
             const std::string path = folder + "/" + report::DocxPictureNames[k];
             std::string error;
+            // The lead in the user's language, above the reason, which is in
+            // it too.
             if (!model::SavePictureBmp(images[k], path, s.Session.UiLanguage, error))
-                m_dialogs->Message("Veltora",
-                                   "Impossibile salvare l'immagine\n" + path + "\n" + error,
+                m_dialogs->Message("Veltora", s.Texts.MessageTexts[3] + "\n" + path + "\n" + error,
                                    model::MsgIcon::Critical);
         }
     };

@@ -69,6 +69,8 @@ TEST(ScreenFit, EveryWindowShownInsideItsScreen)
     for (QWidget *w : {&plain, static_cast<QWidget *>(&fixed)}) {
         w->show();
         testsupport::Settle();
+        // Fitted again once the desktop, if any, has framed it.
+        (void)testsupport::WaitUntil([&] { return area.contains(w->frameGeometry()); });
         EXPECT_TRUE(area.contains(w->frameGeometry()))
             << w->metaObject()->className() << " " << w->frameGeometry().x() << ","
             << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
@@ -96,10 +98,15 @@ TEST(ScreenFit, CentredDialogKeepsItsTitleBarOnTheScreen)
         dialog.resize(300, height);
         dialog.show();
         testsupport::Settle();
-        QRect outer = dialog.frameGeometry();
-        if (outer == dialog.geometry())
-            outer.setTop(outer.top() -
-                         dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog));
+        const auto outerOf = [&dialog] {
+            QRect outer = dialog.frameGeometry();
+            if (outer == dialog.geometry())
+                outer.setTop(outer.top() - dialog.style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                       nullptr, &dialog));
+            return outer;
+        };
+        (void)testsupport::WaitUntil([&] { return area.contains(outerOf()); });
+        const QRect outer = outerOf();
         EXPECT_TRUE(area.contains(outer)) << height << ": " << outer.x() << "," << outer.y() << " "
                                           << outer.width() << "x" << outer.height();
         EXPECT_EQ(dialog.height(), height);
@@ -121,6 +128,7 @@ TEST(ScreenFit, ContentsScrollOnlyWhenTheScreenIsTooSmall)
         model::FixToContents(&window, scroll);
         window.show();
         testsupport::Settle();
+        (void)testsupport::WaitUntil([&] { return area.contains(window.frameGeometry()); });
         EXPECT_TRUE(area.contains(window.frameGeometry())) << large;
         EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), large);
         EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), large);

@@ -292,6 +292,71 @@ TEST_F(RelazFrmFixture, TheOutcomeIsToldWhenTheWriterEnds)
         << dialogs.Messages.back().Text;
 }
 
+// What goes wrong around the writer is told with a lead in the user's
+// language, above a reason that is in it too: a writer that cannot start,
+// one that fails, and a work folder that cannot be made, at the window's
+// opening and again at Ok.
+TEST_F(RelazFrmFixture, WriterFailuresAreToldInTheUsersLanguage)
+{
+    struct Case {
+        const char *Language, *Lead, *NotStarted, *Ended, *NoFolder, *NoFolderAtOk, *Foreign;
+    };
+    const Case cases[] = {{"ITA", "Impossibile generare la relazione:\n", "impossibile avviare ",
+                           " ha terminato con errore 3:\nmodello non valido",
+                           "Impossibile creare la cartella di lavoro della relazione in ",
+                           "Cartella di lavoro della relazione non disponibile", "could"},
+                          {"ENG", "The report could not be made:\n", "cannot start ",
+                           " ended with error 3:\nmodello non valido",
+                           "The report's work folder cannot be created in ",
+                           "The report's work folder is not available", "mpossibile"}};
+    const fs::path failing = ProgramWithWriter("echo 'modello non valido' >&2\nexit 3\n");
+    // The templates without a writer beside them.
+    const fs::path writerless = temp / "writerless";
+    fs::create_directories(writerless);
+    fs::copy(failing / "Data", writerless / "Data", fs::copy_options::recursive);
+    const fs::path notAFolder = temp / "not-a-folder";
+    std::ofstream(notAFolder) << "a file";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Language);
+        project.Session.UiLanguage = c.Language;
+        project.Session.TempFolder = temp.string();
+        state = report::DocxExportState{};
+        dialogs.Messages.clear();
+        {
+            auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs,
+                                                        state, nullptr);
+            project.Session.ProgramFolder = writerless.string();
+            dialogs.FileAnswers.push_back((temp / "missing.docx").string());
+            w->OkClicked();
+            ASSERT_TRUE(WaitForWriter(*w));
+            project.Session.ProgramFolder = failing.string();
+            dialogs.FileAnswers.push_back((temp / "failing.docx").string());
+            w->OkClicked();
+            ASSERT_TRUE(WaitForWriter(*w));
+            w->reject();
+        }
+        project.Session.TempFolder = notAFolder.string();
+        {
+            auto w = std::make_unique<report::RelazFrm>(project.Wall, project.Session, dialogs,
+                                                        state, nullptr);
+            dialogs.FileAnswers.push_back((temp / "nofolder.docx").string());
+            w->OkClicked();
+            w->reject();
+        }
+        ASSERT_EQ(dialogs.Messages.size(), 4u);
+        const std::vector<std::string> starts = {
+            std::string(c.Lead) + c.NotStarted, std::string(c.Lead) + failing.string(),
+            std::string(c.NoFolder) + notAFolder.string(), c.NoFolderAtOk};
+        for (std::size_t k = 0; k < starts.size(); ++k) {
+            const std::string &text = dialogs.Messages[k].Text;
+            EXPECT_EQ(text.rfind(starts[k], 0), 0u) << text;
+            EXPECT_EQ(text.find(c.Foreign), std::string::npos) << text;
+        }
+        EXPECT_NE(dialogs.Messages[1].Text.find(c.Ended), std::string::npos)
+            << dialogs.Messages[1].Text;
+    }
+}
+
 // The writer runs on its own: Ok returns at once and the window goes on
 // answering (its boxes, its timers) until the writer ends and the user is
 // told. The writer ends only when the test lets it (a file appears), so

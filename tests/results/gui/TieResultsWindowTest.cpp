@@ -9,6 +9,8 @@
 #include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
+#include "support/TextFit.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -162,6 +165,50 @@ TEST(TieResultsWindow, OpensFromItsCommandOnTheAnalysedFiveStoreyWall)
         EXPECT_EQ(StoredResults(s), results);
         EXPECT_EQ(ProjectBytes(s), bytes);
     }
+}
+
+// A window too narrow for the grids' texts on one line beside the picture
+// wraps their headers and cells between words instead of scrolling
+// sideways or cutting them; narrower still, the grids stand under the
+// picture. At every width the page scrolls only down, every header and value
+// shows whole, every row can be reached, and the picture keeps its least
+// size of 300 pixels each way.
+TEST(TieResultsWindow, NarrowWindowWrapsItsGridsInsteadOfScrollingSideways)
+{
+    QTemporaryDir dir;
+    model::ScriptedDialogs dialogs;
+    ui::MainForm form(testsupport::HeadlessOptions(dir, dialogs, "ENG"));
+    AnalysedFiveStoreys(form, dialogs);
+    bool shown = false;
+    testsupport::WhenModal<results::TieResultsWindow>([&](results::TieResultsWindow &w) {
+        shown = true;
+        for (const int width : {1100, 900, 700, 600}) {
+            w.resize(width, 560);
+            testsupport::Settle();
+            const std::string at = std::to_string(width) + " px";
+            auto *area = w.findChild<QScrollArea *>();
+            ASSERT_NE(area, nullptr);
+            EXPECT_LE(area->widget()->width(), area->viewport()->width()) << at;
+            testsupport::TextFit fit(QString::fromStdString(at));
+            fit.PagesScrollOnlyDown();
+            fit.CheckWindow(&w);
+            for (int k = 0; k < 4; ++k)
+                fit.CheckRowsShown(w.Grid(k), w.Grid(k)->rowCount(),
+                                   QStringLiteral("grid %1").arg(k));
+            for (const QString &f : fit.Faults())
+                ADD_FAILURE() << f.toStdString();
+            // Every row inside its frame, and so reached by scrolling down.
+            for (int k = 0; k < 4; ++k)
+                EXPECT_LE(w.Grid(k)->geometry().bottom(), w.Frame(k)->height()) << at << " " << k;
+            EXPECT_GE(w.Picture()->width(), 300) << at;
+            EXPECT_GE(w.Picture()->height(), 300) << at;
+            w.grab().save(QString::fromStdString(
+                testsupport::PicturePath("tie-results-narrow-" + std::to_string(width) + ".png")));
+        }
+        w.reject();
+    });
+    form.ExecuteCommand(ui::CmdTieReport);
+    EXPECT_TRUE(shown);
 }
 
 // Without an analysis, or on a wall with neither ties nor ring beams, the

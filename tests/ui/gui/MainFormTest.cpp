@@ -6,6 +6,8 @@
 #include "support/ModalWindows.h"
 #include "support/SeismicInput.h"
 #include "support/TestPictures.h"
+#include "support/ToolbarRows.h"
+#include "support/Waits.h"
 #include "ui/gui/AppSettings.h"
 #include "ui/gui/CommandBar.h"
 #include "ui/gui/PropertyGrid.h"
@@ -24,12 +26,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QtGui/qguiapplication_platform.h>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -239,6 +245,55 @@ TEST_F(MainFormFixture, EveryToolbarButtonHasAnIconAndATooltip)
               ui::CmdPanelSelector);
     EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 25)),
               ui::CmdToggleSlabs);
+}
+
+// The Standard toolbar goes on over as many rows as the window's width
+// needs and back onto one when it widens: at every width each control shows
+// inside its row, none in the overflow menu, all 26 in the order of the
+// command table, and the panel selector keeps its entry.
+TEST_F(MainFormFixture, ToolbarWrapsKeepingEveryCommandInOrder)
+{
+    ui::MainForm form(Options());
+    form.show();
+    form.ExecuteCommand(ui::CmdAddWall);
+    form.SetLevelEntry(2);
+    std::vector<int> table;
+    for (const ui::BarControl &c : ui::StandardToolbar(form.state().Texts))
+        table.push_back(c.Id);
+    // At its default width the toolbar holds every control on one row, as
+    // wide as it then asks to be.
+    form.resize(form.DefaultSize());
+    testsupport::Settle();
+    ASSERT_EQ(testsupport::StandardToolbarRows(form).size(), 1);
+    const int oneRow = testsupport::StandardToolbarRows(form).first()->sizeHint().width();
+    ASSERT_GT(oneRow, form.minimumWidth());
+    // Narrow, wider, narrow again, one row, in between.
+    for (const int asked : {form.minimumWidth(), oneRow - 40, form.minimumWidth() + 20, oneRow,
+                            (form.minimumWidth() + oneRow) / 2}) {
+        form.resize(asked, 700);
+        testsupport::Settle();
+        const int width = form.width();
+        const QList<QToolBar *> rows = testsupport::StandardToolbarRows(form);
+        EXPECT_EQ(rows.size() == 1, width >= oneRow) << width;
+        std::vector<int> shown;
+        for (QToolBar *row : rows) {
+            for (QToolButton *b : row->findChildren<QToolButton *>())
+                EXPECT_FALSE(b->objectName() == "qt_toolbar_ext_button" && b->isVisible()) << width;
+            for (QAction *a : row->actions()) {
+                if (a->isSeparator())
+                    continue;
+                shown.push_back(ui::ControlId(a));
+                const QWidget *w = row->widgetForAction(a);
+                EXPECT_TRUE(w != nullptr && w->isVisible() && w->geometry().right() < row->width())
+                    << width << ": " << ui::ControlId(a);
+            }
+        }
+        EXPECT_EQ(shown, table) << width;
+        EXPECT_EQ(form.commandBar()->PanelSelector()->currentIndex(), 1) << width;
+        EXPECT_EQ(ui::ControlId(form.commandBar()->ToolbarControl("StandardToolbar", 12)),
+                  ui::CmdPanelSelector)
+            << width;
+    }
 }
 
 TEST_F(MainFormFixture, ExitQuestionCancelKeepsTheWindowOpen)
@@ -663,6 +718,92 @@ TEST_F(MainFormFixture, AnalysisRunsWithItsProgressWindow)
     EXPECT_NE(progress, nullptr);
     if (progress != nullptr)
         progress->close();
+}
+
+namespace
+{
+
+// Where a top-level window stands among the screen's windows, bottom up:
+// the place of the screen's child that holds it (the window itself, or the
+// frame a window manager put it in).
+int StackingPlace(const QWidget &window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr)
+        return -1;
+    xcb_connection_t *c = x11->connection();
+    auto tree = [c](xcb_window_t w) {
+        return std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)>(
+            xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+    };
+    auto held = static_cast<xcb_window_t>(window.winId());
+    for (auto up = tree(held); up && up->parent != up->root; up = tree(held))
+        held = up->parent;
+    const auto top = tree(held);
+    if (!top)
+        return -1;
+    const auto screen = tree(top->root);
+    const xcb_window_t *children = xcb_query_tree_children(screen.get());
+    for (int k = 0; k < xcb_query_tree_children_length(screen.get()); ++k)
+        if (children[k] == held)
+            return k;
+    return -1;
+}
+
+} // namespace
+
+// A project that records a completed analysis, named on the command line,
+// is analysed while the main window is built: its progress window stays in
+// front of the main window shown after it, as the program starts.
+TEST_F(MainFormFixture, ProgressWindowOfAStartUpProjectStaysInFront)
+{
+    const std::string path = dir.filePath("analizzata.qvx").toStdString();
+    {
+        ui::MainForm form(Options());
+        testsupport::ConfirmSeismicInput(form.state());
+        form.ExecuteCommand(ui::CmdRunAnalysis);
+        ASSERT_EQ(form.state().Analysis.AnalysisDone, -1);
+        dialogs.FileAnswers = {path};
+        form.ExecuteCommand(ui::CmdSaveAs);
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    ui::MainFormOptions o = Options();
+    o.ShowProgress = true;
+    o.CommandLine = QString::fromStdString(path);
+    ui::MainForm form(o);
+    ASSERT_EQ(form.state().Analysis.AnalysisDone, -1);
+    QWidget *progress = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("analysis::DialogProcess") && w->isVisible())
+            progress = w;
+    ASSERT_NE(progress, nullptr);
+    form.show();
+    testsupport::Settle();
+    ASSERT_GE(StackingPlace(form), 0);
+    EXPECT_GT(StackingPlace(*progress), StackingPlace(form));
+    progress->close();
+}
+
+// The DOCX export's pictures that cannot be written are reported in the
+// user's language: the lead from the program's texts, then the file and
+// the reason, three pictures, three messages.
+TEST_F(MainFormFixture, UnsavedDocxPictureIsReportedInTheUserLanguage)
+{
+    struct Case {
+        const char *Language, *Lead, *Foreign;
+    };
+    for (const Case &c : {Case{"ITA", "Impossibile salvare l'immagine\n", "the image"},
+                          Case{"ENG", "the image can not be saved\n", "Impossibile"}}) {
+        ui::MainForm form(Options(QString::fromLatin1(c.Language)));
+        dialogs.Messages.clear();
+        form.DocxPictures()(dir.filePath("no-such-folder").toStdString());
+        ASSERT_EQ(dialogs.Messages.size(), 3u) << c.Language;
+        for (const auto &m : dialogs.Messages) {
+            EXPECT_EQ(m.Text.rfind(c.Lead, 0), 0u) << c.Language << ": " << m.Text;
+            EXPECT_EQ(m.Text.find(c.Foreign), std::string::npos) << c.Language << ": " << m.Text;
+            EXPECT_NE(m.Text.find("no-such-folder"), std::string::npos) << m.Text;
+        }
+    }
 }
 
 // A model its project file cannot hold as it stands (a storey whose opening

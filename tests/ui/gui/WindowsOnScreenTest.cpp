@@ -1,15 +1,18 @@
 // Where the program's windows stand on the screen. Every main window opens
-// inside the screen's available area, title bar included, at the
-// platform's font size and at a desktop's 11 points, in both languages; none
-// is squeezed below what its layout needs, none needs more than the screen
-// has, and every caption, frame title, label and box shows its text whole;
-// CTest runs this on the usual screen, on a 1024 x 768 one and on a
-// 1280 x 1024 one scaled by 125 %, and the results, PGA and Eurocode 8
-// windows also on a 1024 x 768 one scaled by 125 %: their grids show every
-// row and cell whole, and their pages never scroll sideways. The tie-rod
-// results keep their front elevation at a size where the wall and its title
-// can be read. In the main window the three frames keep their places
-// whatever wall is chosen, and the 3-D view keeps its share of the width.
+// inside the screen's available area, its frame (title bar included)
+// inside too, at the platform's font size and at a desktop's 11 points, in
+// both languages; none is squeezed below what its layout needs, none needs
+// more than the screen has, and every caption, frame title, label, box and
+// toolbar button shows whole; CTest runs this on the usual screen, on a
+// 1024 x 768 one and on a 1280 x 1024 one scaled by 125 %, and the results,
+// tie-rod results, PGA and Eurocode 8 windows and the main window's toolbar
+// also on a 1024 x 768 one scaled by 125 %: their grids show every row and
+// cell whole, and their pages never scroll sideways. On the 1024 x 768
+// screens a window manager frames every window and keeps a panel out of the
+// work area (tests/support/gui/window-manager.cpp). The tie-rod results
+// keep their front elevation at a size where the wall and its title can be
+// read. In the main window the three frames keep their places whatever
+// wall is chosen, and the 3-D view keeps its share of the width.
 
 #include "results/gui/MechanismReportWindow.h"
 #include "results/gui/PgaWindows.h"
@@ -18,12 +21,14 @@
 #include "seismic/gui/LocalResponseWindow.h"
 #include "seismic/gui/NtcInputWindow.h"
 #include "ui/Commands.h"
+#include "ui/gui/CommandBar.h"
 #include "ui/gui/MainForm.h"
 
 #include "support/AnalysedMainForm.h"
 #include "support/ModalWindows.h"
 #include "support/TestPictures.h"
 #include "support/TextFit.h"
+#include "support/ToolbarRows.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +44,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <array>
@@ -81,11 +87,27 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
     // columns, and a page that scrolls does so only down. A picture of it
     // goes to build/test-pictures/, named with the screen's size and the
     // font's: at 11 points, and with `whole` at every size.
+    // The frame around a window: the one the desktop drew, or, for a
+    // window the program places on a desktop that draws none, room for a
+    // title bar of the style's height.
+    static QRect Outer(const QWidget &w, bool placedByProgram)
+    {
+        QRect outer = w.frameGeometry();
+        if (placedByProgram && outer == w.geometry())
+            outer.setTop(outer.top() -
+                         w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+        return outer;
+    }
+
     void ExpectOnScreen(QWidget &w, const char *window, bool placedByProgram = true,
                         bool whole = false)
     {
         testsupport::Settle();
         const QRect area = w.screen()->availableGeometry();
+        // A window manager tells where it put a window's frame some time
+        // after the window shows, and the program fits the window once more
+        // then: the frame comes inside, or the wait ends at its limit.
+        (void)testsupport::WaitUntil([&] { return area.contains(Outer(w, placedByProgram)); });
         if (m_pass.PointSize == 11 || whole) {
             const QString file = QStringLiteral("on-screen-%1x%2-%3-%4-%5pt.png")
                                      .arg(area.width())
@@ -94,11 +116,13 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
                                           QString::fromLatin1(m_pass.Language))
                                      .arg(QApplication::font().pointSize());
             w.grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+            // The whole screen as well, with the frame and the panel the
+            // desktop draws (on the tests' own screens).
+            if (m_pass.PointSize == 11)
+                w.screen()->grabWindow(0).save(QString::fromStdString(testsupport::PicturePath(
+                    QString(file).replace(".png", "-screen.png").toStdString())));
         }
-        QRect outer = w.frameGeometry();
-        if (placedByProgram && outer == w.geometry())
-            outer.setTop(outer.top() -
-                         w.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &w));
+        const QRect outer = Outer(w, placedByProgram);
         EXPECT_TRUE(area.contains(outer))
             << Name(window) << ": " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
             << outer.height() << " with its title bar on " << area.width() << "x" << area.height();
@@ -115,10 +139,6 @@ class WindowsOnScreen : public testsupport::AnalysedFormSuite
             << Name(window) << ": its least size " << least.width() << "x" << least.height()
             << " with its title bar is larger than " << area.width() << "x" << area.height();
         testsupport::TextFit fit(QString::fromStdString(Name(window)));
-        // The main window's toolbar keeps every button at the default
-        // width on the usual screen (the text-fit test); a smaller screen
-        // leaves some to its overflow menu.
-        fit.AllowToolbarOverflow();
         if (whole)
             fit.PagesScrollOnlyDown();
         fit.CheckWindow(&w);
@@ -313,6 +333,7 @@ TEST_F(WindowsOnScreen, ResultAndPgaWindowsOpenInsideTheScreen)
             },
             true);
         s.Analysis.MechResults[0] = kept;
+        ExpectModalOnScreen(ui::CmdTieReport, "tie results whole", {}, true);
         ExpectModalOnScreen(
             ui::CmdPgaHistograms, "PGA histograms",
             [this](QDialog &w) {
@@ -348,6 +369,62 @@ TEST_F(WindowsOnScreen, ResultAndPgaWindowsOpenInsideTheScreen)
         ExpectValueBoxesWhole(ec8, "PGA EC8",
                               {ec8.SitePgaText(), ec8.SmallestText(), ec8.LargestText()});
         ec8.hide();
+        form().hide();
+    }
+}
+
+// Every command of the main window's toolbar stays in reach whatever the
+// screen: at the window's default size, fitted to the screen, the toolbar
+// goes on over more rows, none of its controls in the overflow menu, each
+// in the order of its 1-based position. The window's frame lies inside the
+// work area.
+TEST_F(WindowsOnScreen, EveryToolbarCommandStaysInReach)
+{
+    for (const Pass &pass : kPasses) {
+        Use(pass);
+        form().resize(form().DefaultSize());
+        form().show();
+        testsupport::Settle();
+        const QRect area = form().screen()->availableGeometry();
+        (void)testsupport::WaitUntil([&] { return area.contains(form().frameGeometry()); });
+        const QRect outer = form().frameGeometry();
+        EXPECT_TRUE(area.contains(outer))
+            << Name("main window") << ": " << outer.x() << "," << outer.y() << " " << outer.width()
+            << "x" << outer.height() << " on " << area.width() << "x" << area.height();
+        const QString file = QStringLiteral("on-screen-%1x%2-main-window-toolbar-%3-%4pt.png")
+                                 .arg(area.width())
+                                 .arg(area.height())
+                                 .arg(QString::fromLatin1(m_pass.Language))
+                                 .arg(QApplication::font().pointSize());
+        form().grab().save(QString::fromStdString(testsupport::PicturePath(file.toStdString())));
+
+        const QList<QToolBar *> rows = testsupport::StandardToolbarRows(form());
+        ASSERT_FALSE(rows.isEmpty());
+        testsupport::TextFit fit(QString::fromStdString(Name("main window")));
+        std::vector<int> shown;
+        for (QToolBar *row : rows) {
+            EXPECT_TRUE(row->isVisible()) << Name("main window");
+            EXPECT_LE(row->geometry().right(), form().width() - 1) << Name("main window");
+            fit.CheckWindow(row);
+            for (QAction *a : row->actions()) {
+                if (a->isSeparator())
+                    continue;
+                shown.push_back(ui::ControlId(a));
+                const QWidget *w = row->widgetForAction(a);
+                EXPECT_TRUE(w != nullptr && w->isVisible() && w->geometry().right() < row->width())
+                    << Name("main window") << ": " << a->toolTip().toStdString();
+            }
+        }
+        // In the command table's order.
+        std::vector<int> table;
+        for (const ui::BarControl &c : ui::StandardToolbar(form().state().Texts))
+            table.push_back(c.Id);
+        EXPECT_EQ(shown, table) << Name("main window");
+        EXPECT_EQ(ui::ControlId(form().commandBar()->ToolbarControl("StandardToolbar", 25)),
+                  ui::CmdToggleSlabs)
+            << Name("main window");
+        for (const QString &f : fit.Faults())
+            ADD_FAILURE() << f.toStdString();
         form().hide();
     }
 }
