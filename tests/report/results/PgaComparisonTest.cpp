@@ -224,8 +224,10 @@ TEST(PgaComparison, LimitStatesFollowTheAnalysisKindAndTheSwitches)
         }
         EXPECT_EQ(states, c.States) << "kind " << c.Kind;
         EXPECT_EQ(ctx.FigureCounter, 3 + 2 * static_cast<int>(c.States.size()));
+        // Without a limit state to compare not even the title is written: it
+        // would stand alone at the end of the report.
         if (c.States.empty()) {
-            EXPECT_EQ(s, TitleLine());
+            EXPECT_EQ(s, "") << "kind " << c.Kind;
         }
     }
 }
@@ -536,6 +538,41 @@ TEST(PgaComparison, ComposerRunsBothFormsAndKeepsTheOneOfTheInputInForce)
     EXPECT_NE(ntc.find("$immPGASLD$\\tab $immTRSLD$"), std::string::npos);
     EXPECT_EQ(ntc.find("         \xA7\\par "), std::string::npos);
     EXPECT_EQ(ntc.substr(ntc.size() - RtfFooter().size()), RtfFooter());
+}
+
+// A report whose analysis options compare no limit state (every switch off,
+// or only those of the analysis the options leave out) ends on the last
+// mechanism's checks, without the title of a comparison that has nothing
+// under it. The Eurocode 8 form compares SLV whatever the switches.
+TEST(PgaComparison, ReportWithoutALimitStateToCompareHasNoComparisonChapter)
+{
+    struct Case {
+        const char *Name;
+        std::int16_t Kind;
+        std::array<std::int16_t, 6> Flags;
+        bool Ec8;
+        bool Chapter;
+    };
+    const Case cases[] = {
+        {"every switch off", 0, {0, 0, 0, 0, 0, 0}, false, false},
+        {"linear analysis, non-linear states only", 1, {0, 0, 0, 0, 1, 1}, false, false},
+        {"non-linear analysis, linear states only", 2, {1, 1, 1, 1, 0, 0}, false, false},
+        {"one state", 2, {0, 0, 0, 0, 0, 1}, false, true},
+        {"Eurocode 8 input", 0, {0, 0, 0, 0, 0, 0}, true, true},
+    };
+    const std::string title = RtfRun(std::string(Title) + "\\par ", 22, 1, 1);
+    for (const Case &c : cases) {
+        Project p;
+        ThreeMechanisms(p, "ITA");
+        p.Options.AnalysisKind = c.Kind;
+        p.Options.PgaStateFlags = c.Flags;
+        p.Seismic.NtcActive = c.Ec8 ? 0 : -1;
+        p.Seismic.Ec8Active = c.Ec8 ? -1 : 0;
+        ReportContext ctx = report_test::ContextOf(p);
+        const std::string report = ComposeReportRtf(ctx);
+        EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
+        EXPECT_EQ(report.find(title) != std::string::npos, c.Chapter) << c.Name;
+    }
 }
 
 } // namespace
