@@ -333,9 +333,11 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
 // = 1.21062 m/s², 0.123457 g, and its linear capacity is the ground
 // acceleration ag = q·a0*/S = 2 × 0.123457 / 1.15 = 0.214708 g (the check
 // a0* ≥ ag·S/q), not that divided by S once more (0.186703 g). Every output
-// carries that one capacity: the mechanisms CSV, the single-mechanism table
-// and the PGA table as ag; the report's chapter as the site PGA S·ag =
-// 0.246914 g beside the site's own S·ag, with the ratio of the two.
+// carries that one capacity: the mechanisms CSV and the PGA table as ag;
+// the report's chapter, the Eurocode 8 PGA window and the single-mechanism
+// table as the site PGA S·ag = 0.246914 g (the table as the window shows it,
+// the input in force being Eurocode 8), the chapter beside the site's own
+// S·ag, with the ratio of the two.
 TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
 {
     Project p;
@@ -371,12 +373,12 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
     EXPECT_NE(text.find("PGA [g];      0.215;"), std::string::npos) << text;
     // The single-mechanism table.
     const results::MechanismReportInputs table{
-        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0};
+        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0, false, true};
     bool found = false;
     for (const results::MechanismReportRow &row : results::LinearReportRows(table))
         if (row.Label == "PGA (SLV):") {
             found = true;
-            EXPECT_NEAR(std::stod(row.Value), 0.214708, 1e-3) << row.Value;
+            EXPECT_EQ(row.Value, "0.247");
         }
     EXPECT_TRUE(found);
     // The PGA table of SLV.
