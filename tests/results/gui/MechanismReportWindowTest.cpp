@@ -10,6 +10,8 @@
 #include "e2e/FixtureProjects.h"
 #include "results/gui/PgaWindows.h"
 #include "seismic/Ec8Input.h"
+#include "support/TestPictures.h"
+#include "support/Waits.h"
 
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -35,6 +37,15 @@ class SingleMechanismTable : public ::testing::TestWithParam<InputCase>
 };
 
 // A number shown with a comma or a point, to three decimals.
+// Shows a window and saves its picture for a person to look at.
+void SaveWindow(QWidget &w, const std::string &name)
+{
+    w.show();
+    testsupport::Settle();
+    EXPECT_TRUE(w.grab().save(QString::fromStdString(testsupport::PicturePath(name))));
+    w.close();
+}
+
 double Thousandths(const QString &text)
 {
     QString t = text;
@@ -78,22 +89,26 @@ TEST_P(SingleMechanismTable, StatesThePgaOfThePgaWindow)
         const results::PgaWindowInputs in{one,     p.Options, p.Seismic.Design,
                                           p.Texts, ',',       p.Dialogs};
         QString linear, nonLinear;
+        const std::string picture = std::string(c.Name) + "-mechanism-" + std::to_string(k + 1);
         if (c.Ec8) {
             results::PgaWindow window(in);
             window.SelectKind(0);
             linear = window.SmallestText();
             window.SelectKind(1);
             nonLinear = window.SmallestText();
+            SaveWindow(window, "pga-window-" + picture + ".png");
         } else {
             results::PgaHistogramWindow window(in);
             window.SelectState(analysis::LsSlv);
             linear = window.SmallestText();
             window.SelectState(analysis::LsSlvNonLinear);
             nonLinear = window.SmallestText();
+            SaveWindow(window, "pga-window-" + picture + ".png");
         }
 
         const model::Session &session = p.Session;
         results::ReportVeltora table({m, p.Seismic, p.Options.AnalysisKind, session, p.Texts});
+        SaveWindow(table, "mechanism-table-" + picture + ".png");
         const QTableWidget *lin = table.LinearTable();
         const QTableWidget *nl = table.NonLinearTable();
         ASSERT_EQ(lin->item(13, 0)->text(), "PGA (SLV):");
