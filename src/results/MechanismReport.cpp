@@ -51,7 +51,7 @@ class Rows
 // the others have no value there).
 float PgaFactor(const MechanismReportInputs &in)
 {
-    return in.Ec8Input ? in.Design.Slv.S : 1.0f;
+    return in.Ec8InForce ? in.Design.Slv.S : 1.0f;
 }
 
 // m/s² to g.

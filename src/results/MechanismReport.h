@@ -38,7 +38,7 @@ struct MechanismReportInputs {
     char DecimalSeparator = '.';
     std::int16_t AnalysisKind = 0; // 0 both checks, 1 linear only, 2 non-linear only
     bool SlcApplies = false;       // see SlcCheckApplies: the SLC rows carry values
-    bool Ec8Input = false;         // the Eurocode 8 input is in force (Ec8Active)
+    bool Ec8InForce = false;       // the Eurocode 8 input is in force (Ec8Active)
 };
 
 // The three column titles, split from the text table's header row; their
