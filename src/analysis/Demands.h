@@ -55,6 +55,10 @@ bool NonLinearDemands(const seismic::SpectrumContext &ctx, float z, MechResult &
 // participation factor; T1, Ts: periods [s]; du: du* [m]. Ts <= 0 gives 0.
 // A value without meaning (S = 0, a zero spectral shape, T1 = 0 at height,
 // ...) shows "Error Sismic Data" (critical icon) and gives 0.
+// It inverts the 2008 demands (at height q·a0 / (Se(T1)·psi·Gamma) and the
+// 2008 floor spectrum), not the NTC 2018 terms the checks take: it serves
+// only a mechanism routine run without a PGA stage (see PgaStage.h), which
+// the analysis never is, so no capacity a user reads comes from it.
 float CapacityAg(const seismic::SpectrumContext &ctx, model::UserDialogs &dialogs,
                  std::int16_t mode, float a0, float psi, float q, float Gamma, float T1, float Ts,
                  float du);

@@ -66,15 +66,18 @@ bool OptimiseSeismic(const AnalysisState &state, const std::array<std::int16_t, 
                      seismic::SeismicState &seismic, const hazard::HazardLibrary &library,
                      const texts::UiTexts &texts, model::UserDialogs &dialogs)
 {
+    // The ratios are those of the Italian-code searches only, and the scaled
+    // action lives in that input's site record: with the Eurocode 8 input
+    // confirmed, also beside the Italian one (a project file may flag both),
+    // the analysis ran the Eurocode 8 searches, whose ratios say nothing of
+    // that site.
+    if (seismic.Ec8Active != 0 || seismic.NtcActive != -1) {
+        Tell(dialogs, PgaText(texts, 31), model::MsgIcon::Warning);
+        return false;
+    }
     const std::optional<float> r = SmallestPgaRatio(state, flags);
     if (!r || *r >= 1.0f) {
         Tell(dialogs, "Ottimizzazione Sismica non necessaria");
-        return false;
-    }
-    // The ratios are filled for the Italian-code input only, and the scaled
-    // action lives in its site record.
-    if (seismic.NtcActive != -1) {
-        Tell(dialogs, PgaText(texts, 31), model::MsgIcon::Warning);
         return false;
     }
     if (!(*r > 0.0f)) {

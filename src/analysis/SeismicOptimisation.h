@@ -55,12 +55,14 @@ int OptimisedActionPercent(float r);
 // confirmed site record (NtcInput.Hazard, copied whole into NtcInputWork)
 // and the analysis is to run again; false when it changed nothing. Shows one
 // message box either way:
+//  - the optimisation needs the Italian-code input, whatever the ratios,
+//    when that input is not confirmed or the Eurocode 8 input is (also
+//    beside it: the analysis then ran the Eurocode 8 searches);
 //  - "Percentuale Sismica Settata al <p>% " with p the percentage set;
 //  - "Ottimizzazione Sismica non necessaria" when r ≥ 1 or there is no
 //    candidate;
 //  - the wall has a mechanism without capacity (r ≤ 0: α0 = 0 or a0* ≤ 0
 //    gives a ratio of 0), so no lower action could be found;
-//  - the optimisation needs the Italian-code input (Eurocode 8 in force);
 //  - the hazard library's message when it cannot recompute the site.
 bool OptimiseSeismic(const AnalysisState &state, const std::array<std::int16_t, 6> &flags,
                      seismic::SeismicState &seismic, const hazard::HazardLibrary &library,

@@ -2,6 +2,7 @@
 
 #include "model/Format.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace results
@@ -42,7 +43,25 @@ struct Group {
     std::string Title;
     float Ground, Height;
     bool DisplacementAtGround;
+    // The displacement checks are met where either demand is within the
+    // capacity (the smaller demand governs, as their activation-PGA searches
+    // take it), the acceleration checks where both are.
+    bool MetByEither;
 };
+
+// The state of a check: satisfied, not satisfied, or not computable where
+// its ratio at ground is not above 0 (no demand or no capacity), as the
+// report words it and as its activation PGA has no value there.
+enum class State { Satisfied, NotSatisfied, NotComputable };
+
+State StateOf(const Group &g)
+{
+    if (!(g.Ground > 0) || !std::isfinite(g.Ground))
+        return State::NotComputable;
+    const bool ok = g.MetByEither ? g.Ground < 1 || (g.Height > 0 && g.Height < 1)
+                                  : g.Ground < 1 && g.Height < 1;
+    return ok ? State::Satisfied : State::NotSatisfied;
+}
 
 CheckGrid Grid(const CheckGridInputs &in, const std::vector<Group> &groups,
                const std::vector<std::pair<std::string, std::string>> &clauses, bool filled,
@@ -55,13 +74,15 @@ CheckGrid Grid(const CheckGridInputs &in, const std::vector<Group> &groups,
         grid.Titles.insert(grid.Titles.end(), {gr.Title, clauses[g].first, clauses[g].second});
         GridCell state{"N.D.", CellColour::Yellow}, ground{"N.D."}, height{"N.D."};
         if (filled) {
-            const bool ok = gr.Ground < 1 && gr.Height < 1;
+            const State st = StateOf(gr);
             if (g < textGroups) {
-                state.Text = t.MechanismTexts[ok ? 0 : 1];
+                state.Text = t.MechanismTexts[st == State::Satisfied      ? 0
+                                              : st == State::NotSatisfied ? 1
+                                                                          : 13];
                 ground.Text = Ratio(gr.Ground, in.DecimalSeparator);
                 height.Text = HeightRatio(gr.Height, in.DecimalSeparator);
             }
-            state.Background = ok ? CellColour::Green : CellColour::Red;
+            state.Background = st == State::Satisfied ? CellColour::Green : CellColour::Red;
             if (in.Mechanism.Alpha0 < 0) {
                 state.Text = t.MechanismTexts[13];
                 state.Background = CellColour::Red;
@@ -98,8 +119,8 @@ CheckGrid LinearCheckGrid(const CheckGridInputs &in)
     const MechResult &m = in.Mechanism;
     const texts::UiTexts &t = in.Texts;
     const std::vector<Group> groups = {
-        {t.ProgressTexts[9], m.AccRatioSldGround, m.AccRatioSldHeight, false},
-        {t.ProgressTexts[10], m.AccRatioSlvGround, m.AccRatioSlvHeight, false},
+        {t.ProgressTexts[9], m.AccRatioSldGround, m.AccRatioSldHeight, false, false},
+        {t.ProgressTexts[10], m.AccRatioSlvGround, m.AccRatioSlvHeight, false, false},
     };
     const auto e = in.CodeEdition;
     return Grid(in, groups,
@@ -113,9 +134,9 @@ CheckGrid NonLinearCheckGrid(const CheckGridInputs &in)
     const MechResult &m = in.Mechanism;
     const texts::UiTexts &t = in.Texts;
     const std::vector<Group> groups = {
-        {t.ProgressTexts[19], m.AccRatioSldGround, m.AccRatioSldHeight, false},
-        {t.ProgressTexts[11], m.DispRatioSlvGround, m.DispRatioSlvHeight, true},
-        {t.ProgressTexts[20], m.DispRatioSlcGround, m.DispRatioSlcHeight, true},
+        {t.ProgressTexts[19], m.AccRatioSldGround, m.AccRatioSldHeight, false, false},
+        {t.ProgressTexts[11], m.DispRatioSlvGround, m.DispRatioSlvHeight, true, true},
+        {t.ProgressTexts[20], m.DispRatioSlcGround, m.DispRatioSlcHeight, true, true},
     };
     const auto e = in.CodeEdition;
     return Grid(in, groups,

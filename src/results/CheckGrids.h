@@ -5,7 +5,11 @@
 // Each group is a state row, then the ratio at ground level and the ratio at
 // the mechanism's height. Nothing is computed here: every value is a ratio
 // the analysis stored (demand over capacity), and a check is satisfied only
-// below 1 — a ratio of exactly 1 is not.
+// below 1 — a ratio of exactly 1 is not. An acceleration check needs both
+// ratios below 1; a displacement check is met by either (the ground one, or
+// the one at height where there is one), as its activation PGA is found. A
+// check whose ratio at ground is not above 0 has no demand or no capacity:
+// it reads "not computable", as in the report, whatever the other ratio.
 
 #include "analysis/MechResult.h"
 #include "seismic/SeismicRecords.h"

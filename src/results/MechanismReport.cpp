@@ -46,6 +46,14 @@ class Rows
     std::vector<MechanismReportRow> m_rows;
 };
 
+// The factor from a search's capacity to the site PGA S·ag shown: S of the
+// SLV set for the Eurocode 8 searches, which find ag (the SLV ones only;
+// the others have no value there).
+float PgaFactor(const MechanismReportInputs &in)
+{
+    return in.Ec8InForce ? in.Design.Slv.S : 1.0f;
+}
+
 // m/s² to g.
 double InG(float v)
 {
@@ -95,7 +103,8 @@ std::vector<MechanismReportRow> LinearReportRows(const MechanismReportInputs &in
         rows.Fill(1, {m.Alpha0, m.MStar, m.EStar, m.PsiZ, InG(m.A0Star), d.Sld.Ag, d.Sld.S,
                       InG(m.AccDemandSldGround), InG(m.AccDemandSldHeight), d.Slv.Ag, d.Slv.S,
                       InG(m.AccDemandSlvGround), InG(m.AccDemandSlvHeight)});
-        rows.FillPga(14, m.PgaCapacity(analysis::LsSlv), m.Outcome(analysis::LsSlv));
+        rows.FillPga(14, PgaFactor(in) * m.PgaCapacity(analysis::LsSlv),
+                     m.Outcome(analysis::LsSlv));
         rows.FillPga(15, m.PgaCapacity(analysis::LsSld), m.Outcome(analysis::LsSld));
     }
     return rows.Take();
@@ -121,7 +130,7 @@ std::vector<MechanismReportRow> NonLinearReportRows(const MechanismReportInputs 
         const analysis::MechResult &m = in.Mechanism;
         rows.Fill(1, {static_cast<double>(m.ControlPointHeight + m.ActivationLevel), m.Ts, m.DuStar,
                       m.DispDemandSlvGround, m.DispDemandSlvHeight});
-        rows.FillPga(6, m.NlPgaCapacity(0), m.Outcome(analysis::LsSlvNonLinear));
+        rows.FillPga(6, PgaFactor(in) * m.NlPgaCapacity(0), m.Outcome(analysis::LsSlvNonLinear));
         if (in.SlcApplies) {
             rows.Fill(7, {m.TsSlc(), m.DuSlc(), m.DispDemandSlcGround, m.DispDemandSlcHeight});
             rows.FillPga(11, m.NlPgaCapacity(1), m.Outcome(analysis::LsSlcNonLinear));

@@ -5,7 +5,10 @@
 // "N.D." where the check gives none) and a description in the user's
 // language; the PGA rows as their search's outcome says ("> " before a
 // lower bound, "N.D." without a value). Accelerations stored in m/s² are
-// shown in g (divided by 9.806).
+// shown in g (divided by 9.806). The PGA rows show the site PGA S·ag at
+// which the mechanism activates, the value the PGA windows and the report
+// give for it: the Italian-code searches find it as such, the Eurocode 8
+// searches find ag, which is shown times S of the SLV set.
 //
 // Labels that name a clause follow the code edition: the 2008 clauses
 // ("acc. C8A.4.9:", "Ts:") under "NTC08", the 2018 and Eurocode 8 ones
@@ -35,6 +38,7 @@ struct MechanismReportInputs {
     char DecimalSeparator = '.';
     std::int16_t AnalysisKind = 0; // 0 both checks, 1 linear only, 2 non-linear only
     bool SlcApplies = false;       // see SlcCheckApplies: the SLC rows carry values
+    bool Ec8InForce = false;       // the Eurocode 8 input is in force (Ec8Active)
 };
 
 // The three column titles, split from the text table's header row; their

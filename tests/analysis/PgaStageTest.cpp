@@ -4,9 +4,10 @@
 // fixture walls and random walls under each code edition with either input
 // (the Italian site or Eurocode 8).
 //
-// The verdicts are read as the results grids and the report word them: at
-// ground a ratio above 1 fails and one not above 0 cannot be computed; at
-// height a ratio not above 0 means that the check there is not required.
+// The verdicts are read as the report words them, and the results window's
+// grids must word the same: at ground a ratio above 1 fails and one not
+// above 0 cannot be computed; at height a ratio not above 0 means that the
+// check there is not required.
 // The linear check needs both verdicts, the non-linear check either (the
 // smaller of its ground and height demands governs). A check that cannot be
 // computed has no PGA either; a passing one may have a PGA that is only a
@@ -16,6 +17,7 @@
 #include "e2e/FixtureProjects.h"
 #include "model/ArchiveFiles.h"
 #include "project/ProjectReader.h"
+#include "results/CheckGrids.h"
 #include "seismic/Ec8Input.h"
 #include "seismic/NtcInput.h"
 #include "seismic/SeismicSync.h"
@@ -67,7 +69,16 @@ struct CheckOf {
     float Alpha; // PGA ratio of the search
     float Step;  // one step of the search, as a PGA ratio
     pga::PgaOutcome Search;
+    const results::GridCell &State; // the check's state in the results window
 };
+
+// The verdict a state cell of the results window words.
+Verdict GridVerdict(const results::GridCell &state, const texts::UiTexts &t)
+{
+    if (state.Text == t.MechanismTexts[0])
+        return Verdict::Pass;
+    return state.Text == t.MechanismTexts[1] ? Verdict::Fail : Verdict::NotComputable;
+}
 
 const char *OutcomeName(pga::PgaOutcome o)
 {
@@ -95,26 +106,32 @@ void ExpectAgreement(Project &p, const std::string &label, float step, Seen &see
         if (!(r.A0Star > 0.0f))
             continue;
         std::vector<CheckOf> checks;
+        // The results window's grids of both analyses.
+        const results::CheckGridInputs grid{r,   p.Texts, p.Session.CodeEdition,
+                                            '.', 0,       results::SlcCheckApplies(p.Seismic)};
+        const results::CheckGrid linear = results::LinearCheckGrid(grid);
+        const results::CheckGrid nonLinear = results::NonLinearCheckGrid(grid);
         const Verdict slv = LinearVerdict(r.AccRatioSlvGround, r.AccRatioSlvHeight);
         const Verdict nlSlv = NonLinearVerdict(r.DispRatioSlvGround, r.DispRatioSlvHeight);
         using analysis::LsSld, analysis::LsSlv, analysis::LsSlvNonLinear, analysis::LsSlcNonLinear;
         if (ec8) {
             // One step of 0.0005 g of the non-linear search; the linear
             // capacity is a quotient.
-            checks.push_back(
-                {"linear SLV", slv, r.PgaCapacity(2) / set.Slv.Ag, 0.0f, r.Outcome(LsSlv)});
+            checks.push_back({"linear SLV", slv, r.PgaCapacity(2) / set.Slv.Ag, 0.0f,
+                              r.Outcome(LsSlv), linear.Cells[3]});
             checks.push_back({"non-linear SLV", nlSlv, r.NlPgaRatio(0), 0.0005f / set.Slv.Ag,
-                              r.Outcome(LsSlvNonLinear)});
+                              r.Outcome(LsSlvNonLinear), nonLinear.Cells[3]});
         } else {
             checks.push_back({"linear SLD", LinearVerdict(r.AccRatioSldGround, r.AccRatioSldHeight),
-                              r.PgaRatio(1), step, r.Outcome(LsSld)});
-            checks.push_back({"linear SLV", slv, r.PgaRatio(2), step, r.Outcome(LsSlv)});
+                              r.PgaRatio(1), step, r.Outcome(LsSld), linear.Cells[0]});
             checks.push_back(
-                {"non-linear SLV", nlSlv, r.NlPgaRatio(0), step, r.Outcome(LsSlvNonLinear)});
+                {"linear SLV", slv, r.PgaRatio(2), step, r.Outcome(LsSlv), linear.Cells[3]});
+            checks.push_back({"non-linear SLV", nlSlv, r.NlPgaRatio(0), step,
+                              r.Outcome(LsSlvNonLinear), nonLinear.Cells[3]});
             if (ntc18)
-                checks.push_back({"non-linear SLC",
-                                  NonLinearVerdict(r.DispRatioSlcGround, r.DispRatioSlcHeight),
-                                  r.NlPgaRatio(1), step, r.Outcome(LsSlcNonLinear)});
+                checks.push_back(
+                    {"non-linear SLC", NonLinearVerdict(r.DispRatioSlcGround, r.DispRatioSlcHeight),
+                     r.NlPgaRatio(1), step, r.Outcome(LsSlcNonLinear), nonLinear.Cells[6]});
         }
         for (const CheckOf &c : checks) {
             const auto where = [&] {
@@ -122,6 +139,9 @@ void ExpectAgreement(Project &p, const std::string &label, float step, Seen &see
                        << label << ", mechanism " << m + 1 << " " << r.Name << ": " << c.Name
                        << ", search " << OutcomeName(c.Search) << ", ";
             };
+            // The results window words the same verdict.
+            EXPECT_EQ(GridVerdict(c.State, p.Texts), c.Outcome)
+                << where() << "its state in the results window reads \"" << c.State.Text << "\"";
             // Float rounding of the check's and the search's demand apart.
             const float slack = c.Step + 2e-6f;
             if (c.Outcome == Verdict::Pass) {

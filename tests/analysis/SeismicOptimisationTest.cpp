@@ -211,6 +211,54 @@ TEST(SeismicOptimisation, RefusedUnderEurocode8AndWhenTheLibraryFails)
     EXPECT_EQ(s.NtcInput.Hazard.Bytes, confirmed);
 }
 
+// With the Eurocode 8 input confirmed, alone (as its window confirms it) or
+// beside the Italian one (as a project file may flag both), the analysis
+// runs the Eurocode 8 searches: their ratios say nothing of the Italian
+// site, which the optimisation would scale. It says that it needs the
+// Italian-code input, whatever the ratios and the limit states compared,
+// and changes nothing.
+TEST(SeismicOptimisation, RefusedWhereverTheEurocode8InputIsConfirmed)
+{
+    constexpr std::array<std::int16_t, 6> NonLinearOnly{0, 0, 0, 0, 1, 0};
+    struct Case {
+        const char *Name;
+        bool Italian;
+        std::array<std::int16_t, 6> Flags;
+        float NonLinearRatio;
+    };
+    const Case cases[] = {
+        {"EC8 alone, default states", false, DefaultFlags, 0.5f},
+        {"EC8 alone, non-linear SLV passing", false, NonLinearOnly, 1.4f},
+        {"both inputs, default states", true, DefaultFlags, 0.5f},
+        {"both inputs, non-linear SLV failing", true, NonLinearOnly, 0.5f},
+        {"both inputs, non-linear SLV passing", true, NonLinearOnly, 1.4f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        seismic::SeismicState s = Site();
+        s.NtcActive = c.Italian ? -1 : 0;
+        s.Ec8Active = -1;
+        const auto before = s.NtcInput.Hazard.Bytes;
+        // As the Eurocode 8 searches leave a record: the SLV capacities and
+        // the non-linear SLV ratio, no site PGA and no other ratio.
+        AnalysisState a;
+        MechResult &m = a.AppendMechResult();
+        m.PgaCapacity(LsSlv) = 0.3f;
+        m.NlPgaCapacity(0) = 0.2f;
+        m.NlPgaRatio(0) = c.NonLinearRatio;
+        m.PgaOutcomes = {pga::PgaOutcome::NoValue, pga::PgaOutcome::NoValue,
+                         pga::PgaOutcome::Reached, pga::PgaOutcome::NoValue,
+                         pga::PgaOutcome::Reached, pga::PgaOutcome::NoValue};
+        const texts::UiTexts t = Texts("ITA");
+        model::ScriptedDialogs d;
+        EXPECT_FALSE(OptimiseSeismic(a, c.Flags, s, Library(), t, d));
+        ASSERT_EQ(d.Messages.size(), 1u);
+        EXPECT_EQ(d.Messages[0].Text, t.PgaTexts[31]);
+        EXPECT_EQ(s.NtcInput.Hazard.Bytes, before);
+        EXPECT_EQ(s.NtcInputWork.Hazard.Bytes, before);
+    }
+}
+
 TEST(SeismicOptimisation, TheWallBearsTheOptimisedAction)
 {
     // A slender storey that the site's action overturns; after the

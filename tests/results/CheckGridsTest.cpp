@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace
 {
 
@@ -75,6 +78,51 @@ TEST_F(CheckGridsTest, DisplacementZeroAtGroundIsSatisfiedAccelerationZeroIsNot)
     EXPECT_EQ(g.Cells[5].Foreground, CellColour::Black); // at height
 }
 
+// The state of each check from its two ratios: an acceleration check needs
+// both below 1, a displacement check either (the ground one, or the one at
+// height where it has one), as its activation-PGA search takes the smaller
+// demand; a ratio at ground not above 0 leaves the check without a verdict,
+// as the report words it.
+TEST_F(CheckGridsTest, StateOfEachCheckFromItsTwoRatios)
+{
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float Ground, Height;
+        const char *Acceleration, *Displacement;
+    };
+    const Case cases[] = {
+        {0.5f, 0.0f, "Verifica Soddisfatta", "Verifica Soddisfatta"},
+        {0.5f, 0.8f, "Verifica Soddisfatta", "Verifica Soddisfatta"},
+        {0.959f, 1.993f, "Verifica Non Soddisfatta", "Verifica Soddisfatta"},
+        {1.37f, 0.88f, "Verifica Non Soddisfatta", "Verifica Soddisfatta"},
+        {1.2f, 1.1f, "Verifica Non Soddisfatta", "Verifica Non Soddisfatta"},
+        {1.2f, 0.0f, "Verifica Non Soddisfatta", "Verifica Non Soddisfatta"},
+        {1.2f, -0.3f, "Verifica Non Soddisfatta", "Verifica Non Soddisfatta"},
+        {1.0f, 1.0f, "Verifica Non Soddisfatta", "Verifica Non Soddisfatta"},
+        {0.0f, 0.0f, "Non Calcolabile ", "Non Calcolabile "},
+        {0.0f, 0.5f, "Non Calcolabile ", "Non Calcolabile "},
+        {-0.2f, 0.5f, "Non Calcolabile ", "Non Calcolabile "},
+        {NaN, 0.0f, "Non Calcolabile ", "Non Calcolabile "},
+    };
+    M.Alpha0 = 0.2f;
+    for (const Case &c : cases) {
+        M.AccRatioSlvGround = M.DispRatioSlvGround = M.DispRatioSlcGround = c.Ground;
+        M.AccRatioSlvHeight = M.DispRatioSlvHeight = M.DispRatioSlcHeight = c.Height;
+        const results::CheckGrid lin = results::LinearCheckGrid(In(Ita));
+        const results::CheckGrid non = results::NonLinearCheckGrid(In(Ita));
+        const std::string ratios =
+            "ground " + std::to_string(c.Ground) + ", height " + std::to_string(c.Height);
+        EXPECT_EQ(lin.Cells[3].Text, c.Acceleration) << ratios;
+        for (const int row : {3, 6}) {
+            EXPECT_EQ(non.Cells[row].Text, c.Displacement) << ratios << ", row " << row + 1;
+            EXPECT_EQ(non.Cells[row].Background, non.Cells[row].Text == "Verifica Soddisfatta"
+                                                     ? CellColour::Green
+                                                     : CellColour::Red)
+                << ratios;
+        }
+    }
+}
+
 TEST_F(CheckGridsTest, NegativeMultiplierIsNotCalculableInEveryStateCell)
 {
     M.Alpha0 = -0.1f;
@@ -134,7 +182,8 @@ TEST_F(CheckGridsTest, GridNotFilledForItsAnalysisKindAndClauseTitlesOf2008)
 //     0.3 * 1.24255 * 9.806 / 39.4784 = 0.092591 -> 0.934
 //   NTC 2018: T = 1.95646 s, eta(8 %) = 0.87706, du* = 0.099143 m:
 //     0.3 * 1.95646 * 9.806 / 39.4784 * 0.87706 = 0.12787 -> 1.290
-//  SLC displacement (NTC 2018 only; NTC 2008 leaves it 0): T = 2.73090 s
+//  SLC displacement (NTC 2018 only; NTC 2008 has no such check and leaves
+//   its ratios 0, which reads "not computable", as in the report): T = 2.73090 s
 //   beyond TD = 2.6, Se = ag S F0 TC TD / T^2 with ag 0.25, eta(10 %) =
 //   0.81650, du = 0.6 d0* = 0.148715 m:
 //     0.75 * 0.5 * 2.6 * 9.806 / 39.4784 * 0.81650 = 0.19774 -> 1.330
@@ -148,8 +197,8 @@ struct HandWorkedGrid {
 const HandWorkedGrid kHandWorked[] = {
     {"NTC08",
      {"Verifica Soddisfatta", "0,778", "N.R.", "Verifica Soddisfatta", "0,934", "N.R.",
-      "Verifica Soddisfatta", "0,000", "N.R."},
-     {CellColour::Green, CellColour::Green, CellColour::Green}},
+      "Non Calcolabile ", "0,000", "N.R."},
+     {CellColour::Green, CellColour::Green, CellColour::Red}},
     {"NTC18",
      {"Verifica Soddisfatta", "0,778", "N.R.", "Verifica Non Soddisfatta", "1,290", "N.R.",
       "Verifica Non Soddisfatta", "1,330", "N.R."},

@@ -5,6 +5,8 @@
 #include "report/RtfRuns.h"
 #include "report/results/ResultLines.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace report
@@ -129,6 +131,11 @@ bool Written(const ReportContext &ctx, const PgaCase &c)
 
 std::string WritePgaComparison(ReportContext &ctx)
 {
+    // A chapter that compares no limit state would be its title alone, left
+    // standing at the very end of the report.
+    if (std::none_of(std::begin(Cases), std::end(Cases),
+                     [&ctx](const PgaCase &c) { return Written(ctx, c); }))
+        return {};
     std::string s = ChapterTitleLine(Title, TitleEnd::PlainRun);
     const bool it = ctx.Italian();
     for (const PgaCase &c : Cases) {

@@ -12,7 +12,10 @@
 //
 // The title is Italian in both languages. Each limit state written takes
 // two figure numbers (ctx.FigureCounter N and N + 1) and leaves the counter
-// at N + 2; past 32767 a ReportError.
+// at N + 2; past 32767 a ReportError. When no limit state is written (every
+// switch off, or on only for states the analysis kind leaves out) the
+// chapter is not written at all: nothing, not even its title, and the
+// counter stays as it was.
 
 #include "report/ReportContext.h"
 

@@ -73,7 +73,8 @@ ReportVeltora::ReportVeltora(const MechanismReportWindowInputs &in, QWidget *par
                                      in.Session.CodeEdition,
                                      in.Session.DecimalSeparator,
                                      in.AnalysisKind,
-                                     SlcCheckApplies(in.Seismic)};
+                                     SlcCheckApplies(in.Seismic),
+                                     in.Seismic.Ec8Active != 0};
     ShowReportRows(*m_linear, LinearReportRows(rows));
     ShowReportRows(*m_nonLinear, NonLinearReportRows(rows));
     FitToRows();

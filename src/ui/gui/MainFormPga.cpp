@@ -27,7 +27,10 @@ void MainForm::ShowPgaWindows()
         return;
     const results::PgaWindowInputs in{
         s.Analysis, s.Options, s.Seismic.Design, s.Texts, s.Session.DecimalSeparator, *m_dialogs};
-    if (s.Seismic.NtcActive == -1) {
+    // The window of the searches that ran: the Eurocode 8 ones wherever that
+    // input is confirmed, also beside a confirmed Italian-code input (a
+    // project file may flag both), as the analysis and the report take it.
+    if (s.Seismic.Ec8Active == 0) {
         results::PgaHistogramWindow window(in, this);
         window.exec();
     } else {

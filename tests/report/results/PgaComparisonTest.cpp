@@ -224,8 +224,10 @@ TEST(PgaComparison, LimitStatesFollowTheAnalysisKindAndTheSwitches)
         }
         EXPECT_EQ(states, c.States) << "kind " << c.Kind;
         EXPECT_EQ(ctx.FigureCounter, 3 + 2 * static_cast<int>(c.States.size()));
+        // Without a limit state to compare not even the title is written: it
+        // would stand alone at the end of the report.
         if (c.States.empty()) {
-            EXPECT_EQ(s, TitleLine());
+            EXPECT_EQ(s, "") << "kind " << c.Kind;
         }
     }
 }
@@ -331,9 +333,11 @@ TEST(PgaComparisonEc8, EnglishLinearSectionAsWorkedByHand)
 // = 1.21062 m/s², 0.123457 g, and its linear capacity is the ground
 // acceleration ag = q·a0*/S = 2 × 0.123457 / 1.15 = 0.214708 g (the check
 // a0* ≥ ag·S/q), not that divided by S once more (0.186703 g). Every output
-// carries that one capacity: the mechanisms CSV, the single-mechanism table
-// and the PGA table as ag; the report's chapter as the site PGA S·ag =
-// 0.246914 g beside the site's own S·ag, with the ratio of the two.
+// carries that one capacity: the mechanisms CSV and the PGA table as ag;
+// the report's chapter, the Eurocode 8 PGA window and the single-mechanism
+// table as the site PGA S·ag = 0.246914 g (the table as the window shows it,
+// the input in force being Eurocode 8), the chapter beside the site's own
+// S·ag, with the ratio of the two.
 TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
 {
     Project p;
@@ -369,12 +373,12 @@ TEST(PgaComparisonEc8, OneStoreyWallCapacityIsTheSameInEveryOutput)
     EXPECT_NE(text.find("PGA [g];      0.215;"), std::string::npos) << text;
     // The single-mechanism table.
     const results::MechanismReportInputs table{
-        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0};
+        m, p.Seismic.Design, p.Texts, p.Session.CodeEdition, '.', 0, false, true};
     bool found = false;
     for (const results::MechanismReportRow &row : results::LinearReportRows(table))
         if (row.Label == "PGA (SLV):") {
             found = true;
-            EXPECT_NEAR(std::stod(row.Value), 0.214708, 1e-3) << row.Value;
+            EXPECT_EQ(row.Value, "0.247");
         }
     EXPECT_TRUE(found);
     // The PGA table of SLV.
@@ -536,6 +540,41 @@ TEST(PgaComparison, ComposerRunsBothFormsAndKeepsTheOneOfTheInputInForce)
     EXPECT_NE(ntc.find("$immPGASLD$\\tab $immTRSLD$"), std::string::npos);
     EXPECT_EQ(ntc.find("         \xA7\\par "), std::string::npos);
     EXPECT_EQ(ntc.substr(ntc.size() - RtfFooter().size()), RtfFooter());
+}
+
+// A report whose analysis options compare no limit state (every switch off,
+// or only those of the analysis the options leave out) ends on the last
+// mechanism's checks, without the title of a comparison that has nothing
+// under it. The Eurocode 8 form compares SLV whatever the switches.
+TEST(PgaComparison, ReportWithoutALimitStateToCompareHasNoComparisonChapter)
+{
+    struct Case {
+        const char *Name;
+        std::int16_t Kind;
+        std::array<std::int16_t, 6> Flags;
+        bool Ec8;
+        bool Chapter;
+    };
+    const Case cases[] = {
+        {"every switch off", 0, {0, 0, 0, 0, 0, 0}, false, false},
+        {"linear analysis, non-linear states only", 1, {0, 0, 0, 0, 1, 1}, false, false},
+        {"non-linear analysis, linear states only", 2, {1, 1, 1, 1, 0, 0}, false, false},
+        {"one state", 2, {0, 0, 0, 0, 0, 1}, false, true},
+        {"Eurocode 8 input", 0, {0, 0, 0, 0, 0, 0}, true, true},
+    };
+    const std::string title = RtfRun(std::string(Title) + "\\par ", 22, 1, 1);
+    for (const Case &c : cases) {
+        Project p;
+        ThreeMechanisms(p, "ITA");
+        p.Options.AnalysisKind = c.Kind;
+        p.Options.PgaStateFlags = c.Flags;
+        p.Seismic.NtcActive = c.Ec8 ? 0 : -1;
+        p.Seismic.Ec8Active = c.Ec8 ? -1 : 0;
+        ReportContext ctx = report_test::ContextOf(p);
+        const std::string report = ComposeReportRtf(ctx);
+        EXPECT_TRUE(p.Dialogs.Messages.empty()) << c.Name;
+        EXPECT_EQ(report.find(title) != std::string::npos, c.Chapter) << c.Name;
+    }
 }
 
 } // namespace

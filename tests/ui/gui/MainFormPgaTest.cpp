@@ -77,6 +77,11 @@ TEST_F(MainFormPga, HistogramCommandOpensTheWindowOfTheCodeInForce)
     form.state().Seismic.Ec8Active = -1;
     TwoMechanisms(form.state());
     EXPECT_EQ(ModalOpenedBy(form, ui::CmdPgaHistograms), "results::PgaWindow");
+    // A project file may flag both inputs: the analysis then runs the
+    // Eurocode 8 searches, which fill no site PGA for the histograms.
+    form.state().Seismic.NtcActive = -1;
+    TwoMechanisms(form.state());
+    EXPECT_EQ(ModalOpenedBy(form, ui::CmdPgaHistograms), "results::PgaWindow");
 }
 
 TEST_F(MainFormPga, OptimisedAnalysisNotNeededLeavesTheResults)
